@@ -32,7 +32,7 @@ void SvgPicture::paintEvent(QPaintEvent*) {
     svg.render(&p, QRectF(QPointF((width() - box.width()) / 2, (height() - box.height()) / 2), box));
 }
 
-LoadingOverlay::LoadingOverlay(const Rx<bool>& busy, QWidget* parent) : QWidget(parent) {
+LoadingOverlay::LoadingOverlay(const Rx<bool>& busy, QWidget* parent) : QWidget(parent), m_busy(busy) {
     setObjectName(QStringLiteral("loadingOverlay"));
     auto* layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignCenter);
@@ -42,12 +42,20 @@ LoadingOverlay::LoadingOverlay(const Rx<bool>& busy, QWidget* parent) : QWidget(
     layout->addWidget(spinner, 0, Qt::AlignHCenter);
     parent->installEventFilter(this);
     setGeometry(parent->rect());
-    const auto apply = [this, &busy] {
-        setVisible(busy.value());
-        if (busy.value()) raise();
-    };
-    busy.subscribe(this, apply);
-    apply();
+    busy.subscribe(this, [this] { follow(); });
+    follow();
+}
+
+void LoadingOverlay::holdWhile(std::function<bool()> holding) {
+    m_holding = std::move(holding);
+    follow();
+}
+
+void LoadingOverlay::follow() {
+    // Holding keeps the veil up; it never puts it up.
+    const bool on = m_busy.value() || (!isHidden() && m_holding && m_holding());
+    setVisible(on);
+    if (on) raise();
 }
 
 bool LoadingOverlay::eventFilter(QObject* watched, QEvent* event) {

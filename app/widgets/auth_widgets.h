@@ -35,10 +35,18 @@ class LoadingOverlay : public QWidget {
     Q_OBJECT
 public:
     LoadingOverlay(const Rx<bool>& busy, QWidget* parent);
+    // Also stays up while `holding` says so (the rows of a load still on their way after it ended);
+    // `follow` looks again.
+    void holdWhile(std::function<bool()> holding);
+    void follow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Rx<bool>& m_busy;
+    std::function<bool()> m_holding;
 };
 
 // The full-width bar 45 high: "Continue", or three bouncing dots while `busy`.

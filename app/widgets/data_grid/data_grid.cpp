@@ -166,8 +166,10 @@ void DataGrid::build(GridModel* model) {
         applyWidths();
     };
     connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] {
-        // The laid-out texts were of the rows before.
-        for (QTableView* v : m_views) static_cast<GridDelegate*>(v->itemDelegate())->forgetCellTexts();
+        // The laid-out texts were of the rows before; rows gone through the pending-rows work had the
+        // texts of their cells in view laid out ahead.
+        const bool prepared = this->model()->showsPreparedRows() && !m_proxy->isViewActive();
+        for (QTableView* v : m_views) static_cast<GridDelegate*>(v->itemDelegate())->renewCellTexts(prepared);
         m_valueNeedsKnown = false;
         adoptPreparedRows();
         applyWidths();
@@ -233,6 +235,15 @@ void DataGrid::placeColumns() {
 }
 
 void DataGrid::applyWidths() {
+    const QList<double> widths = plannedWidths(valueNeeds());
+    m_applying = true;
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (!m_hidden[c]) m_views[paneOf(c)]->setColumnWidth(c, int(widths[c]));
+    m_applying = false;
+    fitPanes();
+}
+
+QList<double> DataGrid::plannedWidths(const QList<int>& need) const {
     const double windowWidth = window() ? window()->width() : width();
     // The end pane always carries the vertical bar's room (see fitPanes).
     const double available = std::max(0, width() - 2 - m_views[endPane]->verticalScrollBar()->sizeHint().width());
@@ -288,7 +299,6 @@ void DataGrid::applyWidths() {
     // short values widens to what they need, taking the width first from the columns of free text
     // (down to their least), then from the short columns' room beyond their need. What is still
     // missing makes the middle pane scroll sideways. A grid whose values fit keeps its widths.
-    const QList<int>& need = valueNeeds();
     double missing = 0;
     for (int c : scaled)
         if (need[c] > widths[c]) {
@@ -307,11 +317,7 @@ void DataGrid::applyWidths() {
         giveDownTo([&](int c) { return need[c] < 0 ? least[c] : widths[c]; });
         if (missing > 0) giveDownTo([&](int c) { return need[c] < 0 ? widths[c] : std::max<double>(need[c], least[c]); });
     }
-    m_applying = true;
-    for (int c = 0; c < m_columns.size(); ++c)
-        if (!m_hidden[c]) m_views[paneOf(c)]->setColumnWidth(c, int(widths[c]));
-    m_applying = false;
-    fitPanes();
+    return widths;
 }
 
 const QList<int>& DataGrid::valueNeeds() {
@@ -372,6 +378,9 @@ bool DataGrid::prepareRows(const QList<GridRow>& rows, bool fresh) {
     } else if (p.widest.isEmpty()) {
         return true;
     }
+    QDeadlineTimer deadline(Qt::PreciseTimer);
+    deadline.setPreciseRemainingTime(0, kPrepareSliceNs, Qt::PreciseTimer);
+    if (p.complete) return prepareCellTexts(rows, false, deadline);
     const qsizetype measured = std::min<qsizetype>(rows.size(), kMeasuredRows);
     const qsizetype measures = measured * m_columns.size();
     const qsizetype units = measures + rows.size();
@@ -398,6 +407,19 @@ bool DataGrid::prepareRows(const QList<GridRow>& rows, bool fresh) {
         if ((unit & 31) == 31 && p.unit < units && slice.nsecsElapsed() >= kPrepareSliceNs) return false;
     }
     p.complete = true;
+    // The widths the reset will give these rows (as adoptPreparedRows takes their needs), then, in
+    // what is left of the slice, the texts of the cells each pane will show at them.
+    QList<int> needs(m_columns.size(), -1);
+    for (int c = 0; c < m_columns.size(); ++c) needs[c] = p.widest[c] < 0 ? -1 : needOf(c, p.widest[c]);
+    const QList<double> widths = plannedWidths(needs);
+    p.widths = QList<int>(m_columns.size(), 0);
+    for (int c = 0; c < m_columns.size(); ++c) p.widths[c] = m_hidden[c] ? 0 : int(widths[c]);
+    return prepareCellTexts(rows, true, deadline);
+}
+
+bool DataGrid::prepareCellTexts(const QList<GridRow>& rows, bool fresh, const QDeadlineTimer& deadline) const {
+    for (QTableView* v : m_views)
+        if (!static_cast<GridDelegate*>(v->itemDelegate())->prepareCellsOf(rows, m_prepared.widths, fresh, deadline)) return false;
     return true;
 }
 

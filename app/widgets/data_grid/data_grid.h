@@ -176,6 +176,9 @@ private:
     // (GridModel::addPendingRowsWork), and taken at the reset that shows those very rows.
     bool prepareRows(const QList<GridRow>& rows, bool fresh);
     bool adoptPreparedRows();
+    // The columns' widths for values needing `need` (by column, -1 free text), as applyWidths sets them.
+    QList<double> plannedWidths(const QList<int>& need) const;
+    bool prepareCellTexts(const QList<GridRow>& rows, bool fresh, const QDeadlineTimer& deadline) const;
     void fitPanes();
     void viewChanged(bool filterChange);
     void showHeaderMenu(Pane pane, const QPoint& pos);
@@ -223,6 +226,7 @@ private:
         QList<int> widest;      // by column: the widest short value so far, -1 free text or painted
         QList<int> summed;      // the columns of sum and count footers
         QList<double> totals;   // by column
+        QList<int> widths;      // by column: what the reset will give them
     };
     PreparedRows m_prepared;
 };

@@ -258,13 +258,16 @@ public:
 
     // A new list of kStepFrom records or more has its rows built a slice of about `sliceNs` per turn
     // of the event loop, and shown in one reset once all are built: a page of thousands ("All")
-    // never holds the window for the whole of it. Smaller lists are built at once, as before.
+    // never holds the window for the whole of it. A short list after such a long one goes the same
+    // way (its rows built in one slice, the views' work over them, the reset in a turn of its own),
+    // so that the answer's turn, the reset and the repaint are each a pause of their own. Other
+    // lists are built at once, as before.
     void buildLargeListsInSteps(qint64 sliceNs = kSliceNs) { m_sliceNs = sliceNs; }
 
 private:
     void reload() {
         dropBuild();
-        if (m_sliceNs >= 0 && m_list->size() >= kStepFrom) {
+        if (m_sliceNs >= 0 && (m_list->size() >= kStepFrom || rowCount() >= kStepFrom)) {
             m_building = m_list->value();  // shared with the list, whatever it is given meanwhile
             m_built.reserve(m_building.size());
             buildRowsInSteps([this]() -> std::optional<QList<GridRow>> {

@@ -282,9 +282,7 @@ bool GridDelegate::drawsLaidOut(const QString& text) const {
     return true;
 }
 
-const GridDelegate::CellText& GridDelegate::cellText(const QString& text, int width) const {
-    const std::pair<QString, int> key(text, width);
-    if (auto it = m_texts.constFind(key); it != m_texts.cend()) return *it;
+const QFont& GridDelegate::textFont() const {
     if (!m_textFontKnown) {
         // As QPainter::setFont resolves it on the viewport: a laid-out text drawn in another font
         // would be laid out again at each paint.
@@ -292,10 +290,12 @@ const GridDelegate::CellText& GridDelegate::cellText(const QString& text, int wi
         m_textFont = QFont(m_grid->style().cellFont.resolve(QFont(device->font(), device)), device);
         m_textFontKnown = true;
     }
-    // Scrolling through thousands of rows keeps no more than a few screens of texts.
-    constexpr qsizetype kMostTexts = 4000;
-    if (m_texts.size() >= kMostTexts) m_texts.clear();
-    const QString elided = QFontMetrics(m_textFont).elidedText(text, Qt::ElideRight, width);
+    return m_textFont;
+}
+
+GridDelegate::CellText GridDelegate::layOut(const QString& text, int width) const {
+    const QFont& font = textFont();
+    const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
     CellText t;
     t.laidOut.setTextFormat(Qt::PlainText);
     // A line in the view's direction, its trailing spaces counted, as the view's painter lays it out.
@@ -304,11 +304,75 @@ const GridDelegate::CellText& GridDelegate::cellText(const QString& text, int wi
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     t.laidOut.setTextOption(option);
     t.laidOut.setText(elided);
-    t.laidOut.prepare(QTransform(), m_textFont);
+    t.laidOut.prepare(QTransform(), font);
     const QSizeF size = t.laidOut.size();
     t.advance = size.width();
     t.height = size.height();
-    return *m_texts.insert(key, std::move(t));
+    return t;
+}
+
+const GridDelegate::CellText& GridDelegate::cellText(const QString& text, int width) const {
+    const std::pair<QString, int> key(text, width);
+    if (auto it = m_texts.constFind(key); it != m_texts.cend()) return *it;
+    // Scrolling through thousands of rows keeps no more than a few screens of texts.
+    constexpr qsizetype kMostTexts = 4000;
+    if (m_texts.size() >= kMostTexts) m_texts.clear();
+    return *m_texts.insert(key, layOut(text, width));
+}
+
+bool GridDelegate::prepareCellsOf(const QList<GridRow>& rows, const QList<int>& widths, bool fresh, const QDeadlineTimer& deadline) const {
+    if (fresh) {
+        m_nextTexts.clear();
+        // The cell font as the viewport resolves it now (the one known may be of before the grid's
+        // style was in), as the reset will resolve it.
+        m_textFontKnown = false;
+        m_nextFont = textFont();
+        m_nextAt = 0;
+        m_nextDone = false;
+    }
+    if (m_nextDone) return true;
+    if (!m_view->isVisibleTo(m_view->parentWidget())) return m_nextDone = true;
+    const QList<GridColumn>& columns = m_grid->model()->columns();
+    const QRect area = m_view->viewport()->rect();
+    // The rows from the top that the pane's height holds (a new list shows from its first row).
+    const qsizetype inView = std::min<qsizetype>(rows.size(), area.height() / std::max(1, m_view->verticalHeader()->defaultSectionSize()) + 1);
+    // The columns in view at their widths to come, in the pane's order, with a text of their own:
+    // column, text width.
+    QList<std::pair<int, int>> cells;
+    const QHeaderView* header = m_view->horizontalHeader();
+    int x = -header->offset();
+    for (int v = 0; v < header->count(); ++v) {
+        const int c = header->logicalIndex(v);
+        if (c < 0 || c >= columns.size() || c >= widths.size() || m_view->isColumnHidden(c)) continue;
+        const int w = widths[c];
+        const bool shown = x + w > area.left() && x <= area.right();
+        x += w;
+        if (!shown || columns[c].painter) continue;
+        // The cell's rectangle as the view gives it to paint(): its line gap (one pixel) kept out.
+        cells.append({c, textRect(QRect(0, 0, w - 1, 1), c).width()});
+    }
+    const qsizetype units = cells.size() * inView;
+    while (m_nextAt < units) {
+        const auto [c, width] = cells[m_nextAt / inView];
+        const GridRow& row = rows[m_nextAt % inView];
+        ++m_nextAt;
+        // The text the grid's model gives for the cell (GridModel::data).
+        const QString text = cellDisplayText(columns[c], c < row.cells.size() ? row.cells[c] : QVariant(), row);
+        if (text.isEmpty() || !drawsLaidOut(text)) continue;
+        const std::pair<QString, int> key(text, width);
+        if (!m_nextTexts.contains(key)) m_nextTexts.insert(key, layOut(text, width));
+        if (m_nextAt < units && deadline.hasExpired()) return false;
+    }
+    return m_nextDone = true;
+}
+
+void GridDelegate::renewCellTexts(bool prepared) const {
+    m_texts.clear();
+    m_textFontKnown = false;
+    if (prepared && m_nextDone && textFont() == m_nextFont) m_texts = std::move(m_nextTexts);
+    m_nextTexts.clear();
+    m_nextDone = false;
+    m_nextAt = 0;
 }
 
 bool GridDelegate::prepareShownCells(const QDeadlineTimer& deadline) const {

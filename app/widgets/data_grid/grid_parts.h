@@ -104,11 +104,14 @@ public:
     // Lays out the texts of the cells the view shows at its present size and scroll, until
     // `deadline`; true once every one is.
     bool prepareShownCells(const QDeadlineTimer& deadline) const;
-    // The texts laid out so far go (a new list: those of the rows before it are of no more use).
-    void forgetCellTexts() const {
-        m_texts.clear();
-        m_textFontKnown = false;
-    }
+    // Lays out ahead the texts of the rows to come (`rows`, shown in this order from the top) in the
+    // cells this view will show with its columns `widths` wide (by column), until `deadline`; true
+    // once every one is. `fresh` starts them over.
+    bool prepareCellsOf(const QList<GridRow>& rows, const QList<int>& widths, bool fresh, const QDeadlineTimer& deadline) const;
+    // A new list is shown: the texts laid out so far go (those of the rows before it are of no more
+    // use), and the ones laid out ahead for it take their place when `prepared` (the rows shown are
+    // those prepareCellsOf went through) and the cell font is still theirs.
+    void renewCellTexts(bool prepared) const;
 
 private:
     struct CellText {
@@ -118,6 +121,8 @@ private:
     };
     // The text of a cell `width` wide, elided and laid out in the cell font as the view's painter holds it.
     const CellText& cellText(const QString& text, int width) const;
+    CellText layOut(const QString& text, int width) const;
+    const QFont& textFont() const;
     // The cell's own rectangle for its text (padding, the check box), as paint() places it.
     QRect textRect(const QRect& cell, int column) const;
     // Whether a text is drawn from a laid-out copy: one line, in a left-to-right view.
@@ -126,6 +131,12 @@ private:
     const DataGrid* m_grid;
     QTableView* m_view;
     mutable QHash<std::pair<QString, int>, CellText> m_texts;
+    // Laid out ahead for the rows to come: the texts, the font they were laid out in, how far the
+    // walk over the cells in view has gone, and whether it is through.
+    mutable QHash<std::pair<QString, int>, CellText> m_nextTexts;
+    mutable QFont m_nextFont;
+    mutable qsizetype m_nextAt = 0;
+    mutable bool m_nextDone = false;
     mutable QFont m_textFont;  // the cell font as resolved on the view's viewport
     mutable bool m_textFontKnown = false;
 };

@@ -191,6 +191,8 @@ void ListGrid::prepareKept() {
         connect(m_keptTurn, &QTimer::timeout, this, [this] {
             if (m_state.tableLoading() || !m_kept) return;
             if (m_keptReady) return rebuild();
+            // The new rows may still be on their way in turns of their own: their cells are the ones to lay out.
+            if (m_kept->model()->isBuildingRows()) return m_keptTurn->start();
             constexpr qint64 kSliceNs = 2'000'000;
             m_keptReady = m_kept->prepareShownCells(QDeadlineTimer(kSliceNs / 1'000'000, Qt::PreciseTimer));
             m_keptTurn->start();
@@ -223,7 +225,16 @@ void addListTable(QVBoxLayout* column, ListGrid* list, QWidget* owner, QPointer<
     QObject::connect(list, &ListGrid::gridBuilt, owner, attach);
     attach(list->grid());
     column->addWidget(list, 1);
-    new LoadingOverlay(loading, list);
+    auto* veil = new LoadingOverlay(loading, list);
+    // The rows of a load may come in turns after it has ended (a page after thousands): the veil
+    // stays over the rows before them until they are shown.
+    QPointer<ListGrid> frame(list);
+    veil->holdWhile([frame] { return frame && frame->grid() && frame->grid()->model()->isBuildingRows(); });
+    const auto watch = [veil](DataGrid* g) {
+        if (g) QObject::connect(g->model(), &GridModel::rowsBuilt, veil, &LoadingOverlay::follow, Qt::UniqueConnection);
+    };
+    QObject::connect(list, &ListGrid::gridBuilt, veil, watch);
+    watch(list->grid());
     column->addWidget(pager());
 }
 

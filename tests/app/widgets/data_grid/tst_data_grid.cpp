@@ -5,6 +5,7 @@
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/rx.h"
 #include "app/platform/timing.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
@@ -27,6 +28,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedLayout>
@@ -530,6 +532,118 @@ private Q_SLOTS:
         const QImage got = back.grab().toImage(), want = fresh.grab().toImage();
         QCOMPARE(got.size(), want.size());
         QVERIFY(got == want);
+    }
+
+    // A short page after thousands of rows, on a list whose grid stays shown while it loads: the
+    // answer's turn keeps the rows shown, the page comes by a reset in a turn of its own (its texts
+    // laid out ahead), and the grid then shows what a grid built at once with that page shows, at a
+    // large and a small size, light and dark.
+    void shortPageAfterALongOneShowsWhatAFreshGridShows_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("dark");
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)})
+            for (const bool dark : {false, true})
+                QTest::addRow("%dx%d %s", size.width(), size.height(), dark ? "dark" : "light") << size << dark;
+    }
+    void shortPageAfterALongOneShowsWhatAFreshGridShows() {
+        QFETCH(QSize, size);
+        QFETCH(bool, dark);
+        QPalette palette = QApplication::style()->standardPalette();
+        if (dark) palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x28));
+        QApplication::setPalette(palette);
+        const auto restore = qScopeGuard([] { QApplication::setPalette(QApplication::style()->standardPalette()); });
+        const QList<GridColumn> columns = test::salesColumns();
+        const auto build = [&](ListGridState& state, RxList<GridRow>& list, bool inSteps, QWidget& window) {
+            state.tableColumns = columns;
+            auto* rows = new RecordTableModel<GridRow>(columns, [](const GridRow& r) { return r; }, &window);
+            if (inSteps) rows->buildLargeListsInSteps();
+            rows->bind(list);
+            auto* l = new QVBoxLayout(&window);
+            l->setContentsMargins(15, 15, 15, 15);
+            auto* frame = new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .returnInTurns = true});
+            l->addWidget(frame);
+            window.resize(size);
+            window.show();
+            return frame;
+        };
+        RxList<GridRow> backList;
+        backList.assign(test::salesRows(25));
+        ListGridState backState;
+        QWidget back;
+        ListGrid* frame = build(backState, backList, true, back);
+        QVERIFY(QTest::qWaitForWindowExposed(&back));
+        DataGrid* grid = frame->grid();
+        QVERIFY(grid);
+        backList.assign(test::salesRows(3000));
+        QVERIFY(test::waitUntil([&] { return !grid->model()->isBuildingRows() && grid->model()->rowCount() == 3000; }));
+        QVERIFY(test::queuedEventsHandled());
+        QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
+        backList.assign(test::salesRows(25));
+        // The answer's turn: the rows shown stay until the page's own turn.
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(grid->model()->rowCount(), 3000);
+        QVERIFY(grid->model()->isBuildingRows());
+        QVERIFY(test::waitUntil([&] { return !grid->model()->isBuildingRows(); }));
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(grid->model()->rowCount(), 25);
+        QCOMPARE(frame->grid(), grid);
+        QVERIFY(test::queuedEventsHandled());
+
+        RxList<GridRow> freshList;
+        freshList.assign(test::salesRows(25));
+        ListGridState freshState;
+        QWidget fresh;
+        build(freshState, freshList, false, fresh);
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QVERIFY(test::queuedEventsHandled());
+        const QImage got = back.grab().toImage(), want = fresh.grab().toImage();
+        QCOMPARE(got.size(), want.size());
+        QVERIFY(got == want);
+    }
+
+    // The veil over a list that loads stays up over the rows before until the load's own rows are
+    // shown, when they come in turns after the load has ended; rows built while nothing loads never
+    // put it up.
+    void veilStaysUntilTheLoadsRowsShow() {
+        const QList<GridColumn> columns = test::salesColumns();
+        ListGridState state;
+        state.tableColumns = columns;
+        RxList<GridRow> records;
+        records.assign(test::salesRows(3000));
+        Rx<bool> loading(false);
+        QWidget owner;
+        auto* rows = new RecordTableModel<GridRow>(columns, [](const GridRow& r) { return r; }, &owner);
+        rows->buildLargeListsInSteps();
+        rows->bind(records);
+        auto* column = new QVBoxLayout(&owner);
+        auto* frame = new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .returnInTurns = true});
+        QPointer<DataGrid> grid;
+        addListTable(column, frame, &owner, grid, loading, [] { return new QWidget; });
+        owner.resize(1200, 640);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        auto* veil = frame->findChild<QWidget*>(QStringLiteral("loadingOverlay"));
+        QVERIFY(veil && grid);
+        QVERIFY(test::waitUntil([&] { return !rows->isBuildingRows() && rows->rowCount() == 3000; }));
+        QVERIFY(!veil->isVisible());
+
+        loading.set(true);
+        QVERIFY(veil->isVisible());
+        records.assign(test::salesRows(25));
+        loading.set(false);
+        QVERIFY(rows->isBuildingRows());
+        QCOMPARE(rows->rowCount(), 3000);
+        QVERIFY(veil->isVisible());
+        QVERIFY(test::waitUntil([&] { return !rows->isBuildingRows(); }));
+        QCOMPARE(rows->rowCount(), 25);
+        QVERIFY(!veil->isVisible());
+
+        records.assign(test::salesRows(2500));
+        QVERIFY(rows->isBuildingRows());
+        QVERIFY(!veil->isVisible());
+        QVERIFY(test::waitUntil([&] { return !rows->isBuildingRows(); }));
+        QCOMPARE(rows->rowCount(), 2500);
+        QVERIFY(!veil->isVisible());
     }
 
     // The list path a screen copies: its controller's RxList<T> → RecordTableModel<T> → the list
