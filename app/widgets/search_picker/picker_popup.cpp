@@ -675,10 +675,8 @@ public:
         // On the list's own ground, the row's pixels are the ones its paint would put there, so the
         // picture is kept for that paint to copy; on a ground that is not one plain colour it only
         // serves to shape and render ahead.
-        const QBrush ground = viewport()->palette().brush(viewport()->backgroundRole());
-        const bool plainGround = viewport()->autoFillBackground() && ground.style() == Qt::SolidPattern &&
-                                 ground.color().alpha() == 255;
-        scratch.fill(plainGround ? ground.color() : QColor(Qt::transparent));
+        const std::optional<QRgb> ground = plainGround();
+        scratch.fill(ground ? QColor::fromRgba(*ground) : QColor(Qt::transparent));
         QPainter painter(&scratch);
         painter.translate(-rect.topLeft());
         QStyleOptionViewItem option;
@@ -687,7 +685,7 @@ public:
         const QModelIndex index = model()->index(row, 0);
         rows->paintAhead(&painter, option, index);
         painter.end();
-        if (plainGround) m_drawn.push_back({row, rect, ground.color().rgba(), rows->stateOf(index), std::move(scratch)});
+        if (ground) m_drawn.push_back({row, rect, *ground, rows->stateOf(index), std::move(scratch)});
     }
 
     // What was drawn ahead goes: drawn from once, or made for options that changed.
@@ -748,14 +746,21 @@ private:
     // are still what it was drawn for.
     const QImage* drawnAhead(int row, const QRect& rect) const {
         if (m_drawn.empty()) return nullptr;
-        const QBrush ground = viewport()->palette().brush(viewport()->backgroundRole());
+        const std::optional<QRgb> ground = plainGround();
         const auto* rows = static_cast<const RowDelegate*>(itemDelegate());
         for (const Drawn& d : m_drawn)
-            if (d.row == row && d.rect == rect && d.ground == ground.color().rgba() &&
-                ground.style() == Qt::SolidPattern && viewport()->autoFillBackground() &&
-                d.state == rows->stateOf(model()->index(row, 0)) && d.image.devicePixelRatio() == viewport()->devicePixelRatioF())
+            if (d.row == row && d.rect == rect && ground == d.ground && d.state == rows->stateOf(model()->index(row, 0)) &&
+                d.image.devicePixelRatio() == viewport()->devicePixelRatioF())
                 return &d.image;
         return nullptr;
+    }
+
+    // The list's ground when it is one opaque colour, which a row drawn ahead can be kept over.
+    std::optional<QRgb> plainGround() const {
+        const QBrush ground = viewport()->palette().brush(viewport()->backgroundRole());
+        if (!viewport()->autoFillBackground() || ground.style() != Qt::SolidPattern || ground.color().alpha() != 255)
+            return std::nullopt;
+        return ground.color().rgba();
     }
 
     struct Drawn {

@@ -49,8 +49,9 @@ QToolButton* actionButton(QWidget* bar, const QString& tip, IconKind icon, const
 
 // The rounded ground of the card and of its action strip, painted by the frame itself: a style
 // sheet there would put every part of it (a score of texts, the strip's buttons) under the sheet's
-// style, whose polish matches each part against the sheet's rules, card after card as a list scrolls. The ground is the figure a sheet's
-// "background; border-radius" fills (the same arcs, antialiased), so it looks the same.
+// style, whose polish matches each part against the sheet's rules, card after card as a list
+// scrolls. The ground is the figure a sheet's "background; border-radius" fills (the same arcs,
+// antialiased), so it looks the same.
 class JobSheetCardFrame : public QFrame {
 public:
     JobSheetCardFrame(const QColor& ground, QWidget* parent) : QFrame(parent), m_ground(ground) {}
