@@ -117,6 +117,7 @@ void GridHeader::setUnfilterable(QSet<int> logicals) {
 void GridHeader::updateEditors() {
     if (!model()) return;
     bool pending = false;
+    bool made = false;
     for (int l = 0; l < count(); ++l) {
         const bool show = m_filterRow && !isSectionHidden(l) && !m_unfilterable.contains(l);
         if (!show) {
@@ -131,6 +132,7 @@ void GridHeader::updateEditors() {
             }
             e = filterEditor(l);
             --m_editorBudget;
+            made = true;
         }
         const int p = m_style->filterPadding;
         e->setGeometry(sectionViewportPosition(l) + p, m_style->titleHeight + p, sectionSize(l) - 2 * p, m_style->filterHeight - 2 * p);
@@ -143,6 +145,10 @@ void GridHeader::updateEditors() {
     }
     // A row out of sight paints nothing: its next boxes come in the next turn.
     if (!isVisible() && !std::exchange(m_nextQueued, true)) QTimer::singleShot(0, this, [this] { nextEditors(); });
+    // A row in sight takes its next boxes after its paint (viewportEvent). A box shown paints
+    // itself, not the row under it, so the titles are asked to repaint with the new boxes: without
+    // that paint, boxes made outside a paint's turn would be the last ever made.
+    if (made && isVisible()) viewport()->update(0, 0, viewport()->width(), m_style->titleHeight);
 }
 
 void GridHeader::setEditorsPerTurn(int count) {

@@ -377,6 +377,47 @@ private Q_SLOTS:
         QVERIFY(edge != grid.style().background);
     }
 
+    // A filter row made a few boxes a turn is made whole, however its turns come. Each turn's boxes
+    // came after the title row's paint, and a box placed under a column scrolled out of sight
+    // repaints nothing: a row that waited for its own next paint stopped with boxes still to come.
+    void filterRowInTurnsIsMadeWhole_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("shownFirst");  // else made out of sight, then shown
+        QTest::addColumn<bool>("resized");     // a turn's boxes made by a resize, not a paint
+        QTest::newRow("every column in sight") << 1600 << true << false;
+        QTest::newRow("columns out of sight") << 420 << true << false;
+        QTest::newRow("made out of sight, then shown") << 420 << false << false;
+        QTest::newRow("shown, then resized") << 420 << true << true;
+    }
+    void filterRowInTurnsIsMadeWhole() {
+        QFETCH(int, width);
+        QFETCH(bool, shownFirst);
+        QFETCH(bool, resized);
+        const QList<GridColumn> cols = test::salesColumns();
+        QWidget window;
+        window.resize(width, 500);
+        auto* column = new QVBoxLayout(&window);
+        if (shownFirst) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        auto* grid = new DataGrid(cols, {.filterRow = true, .filterBoxesPerTurn = 2});
+        QSignalSpy built(grid, &DataGrid::filterRowBuilt);
+        grid->setRows(test::salesRows(5));
+        column->addWidget(grid);
+        if (!shownFirst) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        if (resized) window.resize(width + 60, 480);
+        QTRY_VERIFY_WITH_TIMEOUT(!grid->isFilterRowBuilding(), 5000);
+        QCOMPARE(built.count(), 1);
+        int boxes = 0, filterable = 0;
+        for (const GridColumn& c : cols) filterable += c.hidden ? 0 : 1;
+        for (QLineEdit* box : grid->findChildren<QLineEdit*>(QStringLiteral("gridFilter"))) boxes += box->isVisibleTo(grid) ? 1 : 0;
+        QCOMPARE(boxes, filterable);
+    }
+
     // A load shows the loading card; when it ends, a frame over its own model (server-paged, all
     // rows) shows the same grid again, with the filter typed, the sort chosen and the box typed in
     // as the user left them, and builds no grid (no gridBuilt); a locally paged one builds anew.
