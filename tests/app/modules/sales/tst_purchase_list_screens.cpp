@@ -22,6 +22,8 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/grid_parts.h"
+#include "app/platform/timing.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/drop_downs.h"
@@ -35,6 +37,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -358,12 +361,23 @@ private Q_SLOTS:
                 QVERIFY(shell->navigator()->back());
             }
         };
+        // The list asks the server at once, not after its few milliseconds' wait: a load that came in the
+        // middle of the turns would build the grid again, and the action would meet the new one.
+        const double scale = timing::scale();
+        timing::setScale(0);
+        const auto restoreScale = qScopeGuard([scale] { timing::setScale(scale); });
+        PurchasesController* shownList = nullptr;  // the list's controller, once the page is there
         // The first paint of the grid's title row while boxes are still to come, or of the stand-in.
         OnFirstPaint hook(
             [&](QWidget* w) {
                 if (!frame || !frame->isAncestorOf(w)) return false;
                 if (!atFilterRow) return w->objectName() == QLatin1String("gridStandIn");
-                return frame->grid() && frame->grid()->isFilterRowBuilding() && qobject_cast<QHeaderView*>(w->parentWidget());
+                // A title row whose own boxes are still to come (its next ones come after this paint, so the
+                // action, on a timer started first, comes between), of a grid no load will replace: the
+                // list's first load waits a few milliseconds, and a grid built before it is built again.
+                auto* titles = dynamic_cast<GridHeader*>(w->parentWidget());
+                return frame->grid() && titles && titles->editorsPending() && shownList && !shownList->isLoading() &&
+                       !shownList->isWaiting();
             },
             act);
         shell->navigator()->push(QStringLiteral("/purchases"));
@@ -373,6 +387,7 @@ private Q_SLOTS:
         QVERIFY(!frame->grid());
         auto* list = Registry::instance().find<PurchasesController>();
         QVERIFY(list);
+        shownList = list;
         const auto settled = [&] { return !list->isLoading() && !list->isWaiting(); };
         QTRY_VERIFY_WITH_TIMEOUT(hook.fired(), 10000);
         QVERIFY(test::queuedEventsHandled());
