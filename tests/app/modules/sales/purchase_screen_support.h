@@ -1,8 +1,11 @@
 // What the purchase-side window tests share: finding the shown widget of a name, pictures under the
 // screenshots folder, the window resized and waited for, a picker's first option taken, a session
-// token from the stand-in and an administrator's session made with it, and a grid row's "•••" menu.
+// token from the stand-in and an administrator's session made with it, a grid row's "•••" menu, and
+// a long page given to a list's grid at once.
 #pragma once
 
+#include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/registry.h"
@@ -11,6 +14,7 @@
 #include "tests/support/settled_grab.h"
 #include "app/widgets/search_picker/picker_core.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -120,6 +124,35 @@ inline QStringList pickFromRowMenu(QWidget* window, DataGrid* grid, int row, con
     if (chosen) chosen->trigger();
     menu->close();
     return entries;
+}
+
+// What a list's grid made of a page given to it at once: the time until its footers could be read,
+// the footers' texts in the order asked, the rows it shows and the resets of its model.
+struct GridFill {
+    qint64 ms = -1;
+    QStringList footers;
+    int shown = -1;
+    int resets = 0;
+};
+
+// `page` given at once to the list's grid at 1366 x 700, timed until the footers of `footerColumns`
+// are read.
+inline GridFill fillListGrid(PurchaseListController* c, const QList<PurchaseModel>& page, const QStringList& footerColumns) {
+    c->getTableHead();
+    purchases_kit::PurchaseListTable table(c);
+    table.resize(1366, 700);
+    table.show();
+    GridFill out;
+    if (!QTest::qWaitFor([&] { return table.grid() != nullptr; })) return out;
+    DataGrid* grid = table.grid();
+    QObject::connect(grid->model(), &QAbstractItemModel::modelReset, &table, [&out] { ++out.resets; });
+    QElapsedTimer clock;
+    clock.start();
+    c->records.assign(page);
+    for (const QString& column : footerColumns) out.footers << grid->footerText(column);
+    out.ms = clock.elapsed();
+    out.shown = grid->shown()->shownCount();
+    return out;
 }
 
 }  // namespace kemora::test::purchase_screens

@@ -5,6 +5,7 @@
 // through every reload that sends it.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "purchase_screen_support.h"
 #include "wide_program.h"
 
 #include "app/modules/shell/layout/views/layout_view.h"
@@ -36,7 +37,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -475,22 +475,12 @@ private Q_SLOTS:
 
     void thousandPurchases() {
         auto* c = new PurchasesController(this);
-        c->getTableHead();
-        const QList<PurchaseModel> page = test::purchase_lists::purchasePage(1000, QStringLiteral("p-"), QStringLiteral("PV-"), false);
-        purchases_kit::PurchaseListTable grid(c);
-        grid.resize(1366, 700);
-        grid.show();
-        QTRY_VERIFY(grid.grid());
-        int resets = 0;
-        connect(grid.grid()->model(), &QAbstractItemModel::modelReset, this, [&resets] { ++resets; });
-        QElapsedTimer clock;
-        clock.start();
-        c->purchases.assign(page);
-        QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("10500.00"));
-        const qint64 ms = clock.elapsed();
-        QCOMPARE(grid.grid()->shown()->shownCount(), 1000);
-        QCOMPARE(resets, 1);
-        KEMORA_BENCH_ROW("purchase page of 1,000 into the grid (one reset)", double(ms), 300, "ms");
+        const purchase_screens::GridFill fill = purchase_screens::fillListGrid(
+            c, test::purchase_lists::purchasePage(1000, QStringLiteral("p-"), QStringLiteral("PV-"), false), {QStringLiteral("finalTotal")});
+        QCOMPARE(fill.footers, QStringList{"10500.00"});
+        QCOMPARE(fill.shown, 1000);
+        QCOMPARE(fill.resets, 1);
+        KEMORA_BENCH_ROW("purchase page of 1,000 into the grid (one reset)", double(fill.ms), 300, "ms");
         delete c;
     }
 };
