@@ -224,13 +224,11 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void twoLinesSplitOverTwoProjectsAndPaid() {
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        program.signIn();
 
-        resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-expense-purchase"));
         Q_UNUSED(task);
         QTRY_VERIFY(shownChild<add_expense_purchase::AddExpensePurchaseLargescreenView>(window));

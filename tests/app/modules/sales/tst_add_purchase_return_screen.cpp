@@ -97,12 +97,10 @@ private Q_SLOTS:
     // From the purchase detail's "Purchase Return": the purchase's lines, the second removed, a
     // variable product added through its batch entry, the total bar at three places, the save.
     void aPurchaseReturnedFromItsDetail() {
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        program.signIn();
-        resizeTo(window, QSize(1366, 768));
         program.f.state->decimal.set(3);
         auto restore = qScopeGuard([&program] { program.f.state->decimal.set(2); });
 

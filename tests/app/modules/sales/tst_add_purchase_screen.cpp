@@ -96,13 +96,11 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void aPurchasePaidByBankThroughTheSheet() {
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        program.signIn();
 
-        resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
         Q_UNUSED(task);
         QTRY_VERIFY(shownChild<add_purchase::AddPurchaseLargescreenView>(window));
@@ -549,11 +547,10 @@ private Q_SLOTS:
 
     // Adding a line costs the same however many there are: the table adds the new row only.
     void theThreeHundredthLineCostsAsTheTenth() {
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        program.signIn();
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
         Q_UNUSED(task);
         add_purchase::AddPurchaseLargescreenView* screen = nullptr;

@@ -131,16 +131,12 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void listDetailAndVoucher() {
-        purchase_screens::WideProgram program(m_standin.base(), true);
+        // The administrator signs in with the demo code.
+        purchase_screens::SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
-        resize(window, {1366, 768});
-
-        // The administrator signs in with the demo code.
-        program.signIn();
-        if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
 
         // "/purchases" in the shell: the grid of the current location's purchases.
@@ -328,13 +324,10 @@ private Q_SLOTS:
     void opensInTurns() {
         QFETCH(bool, atFilterRow);
         QFETCH(QString, action);
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        resize(window, {1366, 768});
-        program.signIn();
-        if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
         QPointer<ListGrid> frame;
         bool midBuild = false;  // the action came with part of the screen still to be built
@@ -415,13 +408,10 @@ private Q_SLOTS:
     // A column filter typed on the purchases grid: the box keeps showing (and keeps the focus for)
     // what every reload sends, the list narrowed by it; emptied, the whole list comes back.
     void columnFilterBoxShowsWhatIsSent() {
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        resize(window, {1366, 768});
-        program.signIn();
-        if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
         shell->navigator()->push(QStringLiteral("/purchases"));
         auto* list = Registry::instance().find<PurchasesController>();
