@@ -1,7 +1,7 @@
 // What the purchase-side window tests share: finding the shown widget of a name, pictures under the
-// screenshots folder, the window resized and waited for, a picker's first option taken, a session
-// token from the stand-in and an administrator's session made with it, a grid row's "•••" menu, and
-// a long page given to a list's grid at once.
+// screenshots folder, a picker's first option taken, a session token from the stand-in and an
+// administrator's session made with it, a grid row's "•••" menu, and a long page given to a list's
+// grid at once.
 #pragma once
 
 #include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
@@ -46,14 +46,6 @@ inline QString labelText(QWidget* root, const char* name) {
 
 // `prefix` + `name` + "_<width>x<height>.png" under the screenshots folder.
 inline void saveScreen(QWidget* w, const QString& prefix, const QString& name) { saveSettled(w, prefix + name); }
-
-// Resized again until it holds: a form's minimum width drops once its small layout has taken over.
-inline void resizeUntilHeld(QWidget* window, QSize size) {
-    QTRY_VERIFY([&] {
-        window->resize(size);
-        return window->size() == size;
-    }());
-}
 
 // Types into a picker and takes its first option.
 inline void pickFirstOption(PickerCore* picker, const QString& text) {

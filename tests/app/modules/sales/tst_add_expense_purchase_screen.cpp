@@ -52,7 +52,8 @@ class TestAddExpensePurchaseScreen : public QObject {
     test::StandinProcess m_standin;
 
     static void savePng(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_purchase_"), name); }
-    static void resizeTo(QWidget* window, QSize size) { purchase_screens::resizeUntilHeld(window, size); }
+    // Resized again until it holds: a form's minimum width drops once its small layout has taken over.
+    static void resizeTo(QWidget* window, QSize size) { test::resizeUntilHeld(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     // One line through the entry row: the item, its quantity and cost, then Enter in the cost with tax.
     static void typeLine(QWidget* window, AddExpensePurchaseController* c, const QString& search, const QString& qty,
