@@ -18,8 +18,11 @@
 #include "tests/support/temp_env.h"
 #include "tests/support/test_server.h"
 
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <memory>
 
@@ -182,6 +185,13 @@ struct FormFixture {
     }
     // Each line's quantity, cost before and with tax, tax and total.
     static QStringList lineFigures(Form* c) { return purchase_forms::lineFigures(c); }
+    // The catalogue's search by SKU answers with the products `bySku` holds under the SKU asked for
+    // (none for any other).
+    void answerSkus(const QHash<QString, QJsonArray>& bySku) {
+        server->on("/product/search", [bySku](const RecordedRequest& r) {
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", bySku.value(r.query.queryItemValue("sku", QUrl::FullyDecoded))}});
+        });
+    }
     // The body the save sent to the save's path (or to `path`); empty when it sent nothing.
     QJsonObject save(Form* c) { return savedBody(server.get(), c, savePath); }
     QJsonObject save(Form* c, const QString& path) { return savedBody(server.get(), c, path); }

@@ -108,14 +108,9 @@ private:
 private Q_SLOTS:
     void init() {
         QVERIFY(begin());
-        server->on("/product/search", [](const test::RecordedRequest& r) {
-            const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
-            QJsonArray found;
-            if (sku == "A") found << productJson("A", 18);
-            if (sku == "TWIN") found << productJson("TWIN", 0) << productJson("TWIN2", 0);
-            if (sku == "VAR") found << productJson("VAR", 0, {batchJson("b-v1", "p-VAR"), batchJson("b-v2", "p-VAR")}, true);
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
-        });
+        answerSkus({{"A", {productJson("A", 18)}},
+                    {"TWIN", {productJson("TWIN", 0), productJson("TWIN2", 0)}},
+                    {"VAR", {productJson("VAR", 0, {batchJson("b-v1", "p-VAR"), batchJson("b-v2", "p-VAR")}, true)}}});
         session = test::purchase_forms::signInAdmin(3);
         SettingsModel s = session->settingsModel.value();
         settings_model::Tax tax;

@@ -82,20 +82,13 @@ private:
     // The products the server knows by SKU: a plain 18 % product, a variable one, one at this
     // location with four price-group prices, and an SKU two products share.
     void serveProductsBySku() {
-        server->on("/product/search", [](const test::RecordedRequest& r) {
-            const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
-            QJsonArray found;
-            if (sku == "A18") found << productJson("A18", 18);
-            if (sku == "VAR") found << productJson("VAR", 18, {{"isVariable", true}});
-            if (sku == "DUP") found << productJson("DUP", 0) << productJson("DUP", 5);
-            if (sku == "PG") {
-                QJsonArray groups;
-                for (int g = 1; g <= 4; ++g) groups << QJsonObject{{"group", QString("pg-%1").arg(g)}, {"price", g * 10}};
-                found << productJson("PG", 0, {{"variationLines", QJsonArray{QJsonObject{{"_id", "b-pg"}, {"location", "l-kochi"},
-                                                                                        {"inStock", 7}, {"priceGroupLines", groups}}}}});
-            }
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
-        });
+        QJsonArray groups;
+        for (int g = 1; g <= 4; ++g) groups << QJsonObject{{"group", QString("pg-%1").arg(g)}, {"price", g * 10}};
+        answerSkus({{"A18", {productJson("A18", 18)}},
+                    {"VAR", {productJson("VAR", 18, {{"isVariable", true}})}},
+                    {"DUP", {productJson("DUP", 0), productJson("DUP", 5)}},
+                    {"PG", {productJson("PG", 0, {{"variationLines", QJsonArray{QJsonObject{{"_id", "b-pg"}, {"location", "l-kochi"},
+                                                                                           {"inStock", 7}, {"priceGroupLines", groups}}}}})}}});
     }
     // The form reads `file` when it asks for a spreadsheet.
     void pickFile(const QString& file) {
@@ -1001,15 +994,9 @@ private Q_SLOTS:
                         {"R12", 12, "0.75", "1234.56", "1500", "1450"}, {"R0", 0, "1", "7.1", "9", "8"},
                         {"R28", 28, "11", "3.33", "5", "4.5"}};
         for (int i = 0; i < 12; ++i) rows << Row{rows.at(i % 5).sku, rows.at(i % 5).rate, QString::number(i + 1), QString::number(10.01 * (i + 1)), "", ""};
-        QHash<QString, double> rates;
-        for (const Row& r : rows) rates.insert(r.sku, r.rate);
-        rates.insert("R3", 3);
-        server->on("/product/search", [rates](const test::RecordedRequest& r) {
-            const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
-            QJsonArray found;
-            if (rates.contains(sku)) found << productJson(sku, rates.value(sku));
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
-        });
+        QHash<QString, QJsonArray> bySku{{"R3", {productJson("R3", 3)}}};
+        for (const Row& r : rows) bySku.insert(r.sku, {productJson(r.sku, r.rate)});
+        answerSkus(bySku);
         QJsonArray sheetRows;
         sheetRows.append(QJsonArray{"SKU", "Qty", "Unit Cost Exc", "MRP", "Sale Price Inc"});
         for (const Row& r : rows) sheetRows << QJsonArray{r.sku, r.qty, r.cost, r.mrp, r.price};

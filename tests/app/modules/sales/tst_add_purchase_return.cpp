@@ -68,13 +68,7 @@ private:
 private Q_SLOTS:
     void init() {
         QVERIFY(begin());
-        server->on("/product/search", [](const test::RecordedRequest& r) {
-            const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
-            QJsonArray found;
-            if (sku == "A18") found << productJson("A18", 18);
-            if (sku == "VAR") found << productJson("VAR", 18, {{"isVariable", true}});
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
-        });
+        answerSkus({{"A18", {productJson("A18", 18)}}, {"VAR", {productJson("VAR", 18, {{"isVariable", true}})}}});
         session = test::purchase_forms::signInAdmin(2);
         taxSwitches(true, false);
     }
