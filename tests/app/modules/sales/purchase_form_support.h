@@ -1,7 +1,8 @@
 // What the purchase-side form tests without a window share: the service as a real HTTP server, a
 // signed-in admin at the Kochi store, the session's tax switches, a form opened with its arguments,
-// the body a save sent, each line's figures, a finished line, the small records the lines are made
-// of, a saved purchase's lines as its detail reads them back, and the fixture holding the prefs, the server and the session for a test class.
+// the body a save sent, a product as the catalogue sends it, each line's figures, a finished line,
+// the small records the lines are made of, a saved purchase's lines as its detail reads them back,
+// and the fixture holding the prefs, the server and the session for a test class.
 #pragma once
 
 #include "app/data/models/account_model.h"
@@ -98,6 +99,20 @@ inline QStringList lineFigures(PurchaseLineForm* c) {
 }
 
 inline ProductModel product(const QJsonObject& json) { return ProductModel::fromJson(json); }
+
+// The fields of `more` written over `base`.
+inline QJsonObject overlaid(QJsonObject base, const QJsonObject& more) {
+    for (auto it = more.begin(); it != more.end(); ++it) base.insert(it.key(), it.value());
+    return base;
+}
+
+// A product as the catalogue sends it: id "p-<sku>", `name`, the SKU, the tax scheme "t" at `rate`
+// when that is above zero, and the fields of `more` over them.
+inline QJsonObject catalogueProduct(const QString& sku, const QString& name, double rate, const QJsonObject& more = {}) {
+    QJsonObject p{{"_id", QString("p-" + sku)}, {"name", name}, {"sku", sku}};
+    if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
+    return overlaid(p, more);
+}
 
 // A batch of the product; its purchase quantity only when one is given.
 inline ProductVariationModel batch(const QString& id, const QString& productId, double qty = 0) {

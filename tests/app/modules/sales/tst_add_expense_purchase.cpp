@@ -25,17 +25,15 @@ namespace tst_add_expense_purchase {
 using namespace kemora;
 using test::ScriptedAnswer;
 using test::purchase_forms::account;
+using test::purchase_forms::catalogueProduct;
+using test::purchase_forms::overlaid;
 using test::purchase_forms::product;
 
 namespace {
 
 QJsonObject expenseProduct(const QString& sku, double rate, double cost = 100, const QJsonObject& more = {}) {
-    QJsonObject p{{"_id", QString("p-" + sku)}, {"name", QString("Expense " + sku)}, {"sku", sku},
-                  {"variationLines", QJsonArray{QJsonObject{{"_id", QString("b-" + sku)}, {"product", QString("p-" + sku)},
-                                                            {"purchasePriceExc", cost}}}}};
-    if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
-    for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
-    return p;
+    const QJsonArray batches{QJsonObject{{"_id", QString("b-" + sku)}, {"product", QString("p-" + sku)}, {"purchasePriceExc", cost}}};
+    return catalogueProduct(sku, "Expense " + sku, rate, overlaid({{"variationLines", batches}}, more));
 }
 
 ProductVariationModel expenseBatch(const QString& productId, double qty) {

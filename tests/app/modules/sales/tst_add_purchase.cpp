@@ -36,16 +36,14 @@ using namespace kemora;
 using test::ScriptedAnswer;
 using test::purchase_forms::account;
 using test::purchase_forms::batch;
+using test::purchase_forms::catalogueProduct;
+using test::purchase_forms::overlaid;
 using test::purchase_forms::product;
 
 namespace {
 
 QJsonObject productJson(const QString& sku, double rate, const QJsonObject& more = {}) {
-    QJsonObject p{{"_id", QString("p-" + sku)}, {"name", QString("Item " + sku)}, {"sku", sku}, {"isStockManaged", true},
-                  {"taxId", QString("HSN-" + sku)}};
-    if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
-    for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
-    return p;
+    return catalogueProduct(sku, "Item " + sku, rate, overlaid({{"isStockManaged", true}, {"taxId", QString("HSN-" + sku)}}, more));
 }
 
 TransactionModel paid(double amount, bool child = false) {
@@ -61,8 +59,7 @@ QJsonObject savedPurchase(const QJsonObject& more = {}) {
     QJsonObject p{{"_id", "pu-7"}, {"location", "l-kochi"}, {"voucherNo", "PV-7"},
                   {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
                   {"purchaseDate", "2024-03-05T09:07:00.000Z"}, {"isPurchaseReturn", false}, {"isPaid", false}};
-    for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
-    return p;
+    return overlaid(p, more);
 }
 
 }  // namespace
