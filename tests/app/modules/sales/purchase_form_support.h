@@ -1,8 +1,8 @@
 // What the purchase-side form tests without a window share: the service as a real HTTP server, a
 // signed-in admin at the Kochi store, the session's tax switches, a form opened with its arguments,
-// the body a save sent, a product as the catalogue sends it, each line's figures, a finished line,
-// the small records the lines are made of, a saved purchase's lines as its detail reads them back,
-// and the fixture holding the prefs, the server and the session for a test class.
+// the body a save sent, a product as the catalogue sends it, each line's figures and texts, a
+// finished line, the small records the lines are made of, a saved purchase's lines as its detail
+// reads them back, and the fixture holding the prefs, the server and the session for a test class.
 #pragma once
 
 #include "app/data/models/account_model.h"
@@ -94,6 +94,18 @@ inline QStringList lineFigures(PurchaseLineForm* c) {
         for (const char* key : {"quantity", "unitCostBeforeTax", "unitCostIncTax", "itemTax", "lineTotal"})
             f << c->productDependencies.text(key, i).text.value();
         out << f.join('/');
+    }
+    return out;
+}
+
+// Each line's texts under `keys`, as the form shows them.
+template <class Form>
+QList<QStringList> lineTexts(Form* c, const QStringList& keys) {
+    QList<QStringList> out;
+    for (int i = 0; i < c->productDependencies.size(); ++i) {
+        QStringList texts;
+        for (const QString& key : keys) texts << c->productDependencies.value(key, i);
+        out << texts;
     }
     return out;
 }
@@ -200,6 +212,8 @@ struct FormFixture {
     }
     // Each line's quantity, cost before and with tax, tax and total.
     static QStringList lineFigures(Form* c) { return purchase_forms::lineFigures(c); }
+    // Each line's texts under `keys`.
+    static QList<QStringList> lineTexts(Form* c, const QStringList& keys) { return purchase_forms::lineTexts(c, keys); }
     // The catalogue's search by SKU answers with the products `bySku` holds under the SKU asked for
     // (none for any other).
     void answerSkus(const QHash<QString, QJsonArray>& bySku) {

@@ -483,12 +483,8 @@ private Q_SLOTS:
         line(c, productJson("A", 18), 120, qty, "b-1");
         line(c, productJson("B", 0), 10, 3, "b-2");
         const QStringList keys{"quantity", "unitCostBeforeTax", "unitCostIncTax", "lineTotal"};
-        QList<QStringList> shown;
-        for (int i = 0; i < 2; ++i) {
-            QStringList figures;
-            for (const QString& k : keys) figures << c->productDependencies.value(k, i);
-            shown << figures;
-        }
+        const QList<QStringList> shown = lineTexts(c, keys);
+        QCOMPARE(shown.size(), 2);
         const double total = c->grandTotal();
         QJsonObject stored = save(c);
         QVERIFY(!stored.isEmpty());
@@ -508,8 +504,7 @@ private Q_SLOTS:
         Registry::instance().remove<AddPurchaseController>(true);
         auto* edit = openEdit(stored);
         QCOMPARE(edit->productLines.size(), 2);
-        for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < keys.size(); ++k) QCOMPARE(edit->productDependencies.value(keys.at(k), i), shown.at(i).at(k));
+        QCOMPARE(lineTexts(edit, keys), shown);
         QCOMPARE(edit->grandTotal(), total);
     }
 
