@@ -69,10 +69,8 @@ inline QString standinToken(const QString& base) {
     return token;
 }
 
-// The administrator's session at location "l-kochi" on the stand-in, made without the sign-in
-// screens: `decimals` (when one is given) and the token the stand-in's code check gives; the caller
-// checks the token is there.
-inline UserstateController* standinAdminSession(const QString& base, std::optional<int> decimals = std::nullopt) {
+// The administrator's session at location "l-kochi", made without the sign-in screens, with no token.
+inline UserstateController* kochiAdminSession() {
     auto* state = Registry::instance().putPermanent<UserstateController>();
     UserModel admin;
     admin.admin = true;
@@ -80,6 +78,14 @@ inline UserstateController* standinAdminSession(const QString& base, std::option
     LocationModel here;
     here.id = QStringLiteral("l-kochi");
     state->selectedLocation.set(here);
+    return state;
+}
+
+// The administrator's session at location "l-kochi" on the stand-in, made without the sign-in
+// screens: `decimals` (when one is given) and the token the stand-in's code check gives; the caller
+// checks the token is there.
+inline UserstateController* standinAdminSession(const QString& base, std::optional<int> decimals = std::nullopt) {
+    auto* state = kochiAdminSession();
     if (decimals) state->decimal.set(*decimals);
     state->token.set(standinToken(base));
     return state;

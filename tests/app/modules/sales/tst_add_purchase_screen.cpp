@@ -247,13 +247,7 @@ private Q_SLOTS:
     void theSmallLayout() {
         installation::setApiBaseUrl(m_standin.base());
         const auto done = qScopeGuard([] { Registry::instance().reset(); });
-        auto* state = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        state->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        state->selectedLocation.set(here);
+        purchase_screens::kochiAdminSession();
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Purchases"), QSize(400, 800), &AppPages::table()));
         QWidget* window = host.host();
@@ -497,14 +491,7 @@ private Q_SLOTS:
             setSpreadsheetPicker(nullptr);
             Registry::instance().reset();
         });
-        auto* state = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        state->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        state->selectedLocation.set(here);
-        state->token.set(purchase_screens::standinToken(m_standin.base()));
+        auto* state = purchase_screens::standinAdminSession(m_standin.base());
         QVERIFY(!state->token.value().isEmpty());
         TempEnv files;
         const QString csv = files.filePath("thousand.csv");
