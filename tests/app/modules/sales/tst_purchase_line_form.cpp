@@ -188,14 +188,13 @@ private Q_SLOTS:
     void init() {
         env = std::make_unique<test::TempEnv>();
         QVERIFY(SharedPref::init());
-        server = std::make_unique<test::TestServer>();
+        server = test::purchase_forms::startServer();
         const auto ok = ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}});
         server->on("/purchase", ok);
         server->on("/purchase/return", ok);
         server->on("/expense-purchase", ok);
         server->on("/expense-purchase/return", ok);
         server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
-        installation::setApiBaseUrl(server->baseUrl().toString());
         session = test::purchase_forms::signInAdmin(2);
     }
     void cleanup() {
