@@ -6,6 +6,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "purchase_screen_support.h"
+#include "wide_program.h"
 
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
@@ -57,13 +58,12 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void listEndToEnd() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
         // The administrator signs in with the demo code.
-        showAndSignIn(window, app.navigator(), f.state);
+        purchase_screens::SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
+        ToastRecorder& toasts = *program.toasts;
+        QWidget* window = app.window();
 
         // "/expense-purchases" over the shell: the first page of the demo's 30 purchases.
         auto opened = app.navigator()->pushNamed(QStringLiteral("/expense-purchases"));
