@@ -1,7 +1,7 @@
-// What the purchase-side window tests share: finding the shown widget of a name, pictures under the
-// screenshots folder, a picker's first option taken, a session token from the stand-in and an
-// administrator's session made with it, a grid row's "•••" menu, and a long page given to a list's
-// grid at once.
+// What the purchase-side window tests share: finding the shown widget of a name, whether a shown
+// label reads a text, pictures under the screenshots folder, a picker's first option taken, a
+// session token from the stand-in and an administrator's session made with it, a grid row's "•••"
+// menu, and a long page given to a list's grid at once.
 #pragma once
 
 #include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
@@ -42,6 +42,13 @@ inline QString labelText(QWidget* root, const char* name) {
     for (QLabel* l : root->findChildren<QLabel*>(QString::fromLatin1(name)))
         if (!l->isHidden()) return l->text();
     return {};
+}
+
+// Whether a shown label of `root` reads `text`.
+inline bool showsText(QWidget* root, const QString& text) {
+    for (QLabel* l : root->findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == text) return true;
+    return false;
 }
 
 // `prefix` + `name` + "_<width>x<height>.png" under the screenshots folder.

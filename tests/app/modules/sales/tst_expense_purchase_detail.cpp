@@ -17,6 +17,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/app/modules/sales/purchase_list_support.h"
+#include "tests/app/modules/sales/purchase_screen_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -40,6 +41,7 @@ namespace tst_expense_purchase_detail {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::purchase_screens::showsText;
 
 namespace {
 
@@ -77,12 +79,6 @@ QString fieldValue(QWidget* root, const QString& label) {
     QWidget* field = test::shown<QWidget>(root, QStringLiteral("field:") + label);
     auto* value = field ? field->findChild<QLabel*>(QStringLiteral("value")) : nullptr;
     return value ? value->text() : QStringLiteral("<none>");
-}
-
-bool showsText(QWidget* root, const QString& text) {
-    for (QLabel* l : root->findChildren<QLabel*>())
-        if (l->isVisible() && l->text() == text) return true;
-    return false;
 }
 
 }  // namespace

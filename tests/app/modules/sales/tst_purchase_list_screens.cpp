@@ -53,14 +53,9 @@ using kemora::purchases_kit::PurchaseCardMobile;
 
 using namespace kemora;
 using namespace kemora::test;
+using purchase_screens::showsText;
 
 namespace {
-
-bool showsText(QWidget* root, const QString& text) {
-    for (QLabel* l : root->findChildren<QLabel*>())
-        if (l->isVisible() && l->text() == text) return true;
-    return false;
-}
 
 const QList<QSize> kSizes{{1366, 768}, {400, 800}};
 
