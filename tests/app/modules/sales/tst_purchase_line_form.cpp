@@ -68,12 +68,7 @@ QString boldFigure(const QString& label) {
     return label.mid(from, label.indexOf("</b>") - from);
 }
 
-AccountModel supplier() {
-    AccountModel a;
-    a.id = QStringLiteral("ac-cochin");
-    a.name = QStringLiteral("Cochin Textiles");
-    return a;
-}
+AccountModel supplier() { return test::purchase_forms::account(QStringLiteral("ac-cochin"), QStringLiteral("Cochin Textiles")); }
 
 // A sent figure to two places, as the bar shows it.
 QString twoPlaces(const QJsonValue& v) { return QString::number(v.toDouble(), 'f', 2); }
