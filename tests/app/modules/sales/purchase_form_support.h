@@ -1,7 +1,8 @@
 // What the purchase-side form tests without a window share: the service as a real HTTP server, a
 // signed-in admin at the Kochi store, the session's tax switches, a form opened with its arguments,
-// the body a save sent, each line's figures, a finished line, the small records the lines are made
-// of, a saved purchase's lines as its detail reads them back, and the fixture holding the prefs, the server and the session for a test class.
+// the body a save sent, a product as the catalogue sends it, each line's figures and texts, a
+// finished line, the small records the lines are made of, a saved purchase's lines as its detail
+// reads them back, and the fixture holding the prefs, the server and the session for a test class.
 #pragma once
 
 #include "app/data/models/account_model.h"
@@ -18,8 +19,11 @@
 #include "tests/support/temp_env.h"
 #include "tests/support/test_server.h"
 
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <memory>
 
@@ -94,7 +98,33 @@ inline QStringList lineFigures(PurchaseLineForm* c) {
     return out;
 }
 
+// Each line's texts under `keys`, as the form shows them.
+template <class Form>
+QList<QStringList> lineTexts(Form* c, const QStringList& keys) {
+    QList<QStringList> out;
+    for (int i = 0; i < c->productDependencies.size(); ++i) {
+        QStringList texts;
+        for (const QString& key : keys) texts << c->productDependencies.value(key, i);
+        out << texts;
+    }
+    return out;
+}
+
 inline ProductModel product(const QJsonObject& json) { return ProductModel::fromJson(json); }
+
+// The fields of `more` written over `base`.
+inline QJsonObject overlaid(QJsonObject base, const QJsonObject& more) {
+    for (auto it = more.begin(); it != more.end(); ++it) base.insert(it.key(), it.value());
+    return base;
+}
+
+// A product as the catalogue sends it: id "p-<sku>", `name`, the SKU, the tax scheme "t" at `rate`
+// when that is above zero, and the fields of `more` over them.
+inline QJsonObject catalogueProduct(const QString& sku, const QString& name, double rate, const QJsonObject& more = {}) {
+    QJsonObject p{{"_id", QString("p-" + sku)}, {"name", name}, {"sku", sku}};
+    if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
+    return overlaid(p, more);
+}
 
 // A batch of the product; its purchase quantity only when one is given.
 inline ProductVariationModel batch(const QString& id, const QString& productId, double qty = 0) {
@@ -182,6 +212,15 @@ struct FormFixture {
     }
     // Each line's quantity, cost before and with tax, tax and total.
     static QStringList lineFigures(Form* c) { return purchase_forms::lineFigures(c); }
+    // Each line's texts under `keys`.
+    static QList<QStringList> lineTexts(Form* c, const QStringList& keys) { return purchase_forms::lineTexts(c, keys); }
+    // The catalogue's search by SKU answers with the products `bySku` holds under the SKU asked for
+    // (none for any other).
+    void answerSkus(const QHash<QString, QJsonArray>& bySku) {
+        server->on("/product/search", [bySku](const RecordedRequest& r) {
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", bySku.value(r.query.queryItemValue("sku", QUrl::FullyDecoded))}});
+        });
+    }
     // The body the save sent to the save's path (or to `path`); empty when it sent nothing.
     QJsonObject save(Form* c) { return savedBody(server.get(), c, savePath); }
     QJsonObject save(Form* c, const QString& path) { return savedBody(server.get(), c, path); }

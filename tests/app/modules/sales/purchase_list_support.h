@@ -1,11 +1,13 @@
 // What the purchase-side list tests without a window share: the service as a real HTTP server, an
 // admin at location "L1", a staff member's rights, the list's controller, the wait for its loads to
-// settle, a page of answers and the server echoing pages, a request's query as texts, what each test
-// sets before it and puts back after it, the fixture holding all of it for a test class, and a long
-// page of purchases as the list's controller holds them, and the cases and answers of a delete.
+// settle, a page of answers and the server echoing pages, the filter panel's choices, a request's
+// query as texts, what each test sets before it and puts back after it, the fixture holding all of
+// it for a test class, and a long page of purchases as the list's controller holds them, and the
+// cases and answers of a delete.
 #pragma once
 
 #include "app/data/models/purchase_model.h"
+#include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -106,6 +108,17 @@ inline QStringList itemsOf(const RecordedRequest& r) {
     QStringList out;
     for (const auto& [key, value] : r.query.queryItems(QUrl::FullyDecoded)) out << key + QLatin1Char('=') + value;
     return out;
+}
+
+// The filter panel's choices typed in: the supplier (none when empty), the search and the dates.
+inline void choosePanel(PurchaseListController* c, const QString& supplier, const QString& search, const QString& from,
+                        const QString& to) {
+    AccountModel account;
+    if (!supplier.isEmpty()) account.id = supplier;
+    c->selectedSupplier.set(account);
+    c->searchController.setText(search);
+    c->fromDateController.setText(from);
+    c->toDateController.setText(to);
 }
 
 // `count` purchases (none a return) of 10.50 each, 9 of it taxable, dated 1 December 2026 at 10:00:

@@ -1,8 +1,11 @@
-// What the purchase-side window tests share: finding the shown widget of a name, pictures under the
-// screenshots folder, the window resized and waited for, a picker's first option taken, a session
-// token from the stand-in and an administrator's session made with it, and a grid row's "•••" menu.
+// What the purchase-side window tests share: finding the shown widget of a name, whether a shown
+// label reads a text, pictures under the screenshots folder, a picker's first option taken, a
+// session token from the stand-in and an administrator's session made with it, a grid row's "•••"
+// menu, and a long page given to a list's grid at once.
 #pragma once
 
+#include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/registry.h"
@@ -11,6 +14,7 @@
 #include "tests/support/settled_grab.h"
 #include "app/widgets/search_picker/picker_core.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -40,16 +44,15 @@ inline QString labelText(QWidget* root, const char* name) {
     return {};
 }
 
+// Whether a shown label of `root` reads `text`.
+inline bool showsText(QWidget* root, const QString& text) {
+    for (QLabel* l : root->findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == text) return true;
+    return false;
+}
+
 // `prefix` + `name` + "_<width>x<height>.png" under the screenshots folder.
 inline void saveScreen(QWidget* w, const QString& prefix, const QString& name) { saveSettled(w, prefix + name); }
-
-// Resized again until it holds: a form's minimum width drops once its small layout has taken over.
-inline void resizeUntilHeld(QWidget* window, QSize size) {
-    QTRY_VERIFY([&] {
-        window->resize(size);
-        return window->size() == size;
-    }());
-}
 
 // Types into a picker and takes its first option.
 inline void pickFirstOption(PickerCore* picker, const QString& text) {
@@ -73,10 +76,8 @@ inline QString standinToken(const QString& base) {
     return token;
 }
 
-// The administrator's session at location "l-kochi" on the stand-in, made without the sign-in
-// screens: `decimals` (when one is given) and the token the stand-in's code check gives; the caller
-// checks the token is there.
-inline UserstateController* standinAdminSession(const QString& base, std::optional<int> decimals = std::nullopt) {
+// The administrator's session at location "l-kochi", made without the sign-in screens, with no token.
+inline UserstateController* kochiAdminSession() {
     auto* state = Registry::instance().putPermanent<UserstateController>();
     UserModel admin;
     admin.admin = true;
@@ -84,6 +85,14 @@ inline UserstateController* standinAdminSession(const QString& base, std::option
     LocationModel here;
     here.id = QStringLiteral("l-kochi");
     state->selectedLocation.set(here);
+    return state;
+}
+
+// The administrator's session at location "l-kochi" on the stand-in, made without the sign-in
+// screens: `decimals` (when one is given) and the token the stand-in's code check gives; the caller
+// checks the token is there.
+inline UserstateController* standinAdminSession(const QString& base, std::optional<int> decimals = std::nullopt) {
+    auto* state = kochiAdminSession();
     if (decimals) state->decimal.set(*decimals);
     state->token.set(standinToken(base));
     return state;
@@ -120,6 +129,35 @@ inline QStringList pickFromRowMenu(QWidget* window, DataGrid* grid, int row, con
     if (chosen) chosen->trigger();
     menu->close();
     return entries;
+}
+
+// What a list's grid made of a page given to it at once: the time until its footers could be read,
+// the footers' texts in the order asked, the rows it shows and the resets of its model.
+struct GridFill {
+    qint64 ms = -1;
+    QStringList footers;
+    int shown = -1;
+    int resets = 0;
+};
+
+// `page` given at once to the list's grid at 1366 x 700, timed until the footers of `footerColumns`
+// are read.
+inline GridFill fillListGrid(PurchaseListController* c, const QList<PurchaseModel>& page, const QStringList& footerColumns) {
+    c->getTableHead();
+    purchases_kit::PurchaseListTable table(c);
+    table.resize(1366, 700);
+    table.show();
+    GridFill out;
+    if (!QTest::qWaitFor([&] { return table.grid() != nullptr; })) return out;
+    DataGrid* grid = table.grid();
+    QObject::connect(grid->model(), &QAbstractItemModel::modelReset, &table, [&out] { ++out.resets; });
+    QElapsedTimer clock;
+    clock.start();
+    c->records.assign(page);
+    for (const QString& column : footerColumns) out.footers << grid->footerText(column);
+    out.ms = clock.elapsed();
+    out.shown = grid->shown()->shownCount();
+    return out;
 }
 
 }  // namespace kemora::test::purchase_screens

@@ -25,17 +25,15 @@ namespace tst_add_expense_purchase {
 using namespace kemora;
 using test::ScriptedAnswer;
 using test::purchase_forms::account;
+using test::purchase_forms::catalogueProduct;
+using test::purchase_forms::overlaid;
 using test::purchase_forms::product;
 
 namespace {
 
 QJsonObject expenseProduct(const QString& sku, double rate, double cost = 100, const QJsonObject& more = {}) {
-    QJsonObject p{{"_id", QString("p-" + sku)}, {"name", QString("Expense " + sku)}, {"sku", sku},
-                  {"variationLines", QJsonArray{QJsonObject{{"_id", QString("b-" + sku)}, {"product", QString("p-" + sku)},
-                                                            {"purchasePriceExc", cost}}}}};
-    if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
-    for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
-    return p;
+    const QJsonArray batches{QJsonObject{{"_id", QString("b-" + sku)}, {"product", QString("p-" + sku)}, {"purchasePriceExc", cost}}};
+    return catalogueProduct(sku, "Expense " + sku, rate, overlaid({{"variationLines", batches}}, more));
 }
 
 ProductVariationModel expenseBatch(const QString& productId, double qty) {
@@ -412,12 +410,8 @@ private Q_SLOTS:
         line(c, expenseProduct("A", unitTax > 0 ? 18 : 0, cost), cost, qty, unitTax);
         line(c, expenseProduct("B", 0, 10), 10, 3);
         const QStringList keys{"quantity", "unitCostBeforeTax", "unitCostIncTax", "itemTax", "lineTotal"};
-        QList<QStringList> shown;
-        for (int i = 0; i < 2; ++i) {
-            QStringList figures;
-            for (const QString& k : keys) figures << c->productDependencies.value(k, i);
-            shown << figures;
-        }
+        const QList<QStringList> shown = lineTexts(c, keys);
+        QCOMPARE(shown.size(), 2);
         const double total = c->grandTotal();
         QVERIFY(total > 0);
         QJsonObject stored = save(c);
@@ -445,8 +439,7 @@ private Q_SLOTS:
         Registry::instance().remove<AddExpensePurchaseController>(true);
         auto* edit = open(QVariantList{"/add-expense-purchase", true, stored});
         QCOMPARE(edit->cartItems.size(), 2);
-        for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < keys.size(); ++k) QCOMPARE(edit->productDependencies.value(keys.at(k), i), shown.at(i).at(k));
+        QCOMPARE(lineTexts(edit, keys), shown);
         QCOMPARE(edit->grandTotal(), total);
     }
 

@@ -22,6 +22,8 @@ namespace tst_add_expense_purchase_return {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::purchase_forms::catalogueProduct;
+using test::purchase_forms::overlaid;
 using Controller = AddExpensePurchaseReturnController;
 
 namespace {
@@ -35,11 +37,8 @@ QJsonObject batchJson(const QString& id, const QString& product, double stock = 
 }
 
 QJsonObject productJson(const QString& sku, double rate, const QJsonArray& batches = {}, bool variable = false) {
-    const QString id = "p-" + sku;
-    QJsonObject p{{"_id", id}, {"name", QString("Item " + sku)}, {"sku", sku}, {"isVariable", variable}};
-    if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
-    p.insert("variationLines", batches.isEmpty() ? QJsonArray{batchJson("b-" + sku, id)} : batches);
-    return p;
+    return catalogueProduct(sku, "Item " + sku, rate,
+                            {{"isVariable", variable}, {"variationLines", batches.isEmpty() ? QJsonArray{batchJson("b-" + sku, "p-" + sku)} : batches}});
 }
 
 // An expense purchase of two lines: 2 × 100 of A at 18 %, 1 × 50 of B untaxed.
@@ -52,8 +51,7 @@ QJsonObject purchaseJson(const QJsonObject& more = {}) {
                   {"freightCharges", 40}, {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Stationers"}}},
                   {"purchaseDate", "2024-03-05T09:07:00.000Z"}, {"type", "Purchase"}, {"itemLines", lines},
                   {"projectLines", QJsonArray{QJsonObject{{"project", QJsonObject{{"_id", "pr-1"}, {"title", "Site"}}}, {"amount", 10}}}}};
-    for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
-    return p;
+    return overlaid(p, more);
 }
 
 // The toasts with the number of lines the form had when each was shown.
@@ -108,14 +106,9 @@ private:
 private Q_SLOTS:
     void init() {
         QVERIFY(begin());
-        server->on("/product/search", [](const test::RecordedRequest& r) {
-            const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
-            QJsonArray found;
-            if (sku == "A") found << productJson("A", 18);
-            if (sku == "TWIN") found << productJson("TWIN", 0) << productJson("TWIN2", 0);
-            if (sku == "VAR") found << productJson("VAR", 0, {batchJson("b-v1", "p-VAR"), batchJson("b-v2", "p-VAR")}, true);
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
-        });
+        answerSkus({{"A", {productJson("A", 18)}},
+                    {"TWIN", {productJson("TWIN", 0), productJson("TWIN2", 0)}},
+                    {"VAR", {productJson("VAR", 0, {batchJson("b-v1", "p-VAR"), batchJson("b-v2", "p-VAR")}, true)}}});
         session = test::purchase_forms::signInAdmin(3);
         SettingsModel s = session->settingsModel.value();
         settings_model::Tax tax;

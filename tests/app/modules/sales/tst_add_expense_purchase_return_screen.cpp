@@ -66,14 +66,11 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void returnFromTheDetailSavedAndEdited() {
-        purchase_screens::WideProgram program(m_standin.base(), true);
+        purchase_screens::SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
-        program.signIn();
-        if (QTest::currentTestFailed()) return;
-        resizeTo(window, {1366, 768});
 
         // The purchase's detail, and its "Purchase Return".
         auto opened = app.navigator()->pushNamed(QStringLiteral("/expense-purchase-detail"), QVariantList{QStringLiteral("ep-demo-1")});

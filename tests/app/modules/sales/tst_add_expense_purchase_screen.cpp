@@ -52,7 +52,8 @@ class TestAddExpensePurchaseScreen : public QObject {
     test::StandinProcess m_standin;
 
     static void savePng(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_purchase_"), name); }
-    static void resizeTo(QWidget* window, QSize size) { purchase_screens::resizeUntilHeld(window, size); }
+    // Resized again until it holds: a form's minimum width drops once its small layout has taken over.
+    static void resizeTo(QWidget* window, QSize size) { test::resizeUntilHeld(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     // One line through the entry row: the item, its quantity and cost, then Enter in the cost with tax.
     static void typeLine(QWidget* window, AddExpensePurchaseController* c, const QString& search, const QString& qty,
@@ -224,13 +225,11 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void twoLinesSplitOverTwoProjectsAndPaid() {
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        program.signIn();
 
-        resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-expense-purchase"));
         Q_UNUSED(task);
         QTRY_VERIFY(shownChild<add_expense_purchase::AddExpensePurchaseLargescreenView>(window));

@@ -7,6 +7,7 @@
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/modules/sales/purchase_form_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -56,19 +57,17 @@ QJsonObject storedVoucher() {
 
 }  // namespace
 
-class TestAddLandedCostVoucher : public QObject {
+class TestAddLandedCostVoucher : public QObject, test::purchase_forms::FormFixture<Controller> {
     Q_OBJECT
 
-    std::unique_ptr<test::TempEnv> env;
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
+public:
+    TestAddLandedCostVoucher() : FormFixture("/landed-cost/create") {}
+
+private:
     int closed = 0;
 
-    Controller* open(const QVariant& arguments = QVariantList{kRoute, false, QVariant()}) {
-        auto* c = Registry::instance().put<Controller>();
-        c->openingArguments = arguments;
-        c->onInit();
-        return c;
+    static Controller* open(const QVariant& arguments = QVariantList{kRoute, false, QVariant()}) {
+        return test::purchase_forms::openForm<Controller>(arguments);
     }
     // A form with the purchase, its items and one charge of `charges` from Cr to Dr.
     static void fill(Controller* c, double charges) {
@@ -88,14 +87,10 @@ class TestAddLandedCostVoucher : public QObject {
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<test::TempEnv>();
-        QVERIFY(SharedPref::init());
-        server = std::make_unique<test::TestServer>();
-        server->on("/landed-cost/create", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
+        QVERIFY(begin());
         server->on("/landed-cost/update/lc-7", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
         server->on("/landed-cost/get/detail/lc-7", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", storedVoucher()}}));
         server->on("/landed-cost/get/detail/lc-gone", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Not found"}}, 404));
-        installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
         LocationModel here;
         here.id = QStringLiteral("l-kochi");
@@ -108,11 +103,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         Controller::closeForm = {};
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-        SharedPref::close();
-        env.reset();
+        end();
     }
 
     // ---- opening ----

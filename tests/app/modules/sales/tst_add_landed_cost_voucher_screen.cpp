@@ -67,14 +67,11 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void newVoucherSavedThenEdited() {
-        purchase_screens::WideProgram program(m_standin.base(), true);
+        purchase_screens::SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
-        program.signIn();
-        if (QTest::currentTestFailed()) return;
-        resizeTo(window, {1366, 768});
 
         auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));
         Q_UNUSED(opened);
@@ -251,14 +248,11 @@ private Q_SLOTS:
     // each item's cost, charge share and landed cost, and the sums. Its Edit opens the form on it;
     // the edit saved, the page shows it. At 1366 x 768 and 400 x 800.
     void savedVoucherInItsPage() {
-        purchase_screens::WideProgram program(m_standin.base(), true);
+        purchase_screens::SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
-        program.signIn();
-        if (QTest::currentTestFailed()) return;
-        resizeTo(window, {1366, 768});
         auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));
         Q_UNUSED(opened);
         LandedCostVouchersController* list = nullptr;

@@ -36,16 +36,14 @@ using namespace kemora;
 using test::ScriptedAnswer;
 using test::purchase_forms::account;
 using test::purchase_forms::batch;
+using test::purchase_forms::catalogueProduct;
+using test::purchase_forms::overlaid;
 using test::purchase_forms::product;
 
 namespace {
 
 QJsonObject productJson(const QString& sku, double rate, const QJsonObject& more = {}) {
-    QJsonObject p{{"_id", QString("p-" + sku)}, {"name", QString("Item " + sku)}, {"sku", sku}, {"isStockManaged", true},
-                  {"taxId", QString("HSN-" + sku)}};
-    if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
-    for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
-    return p;
+    return catalogueProduct(sku, "Item " + sku, rate, overlaid({{"isStockManaged", true}, {"taxId", QString("HSN-" + sku)}}, more));
 }
 
 TransactionModel paid(double amount, bool child = false) {
@@ -61,8 +59,7 @@ QJsonObject savedPurchase(const QJsonObject& more = {}) {
     QJsonObject p{{"_id", "pu-7"}, {"location", "l-kochi"}, {"voucherNo", "PV-7"},
                   {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
                   {"purchaseDate", "2024-03-05T09:07:00.000Z"}, {"isPurchaseReturn", false}, {"isPaid", false}};
-    for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
-    return p;
+    return overlaid(p, more);
 }
 
 }  // namespace
@@ -82,20 +79,13 @@ private:
     // The products the server knows by SKU: a plain 18 % product, a variable one, one at this
     // location with four price-group prices, and an SKU two products share.
     void serveProductsBySku() {
-        server->on("/product/search", [](const test::RecordedRequest& r) {
-            const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
-            QJsonArray found;
-            if (sku == "A18") found << productJson("A18", 18);
-            if (sku == "VAR") found << productJson("VAR", 18, {{"isVariable", true}});
-            if (sku == "DUP") found << productJson("DUP", 0) << productJson("DUP", 5);
-            if (sku == "PG") {
-                QJsonArray groups;
-                for (int g = 1; g <= 4; ++g) groups << QJsonObject{{"group", QString("pg-%1").arg(g)}, {"price", g * 10}};
-                found << productJson("PG", 0, {{"variationLines", QJsonArray{QJsonObject{{"_id", "b-pg"}, {"location", "l-kochi"},
-                                                                                        {"inStock", 7}, {"priceGroupLines", groups}}}}});
-            }
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
-        });
+        QJsonArray groups;
+        for (int g = 1; g <= 4; ++g) groups << QJsonObject{{"group", QString("pg-%1").arg(g)}, {"price", g * 10}};
+        answerSkus({{"A18", {productJson("A18", 18)}},
+                    {"VAR", {productJson("VAR", 18, {{"isVariable", true}})}},
+                    {"DUP", {productJson("DUP", 0), productJson("DUP", 5)}},
+                    {"PG", {productJson("PG", 0, {{"variationLines", QJsonArray{QJsonObject{{"_id", "b-pg"}, {"location", "l-kochi"},
+                                                                                           {"inStock", 7}, {"priceGroupLines", groups}}}}})}}});
     }
     // The form reads `file` when it asks for a spreadsheet.
     void pickFile(const QString& file) {
@@ -493,12 +483,8 @@ private Q_SLOTS:
         line(c, productJson("A", 18), 120, qty, "b-1");
         line(c, productJson("B", 0), 10, 3, "b-2");
         const QStringList keys{"quantity", "unitCostBeforeTax", "unitCostIncTax", "lineTotal"};
-        QList<QStringList> shown;
-        for (int i = 0; i < 2; ++i) {
-            QStringList figures;
-            for (const QString& k : keys) figures << c->productDependencies.value(k, i);
-            shown << figures;
-        }
+        const QList<QStringList> shown = lineTexts(c, keys);
+        QCOMPARE(shown.size(), 2);
         const double total = c->grandTotal();
         QJsonObject stored = save(c);
         QVERIFY(!stored.isEmpty());
@@ -518,8 +504,7 @@ private Q_SLOTS:
         Registry::instance().remove<AddPurchaseController>(true);
         auto* edit = openEdit(stored);
         QCOMPARE(edit->productLines.size(), 2);
-        for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < keys.size(); ++k) QCOMPARE(edit->productDependencies.value(keys.at(k), i), shown.at(i).at(k));
+        QCOMPARE(lineTexts(edit, keys), shown);
         QCOMPARE(edit->grandTotal(), total);
     }
 
@@ -1001,15 +986,9 @@ private Q_SLOTS:
                         {"R12", 12, "0.75", "1234.56", "1500", "1450"}, {"R0", 0, "1", "7.1", "9", "8"},
                         {"R28", 28, "11", "3.33", "5", "4.5"}};
         for (int i = 0; i < 12; ++i) rows << Row{rows.at(i % 5).sku, rows.at(i % 5).rate, QString::number(i + 1), QString::number(10.01 * (i + 1)), "", ""};
-        QHash<QString, double> rates;
-        for (const Row& r : rows) rates.insert(r.sku, r.rate);
-        rates.insert("R3", 3);
-        server->on("/product/search", [rates](const test::RecordedRequest& r) {
-            const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
-            QJsonArray found;
-            if (rates.contains(sku)) found << productJson(sku, rates.value(sku));
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
-        });
+        QHash<QString, QJsonArray> bySku{{"R3", {productJson("R3", 3)}}};
+        for (const Row& r : rows) bySku.insert(r.sku, {productJson(r.sku, r.rate)});
+        answerSkus(bySku);
         QJsonArray sheetRows;
         sheetRows.append(QJsonArray{"SKU", "Qty", "Unit Cost Exc", "MRP", "Sale Price Inc"});
         for (const Row& r : rows) sheetRows << QJsonArray{r.sku, r.qty, r.cost, r.mrp, r.price};

@@ -27,16 +27,15 @@ using namespace kemora;
 using test::ScriptedAnswer;
 using test::purchase_forms::account;
 using test::purchase_forms::batch;
+using test::purchase_forms::catalogueProduct;
+using test::purchase_forms::overlaid;
 using test::purchase_forms::product;
 
 namespace {
 
 QJsonObject productJson(const QString& sku, double rate, const QJsonObject& more = {}) {
-    QJsonObject p{{"_id", QString("p-" + sku)}, {"name", QString("Item " + sku)}, {"sku", sku}, {"isStockManaged", true},
-                  {"taxId", QString("HSN-" + QString::number(rate))}};
-    if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
-    for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
-    return p;
+    return catalogueProduct(sku, "Item " + sku, rate,
+                            overlaid({{"isStockManaged", true}, {"taxId", QString("HSN-" + QString::number(rate))}}, more));
 }
 
 // A purchase with two lines, the second with two batches.
@@ -50,8 +49,7 @@ QJsonObject purchaseJson(const QJsonObject& more = {}) {
     QJsonObject p{{"_id", "pu-7"}, {"location", "l-kochi"}, {"refNo", "INV-88"}, {"gstType", "IGST"}, {"discount", 12.5},
                   {"freightCharges", 40}, {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
                   {"purchaseDate", "2024-03-05T09:07:00.000Z"}, {"voucherSeries", "vs-own"}, {"itemLines", lines}};
-    for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
-    return p;
+    return overlaid(p, more);
 }
 
 }  // namespace
@@ -68,13 +66,7 @@ private:
 private Q_SLOTS:
     void init() {
         QVERIFY(begin());
-        server->on("/product/search", [](const test::RecordedRequest& r) {
-            const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
-            QJsonArray found;
-            if (sku == "A18") found << productJson("A18", 18);
-            if (sku == "VAR") found << productJson("VAR", 18, {{"isVariable", true}});
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
-        });
+        answerSkus({{"A18", {productJson("A18", 18)}}, {"VAR", {productJson("VAR", 18, {{"isVariable", true}})}}});
         session = test::purchase_forms::signInAdmin(2);
         taxSwitches(true, false);
     }

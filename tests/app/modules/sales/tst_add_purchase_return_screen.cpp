@@ -78,7 +78,8 @@ class TestAddPurchaseReturnScreen : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("purchase_return_"), name); }
-    static void resizeTo(QWidget* window, QSize size) { purchase_screens::resizeUntilHeld(window, size); }
+    // Resized again until it holds: a form's minimum width drops once its small layout has taken over.
+    static void resizeTo(QWidget* window, QSize size) { test::resizeUntilHeld(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     // The returns the stand-in kept, read back one by one until one is missing.
     static QList<PurchaseModel> keptReturns() {
@@ -97,12 +98,10 @@ private Q_SLOTS:
     // From the purchase detail's "Purchase Return": the purchase's lines, the second removed, a
     // variable product added through its batch entry, the total bar at three places, the save.
     void aPurchaseReturnedFromItsDetail() {
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        program.signIn();
-        resizeTo(window, QSize(1366, 768));
         program.f.state->decimal.set(3);
         auto restore = qScopeGuard([&program] { program.f.state->decimal.set(2); });
 

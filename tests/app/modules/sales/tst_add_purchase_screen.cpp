@@ -71,7 +71,8 @@ class TestAddPurchaseScreen : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("purchase_"), name); }
-    static void resizeTo(QWidget* window, QSize size) { purchase_screens::resizeUntilHeld(window, size); }
+    // Resized again until it holds: a form's minimum width drops once its small layout has taken over.
+    static void resizeTo(QWidget* window, QSize size) { test::resizeUntilHeld(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     // One line through the entry row: the product, its quantity, then Enter along the cells.
     static void typeLine(QWidget* window, AddPurchaseController* c, const QString& search, const QString& qty) {
@@ -96,13 +97,11 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void aPurchasePaidByBankThroughTheSheet() {
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        program.signIn();
 
-        resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
         Q_UNUSED(task);
         QTRY_VERIFY(shownChild<add_purchase::AddPurchaseLargescreenView>(window));
@@ -248,13 +247,7 @@ private Q_SLOTS:
     void theSmallLayout() {
         installation::setApiBaseUrl(m_standin.base());
         const auto done = qScopeGuard([] { Registry::instance().reset(); });
-        auto* state = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        state->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        state->selectedLocation.set(here);
+        purchase_screens::kochiAdminSession();
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Purchases"), QSize(400, 800), &AppPages::table()));
         QWidget* window = host.host();
@@ -498,14 +491,7 @@ private Q_SLOTS:
             setSpreadsheetPicker(nullptr);
             Registry::instance().reset();
         });
-        auto* state = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        state->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        state->selectedLocation.set(here);
-        state->token.set(purchase_screens::standinToken(m_standin.base()));
+        auto* state = purchase_screens::standinAdminSession(m_standin.base());
         QVERIFY(!state->token.value().isEmpty());
         TempEnv files;
         const QString csv = files.filePath("thousand.csv");
@@ -549,11 +535,10 @@ private Q_SLOTS:
 
     // Adding a line costs the same however many there are: the table adds the new row only.
     void theThreeHundredthLineCostsAsTheTenth() {
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        program.signIn();
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
         Q_UNUSED(task);
         add_purchase::AddPurchaseLargescreenView* screen = nullptr;

@@ -16,6 +16,8 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "tests/app/modules/sales/purchase_list_support.h"
+#include "tests/app/modules/sales/purchase_screen_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -39,6 +41,7 @@ namespace tst_expense_purchase_detail {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::purchase_screens::showsText;
 
 namespace {
 
@@ -67,10 +70,6 @@ QJsonObject expenseDoc(const QString& id, bool isReturn = false) {
 
 QJsonObject answerOf(const QJsonObject& doc) { return {{"success", true}, {"data", doc}}; }
 
-bool drained() {
-    return test::repliesDrained();
-}
-
 QString lineValue(QWidget* root, const QString& label) {
     auto* line = test::shown<vouchers_kit::LineDataWidget>(root, QStringLiteral("line:") + label);
     return line ? line->valueLabel()->text() : QStringLiteral("<none>");
@@ -82,29 +81,15 @@ QString fieldValue(QWidget* root, const QString& label) {
     return value ? value->text() : QStringLiteral("<none>");
 }
 
-bool showsText(QWidget* root, const QString& text) {
-    for (QLabel* l : root->findChildren<QLabel*>())
-        if (l->isVisible() && l->text() == text) return true;
-    return false;
-}
-
 }  // namespace
 
-class TestExpensePurchaseDetail : public QObject {
+class TestExpensePurchaseDetail : public QObject, test::purchase_lists::ListFixture {
     Q_OBJECT
 
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
-    decltype(SaleActions::confirm) m_confirm;
+public:
+    TestExpensePurchaseDetail() : ListFixture("/expense-purchase/single") {}
 
-    void rights(const QStringList& permissions) {
-        UserModel user;
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        session->user.set(user);
-    }
+private:
 
     ExpensePurchaseDetailController* loaded(const QJsonObject& doc) {
         server->on("/expense-purchase/single", ScriptedAnswer::json(answerOf(doc)));
@@ -132,27 +117,10 @@ class TestExpensePurchaseDetail : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.02);
-        m_confirm = SaleActions::confirm;
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("L1");
-        session->selectedLocation.set(here);
+        begin();
         session->decimal.set(2);
     }
-    void cleanup() {
-        server.reset();
-        test::repliesDrained();
-        Registry::instance().reset();
-        installation::reset();
-        SaleActions::confirm = m_confirm;
-        timing::setScale(1.0);
-    }
+    void cleanup() { end(); }
 
     // ---- rows and columns ---------------------------------------------------------------------------
 

@@ -86,23 +86,16 @@ class TestExpensePurchaseDetailScreen : public QObject {
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("expense_purchase_detail_") + name); }
     static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
-    static void signIn(MyApp& app, AuthFixture& f) {
-        QWidget* window = app.window();
-        signInThroughWindow(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
 
     void openEditBackAndReload() {
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        signIn(app, program.f);
-        resize(window, {1366, 768});
 
         // One expense purchase as the form saves it; the server gives it its id and voucher number.
         const QString json = QString::fromUtf8(QJsonDocument(expensePurchaseToSave(QStringLiteral("REF-1"))).toJson(QJsonDocument::Compact));

@@ -126,12 +126,7 @@ private Q_SLOTS:
         QVERIFY(settled(c, 1));
         int expected = 1;
         if (!supplier.isEmpty() || !search.isEmpty() || sorted || !columnFilter.isEmpty()) {
-            AccountModel account;
-            if (!supplier.isEmpty()) account.id = supplier;
-            c->selectedSupplier.set(account);
-            c->searchController.setText(search);
-            c->fromDateController.setText(from);
-            c->toDateController.setText(to);
+            test::purchase_lists::choosePanel(c, supplier, search, from, to);
             const std::optional<GridSort> sort =
                 sorted ? std::optional<GridSort>(GridSort{QStringLiteral("date"), SortDirection::descending}) : std::nullopt;
             QList<GridFilter> filters;

@@ -6,6 +6,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "purchase_screen_support.h"
+#include "wide_program.h"
 
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
@@ -25,7 +26,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,13 +58,12 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void listEndToEnd() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
         // The administrator signs in with the demo code.
-        showAndSignIn(window, app.navigator(), f.state);
+        purchase_screens::SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
+        ToastRecorder& toasts = *program.toasts;
+        QWidget* window = app.window();
 
         // "/expense-purchases" over the shell: the first page of the demo's 30 purchases.
         auto opened = app.navigator()->pushNamed(QStringLiteral("/expense-purchases"));
@@ -227,23 +226,13 @@ private Q_SLOTS:
     // A page of 1,000 expense purchases fills the grid and its footers in one reset.
     void thousandExpensePurchases() {
         auto* c = new ExpensePurchasesController(this);
-        c->getTableHead();
-        const QList<PurchaseModel> page = test::purchase_lists::purchasePage(1000, QStringLiteral("ep-"), QStringLiteral("EXP-"), true);
-        purchases_kit::PurchaseListTable grid(c);
-        grid.resize(1366, 700);
-        grid.show();
-        QTRY_VERIFY(grid.grid());
-        int resets = 0;
-        connect(grid.grid()->model(), &QAbstractItemModel::modelReset, this, [&resets] { ++resets; });
-        QElapsedTimer clock;
-        clock.start();
-        c->purchases.assign(page);
-        QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("10500.00"));
-        QCOMPARE(grid.grid()->footerText(QStringLiteral("dueAmount")), QString("0.00"));
-        const qint64 ms = clock.elapsed();
-        QCOMPARE(grid.grid()->shown()->shownCount(), 1000);
-        QCOMPARE(resets, 1);
-        KEMORA_BENCH_ROW("expense purchase page of 1,000 into the grid (one reset)", double(ms), 300, "ms");
+        const purchase_screens::GridFill fill = purchase_screens::fillListGrid(
+            c, test::purchase_lists::purchasePage(1000, QStringLiteral("ep-"), QStringLiteral("EXP-"), true),
+            {QStringLiteral("finalTotal"), QStringLiteral("dueAmount")});
+        QCOMPARE(fill.footers, (QStringList{"10500.00", "0.00"}));
+        QCOMPARE(fill.shown, 1000);
+        QCOMPARE(fill.resets, 1);
+        KEMORA_BENCH_ROW("expense purchase page of 1,000 into the grid (one reset)", double(fill.ms), 300, "ms");
         delete c;
     }
 };

@@ -101,12 +101,7 @@ private Q_SLOTS:
         QVERIFY(settled(c, 1));
         int expected = 1;
         if (!supplier.isEmpty() || !search.isEmpty()) {
-            AccountModel account;
-            account.id = supplier;
-            c->selectedSupplier.set(account);
-            c->searchController.setText(search);
-            c->fromDateController.setText(from);
-            c->toDateController.setText(to);
+            test::purchase_lists::choosePanel(c, supplier, search, from, to);
             c->filterHandler();
             QVERIFY(settled(c, ++expected));
         }

@@ -8,6 +8,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "purchase_screen_support.h"
+#include "wide_program.h"
 
 #include "app/modules/purchases/kit/controllers/add_expense_controller.h"
 #include "app/modules/purchases/add_expense_category/controllers/add_expense_category_controller.h"
@@ -56,26 +57,6 @@ class TestExpenseScreens : public QObject {
     static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_"), name); }
     static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
 
-    // The program made once the stand-in's address is set (it takes the address as it is made), a
-    // toast recorder behind it when the test reads toasts, and the administrator signed in through
-    // the window with the demo code, at 1366 x 768; check `QTest::currentTestFailed()` after.
-    struct SignedInProgram {
-        AuthFixture f;
-        const bool addressed;
-        MyApp app;
-        std::optional<ToastRecorder> toasts;
-
-        SignedInProgram(const QString& base, bool recordToasts) : addressed(address(f, base)) {
-            if (recordToasts) toasts.emplace();
-            showAndSignIn(app.window(), app.navigator(), f.state);
-        }
-        static bool address(AuthFixture& f, const QString& base) {
-            f.nav.reset();
-            installation::setApiBaseUrl(base);
-            return true;
-        }
-    };
-
     // The signed-in window on `route`, waited for until it is the current page.
     static void openRoute(MyApp& app, const QString& route) {
         auto opened = app.navigator()->pushNamed(route);
@@ -102,7 +83,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void purchaseReturnsEndToEnd() {
-        SignedInProgram program(m_standin.base(), true);
+        purchase_screens::SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
@@ -152,7 +133,7 @@ private Q_SLOTS:
     // account warning; "Parent" shows the category picker and asks for one; typed entries ask before
     // the form is left.
     void categoryForm() {
-        SignedInProgram program(m_standin.base(), true);
+        purchase_screens::SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
@@ -238,7 +219,7 @@ private Q_SLOTS:
     // The expense report by its route: empty on opening; the panel's "Filter" over a month brings
     // the demo's 60 vouchers in pages of 25 with the page's total; the small layout.
     void expenseReport() {
-        SignedInProgram program(m_standin.base(), false);
+        purchase_screens::SignedInProgram program(m_standin.base(), false);
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
@@ -285,7 +266,7 @@ private Q_SLOTS:
     // opens the voucher's page with that voucher; the delete button asks, deletes and says so; the small window's
     // notice.
     void landedCostVouchers() {
-        SignedInProgram program(m_standin.base(), true);
+        purchase_screens::SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
@@ -364,7 +345,7 @@ private Q_SLOTS:
     // edge, whose split refuses a line without an amount and takes one with it; "Add Expense
     // Category" opens the category form the same way.
     void expensesPage() {
-        SignedInProgram program(m_standin.base(), true);
+        purchase_screens::SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
@@ -433,7 +414,7 @@ private Q_SLOTS:
     // The older expense page: its sample rows; "Add Expense" opens its form as a page, whose
     // category picker offers nothing.
     void olderExpensePage() {
-        SignedInProgram program(m_standin.base(), false);
+        purchase_screens::SignedInProgram program(m_standin.base(), false);
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();

@@ -68,12 +68,7 @@ QString boldFigure(const QString& label) {
     return label.mid(from, label.indexOf("</b>") - from);
 }
 
-AccountModel supplier() {
-    AccountModel a;
-    a.id = QStringLiteral("ac-cochin");
-    a.name = QStringLiteral("Cochin Textiles");
-    return a;
-}
+AccountModel supplier() { return test::purchase_forms::account(QStringLiteral("ac-cochin"), QStringLiteral("Cochin Textiles")); }
 
 // A sent figure to two places, as the bar shows it.
 QString twoPlaces(const QJsonValue& v) { return QString::number(v.toDouble(), 'f', 2); }
@@ -188,14 +183,13 @@ private Q_SLOTS:
     void init() {
         env = std::make_unique<test::TempEnv>();
         QVERIFY(SharedPref::init());
-        server = std::make_unique<test::TestServer>();
+        server = test::purchase_forms::startServer();
         const auto ok = ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}});
         server->on("/purchase", ok);
         server->on("/purchase/return", ok);
         server->on("/expense-purchase", ok);
         server->on("/expense-purchase/return", ok);
         server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
-        installation::setApiBaseUrl(server->baseUrl().toString());
         session = test::purchase_forms::signInAdmin(2);
     }
     void cleanup() {

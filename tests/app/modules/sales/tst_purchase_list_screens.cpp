@@ -5,6 +5,7 @@
 // through every reload that sends it.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "purchase_screen_support.h"
 #include "wide_program.h"
 
 #include "app/modules/shell/layout/views/layout_view.h"
@@ -39,7 +40,6 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,14 +56,9 @@ using kemora::purchases_kit::PurchaseCardMobile;
 
 using namespace kemora;
 using namespace kemora::test;
+using purchase_screens::showsText;
 
 namespace {
-
-bool showsText(QWidget* root, const QString& text) {
-    for (QLabel* l : root->findChildren<QLabel*>())
-        if (l->isVisible() && l->text() == text) return true;
-    return false;
-}
 
 const QList<QSize> kSizes{{1366, 768}, {400, 800}};
 
@@ -134,16 +129,12 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void listDetailAndVoucher() {
-        purchase_screens::WideProgram program(m_standin.base(), true);
+        // The administrator signs in with the demo code.
+        purchase_screens::SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
-        resize(window, {1366, 768});
-
-        // The administrator signs in with the demo code.
-        program.signIn();
-        if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
 
         // "/purchases" in the shell: the grid of the current location's purchases.
@@ -331,13 +322,10 @@ private Q_SLOTS:
     void opensInTurns() {
         QFETCH(bool, atFilterRow);
         QFETCH(QString, action);
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        resize(window, {1366, 768});
-        program.signIn();
-        if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
         QPointer<ListGrid> frame;
         bool midBuild = false;  // the action came with part of the screen still to be built
@@ -430,13 +418,10 @@ private Q_SLOTS:
     // A column filter typed on the purchases grid: the box keeps showing (and keeps the focus for)
     // what every reload sends, the list narrowed by it; emptied, the whole list comes back.
     void columnFilterBoxShowsWhatIsSent() {
-        purchase_screens::WideProgram program(m_standin.base());
+        purchase_screens::SignedInProgram program(m_standin.base());
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        resize(window, {1366, 768});
-        program.signIn();
-        if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
         shell->navigator()->push(QStringLiteral("/purchases"));
         auto* list = Registry::instance().find<PurchasesController>();
@@ -490,22 +475,12 @@ private Q_SLOTS:
 
     void thousandPurchases() {
         auto* c = new PurchasesController(this);
-        c->getTableHead();
-        const QList<PurchaseModel> page = test::purchase_lists::purchasePage(1000, QStringLiteral("p-"), QStringLiteral("PV-"), false);
-        purchases_kit::PurchaseListTable grid(c);
-        grid.resize(1366, 700);
-        grid.show();
-        QTRY_VERIFY(grid.grid());
-        int resets = 0;
-        connect(grid.grid()->model(), &QAbstractItemModel::modelReset, this, [&resets] { ++resets; });
-        QElapsedTimer clock;
-        clock.start();
-        c->purchases.assign(page);
-        QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("10500.00"));
-        const qint64 ms = clock.elapsed();
-        QCOMPARE(grid.grid()->shown()->shownCount(), 1000);
-        QCOMPARE(resets, 1);
-        KEMORA_BENCH_ROW("purchase page of 1,000 into the grid (one reset)", double(ms), 300, "ms");
+        const purchase_screens::GridFill fill = purchase_screens::fillListGrid(
+            c, test::purchase_lists::purchasePage(1000, QStringLiteral("p-"), QStringLiteral("PV-"), false), {QStringLiteral("finalTotal")});
+        QCOMPARE(fill.footers, QStringList{"10500.00"});
+        QCOMPARE(fill.shown, 1000);
+        QCOMPARE(fill.resets, 1);
+        KEMORA_BENCH_ROW("purchase page of 1,000 into the grid (one reset)", double(fill.ms), 300, "ms");
         delete c;
     }
 };

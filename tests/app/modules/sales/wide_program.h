@@ -1,7 +1,7 @@
 // The program the purchase-side window tests drive: made once the stand-in's address is set (it
 // takes the service's address as it is made), a toast recorder behind it when the test reads toasts,
 // its window shown at 1366 x 768 and active. The test signs in itself (signIn); check
-// `QTest::currentTestFailed()` after making one and after signing in.
+// `QTest::currentTestFailed()` after making one and after signing in. SignedInProgram does both.
 #pragma once
 
 #include "app/platform/installation_settings.h"
@@ -38,6 +38,17 @@ private:
         f.nav.reset();
         installation::setApiBaseUrl(base);
         return true;
+    }
+};
+
+// The wide program signed in through its window, which is then held at 1366 x 768 before the test
+// goes on; check `QTest::currentTestFailed()` after making one.
+struct SignedInProgram : WideProgram {
+    explicit SignedInProgram(const QString& base, bool recordToasts = false) : WideProgram(base, recordToasts) {
+        if (QTest::currentTestFailed()) return;
+        signIn();
+        if (QTest::currentTestFailed()) return;
+        test::resizeUntilHeld(app.window(), {1366, 768});
     }
 };
 
