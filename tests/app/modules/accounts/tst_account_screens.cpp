@@ -26,6 +26,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
+#include "tests/support/grid_texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,12 +50,7 @@ using namespace kemora::test;
 
 namespace {
 
-QStringList shownNames(DataGrid* grid) {
-    QStringList out;
-    const int nameColumn = columnIndex(grid->shown()->columns(), QStringLiteral("name"));
-    for (int i = 0; i < grid->shown()->shownCount(); ++i) out << grid->shown()->shownRow(i).cells.value(nameColumn).toString();
-    return out;
-}
+QStringList shownNames(DataGrid* grid) { return test::gridCells(grid, QStringLiteral("name")); }
 
 using test::account_screens::cellOf;
 

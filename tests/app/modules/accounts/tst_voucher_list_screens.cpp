@@ -25,6 +25,7 @@
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/grid_texts.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -40,13 +41,7 @@ using namespace kemora::test;
 
 namespace {
 
-QStringList shownNumbers(DataGrid* grid) {
-    QStringList out;
-    if (!grid) return out;
-    const int column = columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo"));
-    for (int i = 0; i < grid->shown()->shownCount(); ++i) out << grid->shown()->shownRow(i).cells.value(column).toString();
-    return out;
-}
+QStringList shownNumbers(DataGrid* grid) { return test::gridCells(grid, QStringLiteral("voucherNo")); }
 
 using test::account_screens::cellOf;
 

@@ -23,6 +23,7 @@
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/grid_texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,13 +73,6 @@ DataGrid* shownGrid(QWidget* window) {
     return nullptr;
 }
 
-QStringList columnTexts(DataGrid* grid, const QString& key) {
-    QStringList out;
-    const int c = columnIndex(grid->shown()->columns(), key);
-    for (int r = 0; r < grid->shown()->rowCount(); ++r) out << grid->shown()->index(r, c).data().toString();
-    return out;
-}
-
 }  // namespace
 
 class TestManufacturingScreens : public QObject {
@@ -110,13 +104,13 @@ private Q_SLOTS:
         QTRY_VERIFY(!boms->isLoading.value() && boms->boms.size() == 2);
         DataGrid* grid = nullptr;
         QTRY_VERIFY((grid = shownGrid(window)) && grid->shown()->rowCount() == 1);
-        QCOMPARE(columnTexts(grid, QStringLiteral("voucherNo")), QStringList{QStringLiteral("PV-0001")});
+        QCOMPARE(test::gridTexts(grid, QStringLiteral("voucherNo")), QStringList{QStringLiteral("PV-0001")});
         save(window, "vouchers");
 
         // "B.O.M": the demo's two bills; a row opens its details, as it came.
         chooseTab(window, QStringLiteral("B.O.M"));
         QTRY_VERIFY((grid = shownGrid(window)) && grid->shown()->rowCount() == 2);
-        QCOMPARE(columnTexts(grid, QStringLiteral("name")), (QStringList{"Masala Tea Packing", "Breakfast Gift Box"}));
+        QCOMPARE(test::gridTexts(grid, QStringLiteral("name")), (QStringList{"Masala Tea Packing", "Breakfast Gift Box"}));
         save(window, "boms");
         QTableView* rows = grid->view(DataGrid::middlePane);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
