@@ -28,6 +28,7 @@
 #include "app/modules/statements/day_book/views/day_book_view.h"
 #include "tests/support/record_pages.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -92,11 +93,7 @@ private Q_SLOTS:
         env = std::make_unique<test::TempEnv>();
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("loc1");
-        here.name = QStringLiteral("Main");
-        session->selectedLocation.set(here);
+        session = test::sessionAtMainLocation();
         BusinessModel business;
         business.name = QStringLiteral("Demo Traders");
         session->business.set(business);
