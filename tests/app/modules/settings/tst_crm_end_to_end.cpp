@@ -91,13 +91,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(from->list()->visualRect(from->model()->index(1)).isValid(), kWait);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_board_1366x768.png")));
         // "Hotel Malabar billing" from "New Enquiry" to "Quotation Sent", by mouse.
-        const QPoint start = from->list()->visualRect(from->model()->index(1)).center() - QPoint(40, 0);
-        QWidget* vp = from->list()->viewport();
-        QTest::mousePress(vp, Qt::LeftButton, {}, start);
-        QTest::mouseMove(vp, start + QPoint(0, 15));
-        const QPoint end = vp->mapFromGlobal(to->list()->viewport()->mapToGlobal(QPoint(40, 30)));
-        QTest::mouseMove(vp, end);
-        QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
+        const QPoint start = test::boardCardRect(from, 1).center() - QPoint(40, 0);
+        test::dragBoardCard(from, start, to, QPoint(40, 30));
         QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && leadIds(c->stages.at(1)) == (QStringList{"ld-4", "ld-2"}), kWait);
         QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-3"}));
         // The first lead one place down its stage: the event reaches the live channel, then the reload.
