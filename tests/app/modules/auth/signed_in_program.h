@@ -23,9 +23,10 @@ struct SignedInProgram {
     QWidget* const window = app.window();
     Navigator* const nav = app.navigator();
 
-    explicit SignedInProgram(const QString& base, Toasts kind = Toasts::shown) : f(base) {
+    // `resizeTimeoutMs` bounds the wait for the window's size.
+    explicit SignedInProgram(const QString& base, Toasts kind = Toasts::shown, int resizeTimeoutMs = 5000) : f(base) {
         if (kind == Toasts::recorded) toasts.emplace();
-        showAndSignIn(window, nav, f.state);
+        showAndSignIn(window, nav, f.state, resizeTimeoutMs);
     }
 };
 

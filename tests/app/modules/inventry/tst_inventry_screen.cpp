@@ -4,6 +4,7 @@
 // pages its cards. PNGs at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
@@ -62,13 +63,12 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void filterByCategoryDeleteAndReload() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;  // in place of the window's overlay, whose cards close within the scaled time
-        QWidget* window = app.window();
-        // The administrator signs in with the demo code.
-        showAndSignIn(window, app.navigator(), f.state);
+        // The administrator signs in with the demo code; the toasts recorded in place of the window's
+        // overlay, whose cards close within the scaled time.
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
         auto* shell = window->findChild<LayoutView*>();
         auto* inventory = Registry::instance().find<InventryController>();
         QVERIFY(inventory);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(cats, QStringLiteral("newCategoryButton")), Qt::LeftButton);
         QWidget* name = nullptr;
         QTRY_VERIFY((name = test::shown<QWidget>(window, QStringLiteral("nameField"))) != nullptr);
-        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-category"));
+        QCOMPARE(prog.nav->currentName(), QStringLiteral("/add-category"));
         auto* nameEdit = name->findChild<QLineEdit*>();
         nameEdit->setFocus();
         QTest::keyClicks(nameEdit, QStringLiteral("Snacks"));
