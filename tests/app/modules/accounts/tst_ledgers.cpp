@@ -22,6 +22,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/best_time.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -706,16 +707,6 @@ private Q_SLOTS:
         QList<TransactionModel> list;
         for (int i = 0; i < 10000; ++i) list << tx(entry(i % 2 ? "sale" : "receipt", i, {{"to", QJsonObject{{"_id", kAccount}}}, {"balance", i}}));
         const QList<GridColumn> f1 = ledger_tables::columnsF1(), f2 = ledger_tables::columnsF2();
-        auto best = [](auto fn) {
-            qint64 least = std::numeric_limits<qint64>::max();
-            for (int i = 0; i < 5; ++i) {
-                QElapsedTimer t;
-                t.start();
-                fn();
-                least = std::min(least, t.nsecsElapsed());
-            }
-            return least;
-        };
         const RxList<TransactionModel> entries(list);
         const auto model = [&entries](const QList<GridColumn>& columns,
                                       GridRow (*row)(const QList<GridColumn>&, const TransactionModel&, qsizetype, const QString&)) {
@@ -724,8 +715,8 @@ private Q_SLOTS:
             rows->bind(entries);
             return rows;
         };
-        const qint64 one = best([&] { QCOMPARE(model(f1, &ledger_tables::rowF1)->rowCount(), 10000); });
-        const qint64 both = best([&] {
+        const double one = test::bestOfFiveNs([&] { QCOMPARE(model(f1, &ledger_tables::rowF1)->rowCount(), 10000); });
+        const double both = test::bestOfFiveNs([&] {
             QCOMPARE(model(f1, &ledger_tables::rowF1)->rowCount(), 10000);
             QCOMPARE(model(f2, &ledger_tables::rowF2)->rowCount(), 10000);
         });
