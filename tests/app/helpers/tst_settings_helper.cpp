@@ -9,6 +9,7 @@
 #include "app/platform/session_access.h"
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"
+#include "tests/app/helpers/session_prefs.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/images.h"
 #include "tests/support/test_main.h"
@@ -51,11 +52,8 @@ QByteArray readAll(const QString& path) {
 
 using kemora::test::pngBytes;
 
-class TestSettingsHelper : public QObject {
+class TestSettingsHelper : public test::SessionPrefsTest<FakeSession> {
     Q_OBJECT
-    std::unique_ptr<test::TempEnv> env;
-    std::unique_ptr<FakeSession> session;
-    std::unique_ptr<test::ToastRecorder> toasts;
 
     QJsonObject storedDocument() const {
         return QJsonDocument::fromJson(SharedPref::readString("settingsData").value_or(QString()).toUtf8()).object();
@@ -63,22 +61,9 @@ class TestSettingsHelper : public QObject {
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<test::TempEnv>();
-        SharedPref::close();
-        installation::reset();
-        installation::setConfigFolder(env->filePath("prefs"));
-        QVERIFY(SharedPref::init());
-        session = std::make_unique<FakeSession>();
-        SessionAccess::install(session.get());
-        toasts = std::make_unique<test::ToastRecorder>();
+        openSessionPrefs();
     }
-    void cleanup() {
-        toasts.reset();
-        SessionAccess::uninstall(session.get());
-        session.reset();
-        SharedPref::close();
-        installation::reset();
-    }
+    void cleanup() { closeSessionPrefs(); }
 
     void firstStartStoresPurple() {
         QVERIFY(!SharedPref::readString("settingsData"));

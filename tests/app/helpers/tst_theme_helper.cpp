@@ -7,6 +7,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/session_access.h"
+#include "tests/app/helpers/session_prefs.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -33,11 +34,8 @@ ThemeModel preset(const char* id) {
 
 }  // namespace
 
-class TestThemeHelper : public QObject {
+class TestThemeHelper : public test::SessionPrefsTest<ThemeSession> {
     Q_OBJECT
-    std::unique_ptr<test::TempEnv> env;
-    std::unique_ptr<ThemeSession> session;
-    std::unique_ptr<test::ToastRecorder> toasts;
 
     void useTheme(ThemeModel theme) {
         session->settings.update([&](SettingsModel& s) { s.theme = std::move(theme); });
@@ -45,23 +43,10 @@ class TestThemeHelper : public QObject {
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<test::TempEnv>();
-        SharedPref::close();
-        installation::reset();
-        installation::setConfigFolder(env->filePath("prefs"));
-        QVERIFY(SharedPref::init());
-        session = std::make_unique<ThemeSession>();
-        SessionAccess::install(session.get());
-        toasts = std::make_unique<test::ToastRecorder>();
+        openSessionPrefs();
         QVERIFY(getThemeStatus());  // the test style's palette is light
     }
-    void cleanup() {
-        toasts.reset();
-        SessionAccess::uninstall(session.get());
-        session.reset();
-        SharedPref::close();
-        installation::reset();
-    }
+    void cleanup() { closeSessionPrefs(); }
 
     void colourTexts_data() {
         QTest::addColumn<QString>("text");

@@ -9,6 +9,7 @@
 // back arrow, or Cancel) asks again and "Yes" leaves. A page that is no form leaves at once. The
 // exceptions are listed below, each with why.
 #include "../modules/auth/auth_fixture.h"
+#include "../modules/auth/sign_in_window.h"
 
 #include "app/platform/ui/route_table.h"
 #include "app/routes/app_pages.h"
@@ -161,19 +162,8 @@ private Q_SLOTS:
         window()->resize(1366, 768);
         window()->show();
         QVERIFY(QTest::qWaitForWindowActive(window()));
-        auto find = [this](const char* name) { return window()->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(nav()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_fixture->state->startupControllerModel.value().isCompleted, 20000);
+        signInThroughWindow(window(), nav(), m_fixture->state);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(repliesDrained());
         m_home = nav()->names();
     }

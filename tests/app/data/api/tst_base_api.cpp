@@ -720,6 +720,28 @@ private Q_SLOTS:
         QVERIFY(toasts->toasts.isEmpty());
     }
 
+    // The test server's own reading of what arrived: many tests count one method's requests by it.
+    void requestsToCountsMethodsApart() {
+        server->on(QStringLiteral("api/v1/items"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        server->on(QStringLiteral("api/v1/other"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        QVERIFY(test::await(ApiReq::get("items")).has_value());
+        QVERIFY(test::await(ApiReq::post("items", QStringLiteral("{\"n\":1}"))).has_value());
+        QVERIFY(test::await(ApiReq::post("items", QStringLiteral("{\"n\":2}"))).has_value());
+        QVERIFY(test::await(ApiReq::get("other")).has_value());
+        QCOMPARE(server->requestsTo(QStringLiteral("api/v1/items")).size(), 3);
+        QCOMPARE(server->requestsTo(QStringLiteral("/api/v1/items")).size(), 3);
+        const auto gets = server->requestsTo(QStringLiteral("api/v1/items"), "GET");
+        QCOMPARE(gets.size(), 1);
+        QCOMPARE(gets.first().method, QByteArray("GET"));
+        const auto posts = server->requestsTo(QStringLiteral("/api/v1/items"), "POST");
+        QCOMPARE(posts.size(), 2);
+        QCOMPARE(posts.at(0).json().toObject().value("n").toInt(), 1);
+        QCOMPARE(posts.at(1).json().toObject().value("n").toInt(), 2);
+        QVERIFY(server->requestsTo(QStringLiteral("api/v1/items"), "PATCH").isEmpty());
+        QCOMPARE(server->requestsTo(QStringLiteral("api/v1/other"), "GET").size(), 1);
+        QVERIFY(server->requestsTo(QStringLiteral("api/v1/other"), "POST").isEmpty());
+    }
+
     void queryValuesAreEncoded() {
         server->on(QStringLiteral("api/v1/product/search"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
         QueryParams params;

@@ -39,6 +39,14 @@ inline order_model::KotModel receiptKot() {
     })");
 }
 
+// The rows of a test on both roll widths ("pageFormat", "dots"): 58 mm (384 dots) and 80 mm (576).
+inline void rollWidthRows() {
+    QTest::addColumn<QString>("pageFormat");
+    QTest::addColumn<int>("dots");
+    QTest::newRow("58 mm") << "Roll58" << 384;
+    QTest::newRow("80 mm") << "Roll80" << 576;
+}
+
 // The rows of a kitchen ticket table's test ("nameOnOwnLine", "items"): receiptKot's item lines under a
 // 9 + 3 "Item" / "Qty" table, with the quantity in columns or under the name.
 inline void kitchenTicketRows() {

@@ -473,12 +473,7 @@ void TestPosReceipt::narrowPaperKeepsCodesAndNumbers() {
     QCOMPARE(test::placedLines(p).value(p.lines.size() - 6), QStringLiteral("0:after"));
 }
 
-void TestPosReceipt::itemAmountsStayWhole_data() {
-    QTest::addColumn<QString>("pageFormat");
-    QTest::addColumn<int>("dots");
-    QTest::newRow("58 mm") << "Roll58" << 384;
-    QTest::newRow("80 mm") << "Roll80" << 576;
-}
+void TestPosReceipt::itemAmountsStayWhole_data() { test::rollWidthRows(); }
 
 // A 3-unit amount column and a "₹ 12,345.50" in a row: each number prints whole on 58 and 80 mm.
 void TestPosReceipt::itemAmountsStayWhole() {

@@ -2,6 +2,7 @@
 // their place on the page, and costs at most twice the model's own load of the same rows.
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "tests/support/best_time.h"
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"
 
@@ -41,24 +42,14 @@ private Q_SLOTS:
         QCOMPARE(rows.heldRow(0).cells.at(sn).toInt(), 1);
         QCOMPARE(rows.heldRow(999).cells.at(sn).toInt(), 1000);
 
-        auto best = [](auto&& run) {
-            qint64 fastest = std::numeric_limits<qint64>::max();
-            for (int round = 0; round < 5; ++round) {
-                QElapsedTimer t;
-                t.start();
-                run();
-                fastest = std::min(fastest, t.nsecsElapsed());
-            }
-            return double(std::max<qint64>(fastest, 1));
-        };
         // The list's path: a new page assigned, its rows built and loaded by the bound model.
-        const double list = best([&] {
+        const double list = test::bestOfFiveNs([&] {
             c.accounts.assign({});
             c.accounts.assign(page);
         });
         // The grid's own load: the same rows built and set on a plain model.
         GridModel plain(columns);
-        const double own = best([&] {
+        const double own = test::bestOfFiveNs([&] {
             plain.setRows({});
             QList<GridRow> built;
             built.reserve(page.size());

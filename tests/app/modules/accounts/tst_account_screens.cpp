@@ -4,6 +4,7 @@
 // groups. PNGs at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
@@ -26,6 +27,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
+#include "tests/support/grid_texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,12 +51,7 @@ using namespace kemora::test;
 
 namespace {
 
-QStringList shownNames(DataGrid* grid) {
-    QStringList out;
-    const int nameColumn = columnIndex(grid->shown()->columns(), QStringLiteral("name"));
-    for (int i = 0; i < grid->shown()->shownCount(); ++i) out << grid->shown()->shownRow(i).cells.value(nameColumn).toString();
-    return out;
-}
+QStringList shownNames(DataGrid* grid) { return test::gridCells(grid, QStringLiteral("name")); }
 
 using test::account_screens::cellOf;
 
@@ -72,12 +69,10 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void createFindFavouriteDelete() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
         auto* shell = window->findChild<LayoutView*>();
 
         // The chart of accounts: the demo accounts on one page, in both widths.
@@ -190,14 +185,14 @@ private Q_SLOTS:
         QTRY_COMPARE(window->size(), QSize(1366, 768));
 
         // The editor page and the account groups, in both widths.
-        fire(app.navigator()->pushNamed(QStringLiteral("/add-new-account")));
+        fire(prog.nav->pushNamed(QStringLiteral("/add-new-account")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("nameField")));
         save(window, QStringLiteral("editor_1366x768"));
         window->resize(400, 800);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddNewAccountMobileView")));
         save(window, QStringLiteral("editor_400x800"));
-        app.navigator()->back();
-        fire(app.navigator()->pushNamed(QStringLiteral("/account-groups")));
+        prog.nav->back();
+        fire(prog.nav->pushNamed(QStringLiteral("/account-groups")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AccountsGroupsMobileScreenView")));
         save(window, QStringLiteral("groups_400x800"));
         window->resize(1366, 768);
@@ -225,7 +220,7 @@ private Q_SLOTS:
         account_groups::openGroupForm({});
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("groupNameField")));
         save(window, QStringLiteral("group_form_1366x768"));
-        app.navigator()->back();
+        prog.nav->back();
         // An edit: the form fills once; typing survives a resize that rebuilds the layout.
         account_groups::openGroupForm(QStringLiteral("g-current"));
         QWidget* groupName = nullptr;
@@ -240,11 +235,11 @@ private Q_SLOTS:
         window->resize(1366, 768);
         QTRY_VERIFY((groupName = test::shown<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr && window->width() == 1366);
         QCOMPARE(groupName->findChild<QLineEdit*>()->text(), QStringLiteral("Working capital"));
-        app.navigator()->back();
-        app.navigator()->back();
+        prog.nav->back();
+        prog.nav->back();
 
         // The cost masters, the contact editor and the client form.
-        fire(app.navigator()->pushNamed(QStringLiteral("/cost-centre-list")));
+        fire(prog.nav->pushNamed(QStringLiteral("/cost-centre-list")));
         DataGrid* costs = nullptr;
         QTRY_VERIFY((costs = test::shown<DataGrid>(window)) != nullptr && costs->shown()->shownCount() == 3);
         QVERIFY(shownNames(costs).contains(QStringLiteral("Kochi Store")));
@@ -253,7 +248,7 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("costCard")));
         save(window, QStringLiteral("cost_centres_400x800"));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("categoriesButton")), Qt::LeftButton);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/cost-categories"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/cost-categories"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("costCard")));
         save(window, QStringLiteral("cost_categories_400x800"));
         window->resize(1366, 768);
@@ -262,17 +257,17 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("nameField")));
         save(window, QStringLiteral("cost_category_form_1366x768"));
-        app.navigator()->back();
-        app.navigator()->back();
-        app.navigator()->back();
-        fire(app.navigator()->pushNamed(QStringLiteral("/edit-contact"), QVariantList{QVariant(), QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"phone", "9846012345"}}}));
+        prog.nav->back();
+        prog.nav->back();
+        prog.nav->back();
+        fire(prog.nav->pushNamed(QStringLiteral("/edit-contact"), QVariantList{QVariant(), QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"phone", "9846012345"}}}));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("EditContactLargescreenView")));
         save(window, QStringLiteral("edit_contact_1366x768"));
         window->resize(400, 800);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("EditContactMobileView")));
         save(window, QStringLiteral("edit_contact_400x800"));
-        app.navigator()->back();
-        fire(app.navigator()->pushNamed(QStringLiteral("/add-new-client")));
+        prog.nav->back();
+        fire(prog.nav->pushNamed(QStringLiteral("/add-new-client")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("addNewClientCompact")));
         save(window, QStringLiteral("client_400x800"));
         window->resize(1366, 768);

@@ -8,6 +8,7 @@
 // report) show the same figures; PNGs of the trial balance and the balance sheet.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/views/account_list_views.h"
@@ -364,15 +365,13 @@ private Q_SLOTS:
     // The program's screens show the books' figures: the accounts list, the trial balance, the
     // balance sheet and the stock report.
     void theScreensShowTheBooks() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        const QString location = f.state->selectedLocation.value().id.value_or(QString());
+        QWidget* window = prog.window;
+        const QString location = prog.f.state->selectedLocation.value().id.value_or(QString());
         QCOMPARE(location, QStringLiteral("l-kochi"));
         auto* shell = window->findChild<LayoutView*>();
-        Navigator* nav = app.navigator();
+        Navigator* nav = prog.nav;
 
         // The accounts list: each party's balance is the stand-in's.
         shell->navigator()->push(QStringLiteral("/accounts"));

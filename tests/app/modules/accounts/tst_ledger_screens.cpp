@@ -4,6 +4,7 @@
 // book, the payables and the receivables. PNGs of each at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
@@ -64,15 +65,13 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void ledgerFromTheAccountsList() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
+        QWidget* window = prog.window;
+        Navigator* nav = prog.nav;
 
         // A sale to Asha Traders saved in the demo.
-        const QString location = f.state->selectedLocation.value().id.value_or(QString());
+        const QString location = prog.f.state->selectedLocation.value().id.value_or(QString());
         const QJsonObject sale{{"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
                                {"location", location},
                                {"finalTotal", 1500},

@@ -22,12 +22,14 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/best_time.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "app/modules/statements/day_book/views/day_book_view.h"
 #include "tests/support/record_pages.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -92,11 +94,7 @@ private Q_SLOTS:
         env = std::make_unique<test::TempEnv>();
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("loc1");
-        here.name = QStringLiteral("Main");
-        session->selectedLocation.set(here);
+        session = test::sessionAtMainLocation();
         BusinessModel business;
         business.name = QStringLiteral("Demo Traders");
         session->business.set(business);
@@ -709,16 +707,6 @@ private Q_SLOTS:
         QList<TransactionModel> list;
         for (int i = 0; i < 10000; ++i) list << tx(entry(i % 2 ? "sale" : "receipt", i, {{"to", QJsonObject{{"_id", kAccount}}}, {"balance", i}}));
         const QList<GridColumn> f1 = ledger_tables::columnsF1(), f2 = ledger_tables::columnsF2();
-        auto best = [](auto fn) {
-            qint64 least = std::numeric_limits<qint64>::max();
-            for (int i = 0; i < 5; ++i) {
-                QElapsedTimer t;
-                t.start();
-                fn();
-                least = std::min(least, t.nsecsElapsed());
-            }
-            return least;
-        };
         const RxList<TransactionModel> entries(list);
         const auto model = [&entries](const QList<GridColumn>& columns,
                                       GridRow (*row)(const QList<GridColumn>&, const TransactionModel&, qsizetype, const QString&)) {
@@ -727,8 +715,8 @@ private Q_SLOTS:
             rows->bind(entries);
             return rows;
         };
-        const qint64 one = best([&] { QCOMPARE(model(f1, &ledger_tables::rowF1)->rowCount(), 10000); });
-        const qint64 both = best([&] {
+        const double one = test::bestOfFiveNs([&] { QCOMPARE(model(f1, &ledger_tables::rowF1)->rowCount(), 10000); });
+        const double both = test::bestOfFiveNs([&] {
             QCOMPARE(model(f1, &ledger_tables::rowF1)->rowCount(), 10000);
             QCOMPARE(model(f2, &ledger_tables::rowF2)->rowCount(), 10000);
         });

@@ -5,6 +5,7 @@
 // window at least 568 wide).
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/modules/projects/add_project/controllers/add_project_controller.h"
 #include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"
@@ -92,27 +93,21 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void projectFromStageGroup() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
         auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
         auto* groups = Registry::instance().findIfRegistered<ProjectStageGroupsController>();
         QVERIFY(list && groups);
         QTRY_COMPARE(groups->stageGroups.size(), 2);
 
         // The list's "New": the empty form.
-        auto open = app.navigator()->pushNamed(QStringLiteral("/projects-view"));
+        auto open = prog.nav->pushNamed(QStringLiteral("/projects-view"));
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("newProjectButton")));
         click(test::shown<QWidget>(window, QStringLiteral("newProjectButton")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-project"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProjectLargeScreenView")));
         auto* form = Registry::instance().find<AddProjectController>();
         QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("projectName"))->lineEdit(), QStringLiteral("Glass Front"));
@@ -154,7 +149,7 @@ private Q_SLOTS:
         bothSizes(window, "task_line_page", QStringLiteral("AddTaskLineViewSmallScreen"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("taskLinesSave")));
         click(test::shown<QWidget>(window, QStringLiteral("taskLinesSave")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-project"));
         QTRY_COMPARE(form->entryTasks.value().size(), 1);
         click(test::shown<QWidget>(window, QStringLiteral("addStageButton")));
         QTRY_COMPARE(form->project.value().stages.size(), 4);
@@ -167,12 +162,12 @@ private Q_SLOTS:
         form->startDateText.setText(QStringLiteral("01-04-2027"));
         click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("The start date is after the end date")));
-        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-project"));
+        QCOMPARE(prog.nav->currentName(), QStringLiteral("/add-project"));
         QVERIFY(!toasts.messages().contains(QStringLiteral("Project Created successfully")));
         form->startDateText.setText(QStringLiteral("01-01-2027"));
         click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Created successfully")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/projects-view"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/projects-view"));
 
         // In the list (newest first) after a refresh; its name opens the detail.
         click(test::shown<QWidget>(window, QStringLiteral("refreshButton")));
@@ -186,7 +181,7 @@ private Q_SLOTS:
             if (QTableView* v = grid->view(p); v && v->isVisible() && !v->isColumnHidden(name) && v->columnWidth(name) > 0) pane = v;
         QVERIFY(pane);
         QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, pane->visualRect(grid->shown()->index(0, name)).center());
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-detail"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/project-detail"));
         auto* detail = Registry::instance().find<ProjectDetailController>();
         QTRY_COMPARE(detail->project.value().name, std::optional<QString>("Glass Front"));
         QTRY_VERIFY(!detail->isLoading.value());
@@ -203,12 +198,12 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(newReport->pageCount() >= 1 && !newReport->isLoading(), 15000);
         QCOMPARE(newReport->documentName(), QLatin1Char('#') + detail->project.value().projectId.value_or(QString()));
         QVERIFY(newReport->documentName().startsWith(QStringLiteral("#PRJ-")));
-        app.navigator()->back();
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-detail"));
+        prog.nav->back();
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/project-detail"));
 
         // The demo's first project: its report's entries and totals, both layouts, then the print.
-        app.navigator()->back();
-        auto showroom = app.navigator()->pushNamed(QStringLiteral("/project-detail"), QVariantList{QStringLiteral("pr-showroom")});
+        prog.nav->back();
+        auto showroom = prog.nav->pushNamed(QStringLiteral("/project-detail"), QVariantList{QStringLiteral("pr-showroom")});
         Q_UNUSED(showroom);
         QTRY_VERIFY((detail = Registry::instance().findIfRegistered<ProjectDetailController>()) != nullptr);
         QTRY_VERIFY(detail->ledgerEntries.size() >= 3 && !detail->isLoading.value());
@@ -234,31 +229,25 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() >= 1 && !preview->isLoading(), 15000);
         QCOMPARE(preview->documentName(), QStringLiteral("#PRJ-101"));
         save(window, "report_preview");
-        app.navigator()->back();
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-detail"));
+        prog.nav->back();
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/project-detail"));
         QVERIFY(!toasts.messages().contains(QStringLiteral("The project report could not be made")));
     }
 
     // A stage group through its form: a line needs a chosen stage; the saved group is listed.
     void stageGroupThroughItsForm() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
         auto* groups = Registry::instance().findIfRegistered<ProjectStageGroupsController>();
         QVERIFY(groups);
         QTRY_COMPARE(groups->stageGroups.size(), 2);
-        auto open = app.navigator()->pushNamed(QStringLiteral("/project-stage-groups"));
+        auto open = prog.nav->pushNamed(QStringLiteral("/project-stage-groups"));
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("newButton")));
         click(test::shown<QWidget>(window, QStringLiteral("newButton")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage-group"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-project-stage-group"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
         QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("stageGroupName"))->lineEdit(), QStringLiteral("Two Step"));
         // Typed text alone is refused.
@@ -267,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(test::shown<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit()->text(), QStringLiteral("100"));
         click(test::shown<QWidget>(window, QStringLiteral("addStageLine")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Please project select stage")));
-        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage-group"));
+        QCOMPARE(prog.nav->currentName(), QStringLiteral("/add-project-stage-group"));
         test::shown<PickerCore>(window, QStringLiteral("entryStage"))->lineEdit()->clear();
         pickFirst(test::shown<PickerCore>(window, QStringLiteral("entryStage")), QStringLiteral("Desi"));
         QLineEdit* share = test::shown<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit();
@@ -277,7 +266,7 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
         // An empty list is left by the back arrow on large windows: the line is not added.
         QVERIFY(!test::shown<QWidget>(window, QStringLiteral("taskLinesSave")));
-        QVERIFY(app.navigator()->goBack());
+        QVERIFY(prog.nav->goBack());
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
         auto* form = Registry::instance().find<AddProjectStageGroupController>();
         QTRY_COMPARE(form->entryPercentageText.text.value(), QStringLiteral("40"));
@@ -301,7 +290,7 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
         click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Stage Group Added Successfully")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stage-groups"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/project-stage-groups"));
         QTRY_COMPARE(groups->stageGroups.size(), 3);
         QCOMPARE(groups->stageGroups.value().last().stageLines.first().tasks.first().title, std::optional<QString>("Sketch"));
     }

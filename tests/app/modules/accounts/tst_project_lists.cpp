@@ -20,6 +20,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/grid_texts.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -69,14 +70,6 @@ QStringList column(const QList<GridRow>& rows, const QList<GridColumn>& columns,
         if (columns.at(i).key == key) at = i;
     QStringList out;
     for (const GridRow& r : rows) out << r.cells.value(at).toString();
-    return out;
-}
-
-// The rows a grid shows, as their cells in one column.
-QStringList shownColumn(DataGrid* grid, const QString& key) {
-    QStringList out;
-    const int at = columnIndex(grid->shown()->columns(), key);
-    for (int r = 0; r < grid->shown()->rowCount(); ++r) out << grid->shown()->index(r, at).data().toString();
     return out;
 }
 
@@ -351,7 +344,7 @@ private Q_SLOTS:
         grid->requestPage(page);
         QCOMPARE(grid->totalPages(), pages);
         QCOMPARE(grid->shown()->rowCount(), rowsShown);
-        QCOMPARE(shownColumn(grid, "sn").value(0), firstSn);
+        QCOMPARE(test::gridTexts(grid, "sn").value(0), firstSn);
         if (pageSize == "All" && count > 0) {
             // Stages loaded later fall onto a second page: "All" took the count when it was chosen.
             server->on("/project/stage/get/all", listOf(stages(count + 5)), "GET");
@@ -376,16 +369,16 @@ private Q_SLOTS:
         ProjectStageModel renamed = c->stages.at(1);
         renamed.name = QStringLiteral("Snagging");
         c->stages.replace(1, renamed);
-        QCOMPARE(shownColumn(grid, "name").value(1), QStringLiteral("Snagging"));
+        QCOMPARE(test::gridTexts(grid, "name").value(1), QStringLiteral("Snagging"));
         ProjectStageModel added;
         added.id = QStringLiteral("st-new");
         added.name = QStringLiteral("Handover");
         c->stages.append(added);
-        QCOMPARE(shownColumn(grid, "sn"), (QStringList{"1", "2", "3", "4"}));
-        QCOMPARE(shownColumn(grid, "name").value(3), QStringLiteral("Handover"));
+        QCOMPARE(test::gridTexts(grid, "sn"), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(test::gridTexts(grid, "name").value(3), QStringLiteral("Handover"));
         c->stages.removeAt(0);
-        QCOMPARE(shownColumn(grid, "sn"), (QStringList{"1", "2", "3"}));
-        QCOMPARE(shownColumn(grid, "name").value(0), QStringLiteral("Snagging"));
+        QCOMPARE(test::gridTexts(grid, "sn"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(test::gridTexts(grid, "name").value(0), QStringLiteral("Snagging"));
         QCOMPARE(list.grid(), grid);
     }
 
@@ -406,16 +399,16 @@ private Q_SLOTS:
         ProjectStageGroupModel renamed = c->stageGroups.at(1);
         renamed.name = QStringLiteral("Kiosk fit-out");
         c->stageGroups.replace(1, renamed);
-        QCOMPARE(shownColumn(grid, "name"), (QStringList{"Standard", "Kiosk fit-out"}));
+        QCOMPARE(test::gridTexts(grid, "name"), (QStringList{"Standard", "Kiosk fit-out"}));
         ProjectStageGroupModel added;
         added.id = QStringLiteral("sg3");
         added.name = QStringLiteral("Repairs");
         c->stageGroups.insert(0, added);
-        QCOMPARE(shownColumn(grid, "sn"), (QStringList{"1", "2", "3"}));
-        QCOMPARE(shownColumn(grid, "name").first(), QStringLiteral("Repairs"));
+        QCOMPARE(test::gridTexts(grid, "sn"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(test::gridTexts(grid, "name").first(), QStringLiteral("Repairs"));
         c->stageGroups.removeAt(1);
-        QCOMPARE(shownColumn(grid, "name"), (QStringList{"Repairs", "Kiosk fit-out"}));
-        QCOMPARE(shownColumn(grid, "sn"), (QStringList{"1", "2"}));
+        QCOMPARE(test::gridTexts(grid, "name"), (QStringList{"Repairs", "Kiosk fit-out"}));
+        QCOMPARE(test::gridTexts(grid, "sn"), (QStringList{"1", "2"}));
     }
 
     void stageGroupRows() {

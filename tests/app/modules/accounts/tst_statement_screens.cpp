@@ -4,6 +4,7 @@
 // locations, loads again; "Print PDF" shows the preview. PNGs of each screen at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"
@@ -56,23 +57,6 @@ qsizetype rowNamed(const StatementTable* table, const QString& name, int column 
         if (table->rowTexts(i).value(column) == name) return i;
     return -1;
 }
-
-// A window of the program against the stand-in service, to be signed in (the auth fixture's own
-// navigator makes way for the program's).
-struct StandinWindow {
-    AuthFixture f;
-    std::unique_ptr<MyApp> app;
-    QWidget* window = nullptr;
-    Navigator* nav = nullptr;
-
-    explicit StandinWindow(const QString& base) {
-        f.nav.reset();
-        installation::setApiBaseUrl(base);
-        app = std::make_unique<MyApp>();
-        window = app->window();
-        nav = app->navigator();
-    }
-};
 
 // The demo's documents of December (`kind`: "Sales" or "All") as the service reports them.
 auto demoDocuments(const QString& kind) {
@@ -154,11 +138,10 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void trialBalanceOfWhatWasBooked() {
-        StandinWindow s(m_standin.base());
+        SignedInProgram s(m_standin.base());
+        if (QTest::currentTestFailed()) return;
         QWidget* window = s.window;
         Navigator* nav = s.nav;
-        showAndSignIn(window, nav, s.f.state);
-        if (QTest::currentTestFailed()) return;
 
         // What the demo's books say before: the sales accounts' credit and Asha Traders' debit.
         const auto before = test::await(ReportsServices::getTrialBalance());
@@ -259,11 +242,10 @@ private Q_SLOTS:
     // The balance sheet of the current location, then of it and a second one chosen in the filter
     // panel; "Print PDF" shows the preview; the small layout's closed sections.
     void balanceSheetWithASecondLocation() {
-        StandinWindow s(m_standin.base());
+        SignedInProgram s(m_standin.base());
+        if (QTest::currentTestFailed()) return;
         QWidget* window = s.window;
         Navigator* nav = s.nav;
-        showAndSignIn(window, nav, s.f.state);
-        if (QTest::currentTestFailed()) return;
 
         BalanceSheetController* c = nullptr;
         openReport(window, nav, QStringLiteral("Accounts"), QStringLiteral("/balance-sheet"), c);
@@ -325,11 +307,10 @@ private Q_SLOTS:
     // expenses; its name opens the rent account's ledger; "Print PDF" shows the preview; the small
     // layout's closed sections and profit boxes.
     void profitLossOfTheYear() {
-        StandinWindow s(m_standin.base());
+        SignedInProgram s(m_standin.base());
+        if (QTest::currentTestFailed()) return;
         QWidget* window = s.window;
         Navigator* nav = s.nav;
-        showAndSignIn(window, nav, s.f.state);
-        if (QTest::currentTestFailed()) return;
 
         const QString location = s.f.state->selectedLocation.value().id.value_or(QString());
         const QJsonObject payment{{"date", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
@@ -415,11 +396,10 @@ private Q_SLOTS:
             opened << file.toLocalFile();
             return true;
         });
-        StandinWindow s(m_standin.base());
+        SignedInProgram s(m_standin.base());
+        if (QTest::currentTestFailed()) return;
         QWidget* window = s.window;
         Navigator* nav = s.nav;
-        showAndSignIn(window, nav, s.f.state);
-        if (QTest::currentTestFailed()) return;
 
         Gstr1ReportController* c = nullptr;
         openReport(window, nav, QStringLiteral("GST"), QStringLiteral("/gstr1-report"), c);
@@ -493,11 +473,10 @@ private Q_SLOTS:
     // The sales ledger from the "Tax Reports" tile: the demo's sales of a period with their codes
     // and "Goods"; "Reset" loads again with empty dates; both layouts' titles.
     void salesLedgerOfTheDemosSales() {
-        StandinWindow s(m_standin.base());
+        SignedInProgram s(m_standin.base());
+        if (QTest::currentTestFailed()) return;
         QWidget* window = s.window;
         Navigator* nav = s.nav;
-        showAndSignIn(window, nav, s.f.state);
-        if (QTest::currentTestFailed()) return;
 
         SalesTaxReportController* c = nullptr;
         openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/sales-tax-report"), c);
@@ -544,11 +523,10 @@ private Q_SLOTS:
     // "Filter" in it give one row per counted line; the small layout's sheet holds the exports and
     // the fields; GSTR-3B shows the same under its own title.
     void gstr2AndGstr3bOfTheDemosDocuments() {
-        StandinWindow s(m_standin.base());
+        SignedInProgram s(m_standin.base());
+        if (QTest::currentTestFailed()) return;
         QWidget* window = s.window;
         Navigator* nav = s.nav;
-        showAndSignIn(window, nav, s.f.state);
-        if (QTest::currentTestFailed()) return;
 
         auto open = nav->pushNamed(QStringLiteral("/gstr2-report"));
         Q_UNUSED(open);
@@ -621,11 +599,10 @@ private Q_SLOTS:
     // of a period; the voucher column counts lines and sales, and keeps counting all of them under
     // a column filter while the sums follow it; both layouts.
     void hsnWiseOfTheDemosSales() {
-        StandinWindow s(m_standin.base());
+        SignedInProgram s(m_standin.base());
+        if (QTest::currentTestFailed()) return;
         QWidget* window = s.window;
         Navigator* nav = s.nav;
-        showAndSignIn(window, nav, s.f.state);
-        if (QTest::currentTestFailed()) return;
 
         HsnWiseReportController* c = nullptr;
         openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-report"), c);
@@ -666,11 +643,10 @@ private Q_SLOTS:
     void hsnSummaryOfTheDemosSales() {
         QTemporaryDir downloads;
         qputenv("KEMORA_DOWNLOAD_DIR", downloads.path().toUtf8());
-        StandinWindow s(m_standin.base());
+        SignedInProgram s(m_standin.base());
+        if (QTest::currentTestFailed()) return;
         QWidget* window = s.window;
         Navigator* nav = s.nav;
-        showAndSignIn(window, nav, s.f.state);
-        if (QTest::currentTestFailed()) return;
 
         HsnWiseSummarySalesReportController* c = nullptr;
         openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-summary-sales-report"), c);

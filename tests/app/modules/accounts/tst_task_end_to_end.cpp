@@ -116,13 +116,8 @@ private Q_SLOTS:
         BoardColumn* from = cols.at(0);
         BoardColumn* to = cols.at(1);
         from->list()->scrollTo(from->model()->index(3));
-        const QPoint start = from->list()->visualRect(from->model()->index(3)).center() - QPoint(60, 0);
-        QWidget* vp = from->list()->viewport();
-        QTest::mousePress(vp, Qt::LeftButton, {}, start);
-        QTest::mouseMove(vp, start + QPoint(0, 15));
-        const QPoint end = vp->mapFromGlobal(to->list()->viewport()->mapToGlobal(QPoint(40, 30)));
-        QTest::mouseMove(vp, end);
-        QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
+        const QPoint start = test::boardCardRect(from, 3).center() - QPoint(60, 0);
+        test::dragBoardCard(from, start, to, QPoint(40, 30));
         QVERIFY(m_peer->waitFor(QStringLiteral("FORWARDED onTaskStageItemParentUpdated 200"), 1, kWait));
         QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && titles(c->stages.at(1)).contains(QStringLiteral("Print the price tags")), kWait);
         QVERIFY(!titles(c->stages.at(0)).contains(QStringLiteral("Print the price tags")));

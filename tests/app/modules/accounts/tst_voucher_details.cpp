@@ -80,6 +80,22 @@ class TestVoucherDetails : public QObject {
         return c;
     }
 
+    // The details view of `c` in `host` at 1366 × 768, and its lines grid once it shows (else null).
+    struct ShownDetails {
+        QWidget* view;
+        DataGrid* lines;
+    };
+    static ShownDetails showDetails(QWidget& host, VoucherDetailsController* c) {
+        host.resize(1366, 768);
+        auto* view = voucher_details::voucherDetailsView(c);
+        view->setParent(&host);
+        view->resize(host.size());
+        host.show();
+        DataGrid* lines = nullptr;
+        test::waitUntil([&] { return (lines = host.findChild<DataGrid*>(QStringLiteral("voucherLines"))) && lines->isVisible(); });
+        return {view, lines && lines->isVisible() ? lines : nullptr};
+    }
+
 private Q_SLOTS:
     void init() {
         m_confirm = VoucherDetailsController::confirm;
@@ -157,13 +173,8 @@ private Q_SLOTS:
         QVERIFY(c);
         QCOMPARE((QStringList{c->debitAccountTypeName(), c->accountName(), c->voucherMode()}), final);
         QWidget host;
-        host.resize(1366, 768);
-        auto* view = voucher_details::voucherDetailsView(c);
-        view->setParent(&host);
-        view->resize(host.size());
-        host.show();
-        DataGrid* lines = nullptr;
-        QTRY_VERIFY((lines = host.findChild<DataGrid*>(QStringLiteral("voucherLines"))) && lines->isVisible());
+        auto [view, lines] = showDetails(host, c);
+        QVERIFY(lines);
         QCOMPARE(tableText(lines), table);
         if (!voucher.contains("date")) QCOMPARE(host.findChild<QLabel*>(QStringLiteral("field:Date"))->text(), QStringLiteral("N/A"));
         if (voucher.value("type") == "journal") {
@@ -190,13 +201,8 @@ private Q_SLOTS:
                                      {"transactionLines", QJsonArray{line(cash, account("Rent"), 100, "payment"), line(cash, account("Power"), 50, "payment")}}});
         QVERIFY(c);
         QWidget host;
-        host.resize(1366, 768);
-        auto* view = voucher_details::voucherDetailsView(c);
-        view->setParent(&host);
-        view->resize(host.size());
-        host.show();
-        DataGrid* lines = nullptr;
-        QTRY_VERIFY((lines = host.findChild<DataGrid*>(QStringLiteral("voucherLines"))) && lines->isVisible());
+        auto [view, lines] = showDetails(host, c);
+        QVERIFY(lines);
         QCOMPARE(tableText(lines).size(), 4);
         const int before = lines->height();
         QJsonObject water = line(cash, account("Water"), 30, "payment");

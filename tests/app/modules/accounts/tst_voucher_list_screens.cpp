@@ -6,6 +6,7 @@
 // list; the journal list leads to its form. PNGs at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/data/api/services/master_services.h"
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
@@ -25,6 +26,7 @@
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/grid_texts.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -40,13 +42,7 @@ using namespace kemora::test;
 
 namespace {
 
-QStringList shownNumbers(DataGrid* grid) {
-    QStringList out;
-    if (!grid) return out;
-    const int column = columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo"));
-    for (int i = 0; i < grid->shown()->shownCount(); ++i) out << grid->shown()->shownRow(i).cells.value(column).toString();
-    return out;
-}
+QStringList shownNumbers(DataGrid* grid) { return test::gridCells(grid, QStringLiteral("voucherNo")); }
 
 using test::account_screens::cellOf;
 
@@ -107,15 +103,10 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void paymentListEndToEnd() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resizeUntilHeld(window, QSize(1366, 768));
-        signInThroughWindow(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
 
         // Two payments saved on the service, beside the demo's own.
         QVERIFY(test::await(MasterServices::postPaymentVoucher(paymentBody(QStringLiteral("December rent"), 1000, 0))));
@@ -154,10 +145,10 @@ private Q_SLOTS:
 
         // "Add Payment" opens the form; going back without saving reloads the list.
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-payment-voucher"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-payment-voucher"));
         c->cancelPending();
         QVERIFY(!c->isWaiting());
-        app.navigator()->back();
+        prog.nav->back();
         QTRY_VERIFY(c->isWaiting() || c->isLoading());
         QTRY_VERIFY(!c->isWaiting() && !c->isLoading());
 
@@ -184,7 +175,7 @@ private Q_SLOTS:
             QVERIFY(rowView);
             QTest::mouseClick(rowView->viewport(), Qt::LeftButton, {}, rowCell.center());
         }
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/voucher-details"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherLines")));
         // Its lines as kept: each paid account under "Debit", the cash under "Credit" in the last row.
         {
@@ -216,14 +207,14 @@ private Q_SLOTS:
         resizeUntilHeld(window, QSize(1366, 768));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
         QTRY_COMPARE(prints.jobs, QStringList{"Office|Document"});
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/voucher-details"));
         shell_kit::VoucherReceipt::choosePrinter = chooser;
         toasts.clear();
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("deleteButton")), Qt::LeftButton);
         QTRY_VERIFY((yes = test::shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted")));
-        QTRY_VERIFY(app.navigator()->currentName() != QLatin1String("/voucher-details"));
+        QTRY_VERIFY(prog.nav->currentName() != QLatin1String("/voucher-details"));
         QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g) == QStringList{demoOwn} && !c->isWaiting() && !c->isLoading(), 10000);
 
         // The journal list: its add button opens the journal form.
@@ -236,8 +227,8 @@ private Q_SLOTS:
         resizeUntilHeld(window, QSize(1366, 768));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherListLarge")));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-journal"));
-        app.navigator()->back();
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-journal"));
+        prog.nav->back();
     }
 };
 

@@ -5,6 +5,7 @@
 // 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/master_services.h"
@@ -311,17 +312,12 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void paymentSplitRoundTrip() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resizeTo(window, QSize(1366, 768));
-        signInThroughWindow(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
 
-        auto task = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"), newVoucher());
+        auto task = prog.nav->pushNamed(QStringLiteral("/add-payment-voucher"), newVoucher());
         Q_UNUSED(task);
         QTRY_VERIFY(test::shown<PartyVoucherLargeView>(window));
         auto* c = Registry::instance().find<AddPaymentVoucherController>();
@@ -382,7 +378,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Payment Voucher has been saved")), 10000);
-        QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-payment-voucher")));
+        QTRY_VERIFY(!prog.nav->names().contains(QStringLiteral("/add-payment-voucher")));
 
         // Read back from the service, and opened for editing: the same lines, the same split.
         QueryParams query;
@@ -402,7 +398,7 @@ private Q_SLOTS:
 
         // Opened for editing on a small window (the shell is narrowed first, as a phone shows it).
         resizeTo(window, QSize(400, 800));
-        auto smallEdit = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{true, QVariant::fromValue(*stored), QVariant()});
+        auto smallEdit = prog.nav->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{true, QVariant::fromValue(*stored), QVariant()});
         Q_UNUSED(smallEdit);
         QTRY_VERIFY(test::shown<PartyVoucherSmallView>(window));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherTile_1")));
@@ -413,10 +409,10 @@ private Q_SLOTS:
         skipProjectSplit(window);
         QTRY_COMPARE(shownText(window, QStringLiteral("tileAmount_1")), QStringLiteral("300.00"));
         QTRY_COMPARE(shownText(window, QStringLiteral("voucherTotal")), QStringLiteral("400.00"));
-        app.navigator()->back();
-        QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-payment-voucher")));
+        prog.nav->back();
+        QTRY_VERIFY(!prog.nav->names().contains(QStringLiteral("/add-payment-voucher")));
         resizeTo(window, QSize(1366, 768));
-        auto edit = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{true, QVariant::fromValue(*stored), QVariant()});
+        auto edit = prog.nav->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{true, QVariant::fromValue(*stored), QVariant()});
         Q_UNUSED(edit);
         QTRY_VERIFY(test::shown<PartyVoucherLargeView>(window));
         c = Registry::instance().find<AddPaymentVoucherController>();
@@ -434,11 +430,11 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!test::shown<CostCentreWiseEntryView>(window));
         QCOMPARE(c->lines.at(0).costCentreLines.size(), 2);
-        app.navigator()->back();
-        QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-payment-voucher")));
-        billByBill(app, f, toasts, window);
+        prog.nav->back();
+        QTRY_VERIFY(!prog.nav->names().contains(QStringLiteral("/add-payment-voucher")));
+        billByBill(prog.app, prog.f, toasts, window);
         if (QTest::currentTestFailed()) return;
-        layoutsKeysAndGate(app, f, toasts, window);
+        layoutsKeysAndGate(prog.app, prog.f, toasts, window);
     }
 
 };

@@ -19,6 +19,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/grid_texts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,14 +44,6 @@ QJsonObject series(const QString& id, const QString& type, bool isDefault, const
 }
 
 ScriptedAnswer ok(const QJsonValue& data) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}}); }
-
-// The shown texts of one column, top to bottom.
-QStringList columnTexts(DataGrid* grid, const QString& key) {
-    QStringList out;
-    const int column = columnIndex(grid->shown()->columns(), key);
-    for (int r = 0; r < grid->shown()->rowCount(); ++r) out << grid->shown()->index(r, column).data().toString();
-    return out;
-}
 
 // The list shown in a window, once loaded.
 struct ShownList {
@@ -226,19 +219,19 @@ private Q_SLOTS:
         VoucherSeriesModel renamed = store->voucherSeriesList.at(0);
         renamed.name = QStringLiteral("Payments 2027");
         store->voucherSeriesList.replace(0, renamed);
-        QCOMPARE(columnTexts(shown.grid, "name"), (QStringList{"Payments 2027", "Series p2  ✓ Default", "Series s1  ✓ Default"}));
+        QCOMPARE(test::gridTexts(shown.grid, "name"), (QStringList{"Payments 2027", "Series p2  ✓ Default", "Series s1  ✓ Default"}));
         VoucherSeriesModel added = renamed;
         added.id = QStringLiteral("j1");
         added.name = QStringLiteral("Journals");
         added.type = QStringLiteral("Journal Voucher");
         added.isDefault = false;
         store->voucherSeriesList.insert(0, added);
-        QCOMPARE(columnTexts(shown.grid, "name").first(), QStringLiteral("Journals"));
-        QCOMPARE(columnTexts(shown.grid, "sn"), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(test::gridTexts(shown.grid, "name").first(), QStringLiteral("Journals"));
+        QCOMPARE(test::gridTexts(shown.grid, "sn"), (QStringList{"1", "2", "3", "4"}));
         store->voucherSeriesList.removeAt(2);
-        QCOMPARE(columnTexts(shown.grid, "name"), (QStringList{"Journals", "Payments 2027", "Series s1  ✓ Default"}));
-        QCOMPARE(columnTexts(shown.grid, "type"), (QStringList{"Journal Voucher", "Payment Voucher", "Sale Voucher"}));
-        QCOMPARE(columnTexts(shown.grid, "sn"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(test::gridTexts(shown.grid, "name"), (QStringList{"Journals", "Payments 2027", "Series s1  ✓ Default"}));
+        QCOMPARE(test::gridTexts(shown.grid, "type"), (QStringList{"Journal Voucher", "Payment Voucher", "Sale Voucher"}));
+        QCOMPARE(test::gridTexts(shown.grid, "sn"), (QStringList{"1", "2", "3"}));
         QCOMPARE(shown.grid->model(), model);
     }
 
@@ -318,12 +311,12 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return store->voucherSeriesList.size() == 3 && !store->isLoading(); }));
         auto shown = std::make_unique<ShownList>(store);
         QTRY_VERIFY(shown->ready());
-        const QStringList names = columnTexts(shown->grid, "name");
+        const QStringList names = test::gridTexts(shown->grid, "name");
         QCOMPARE(names.size(), 3);
         QVERIFY(names[1].contains("Default"));
         QVERIFY(!names[0].contains("Default"));
-        QCOMPARE(columnTexts(shown->grid, "sn"), (QStringList{"1", "2", "3"}));
-        QCOMPARE(columnTexts(shown->grid, "sequence"), (QStringList{"12", "12", "12"}));
+        QCOMPARE(test::gridTexts(shown->grid, "sn"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(test::gridTexts(shown->grid, "sequence"), (QStringList{"12", "12", "12"}));
         QVERIFY(grabSettled(&shown->host).save(screenshotDir() + QStringLiteral("/vouchers_series_1366x768.png")));
         shown->host.resize(400, 800);
         shown->host.findChild<QWidget*>("voucherSeries")->resize(400, 800);

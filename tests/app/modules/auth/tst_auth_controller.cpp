@@ -40,6 +40,16 @@ public:
 };
 
 const QJsonObject kUser{{"_id", "u1"}, {"userName", "Asha"}, {"isProfileCompleted", true}, {"business", "b1"}};
+
+// The phone 9000000001's user (u5 of business b1), as the code check at `checkPath` and then the
+// sign-in's check answer it.
+void answerUserCode(AuthFixture& f, const QString& checkPath = QStringLiteral("/api/v1/auth/otp/get/919000000001"),
+                    const QString& type = QStringLiteral("kemora_user")) {
+    const QJsonObject user{{"_id", "u5"}, {"phone", "9000000001"}, {"isProfileCompleted", true}, {"business", "b1"}};
+    f.server.on(checkPath, ScriptedAnswer::json(QJsonObject{{"userType", type}, {"token", "t5"}, {"user", user},
+                                                            {"business", QJsonObject{{"_id", "b1"}}}}), "POST");
+    f.server.on(kVerify, ScriptedAnswer::json(okAnswer(user, "t6")), "POST");
+}
 }  // namespace
 
 class TestAuthController : public QObject {
@@ -154,10 +164,7 @@ private Q_SLOTS:
         QFETCH(QString, checkPath);
         AuthFixture f;
         f.server.on(sendPath, ScriptedAnswer::json(QJsonObject{{"success", true}}), "GET");
-        QJsonObject user{{"_id", "u5"}, {"phone", "9000000001"}, {"isProfileCompleted", true}, {"business", "b1"}};
-        f.server.on(checkPath, ScriptedAnswer::json(QJsonObject{{"userType", type}, {"token", "t5"}, {"user", user},
-                                                                {"business", QJsonObject{{"_id", "b1"}}}}), "POST");
-        f.server.on(kVerify, ScriptedAnswer::json(okAnswer(user, "t6")), "POST");
+        answerUserCode(f, checkPath, type);
         AuthController* c = f.controller();
         AuthFixture::settle(c);
         c->userType.set(type);
@@ -204,11 +211,7 @@ private Q_SLOTS:
         auto* store = f.installStore(std::make_unique<RefusingStore>());
         store->refused = refused;
         f.answerNewBusiness();
-        QJsonObject user{{"_id", "u5"}, {"phone", "9000000001"}, {"isProfileCompleted", true}, {"business", "b1"}};
-        f.server.on(QStringLiteral("/api/v1/auth/otp/get/919000000001"),
-                    ScriptedAnswer::json(QJsonObject{{"userType", "kemora_user"}, {"token", "t5"}, {"user", user},
-                                                     {"business", QJsonObject{{"_id", "b1"}}}}), "POST");
-        f.server.on(kVerify, ScriptedAnswer::json(okAnswer(user, "t6")), "POST");
+        answerUserCode(f);
         AuthController* c = f.controller();
         AuthFixture::settle(c);
         QSignalSpy opened(c, &AuthController::opened);
@@ -232,11 +235,7 @@ private Q_SLOTS:
         absent->setUnavailable(true);
         auto* program = f.installStore(std::make_unique<RunSessionFallbackStore>(std::move(keychain)));
         f.answerNewBusiness();
-        QJsonObject user{{"_id", "u5"}, {"phone", "9000000001"}, {"isProfileCompleted", true}, {"business", "b1"}};
-        f.server.on(QStringLiteral("/api/v1/auth/otp/get/919000000001"),
-                    ScriptedAnswer::json(QJsonObject{{"userType", "kemora_user"}, {"token", "t5"}, {"user", user},
-                                                     {"business", QJsonObject{{"_id", "b1"}}}}), "POST");
-        f.server.on(kVerify, ScriptedAnswer::json(okAnswer(user, "t6")), "POST");
+        answerUserCode(f);
         AuthController* c = f.controller();
         AuthFixture::settle(c);
         QVERIFY(c->sessions.isEmpty());

@@ -12,6 +12,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/board/board_kit.h"
 #include "sign_in_window.h"
+#include "tests/support/board_probe.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/toast_recorder.h"
 #include "app/routes/my_app.h"
@@ -297,13 +298,8 @@ private Q_SLOTS:
         // The first "To Do" card dragged to "In Progress".
         BoardColumn* from = cols.at(0);
         BoardColumn* to = cols.at(1);
-        const QPoint start = from->list()->visualRect(from->model()->index(0)).center() - QPoint(60, 0);
-        QWidget* vp = from->list()->viewport();
-        QTest::mousePress(vp, Qt::LeftButton, {}, start);
-        QTest::mouseMove(vp, start + QPoint(0, 15));
-        const QPoint end = vp->mapFromGlobal(to->list()->viewport()->mapToGlobal(QPoint(40, 30)));
-        QTest::mouseMove(vp, end);
-        QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
+        const QPoint start = test::boardCardRect(from, 0).center() - QPoint(60, 0);
+        test::dragBoardCard(from, start, to, QPoint(40, 30));
         QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && titles(c->stages.at(1)).contains(moved), 20000);
         QVERIFY(!titles(c->stages.at(0)).contains(moved));
         QTRY_VERIFY_WITH_TIMEOUT(!c->isChangingStage.value() && !c->isLoading.value(), 20000);

@@ -4,6 +4,7 @@
 // 1366 x 768 and 560 x 800 (the narrowest window the program takes). A user without "Manage HRM Module" gets the refusal page with a way back.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
@@ -166,19 +167,17 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void addStaffAndFindThemInTheListAndDetails() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
 
         // The session holds the HRM controllers from its start.
         auto* hrm = Registry::instance().findIfRegistered<HrmLandingController>();
         QVERIFY(hrm);
         QVERIFY(Registry::instance().isRegistered<HrmDepartmentsController>());
         openHrmFromTheSideMenu();
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/hrm-landing"));
         QTRY_VERIFY(test::shown(window, "HrmDashBoardViewLarge"));
         // Today's demo attendance: four records, three punched in; two of the six staff absent.
         QTRY_COMPARE(hrm->totalDocs(), 6);
@@ -268,7 +267,7 @@ private Q_SLOTS:
 
         // Their details, through the row's "View".
         clickStaffCell(window, hrm, id, QStringLiteral("profile"));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/staff-details"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/staff-details"));
         QTRY_VERIFY(test::shown<QLabel>(window, "staffName") && test::shown<QLabel>(window, "staffName")->text() == QLatin1String("Deepa Menon"));
         QCOMPARE(test::shown<QLabel>(window, "staffUid")->text(), QStringLiteral("ID: ") + uid);
         QCOMPARE(test::shown<QLabel>(window, "staffSalary")->text(), QStringLiteral("21000.0"));
@@ -298,24 +297,24 @@ private Q_SLOTS:
         click(yes);
         QTRY_VERIFY(!test::shown(window, "addStaffDialog"));
         QVERIFY(!form->isEdit());
-        app.navigator()->goBack();
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
+        prog.nav->goBack();
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/hrm-landing"));
 
         // The departments, from the area's settings.
         click(test::shown(window, "hrmMenuSettings"));
         QTRY_VERIFY(test::shown(window, "hrmDepartmentsTile"));
         click(test::shown(window, "hrmDepartmentsTile"));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-departments"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/hrm-departments"));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("HrmDepartmentWidgetCard")).size(), 4);
         save(window, QStringLiteral("departments_1366x768"));
         click(test::shown(window, "departmentEdit"));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-hrm-department"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-hrm-department"));
         QTRY_VERIFY(test::shown(window, "departmentIcons"));
         save(window, QStringLiteral("department_editor_1366x768"));
-        app.navigator()->goBack();
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-departments"));
-        app.navigator()->goBack();
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
+        prog.nav->goBack();
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/hrm-departments"));
+        prog.nav->goBack();
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/hrm-landing"));
 
         // The small layouts.
         // The narrowest the program's window goes (the shell beneath the page holds about 554).
@@ -343,10 +342,10 @@ private Q_SLOTS:
         }());
         QTRY_VERIFY(!test::shown(window, "addStaffDialog"));
         click(test::shown(window, "staffCardView"));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/staff-details"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/staff-details"));
         QTRY_VERIFY(test::shown(window, "StaffDetailsSmallScreenView"));
         save(window, QStringLiteral("staff_details_560x800"));
-        app.navigator()->goBack();
+        prog.nav->goBack();
         for (auto* tab : window->findChildren<QAbstractButton*>(QStringLiteral("hrmTab")))
             if (tab->isVisible() && tab->text() == QLatin1String("Settings")) click(tab);
         QTRY_VERIFY(test::shown(window, "hrmDepartmentsTile"));

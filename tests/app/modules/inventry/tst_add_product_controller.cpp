@@ -131,10 +131,7 @@ class TestAddProductController : public QObject {
     }
 
     QList<test::RecordedRequest> sent(const QByteArray& method, const QString& path) const {
-        QList<test::RecordedRequest> out;
-        for (const auto& r : server->requests)
-            if (r.method == method && r.path == kApi + path) out << r;
-        return out;
+        return server->requestsTo(kApi + path, method);
     }
 
 private Q_SLOTS:

@@ -5,6 +5,7 @@
 // shows in the list. PNGs of the new and edit forms at 1366 x 768, 1000 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
 #include "app/modules/catalogue/add_product/views/add_product_view.h"
@@ -523,12 +524,10 @@ private Q_SLOTS:
         QVERIFY2(standin.start(), qPrintable(standin.error()));
         const QString base = standin.base();
         m_window.close();
-        StandinAuthFixture f(base);
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(base, Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
         auto* shell = window->findChild<layout::LayoutView*>();
         auto* inventory = Registry::instance().find<InventryController>();
         QTRY_COMPARE(inventory->categories.size(), 4);

@@ -3,6 +3,7 @@
 // grid's page (its model's proxy) stays within 2x of sorting the same keys in a std::vector.
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "tests/support/best_time.h"
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"
 
@@ -65,23 +66,13 @@ private Q_SLOTS:
         const GridSort sort{QStringLiteral("name"), SortDirection::descending};
         const int nameColumn = columnIndex(cols, QStringLiteral("name"));
         const int desColumn = columnIndex(cols, QStringLiteral("des"));
-        auto best = [](auto&& run) {
-            qint64 fastest = std::numeric_limits<qint64>::max();
-            for (int round = 0; round < 5; ++round) {
-                QElapsedTimer t;
-                t.start();
-                run();
-                fastest = std::min(fastest, t.nsecsElapsed());
-            }
-            return double(fastest);
-        };
-        const double grid = best([&] {
+        const double grid = test::bestOfFiveNs([&] {
             shown.setView(filters, sort);
             shown.setPage(0, 10000);
         });
         // The same filter and sort by hand: the kept rows' keys, folded, in a std::vector.
         std::vector<QString> keys;
-        const double plain = best([&] {
+        const double plain = test::bestOfFiveNs([&] {
             keys.clear();
             for (const GridRow& r : all)
                 if (r.cells[desColumn].toString().contains(QLatin1String("shelf"), Qt::CaseInsensitive))

@@ -4,6 +4,7 @@
 // pages its cards. PNGs at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
@@ -20,6 +21,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
+#include "tests/support/grid_texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,12 +47,7 @@ using namespace kemora::test;
 
 namespace {
 
-QStringList shownNames(DataGrid* grid) {
-    QStringList out;
-    const int nameColumn = columnIndex(grid->shown()->columns(), QStringLiteral("name"));
-    for (int i = 0; i < grid->shown()->shownCount(); ++i) out << grid->shown()->shownRow(i).cells.value(nameColumn).toString();
-    return out;
-}
+QStringList shownNames(DataGrid* grid) { return test::gridCells(grid, QStringLiteral("name")); }
 
 }  // namespace
 
@@ -66,13 +63,12 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void filterByCategoryDeleteAndReload() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;  // in place of the window's overlay, whose cards close within the scaled time
-        QWidget* window = app.window();
-        // The administrator signs in with the demo code.
-        showAndSignIn(window, app.navigator(), f.state);
+        // The administrator signs in with the demo code; the toasts recorded in place of the window's
+        // overlay, whose cards close within the scaled time.
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
         auto* shell = window->findChild<LayoutView*>();
         auto* inventory = Registry::instance().find<InventryController>();
         QVERIFY(inventory);
@@ -211,7 +207,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(cats, QStringLiteral("newCategoryButton")), Qt::LeftButton);
         QWidget* name = nullptr;
         QTRY_VERIFY((name = test::shown<QWidget>(window, QStringLiteral("nameField"))) != nullptr);
-        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-category"));
+        QCOMPARE(prog.nav->currentName(), QStringLiteral("/add-category"));
         auto* nameEdit = name->findChild<QLineEdit*>();
         nameEdit->setFocus();
         QTest::keyClicks(nameEdit, QStringLiteral("Snacks"));

@@ -5,6 +5,7 @@
 // at the narrowest the window takes.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
 #include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
@@ -23,6 +24,7 @@
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/grid_texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,13 +74,6 @@ DataGrid* shownGrid(QWidget* window) {
     return nullptr;
 }
 
-QStringList columnTexts(DataGrid* grid, const QString& key) {
-    QStringList out;
-    const int c = columnIndex(grid->shown()->columns(), key);
-    for (int r = 0; r < grid->shown()->rowCount(); ++r) out << grid->shown()->index(r, c).data().toString();
-    return out;
-}
-
 }  // namespace
 
 class TestManufacturingScreens : public QObject {
@@ -93,35 +88,33 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void billOfMaterialsEndToEnd() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
 
         // "Production": the area opens on the vouchers, both lists loaded.
         for (const SideMenuEntry& e : SideMenu::entries())
             if (e.route == QLatin1String("/manufacturing-model")) SideMenu::tap(e, false);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
         auto* vouchers = Registry::instance().findIfRegistered<ProductionVouchersController>();
         auto* boms = Registry::instance().findIfRegistered<BomController>();
         QVERIFY(vouchers && boms);
         QTRY_VERIFY(!boms->isLoading.value() && boms->boms.size() == 2);
         DataGrid* grid = nullptr;
         QTRY_VERIFY((grid = shownGrid(window)) && grid->shown()->rowCount() == 1);
-        QCOMPARE(columnTexts(grid, QStringLiteral("voucherNo")), QStringList{QStringLiteral("PV-0001")});
+        QCOMPARE(test::gridTexts(grid, QStringLiteral("voucherNo")), QStringList{QStringLiteral("PV-0001")});
         save(window, "vouchers");
 
         // "B.O.M": the demo's two bills; a row opens its details, as it came.
         chooseTab(window, QStringLiteral("B.O.M"));
         QTRY_VERIFY((grid = shownGrid(window)) && grid->shown()->rowCount() == 2);
-        QCOMPARE(columnTexts(grid, QStringLiteral("name")), (QStringList{"Masala Tea Packing", "Breakfast Gift Box"}));
+        QCOMPARE(test::gridTexts(grid, QStringLiteral("name")), (QStringList{"Masala Tea Packing", "Breakfast Gift Box"}));
         save(window, "boms");
         QTableView* rows = grid->view(DataGrid::middlePane);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
                           rows->visualRect(rows->model()->index(0, columnIndex(grid->shown()->columns(), QStringLiteral("product")))).center());
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/bom-details"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/bom-details"));
         QWidget* quantity = nullptr;
         QTRY_VERIFY([&] {
             for (QWidget* w : window->findChildren<QWidget*>())
@@ -131,12 +124,12 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QLabel*>(quantity)->text(), QStringLiteral("40.00"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("bomLinesTable")));
         save(window, "details");
-        QVERIFY(app.navigator()->back());
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+        QVERIFY(prog.nav->back());
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
 
         // "New BOM": name, output product, two raw materials entered in the table's entry row.
         click(test::shown<QWidget>(window, QStringLiteral("newButton")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-bom"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-bom"));
         auto* form = Registry::instance().find<AddBomController>();
         QWidget* name = nullptr;
         QTRY_VERIFY((name = test::shown<QWidget>(window, QStringLiteral("bomName"))));
@@ -172,7 +165,7 @@ private Q_SLOTS:
         click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Success")));
         // The form closed and the list reloaded what the demo stored.
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
         QTRY_VERIFY(boms->boms.size() == 3 && boms->boms.value().at(0).name.value_or(QString()) == QLatin1String("Jam Jar Packing"));
         QCOMPARE(boms->boms.value().at(0).rawMaterials.size(), 2);
         QCOMPARE(boms->boms.value().at(0).uId.value_or(QString()), QStringLiteral("BOM-003"));
@@ -186,13 +179,13 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("bomCard")));
         save(window, "boms_cards");
         click(test::shown<QWidget>(window, QStringLiteral("manufacturingAdd")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-bom"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-bom"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddBomSmallScreenView")));
         save(window, "form_small");
         // Closing the form reloads the tab's list: the rows taken away here come back from the demo.
         boms->boms.assign({});
-        QVERIFY(app.navigator()->back());
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+        QVERIFY(prog.nav->back());
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
         QTRY_COMPARE(boms->boms.size(), 3);
         // A card's "View": the details on a narrow window.
         QWidget* card = nullptr;
@@ -201,11 +194,11 @@ private Q_SLOTS:
         QWidget* view = nullptr;
         QTRY_VERIFY((view = test::shown<QWidget>(window, QStringLiteral("sheetView"))));
         click(view);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/bom-details"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/bom-details"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("BomDetailsSmallScreenView")));
         save(window, "details");
-        QVERIFY(app.navigator()->back());
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+        QVERIFY(prog.nav->back());
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
         chooseTab(window, QStringLiteral("Vouchers"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherCard")));
         save(window, "vouchers_cards");
@@ -215,22 +208,20 @@ private Q_SLOTS:
     // batches of both raw materials picked in the dialog, saved, found in the list; its details on
     // both sizes, with the link to its bill; the form's layouts at 768 and 767 wide.
     void productionVoucherEndToEnd() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
         for (const SideMenuEntry& e : SideMenu::entries())
             if (e.route == QLatin1String("/manufacturing-model")) SideMenu::tap(e, false);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
         auto* vouchers = Registry::instance().findIfRegistered<ProductionVouchersController>();
         QVERIFY(vouchers);
         QTRY_VERIFY(!vouchers->isLoading.value() && vouchers->vouchers.size() >= 1);
         const qsizetype before = vouchers->vouchers.size();
 
         click(test::shown<QWidget>(window, QStringLiteral("newButton")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-production-voucher"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-production-voucher"));
         auto* form = Registry::instance().find<AddProductionVoucherController>();
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView")));
         // Eight digits are shaped as a day; letters are refused.
@@ -330,7 +321,7 @@ private Q_SLOTS:
         }
         click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Success")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
         QTRY_COMPARE(vouchers->vouchers.size(), before + 1);
         const ProductionVoucherModel saved = vouchers->vouchers.value().at(0);
         QCOMPARE(saved.totalCost.value_or(0), 1770.0);
@@ -344,7 +335,7 @@ private Q_SLOTS:
         QTableView* rows = grid->view(DataGrid::middlePane);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
                           rows->visualRect(rows->model()->index(0, columnIndex(grid->shown()->columns(), QStringLiteral("narration")))).center());
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/production-vouchers-details"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/production-vouchers-details"));
         auto figure = [window](const QString& label) {
             for (QWidget* w : window->findChildren<QWidget*>())
                 if (w->isVisible() && w->property("figure").toString() == label)
@@ -365,9 +356,9 @@ private Q_SLOTS:
         QCOMPARE(figure(QStringLiteral("Quantity Produced:")), QStringLiteral("20.00"));
         save(window, "voucher_details");
         click(test::shown<QWidget>(window, QStringLiteral("bomLink")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/bom-details"));
-        QVERIFY(app.navigator()->back());
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/production-vouchers-details"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/bom-details"));
+        QVERIFY(prog.nav->back());
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/production-vouchers-details"));
 
         // Small: the dates as dd/MM/yyyy.
         window->resize(400, 800);
@@ -375,14 +366,14 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ProductionVouchersDetailsSmallScreenView")));
         QTRY_COMPARE(figure(QStringLiteral("Start Date:")), QStringLiteral("01/12/2026"));
         save(window, "voucher_details");
-        QVERIFY(app.navigator()->back());
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+        QVERIFY(prog.nav->back());
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
 
         // The form at 767 is the small one, and the edit keeps saying "Add"; at 768 the large one.
         window->resize(767, 800);
         QTRY_COMPARE(window->width(), 767);
         manufacturing_kit::openVoucherForm(vouchers, saved.id.value_or(QString()));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-production-voucher"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-production-voucher"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProductionVoucherSmallScreenView")));
         QLabel* title = test::shown<QLabel>(window, QStringLiteral("pageTitle"));
         QVERIFY(title);
@@ -398,8 +389,8 @@ private Q_SLOTS:
         QCOMPARE(shownText(QStringLiteral("productionCostPerUnit")), QStringLiteral("Production Cost/Unit: 88.50"));
         QCOMPARE(shownText(QStringLiteral("producedRate")), QStringLiteral("88.50"));
         QCOMPARE(shownText(QStringLiteral("producedTotalRate")), producedRate);
-        QVERIFY(app.navigator()->back());
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+        QVERIFY(prog.nav->back());
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
     }
 };
 

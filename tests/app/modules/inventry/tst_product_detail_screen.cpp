@@ -5,6 +5,7 @@
 // the new price shows. PNGs at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
@@ -281,12 +282,10 @@ private Q_SLOTS:
         const QString base = standin.base();
         m_window.close();
         Registry::instance().reset();
-        StandinAuthFixture f(base);
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(base, Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
         auto* shell = window->findChild<layout::LayoutView*>();
         auto* inventory = Registry::instance().find<InventryController>();
         shell->navigator()->push(QStringLiteral("/inventry"));
@@ -301,7 +300,7 @@ private Q_SLOTS:
         QVERIFY(teaRow >= 0);
         QTableView* rows = list->view(DataGrid::middlePane);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(teaRow, 3)).center());
-        QTRY_VERIFY(app.navigator()->names().contains(QStringLiteral("/product-detail")));
+        QTRY_VERIFY(prog.nav->names().contains(QStringLiteral("/product-detail")));
         QWidget* detail = nullptr;
         QTRY_VERIFY((detail = test::shown<QWidget>(window, "ProductDetailLargeView")) != nullptr);
         auto* c = Registry::instance().find<ProductDetailController>();

@@ -15,6 +15,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/app/modules/inventry/stock_report_test.h"
 #include "tests/support/replies.h"
 
 #include <QJsonArray>
@@ -56,29 +57,17 @@ ledger_aio_item_model::ItemLine lineWith(const QStringList& attributes) {
 
 }  // namespace
 
-class TestProductReport : public QObject {
+class TestProductReport : public test::StockReportTest {
     Q_OBJECT
 
-    std::unique_ptr<test::TestServer> server;
     static constexpr const char* kPath = "/reports/product";
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.02);
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        auto* session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel kochi;
-        kochi.id = QStringLiteral("l-kochi");
-        kochi.name = QStringLiteral("Kochi");
-        session->selectedLocation.set(kochi);
+        startAtKochi();
     }
     void cleanup() {
-        server.reset();
-        test::repliesDrained();
-        Registry::instance().reset();
-        installation::reset();
-        timing::setScale(1.0);
+        endReportTest();
     }
 
     // The query after the location: the product's id, the search text encoded, both dates or neither.

@@ -14,6 +14,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/app/modules/inventry/stock_report_test.h"
 #include "tests/support/replies.h"
 
 #include <QJsonArray>
@@ -68,10 +69,9 @@ ProductModel chosen(const QString& id) {
 
 }  // namespace
 
-class TestProductWiseReports : public QObject {
+class TestProductWiseReports : public test::StockReportTest {
     Q_OBJECT
 
-    std::unique_ptr<test::TestServer> server;
 
     template <class C>
     void period(C& c) {
@@ -81,22 +81,10 @@ class TestProductWiseReports : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.02);
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        auto* session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel kochi;
-        kochi.id = QStringLiteral("l-kochi");
-        kochi.name = QStringLiteral("Kochi");
-        session->allLocations.assign({kochi});
-        session->selectedLocation.set(kochi);
+        startAtKochi({test::reportLocation(QStringLiteral("l-kochi"), QStringLiteral("Kochi"))});
     }
     void cleanup() {
-        server.reset();
-        test::repliesDrained();
-        Registry::instance().reset();
-        installation::reset();
-        timing::setScale(1.0);
+        endReportTest();
     }
 
     // Without both dates: the message and no request, for either report; the reset clears and asks.

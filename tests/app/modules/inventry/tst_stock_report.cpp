@@ -20,6 +20,7 @@
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/app/modules/inventry/stock_report_test.h"
 #include "tests/support/replies.h"
 
 #include <QElapsedTimer>
@@ -94,11 +95,9 @@ std::unique_ptr<GridModel> entryModel(StockReportController* c) {
 
 }  // namespace
 
-class TestStockReport : public QObject {
+class TestStockReport : public test::StockReportTest {
     Q_OBJECT
 
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
 
     void answerProducts(const QJsonArray& products) {
         server->on("/product", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", products}}));
@@ -115,25 +114,11 @@ class TestStockReport : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.02);
-        server = std::make_unique<test::TestServer>();
+        startAtKochi({test::reportLocation(QStringLiteral("l-kochi"), QStringLiteral("Kochi")), test::reportLocation(QStringLiteral("l-calicut"), QStringLiteral("Calicut"))});
         server->on("/brand", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel kochi, calicut;
-        kochi.id = QStringLiteral("l-kochi");
-        kochi.name = QStringLiteral("Kochi");
-        calicut.id = QStringLiteral("l-calicut");
-        calicut.name = QStringLiteral("Calicut");
-        session->allLocations.assign({kochi, calicut});
-        session->selectedLocation.set(kochi);
     }
     void cleanup() {
-        server.reset();
-        test::repliesDrained();
-        Registry::instance().reset();
-        installation::reset();
-        timing::setScale(1.0);
+        endReportTest();
     }
 
     // The rows of one product at Kochi: stock, the last batch's cost, the values, and the batch rows

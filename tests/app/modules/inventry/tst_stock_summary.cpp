@@ -20,6 +20,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/app/modules/inventry/stock_report_test.h"
 #include "tests/support/replies.h"
 
 #include <QJsonArray>
@@ -56,35 +57,21 @@ QString decoded(const test::RecordedRequest& r) { return r.query.toString(QUrl::
 
 }  // namespace
 
-class TestStockSummaryReports : public QObject {
+class TestStockSummaryReports : public test::StockReportTest {
     Q_OBJECT
 
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
 
     static constexpr const char* kSummary = "/reports/stock-summary";
     static constexpr const char* kMovement = "/reports/v2/product/stock-movement";
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.02);
         timing::setNowOverride([] { return QDateTime(QDate(2026, 12, 19), QTime(9, 0)); });
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel kochi;
-        kochi.id = QStringLiteral("l-kochi");
-        kochi.name = QStringLiteral("Kochi");
-        session->allLocations.assign({kochi});
-        session->selectedLocation.set(kochi);
+        startAtKochi({test::reportLocation(QStringLiteral("l-kochi"), QStringLiteral("Kochi"))});
     }
     void cleanup() {
-        server.reset();
-        test::repliesDrained();
-        Registry::instance().reset();
-        installation::reset();
         timing::setNowOverride({});
-        timing::setScale(1.0);
+        endReportTest();
     }
 
     // The large layout's twelve columns in order, the small one's with the closing quantity last.

@@ -4,6 +4,7 @@
 // grabbed at 1366 × 768 and 400 × 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/modules/accounts/kit/widgets/account_card.h"
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
@@ -104,12 +105,10 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void intakeRoundTrip() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
+        QWidget* window = prog.window;
+        Navigator* nav = prog.nav;
         QAbstractButton* repair = nullptr;
         QTRY_VERIFY((repair = shown<QAbstractButton>(window, QStringLiteral("repairButton"))) != nullptr);
         QTest::mouseClick(repair, Qt::LeftButton);
@@ -205,20 +204,18 @@ private Q_SLOTS:
     // A customer's device password is typed masked on the large and the small form; "Show" shows it
     // while asked, "Hide" masks it again; what is typed is what is kept.
     void devicePasswordMasked() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        BusinessSettings settings = f.state->businessSettings.value();
+        QWidget* window = prog.window;
+        BusinessSettings settings = prog.f.state->businessSettings.value();
         business_settings_model::RepairModuleSettings repair =
             settings.repairModuleSettings ? *settings.repairModuleSettings : business_settings_model::RepairModuleSettings{};
         QMap<QString, business_settings_model::Feature> features = repair.features.value_or(QMap<QString, business_settings_model::Feature>{});
         features[QStringLiteral("password")].isEnabled = true;
         repair.features = features;
         settings.repairModuleSettings = repair;
-        f.state->businessSettings.set(settings);
-        Navigator* nav = app.navigator();
+        prog.f.state->businessSettings.set(settings);
+        Navigator* nav = prog.nav;
         for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
             resizeUntilHeld(window, size);
             fire(nav->pushNamed(QStringLiteral("/add-job-sheet")));
@@ -247,12 +244,10 @@ private Q_SLOTS:
     }
 
     void routeOnlyPages() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
+        QWidget* window = prog.window;
+        Navigator* nav = prog.nav;
         fire(nav->pushNamed(QStringLiteral("/add-jobsheet-bundle")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-jobsheet-bundle"));
         auto* b = Registry::instance().find<AddJobsheetBundleController>();
@@ -368,12 +363,10 @@ private Q_SLOTS:
     // lines in columns. Narrow windows come first: a page over the shell cannot make the window
     // narrower than the shell's wide layout allows.
     void designerAndIntakeCustomer() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
+        QWidget* window = prog.window;
+        Navigator* nav = prog.nav;
         resizeUntilHeld(window, {400, 800});
         fire(nav->pushNamed(QStringLiteral("/repair-form-settings")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-form-settings"));
@@ -506,14 +499,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!nav->isDialogOnTop());
         QCOMPARE(nav->currentName(), QStringLiteral("/repair-form-settings"));
         QVERIFY(!Registry::instance().isRegistered<RepairCustomizeFieldController>());
-        QCOMPARE(f.state->businessSettings.value().repairModuleSettings->formFieldLines->general.size(), 2);
-        QVERIFY(f.state->businessSettings.value().repairModuleSettings->features.has_value());  // the other settings stay
+        QCOMPARE(prog.f.state->businessSettings.value().repairModuleSettings->formFieldLines->general.size(), 2);
+        QVERIFY(prog.f.state->businessSettings.value().repairModuleSettings->features.has_value());  // the other settings stay
         nav->back();
         QTRY_VERIFY(nav->names() != QStringList{});
         // The check list on (the demo business keeps it off), for the small form below.
-        BusinessSettings withChecks = f.state->businessSettings.value();
+        BusinessSettings withChecks = prog.f.state->businessSettings.value();
         (*withChecks.repairModuleSettings->features)[QStringLiteral("preRepairCheckList")].isEnabled = true;
-        f.state->businessSettings.set(withChecks);
+        prog.f.state->businessSettings.set(withChecks);
         const QStringList shell = nav->names();
 
         // ---- the next intake form: the general custom fields in the saved order ----
@@ -655,13 +648,10 @@ private Q_SLOTS:
     // back (the tap used to report the opposite of a value the switch never changed, so the feature
     // was saved on whichever way it was tapped). "Approval Required" the same.
     void switchesShowWhatIsSaved() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
-        const auto saved = [&f] { return *f.state->businessSettings.value().repairModuleSettings; };
+        Navigator* nav = prog.nav;
+        const auto saved = [&prog] { return *prog.f.state->businessSettings.value().repairModuleSettings; };
         const auto passwordSaved = [&] { return (*saved().features)[QStringLiteral("password")].isEnabled.value_or(false); };
         const auto approvalSaved = [&] { return saved().spareParts->isApprovalRequired.value_or(false); };
         // Opens the page, taps the two switches `taps` times each, checks what they show and saves.
@@ -699,12 +689,10 @@ private Q_SLOTS:
     // The intake's required Serial and Problem fields carry their "*"; the red line a refused save
     // puts under them goes once each is filled.
     void intakeRequiredMarksAndMessages() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
+        QWidget* window = prog.window;
+        Navigator* nav = prog.nav;
         fire(nav->pushNamed(QStringLiteral("/add-job-sheet")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
         QWidget* page = nav->currentWidget();

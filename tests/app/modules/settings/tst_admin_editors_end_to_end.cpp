@@ -3,6 +3,7 @@
 // location editor, and pages the activity log; each editor's list shows what the server stored.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 #include "app/modules/administration/activity_log/controllers/activity_log_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
@@ -38,24 +39,22 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void roleLocationAndLog() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
         // The administrator signs in with the demo code.
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
 
         // ---- a permission added to the Manager role ----
-        auto roles = app.navigator()->pushNamed(QStringLiteral("/user-roles"));
+        auto roles = prog.nav->pushNamed(QStringLiteral("/user-roles"));
         QTRY_COMPARE(shownAll(window, "roleTile").size(), 3);
         QWidget* manager = nullptr;
         for (QWidget* tile : shownAll(window, "roleTile"))
             if (tile->findChild<QLabel*>(QStringLiteral("roleName"))->text() == QLatin1String("Manager")) manager = tile;
         QVERIFY(manager);
         QTest::mouseClick(manager, Qt::LeftButton);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-new-role"));
-        QWidget* editor = app.navigator()->currentWidget();
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-new-role"));
+        QWidget* editor = prog.nav->currentWidget();
         QTRY_VERIFY(shown(editor, "permissionSearch"));
         QTest::keyClicks(shown(editor, "permissionSearch")->findChild<QLineEdit*>(), QStringLiteral("ledger"));
         administration_kit::TooggleSwichCardV2* ledgers = nullptr;
@@ -68,17 +67,17 @@ private Q_SLOTS:
         save(window, QStringLiteral("role_1366x768"));
         QTest::mouseClick(shown(editor, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("User Role Has Been Updated")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/user-roles"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/user-roles"));
         auto* roleList = Registry::instance().find<UserRolesController>();
         QTRY_VERIFY([&] {
             for (const UserRoleModel& r : roleList->roles)
                 if (r.name == QStringLiteral("Manager")) return r.permissions.contains(QStringLiteral("View All Account Ledgers"));
             return false;
         }());
-        QVERIFY(app.navigator()->back());
+        QVERIFY(prog.nav->back());
 
         // ---- a location's phone ----
-        auto locations = app.navigator()->pushNamed(QStringLiteral("/my-locations"));
+        auto locations = prog.nav->pushNamed(QStringLiteral("/my-locations"));
         QTRY_COMPARE(shownAll(window, "editLocation").size(), 2);
         // The list's own load brings each location's address and counters.
         const auto cardShows = [&](const QString& text) {
@@ -88,8 +87,8 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(cardShows(QStringLiteral("9847000001")));
         QTest::mouseClick(shownAll(window, "editLocation").first(), Qt::LeftButton);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-location"));
-        editor = app.navigator()->currentWidget();
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-location"));
+        editor = prog.nav->currentWidget();
         QLineEdit* phone = nullptr;
         QTRY_VERIFY(shown(editor, "contactNoField") && (phone = shown(editor, "contactNoField")->findChild<QLineEdit*>()));
         QCOMPARE(phone->text(), QStringLiteral("9847000001"));
@@ -99,16 +98,16 @@ private Q_SLOTS:
         save(window, QStringLiteral("location_1366x768"));
         QTest::mouseClick(shown(editor, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Updated succesfully")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/my-locations"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/my-locations"));
         // The list reloaded what the server stored.
         QTRY_VERIFY(cardShows(QStringLiteral("9847055555")));
         save(window, QStringLiteral("locations_1366x768"));
-        QVERIFY(app.navigator()->back());
+        QVERIFY(prog.nav->back());
 
         // ---- the activity log, paged ----
-        auto log = app.navigator()->pushNamed(QStringLiteral("/activity-log"));
+        auto log = prog.nav->pushNamed(QStringLiteral("/activity-log"));
         QWidget* page = nullptr;
-        QTRY_VERIFY((page = app.navigator()->currentWidget()) && !shownAll(page, "activityCard").isEmpty());
+        QTRY_VERIFY((page = prog.nav->currentWidget()) && !shownAll(page, "activityCard").isEmpty());
         auto* c = Registry::instance().find<ActivityLogController>();
         QCOMPARE(c->totalDocs(), 60);
         QCOMPARE(c->logs.size(), 25);
@@ -126,7 +125,7 @@ private Q_SLOTS:
         // The way back leaves the log.
         QTRY_VERIFY(shown(page, "backButton"));
         QTest::mouseClick(shown(page, "backButton"), Qt::LeftButton);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/layout"));
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/layout"));
     }
 };
 

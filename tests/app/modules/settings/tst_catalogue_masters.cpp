@@ -49,12 +49,7 @@ class TestCatalogueMasters : public QObject {
     std::unique_ptr<test::TestServer> m_server;
 
     test::TestServer& server() { return *m_server; }
-    QList<test::RecordedRequest> requestsTo(const QString& path) const {
-        QList<test::RecordedRequest> out;
-        for (const test::RecordedRequest& r : m_server->requests)
-            if (r.path == kApi + path) out << r;
-        return out;
-    }
+    QList<test::RecordedRequest> requestsTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
 
 private Q_SLOTS:
     void init() {

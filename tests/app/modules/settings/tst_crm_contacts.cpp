@@ -48,6 +48,7 @@ namespace tst_crm_contacts {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::shown;
 using test::click;
 
 namespace {
@@ -63,14 +64,6 @@ struct LinkRecorder : LinkOpener {
         return true;
     }
 };
-
-template <class T = QWidget>
-T* shown(QWidget* root, const QString& name) {
-    if (!root) return nullptr;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 QJsonObject contact(int i) {
     QJsonObject c{{"_id", QString("c-%1").arg(i)}, {"firstName", QString("First%1").arg(i)}, {"lastName", QString("Last%1").arg(i)},

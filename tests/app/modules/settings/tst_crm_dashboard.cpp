@@ -18,6 +18,7 @@
 #include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/shown_widgets.h"
 
 #include <QChart>
 #include <QChartView>
@@ -32,20 +33,13 @@ namespace tst_crm_dashboard {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::shown;
 
 namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
 QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
-
-template <class T = QWidget>
-T* shown(QWidget* root, const QString& name) {
-    if (!root) return nullptr;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 QStringList shownTexts(QWidget* root) {
     QStringList out;

@@ -5,6 +5,7 @@
 // contacts list's batch update sets a contact form field on every contact of the page.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 #include "app/helpers/socket_service.h"
 #include "app/data/api/services/crm_services.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
@@ -71,16 +72,14 @@ private Q_SLOTS:
     }
 
     void moveLeadsOnTheDemo() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state, kWait);
+        SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
         // The live channel of this run is the real socket.io server.
         test::openLiveChannel(m_peer.url(), QStringLiteral("tok-demo"), kWait);
         if (QTest::currentTestFailed()) return;
 
-        auto openCrm = [&] { return test::openBoard<CrmLandingController>(app.navigator(), window, QStringLiteral("/crm-landing"), QStringLiteral("crmSection1"), kWait); };
+        auto openCrm = [&] { return test::openBoard<CrmLandingController>(prog.nav, window, QStringLiteral("/crm-landing"), QStringLiteral("crmSection1"), kWait); };
         CrmLandingController* c = openCrm();
         QVERIFY(c);
         QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-2", "ld-3"}));
@@ -91,13 +90,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(from->list()->visualRect(from->model()->index(1)).isValid(), kWait);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_board_1366x768.png")));
         // "Hotel Malabar billing" from "New Enquiry" to "Quotation Sent", by mouse.
-        const QPoint start = from->list()->visualRect(from->model()->index(1)).center() - QPoint(40, 0);
-        QWidget* vp = from->list()->viewport();
-        QTest::mousePress(vp, Qt::LeftButton, {}, start);
-        QTest::mouseMove(vp, start + QPoint(0, 15));
-        const QPoint end = vp->mapFromGlobal(to->list()->viewport()->mapToGlobal(QPoint(40, 30)));
-        QTest::mouseMove(vp, end);
-        QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
+        const QPoint start = test::boardCardRect(from, 1).center() - QPoint(40, 0);
+        test::dragBoardCard(from, start, to, QPoint(40, 30));
         QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && leadIds(c->stages.at(1)) == (QStringList{"ld-4", "ld-2"}), kWait);
         QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-3"}));
         // The first lead one place down its stage: the event reaches the live channel, then the reload.
@@ -120,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(QJsonDocument::fromJson(event.section(QStringLiteral(" ack "), 1).toUtf8()).array().at(0).toObject(),
                  (QJsonObject{{"id", "ld-1"}, {"oldIndex", 0}, {"newIndex", 2}}));
         // The CRM home opened again reads the move back from the server.
-        QVERIFY(app.navigator()->back());
+        QVERIFY(prog.nav->back());
         QTRY_VERIFY_WITH_TIMEOUT(!Registry::instance().isRegistered<CrmLandingController>(), kWait);
         // The dashboard's and contacts' controllers went with the CRM home.
         QVERIFY(!Registry::instance().isRegistered<CrmDashboardController>());
@@ -135,12 +129,10 @@ private Q_SLOTS:
     // A lead created from a column's "+", with a contact created inside its dialog: the contact the
     // demo stored is the lead's, and the lead shows on the board with it.
     void createLeadWithANewContact() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state, kWait);
+        SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
         if (QTest::currentTestFailed()) return;
-        fire(app.navigator()->pushNamed(QStringLiteral("/crm-landing")));
+        QWidget* window = prog.window;
+        fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
         CrmLandingController* c = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, kWait);
@@ -195,17 +187,15 @@ private Q_SLOTS:
     // "Kemora Labs" on every contact, and the page read back from the demo shows it, in the grid's
     // ticks cleared and in the small layout's cards.
     void batchUpdateContactsOnTheDemo() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state, kWait);
+        SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
         const QJsonObject fields{{"type", "crmContact"},
                                  {"generalFormLines", QJsonArray{QJsonObject{{"_id", "cf-company"}, {"title", "Company"},
                                                                              {"type", "text"}, {"ref", "crmContact"}}}},
                                  {"additionalFormLines", QJsonArray()}};
         QVERIFY(test::await(CrmServices::updateSettingsFormField(QString::fromUtf8(QJsonDocument(fields).toJson()))));
-        fire(app.navigator()->pushNamed(QStringLiteral("/crm-landing")));
+        fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
         CrmLandingController* landing = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((landing = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(landing->crmSettings.value().contactFormLines &&
@@ -250,11 +240,11 @@ private Q_SLOTS:
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_contacts_batched_1366x768.png")));
         // Loaded anew on a narrow window ("/crm-contacts"), the cards show the company among their
         // general fields.
-        QVERIFY(app.navigator()->back());
+        QVERIFY(prog.nav->back());
         QTRY_VERIFY_WITH_TIMEOUT(!Registry::instance().isRegistered<CrmContactsController>(), kWait);
         resizeUntilHeld(window, {400, 800}, kWait);
         if (QTest::currentTestFailed()) return;
-        fire(app.navigator()->pushNamed(QStringLiteral("/crm-contacts")));
+        fire(prog.nav->pushNamed(QStringLiteral("/crm-contacts")));
         QList<QWidget*> cards;
         QTRY_VERIFY_WITH_TIMEOUT((cards = shownAll(window, QStringLiteral("contactCard"))).size() == int(count), kWait);
         for (QWidget* card : cards) {

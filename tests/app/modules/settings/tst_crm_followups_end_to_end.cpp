@@ -4,6 +4,7 @@
 // export read back by exceljs.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
@@ -157,14 +158,12 @@ private Q_SLOTS:
     }
     void remindersList() {
         QFETCH(QSize, size);
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state, kWait);
+        SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
         window->resize(size);
         QTRY_COMPARE_WITH_TIMEOUT(window->size(), size, kWait);
-        fire(app.navigator()->pushNamed(QStringLiteral("/reminders")));
+        fire(prog.nav->pushNamed(QStringLiteral("/reminders")));
         RemindersController* c = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<RemindersController>()) != nullptr, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(!c->reminders.isEmpty() && !c->isLoading.value(), kWait);

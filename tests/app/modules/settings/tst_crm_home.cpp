@@ -22,6 +22,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/widgets/board/board_kit.h"
+#include "tests/app/modules/settings/crm_home_probe.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/board_probe.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -101,16 +102,9 @@ class TestCrmHome : public QObject {
     QWidget* page() const { return m_window.nav()->currentWidget(); }
 
     // Opens the CRM home on its pipelines section and waits for the board's columns.
-    CrmLandingController* openBoard(QSize size = {1366, 768}) {
+    CrmLandingController* openBoard(QSize size = {1366, 768}, int stages = 3) {
         open(size);
-        auto t = m_window.nav()->pushNamed(QStringLiteral("/crm-landing"));
-        Q_UNUSED(t);
-        [&] { QTRY_VERIFY(landing() != nullptr); }();
-        CrmLandingController* c = landing();
-        if (!c) return nullptr;
-        [&] { QTRY_COMPARE(c->stages.size(), 3); }();
-        c->selectSection(1);
-        return c;
+        return test::openCrmBoard(m_window.nav(), stages);
     }
     QList<BoardColumn*> columns() const { return test::boardColumns(page()); }
 
@@ -212,10 +206,8 @@ private Q_SLOTS:
         QFETCH(bool, withPipelines);
         if (!withPipelines) m_pipelines = {};
         open({1366, 768});
-        auto t = m_window.nav()->pushNamed(QStringLiteral("/crm-landing"));
-        Q_UNUSED(t);
-        QTRY_VERIFY(landing());
-        CrmLandingController* c = landing();
+        CrmLandingController* c = test::openCrmHome(m_window.nav());
+        QVERIFY(c);
         QTRY_VERIFY(requestsTo("crm/settings/get") == 1 && requestsTo("crm/pipeline/get") == 1 && requestsTo("user-role/all") == 1);
         QStringList seen;
         for (const auto& r : m_server->requests) seen << r.path.mid(kApi.size());
@@ -242,10 +234,8 @@ private Q_SLOTS:
     // "Dashboard" chosen while it is shown reloads its figures; the sections follow the menu.
     void sectionsAndDashboardReload() {
         open({1366, 768});
-        auto t = m_window.nav()->pushNamed(QStringLiteral("/crm-landing"));
-        Q_UNUSED(t);
-        QTRY_VERIFY(landing());
-        CrmLandingController* c = landing();
+        CrmLandingController* c = test::openCrmHome(m_window.nav());
+        QVERIFY(c);
         QTRY_COMPARE(requestsTo("crm/dashboard/get"), 1);
         QTRY_VERIFY(shown(page(), "crmSection0"));
         QCOMPARE(c->selectedSection.value(), 0);
@@ -536,13 +526,9 @@ private Q_SLOTS:
             stages.append(QJsonObject{{"_id", QStringLiteral("s-%1").arg(i)}, {"parent", "p-1"}, {"name", QStringLiteral("Extra %1").arg(i)},
                                       {"type", "Open"}});
         m_stages.insert("p-1", stages);
-        open({1366, 768});
-        auto t = m_window.nav()->pushNamed(QStringLiteral("/crm-landing"));
-        Q_UNUSED(t);
-        QTRY_VERIFY(landing());
-        CrmLandingController* c = landing();
-        QTRY_COMPARE(c->stages.size(), 7);
-        c->selectSection(1);
+        CrmLandingController* c = openBoard({1366, 768}, 7);
+        QVERIFY(c);
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(columns().size(), 7);
         BoardColumn* source = columns().first();
         BoardColumn* last = columns().last();
@@ -1007,13 +993,9 @@ private Q_SLOTS:
     // ---- speed -------------------------------------------------------------------------------------
 
     void bigBoardBuildsQuickly() {
-        open({1366, 768});
-        auto t = m_window.nav()->pushNamed(QStringLiteral("/crm-landing"));
-        Q_UNUSED(t);
-        QTRY_VERIFY(landing());
-        CrmLandingController* c = landing();
-        QTRY_COMPARE(c->stages.size(), 3);
-        c->selectSection(1);
+        CrmLandingController* c = openBoard();
+        QVERIFY(c);
+        if (QTest::currentTestFailed()) return;
         QList<crm_pipeline_model::StageModel> stages;
         for (int s = 0; s < 20; ++s) {
             crm_pipeline_model::StageModel st;

@@ -34,6 +34,7 @@ namespace tst_crm_lead_sources {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::shown;
 using test::click;
 
 namespace {
@@ -44,14 +45,6 @@ QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", dat
 
 QJsonObject source(const QString& id, const QString& title, bool described = true) {
     return {{"_id", id}, {"title", title}, {"description", described ? QJsonValue("About " + title) : QJsonValue()}, {"logo", QJsonValue()}};
-}
-
-template <class T = QWidget>
-T* shown(QWidget* root, const QString& name) {
-    if (!root) return nullptr;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
 }
 
 QStringList idsOf(const QJsonArray& list) {

@@ -21,6 +21,7 @@
 #include "app/widgets/board/board_kit.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "tests/app/modules/settings/crm_home_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -95,14 +96,8 @@ class TestCrmLeads : public QObject {
 
     CrmLandingController* openBoard(QSize size = {1366, 768}) {
         open(size);
-        auto t = m_window.nav()->pushNamed(QStringLiteral("/crm-landing"));
-        Q_UNUSED(t);
-        [&] { QTRY_VERIFY(landing() != nullptr); }();
-        CrmLandingController* c = landing();
-        if (!c) return nullptr;
-        [&] { QTRY_COMPARE(c->stages.size(), 2); }();
-        c->selectSection(1);
-        if (size.width() >= 768) [&] { QTRY_VERIFY(shown(page(), "addLead") != nullptr); }();
+        CrmLandingController* c = test::openCrmBoard(m_window.nav(), 2);
+        if (c && size.width() >= 768) [&] { QTRY_VERIFY(shown(page(), "addLead") != nullptr); }();
         return c;
     }
 

@@ -4,6 +4,7 @@
 // master page; grabbed at 1366 × 768 and 400 × 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/modules/repairs/repair_reports/controllers/repair_reports_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
@@ -93,12 +94,10 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void deskInTheWindow() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
+        QWidget* window = prog.window;
+        Navigator* nav = prog.nav;
 
         // ---- the top bar's door, the first tab ("In Progress": the demo's five such job sheets) ----
         QAbstractButton* repair = nullptr;

@@ -7,6 +7,7 @@
 // print, and Spare Orders with its row buttons; PNGs at 1366 × 768, 900 × 700 and 400 × 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
@@ -88,14 +89,12 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void detailInTheWindow() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        enableRepairFeatures(f.state);
+        QWidget* window = prog.window;
+        enableRepairFeatures(prog.f.state);
         ToastRecorder toasts;  // over the window's own toasts
-        Navigator* nav = app.navigator();
+        Navigator* nav = prog.nav;
 
         // ---- the desk's card opens the job sheet ----
         QAbstractButton* repair = nullptr;

@@ -3,6 +3,7 @@
 // panels and quick-add forms over them, grabbed at 1366 × 768 and 400 × 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
@@ -53,12 +54,10 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void mastersInTheWindow() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
+        QWidget* window = prog.window;
+        Navigator* nav = prog.nav;
 
         // ---- a check list added through its panel shows in the grid ----
         fire(nav->pushNamed(QStringLiteral("/repair-check-list")));
@@ -183,9 +182,9 @@ private Q_SLOTS:
                         {"/repair-device-models", "importButton", "importPanel", "import_panel"},
                         {"/repair-device-models", "filterButton", "modelFilterPanel", "filter_panel"}};
         narrow.close();
-        Navigator::setInstance(app.navigator());
-        window = app.window();
-        nav = app.navigator();
+        Navigator::setInstance(prog.nav);
+        window = prog.window;
+        nav = prog.nav;
         for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
             if (size.width() < 768) {
                 QVERIFY(narrow.open({}, size, &AppPages::table()));
@@ -239,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(nav->currentName(), QStringLiteral("/repair-complaints"));
         QVERIFY(nav->back());
         narrow.close();
-        Navigator::setInstance(app.navigator());
+        Navigator::setInstance(prog.nav);
     }
 };
 

@@ -3,6 +3,7 @@
 // arrives at the server, and after a restart (the stored settings read again) GST is still on.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/shell/layout/views/layout_view.h"
@@ -57,12 +58,10 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void gstAndBusinessName() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
         auto* shell = window->findChild<layout::LayoutView*>();
         // The preferences in a folder of this test, opened and read as the program does at start.
         TempEnv env;
@@ -97,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/settings_e2e_company_1366x768.png")));
         QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("Save")), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Updated, Please restart the app")), qPrintable(toasts.messages().join('|')), 20000);
-        const QJsonObject kept = lastUpdate(f.state->token.value());
+        const QJsonObject kept = lastUpdate(prog.f.state->token.value());
         QCOMPARE(kept.value("count").toInt(), 1);
         QCOMPARE(kept.value("data").toObject().value("name").toString(), QStringLiteral("Renamed Traders"));
         QCOMPARE(kept.value("data").toObject().value("folder").toString(), QStringLiteral("logos"));
@@ -105,9 +104,9 @@ private Q_SLOTS:
         // A restart: the preferences store opened again and the settings read back.
         SharedPref::close();
         QVERIFY(SharedPref::init());
-        f.state->settingsModel.set(SettingsModel());
+        prog.f.state->settingsModel.set(SettingsModel());
         QVERIFY(SettingsHelper::init());
-        const SettingsModel& doc = f.state->settingsModel.value();
+        const SettingsModel& doc = prog.f.state->settingsModel.value();
         QVERIFY(doc.tax && doc.tax->isGstEnable.value_or(false));
     }
 };

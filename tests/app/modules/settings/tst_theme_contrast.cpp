@@ -5,6 +5,7 @@
 // were dark blue on dark grey). PNGs of each.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/routes/my_app.h"
@@ -217,19 +218,17 @@ private Q_SLOTS:
     void darkScreensRead() {
         QFETCH(QString, route);
         QFETCH(QSize, size);
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        if (getThemeStatus()) f.state->toggleDarkMode();
-        const auto restore = qScopeGuard([&f] {
-            if (!getThemeStatus()) f.state->toggleDarkMode();
+        QWidget* window = prog.window;
+        if (getThemeStatus()) prog.f.state->toggleDarkMode();
+        const auto restore = qScopeGuard([&prog] {
+            if (!getThemeStatus()) prog.f.state->toggleDarkMode();
         });
         resizeUntilHeld(window, size);
-        auto task = app.navigator()->pushNamed(route);
+        auto task = prog.nav->pushNamed(route);
         Q_UNUSED(task);
-        QTRY_COMPARE(app.navigator()->currentName(), route);
+        QTRY_COMPARE(prog.nav->currentName(), route);
         const QImage shot = grabSettled(window);
         const QString file = screenshotDir() + QStringLiteral("/theme_contrast_dark_") + route.mid(1) +
                              QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());

@@ -3,6 +3,7 @@
 // the list shows the new user (with what the server stored).
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../auth/signed_in_program.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
@@ -40,13 +41,11 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void addUserWithRoleAndTwoLocations() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
         // The administrator signs in with the demo code.
-        showAndSignIn(window, app.navigator(), f.state);
+        SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        ToastRecorder& toasts = *prog.toasts;
         auto* shell = window->findChild<layout::LayoutView*>();
         // The users of the demo business, loaded at sign-in ("Users Master").
         auto* users = Registry::instance().find<UsersController>();

@@ -124,8 +124,10 @@ void drawRawTable(QPainter& p, double y, double rowH, int rows, int firstRow, co
     p.drawLine(QPointF(20 + width, y), QPointF(20 + width, y + (rows + 1) * rowH));
 }
 
-// The same strings and lines drawn straight onto the writer, positions computed by hand.
-qint64 rawPage() {
+// CPU time of `draw(writer, painter)` on A4 pages at 72 dpi without margins, written to memory: the
+// raw drawings' one frame.
+template <class Draw>
+qint64 timedRawPdf(Draw draw) {
     CpuTimer t;
     t.start();
     QBuffer buf;
@@ -136,6 +138,14 @@ qint64 rawPage() {
         w.setPageSize(QPageSize(QPageSize::A4));
         w.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter p(&w);
+        draw(w, p);
+    }
+    return t.nsecsElapsed();
+}
+
+// The same strings and lines drawn straight onto the writer, positions computed by hand.
+qint64 rawPage() {
+    return timedRawPdf([](QPdfWriter&, QPainter& p) {
         TextStyle st;
         st.size = 9;
         QFont regular = FontRegistry::instance().font(st);
@@ -154,23 +164,13 @@ qint64 rawPage() {
         }
         y += 10;
         drawRawTable(p, y, 15.5, kRows, 0, regular, bold);
-    }
-    return t.nsecsElapsed();
+    });
 }
 
 // The flow's pages drawn straight onto the writer: a header row and 50 body rows of six cells with
 // their lines on each page, and the page number below, positions computed by hand.
 qint64 rawFlow(int pages) {
-    CpuTimer t;
-    t.start();
-    QBuffer buf;
-    buf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter w(&buf);
-        w.setResolution(72);
-        w.setPageSize(QPageSize(QPageSize::A4));
-        w.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter p(&w);
+    return timedRawPdf([pages](QPdfWriter& w, QPainter& p) {
         TextStyle st;
         st.size = 9;
         const QFont regular = FontRegistry::instance().font(st);
@@ -186,8 +186,7 @@ qint64 rawFlow(int pages) {
             p.setFont(small);
             p.drawText(QPointF(20, 820), QStringLiteral("Page No: %1 of %2").arg(page + 1).arg(pages));
         }
-    }
-    return t.nsecsElapsed();
+    });
 }
 
 // A flow whose table fills `pages` A4 pages.

@@ -37,18 +37,25 @@ struct Read {
     QStringList toasts;
 };
 
-// What the services made of the decoded tree, the way every answer was read before: the door's
-// failure when it does not decode, else the page or list read from the tree.
-Read pageFromTree(const QByteArray& contentType, const QByteArray& body, test::ToastRecorder& toasts) {
+// The answer decoded as the door decodes it, the toasts cleared first; when it does not decode,
+// `out` holds the door's failure.
+ApiAnswer decodedTree(const QByteArray& contentType, const QByteArray& body, test::ToastRecorder& toasts, Read& out) {
     toasts.clear();
     QString error;
-    const ApiAnswer tree(decodeApiAnswer(contentType, body, &error));
-    Read out;
+    ApiAnswer tree(decodeApiAnswer(contentType, body, &error));
     if (!tree) {
         out.result = QStringLiteral("-");
         out.toasts = {err(kClientFailed)};
-        return out;
     }
+    return tree;
+}
+
+// What the services made of the decoded tree, the way every answer was read before: the door's
+// failure when it does not decode, else the page or list read from the tree.
+Read pageFromTree(const QByteArray& contentType, const QByteArray& body, test::ToastRecorder& toasts) {
+    Read out;
+    const ApiAnswer tree = decodedTree(contentType, body, toasts, out);
+    if (!tree) return out;
     const std::optional<PaginationModel> model = services::pageFromData<PaginationModel>(tree);
     if (model) {
         PaginationModel fields = *model;
@@ -62,15 +69,9 @@ Read pageFromTree(const QByteArray& contentType, const QByteArray& body, test::T
 }
 
 Read listFromTree(const QByteArray& contentType, const QByteArray& body, test::ToastRecorder& toasts) {
-    toasts.clear();
-    QString error;
-    const ApiAnswer tree(decodeApiAnswer(contentType, body, &error));
     Read out;
-    if (!tree) {
-        out.result = QStringLiteral("-");
-        out.toasts = {err(kClientFailed)};
-        return out;
-    }
+    const ApiAnswer tree = decodedTree(contentType, body, toasts, out);
+    if (!tree) return out;
     const std::optional<QList<ProductModel>> list = services::listFromData<ProductModel>(tree);
     out.result = list ? recordsText(*list) : QStringLiteral("-");
     out.toasts = toastTexts(toasts);
