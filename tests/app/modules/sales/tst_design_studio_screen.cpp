@@ -262,11 +262,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resizeUntilHeld(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         auto* sales = Registry::instance().find<SalesController>();
         fire(sales->getSales());

@@ -83,15 +83,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     // Signs the demo's administrator in through the login pages and waits for the shell.
-    static void signIn(MyApp& app, AuthFixture& f) {
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-    }
+    static void signIn(MyApp& app, AuthFixture& f) { showAndSignIn(app.window(), app.navigator(), f.state); }
 
     void galleryInTheWindow() {
         StandinAuthFixture f(m_standin.base());

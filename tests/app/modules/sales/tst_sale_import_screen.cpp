@@ -96,12 +96,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         auto* series = Registry::instance().find<VoucherSeriesController>();
         QTRY_VERIFY_WITH_TIMEOUT(!series->voucherSeriesList.isEmpty(), 10000);

@@ -2,8 +2,7 @@
 // added by SKU, one removed), a refused save that keeps the form and its lines, a save that closes
 // the form alone, the list showing the return after a refresh; the touch layout's line sheet,
 // checkout sheet and product search; PNGs at 1366 x 768 and 400 x 800.
-#include "../auth/auth_fixture.h"
-#include "../auth/sign_in_window.h"
+#include "shown_sign_in.h"
 
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
@@ -63,11 +62,6 @@ class TestSaleReturnScreens : public QObject {
         delete page;
     }
 
-    void signIn(AuthFixture& f, MyApp& app, QWidget* window) {
-        signInThroughWindow(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-    }
-
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
@@ -76,10 +70,8 @@ private Q_SLOTS:
         StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signIn(f, app, window);
+        sale_screens::signInWide(app, f);
+        if (QTest::currentTestFailed()) return;
 
         // The list as it stands: the demo's one return of this store.
         auto toList = app.navigator()->pushNamed(QStringLiteral("/sale-returns"));
@@ -186,10 +178,8 @@ private Q_SLOTS:
         StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signIn(f, app, window);
+        sale_screens::signInWide(app, f);
+        if (QTest::currentTestFailed()) return;
         resizeTo(window, {400, 800});
         const std::optional<SaleModel> sale = test::await(PosServices::getSaleData(QueryParams().add("id", "s-11")));
         QVERIFY(sale);
