@@ -123,6 +123,23 @@ class TestPosV2Screen : public QObject {
         QVERIFY(SharedPref::init());
         QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("acc-cash-kochi")));
     }
+    // Signed in for the day with "Cash Sale" paying into the demo's cash account.
+    void signInPayingCash(MyApp& app, AuthFixture& f) {
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        payCashIntoKochi();
+    }
+    // "Cash Sale" on the payment screen: the sale is saved, the payment screen closes and the till
+    // stays, its cart empty.
+    static void cashSale(MyApp& app, pos_v2::PaymentViewV2* payment, PosV2Controller* c) {
+        test::ToastRecorder toasts;
+        QTest::mouseClick(test::shown<QPushButton>(payment, "cashSaleButton"), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")),
+                                  qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
+        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(app.window()));
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
+        QCOMPARE(c->cartLines.size(), qsizetype(0));
+    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -571,12 +588,9 @@ private Q_SLOTS:
     void cashSaleEndToEnd() {
         ProgramAuthFixture f;
         MyApp app;
-        signIn(app, f);
+        signInPayingCash(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        // The cash account that "Cash Sale" pays into, as the settings store it.
-        payCashIntoKochi();
-        if (QTest::currentTestFailed()) return;
         auto forget = qScopeGuard([] { SharedPref::remove(QStringLiteral("defaultPaymentAccount")); });
 
         // The receipt of the saved sale goes to the printers (the program's own hook, watched).
@@ -706,13 +720,9 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QLabel>(payment, "grandTotal"));
         QCOMPARE(test::shown<QLabel>(payment, "grandTotal")->text(), QString::number(total, 'f', 2));
         save(window, QStringLiteral("payment"));
-        test::ToastRecorder toasts;
-        QTest::mouseClick(test::shown<QPushButton>(payment, "cashSaleButton"), Qt::LeftButton);
-        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")), qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
-        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
-        QCOMPARE(c->cartLines.size(), qsizetype(0));
-        // The save closed the payment screen only.
-        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
+        // The save closes the payment screen only.
+        cashSale(app, payment, c);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(printed.size(), 1);
         QVERIFY(printed.first().id.has_value());
         QCOMPARE(printed.first().finalTotal, std::optional<double>(total));
@@ -806,11 +816,9 @@ private Q_SLOTS:
     void layoutThreeEndToEnd() {
         ProgramAuthFixture f;
         MyApp app;
-        signIn(app, f);
+        signInPayingCash(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        payCashIntoKochi();
-        if (QTest::currentTestFailed()) return;
         auto forget = qScopeGuard([] {
             SharedPref::remove(QStringLiteral("defaultPaymentAccount"));
             setBarcodeScanSourceFactory({});
@@ -904,16 +912,11 @@ private Q_SLOTS:
 
         // "Collect Payment", then "Cash Sale".
         const double total = c->grandTotal();
-        test::ToastRecorder toasts;
         QTest::mouseClick(test::shown<QPushButton>(window, "collectPayment"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
         QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
-        QTest::mouseClick(test::shown<QPushButton>(payment, "cashSaleButton"), Qt::LeftButton);
-        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")),
-                                  qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
-        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
-        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
-        QCOMPARE(c->cartLines.size(), qsizetype(0));
+        cashSale(app, payment, c);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(total > 0);
         QTRY_COMPARE(test::shown<QLabel>(window, "paymentCount")->text(), QStringLiteral("Total(0)"));
     }
