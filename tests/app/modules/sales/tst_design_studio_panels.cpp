@@ -908,13 +908,8 @@ private Q_SLOTS:
             QVERIFY(host->editor()->findChild<QLabel*>(QStringLiteral("elementHeading")));
             const QString file = panelShotFile(QStringLiteral("design_studio"), templateType, kind, size);
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
-            if (kind == QLatin1String("table") && size.width() == 1366) {  // the same with a group opened
-                for (const char* g : {"Heading", "Table Style", "Header Style"})
-                    host->editor()->findChild<CollapsibleSection*>(QString::fromLatin1(g))->header()->click();
-                QString opened = file;
-                opened.replace(QStringLiteral("_table_"), QStringLiteral("_table_opened_"));
-                QVERIFY2(test::grabSettled(&area).save(opened), qPrintable(opened));
-            }
+            if (kind == QLatin1String("table") && size.width() == 1366)  // the same with groups opened
+                saveWithGroupsOpened(area, host->editor(), {"Heading", "Table Style", "Header Style"}, file);
         }
         AppDesign::pageEditor = nullptr;
         AppDesign::receiptEditor = nullptr;

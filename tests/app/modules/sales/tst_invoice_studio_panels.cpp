@@ -584,13 +584,8 @@ private Q_SLOTS:
             QTRY_VERIFY(!host->showsPlaceholder() && host->findChild<QLabel*>(QStringLiteral("elementHeading")));
             const QString file = panelShotFile(QStringLiteral("invoice_studio"), templateType, kind, size);
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
-            if (kind == QLatin1String("table") && size.width() == 1366) {  // the same with groups opened
-                for (const char* g : {"Heading", "Table Style", "Item style "})
-                    host->findChild<CollapsibleSection*>(QString::fromLatin1(g))->header()->click();
-                QString opened = file;
-                opened.replace(QStringLiteral("_table_"), QStringLiteral("_table_opened_"));
-                QVERIFY2(test::grabSettled(&area).save(opened), qPrintable(opened));
-            }
+            if (kind == QLatin1String("table") && size.width() == 1366)  // the same with groups opened
+                saveWithGroupsOpened(area, host, {"Heading", "Table Style", "Item style "}, file);
         }
     }
 };
