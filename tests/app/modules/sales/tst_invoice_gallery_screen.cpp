@@ -70,13 +70,20 @@ class TestInvoiceGalleryScreen : public QObject {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
     }
-    // The preferences in a folder of the test's `env`, opened as the program does at start.
-    void reopenPrefsIn(TempEnv& env) {
-        SharedPref::close();
-        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
-        installation::setApiBaseUrl(m_standin.base());
-        QVERIFY(SharedPref::init());
-    }
+    // The preferences in a folder of the test's own, opened as the program does at start against
+    // the service at `base` (sync writes there), and closed when this goes. A failure ends the
+    // calling test function: check `QTest::currentTestFailed()` after.
+    struct OwnPrefs {
+        TempEnv env;
+        explicit OwnPrefs(const QString& base) {
+            SharedPref::close();
+            installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
+            installation::setApiBaseUrl(base);
+            QVERIFY(SharedPref::init());
+        }
+        ~OwnPrefs() { SharedPref::close(); }
+        Q_DISABLE_COPY_MOVE(OwnPrefs)
+    };
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -92,11 +99,8 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
-        // The preferences in a folder of this test, opened as the program does at start: sync writes there.
-        TempEnv env;
-        reopenPrefsIn(env);
+        OwnPrefs prefs(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        auto closePrefs = qScopeGuard([] { SharedPref::close(); });
         // The session's sales, as the sales page loads them: the invoice kind's samples.
         auto* sales = Registry::instance().find<SalesController>();
         fire(sales->getSales());
@@ -223,10 +227,8 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
-        TempEnv env;
-        reopenPrefsIn(env);
+        OwnPrefs prefs(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        auto closePrefs = qScopeGuard([] { SharedPref::close(); });
         QVERIFY(f.state->purchaseTemplateList.isEmpty());
         QVERIFY(!SharedPref::readString(QStringLiteral("purchaseTemplateList")));
         RecordingPrintService system;
@@ -299,10 +301,8 @@ private Q_SLOTS:
         ToastRecorder toasts;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
-        TempEnv env;
-        reopenPrefsIn(env);
+        OwnPrefs prefs(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        auto closePrefs = qScopeGuard([] { SharedPref::close(); });
 
         // The receipts synced as the gallery's sync does: the own list kept, the default taken from it.
         QueryParams query;
