@@ -473,22 +473,9 @@ private Q_SLOTS:
         QTRY_VERIFY(inView(test::shown<QLineEdit>(window, "entry_skuController")->parentWidget()));
     }
 
-    void quickSaleInASmallWindow() {
-        SignedIn program(m_standin.base());
-        if (QTest::currentTestFailed()) return;
-        MyApp& app = program.app;
-        QWidget* window = app.window();
-        PosController* c = nullptr;
-        pos::PosPaymentView* quick = nullptr;
-        openPosAndQuickSale(app, QSize(600, 900), c, quick);
-        if (QTest::currentTestFailed()) return;
-        QCoreApplication::processEvents();
-        save(window, QStringLiteral("quick_sale_small"));
-        QCOMPARE(window->width(), 600);
-    }
-
     // "Quick Sale" read by a user: every caption, the buttons' included, is on screen whole, in a wide
-    // window and at 600 px; the last button says what it does beside its key.
+    // window and at 600 px (the window keeps its width); the last button says what it does beside its
+    // key.
     void quickSaleReadsWhole_data() {
         wideAndSmallWindows();
     }
