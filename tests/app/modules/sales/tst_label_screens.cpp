@@ -96,6 +96,13 @@ void save(QWidget* w, const QString& name) {
     QVERIFY2(grabSettled(w).save(file), qPrintable(file));
 }
 
+// A row for each label screen, by its route.
+void bothScreens() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("first screen") << "/print-labels";
+    QTest::newRow("second screen") << "/print-labels-v2";
+}
+
 }  // namespace
 
 class TestLabelScreens : public QObject, test::labels::LabelFixture {
@@ -260,11 +267,7 @@ private Q_SLOTS:
         }
     }
 
-    void denied_data() {
-        QTest::addColumn<QString>("route");
-        QTest::newRow("first screen") << "/print-labels";
-        QTest::newRow("second screen") << "/print-labels-v2";
-    }
+    void denied_data() { bothScreens(); }
     void denied() {
         QFETCH(QString, route);
         UserModel clerk;
@@ -314,11 +317,7 @@ private Q_SLOTS:
     }
 
     // Without a label printer the preview says what to set, on both screens.
-    void previewWithoutAPrinterSaysWhatToSet_data() {
-        QTest::addColumn<QString>("route");
-        QTest::newRow("first screen") << "/print-labels";
-        QTest::newRow("second screen") << "/print-labels-v2";
-    }
+    void previewWithoutAPrinterSaysWhatToSet_data() { bothScreens(); }
     void previewWithoutAPrinterSaysWhatToSet() {
         QFETCH(QString, route);
         ToastRecorder toasts;
