@@ -644,12 +644,7 @@ private Q_SLOTS:
         test::round_trip::storedDigitRows();
     }
     void aSaleOpenedForEditKeepsEveryDigit() {
-        QFETCH(double, price);
-        QFETCH(double, quantity);
-        QFETCH(double, discount);
-        QFETCH(QString, priceText);
-        QFETCH(QString, quantityText);
-        QFETCH(QString, discountText);
+        const auto [price, quantity, discount, priceText, quantityText, discountText] = test::round_trip::storedDigitRow();
         QJsonObject product = saleProduct("p1", "h1", 0);
         product.remove("taxScheme");
         const double net = price - discount;

@@ -722,12 +722,7 @@ private Q_SLOTS:
         test::round_trip::storedDigitRows();
     }
     void anEditKeepsEveryDigitOfItsLines() {
-        QFETCH(double, price);
-        QFETCH(double, quantity);
-        QFETCH(double, discount);
-        QFETCH(QString, priceText);
-        QFETCH(QString, quantityText);
-        QFETCH(QString, discountText);
+        const auto [price, quantity, discount, priceText, quantityText, discountText] = test::round_trip::storedDigitRow();
         server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "PATCH");
         test::ToastRecorder toasts;
         const double net = price - discount;
