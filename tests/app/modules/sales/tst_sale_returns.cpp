@@ -17,6 +17,7 @@
 #include "tests/app/modules/sales/printed_invoice.h"
 #include "tests/support/bench.h"
 #include "tests/app/modules/sales/sale_round_trip.h"
+#include "tests/app/modules/sales/till_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
@@ -130,14 +131,7 @@ class TestSaleReturns : public QObject {
         session->settingsModel.set(s);
     }
 
-    void rights(const QStringList& permissions) {
-        UserModel user;
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        session->user.set(user);
-    }
+    void rights(const QStringList& permissions) { test::till::grant(session, permissions, false); }
 
     // The customer Anil Kumar ("c-1") chosen for the return.
     static void chooseAnil(AddSalesReturnController* c) {
