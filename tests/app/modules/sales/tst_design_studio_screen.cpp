@@ -15,12 +15,12 @@
 #include "app/modules/studios/design_studio/widgets/widget_tree.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/invoice_gallery/views/invoice_gallery_view.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/collapsible_section.h"
+#include "tests/app/modules/sales/session_sales.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
@@ -104,9 +104,9 @@ private Q_SLOTS:
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
+        sale_screens::readTheSales();
+        if (QTest::currentTestFailed()) return;
         auto* sales = Registry::instance().find<SalesController>();
-        fire(sales->getSales());
-        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
 
         DesignStudioController* c = openFromGallery(app, QString());
         if (QTest::currentTestFailed()) return;
@@ -264,9 +264,8 @@ private Q_SLOTS:
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
-        auto* sales = Registry::instance().find<SalesController>();
-        fire(sales->getSales());
-        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
+        sale_screens::readTheSales();
+        if (QTest::currentTestFailed()) return;
         DesignStudioController* c = openFromGallery(app, QString());
         if (QTest::currentTestFailed()) return;
         auto* view = shown<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));

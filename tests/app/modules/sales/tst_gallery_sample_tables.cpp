@@ -16,13 +16,13 @@
 #include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_text.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
+#include "tests/app/modules/sales/session_sales.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
@@ -245,9 +245,8 @@ private Q_SLOTS:
         QWidget* window = app.window();
         test::showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
-        auto* sales = Registry::instance().find<SalesController>();  // the picker lists the sales read
-        fire(sales->getSales());
-        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
+        test::sale_screens::readTheSales();  // the picker lists the sales read
+        if (QTest::currentTestFailed()) return;
         fire(app.navigator()->pushNamed(QStringLiteral("/invoice-gallery"), QVariantList{true}));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
         auto* gallery = Registry::instance().find<InvoiceGalleryController>();

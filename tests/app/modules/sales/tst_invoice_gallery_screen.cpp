@@ -20,8 +20,8 @@
 #include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/routes/my_app.h"
+#include "tests/app/modules/sales/session_sales.h"
 #include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
@@ -102,9 +102,9 @@ private Q_SLOTS:
         OwnPrefs prefs(m_standin.base());
         if (QTest::currentTestFailed()) return;
         // The session's sales, as the sales page loads them: the invoice kind's samples.
+        sale_screens::readTheSales();
+        if (QTest::currentTestFailed()) return;
         auto* sales = Registry::instance().find<SalesController>();
-        fire(sales->getSales());
-        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
 
         // Opened as the documents page's "Design Studio" opens it: the first generation.
         fire(app.navigator()->pushNamed(QStringLiteral("/invoice-gallery"), QVariantList{}));
