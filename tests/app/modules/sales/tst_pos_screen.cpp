@@ -22,6 +22,7 @@
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
+#include "tests/app/modules/sales/keyboard_entry.h"
 #include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/cut_texts.h"
 #include "app/widgets/date_fields.h"
@@ -178,16 +179,8 @@ private Q_SLOTS:
         QTest::keyClick(sku, Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_quantity"));
         QCOMPARE(c->entryLine.value("productName"), QStringLiteral("Masala Tea 250g"));
-        auto* qty = test::shown<QLineEdit>(window, "entry_quantity");
-        qty->selectAll();
-        QTest::keyClicks(qty, QStringLiteral("2"));
-        QTest::keyClick(qty, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitMrp"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitPrice"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_lineDiscountAmount"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::keyboard_entry::keyQuantityThenConfirm(window, QStringLiteral("2"));
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(c->itemLines.value().size(), qsizetype(1));
         QTRY_VERIFY(test::shown<QLineEdit>(window, "entry_skuController") &&
                     QApplication::focusWidget() == test::shown<QLineEdit>(window, "entry_skuController"));

@@ -15,6 +15,7 @@
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
+#include "tests/app/modules/sales/keyboard_entry.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -112,15 +113,8 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitMrp"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QTRY_COMPARE(QApplication::focusWidget(), qty);
-        qty->selectAll();
-        QTest::keyClicks(qty, QStringLiteral("2"));
-        QTest::keyClick(qty, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitMrp"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitPrice"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_lineDiscountAmount"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::keyboard_entry::keyQuantityThenConfirm(window, QStringLiteral("2"));
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(c->itemLines.size(), 2);
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_skuController"));
         QTRY_VERIFY(test::shown<QLineEdit>(window, "1_subTotal"));
