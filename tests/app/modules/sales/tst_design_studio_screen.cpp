@@ -20,6 +20,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/collapsible_section.h"
+#include "tests/app/modules/sales/design_studio_open.h"
 #include "tests/app/modules/sales/session_sales.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/support/bench.h"
@@ -364,9 +365,6 @@ private Q_SLOTS:
     void cleanup() { Registry::instance().reset(); }
 
     void fiveHundredNodes() {
-        auto* c = new DesignStudioController;
-        Registry::instance().put<DesignStudioController>([c] { return c; });
-        c = Registry::instance().find<DesignStudioController>();
         TemplateModel t;
         t.version = 2;
         t.type = QStringLiteral("Invoice");
@@ -382,7 +380,8 @@ private Q_SLOTS:
             box.children = QList<TemplateWidgetModelV2>{inner};
             t.widgetLinesV2.append(box);
         }
-        c->setArguments(QVariantList{true, QVariant::fromValue(t), QVariant::fromValue(test::engine::saleWithLines(3)), "Invoice", "A4"});
+        auto* c = test::design_studio_open::openStudio(
+            QVariantList{true, QVariant::fromValue(t), QVariant::fromValue(test::engine::saleWithLines(3)), "Invoice", "A4"});
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 20000);
         c->setTab(1);
         double previewMs = 1e9, treeMs = 1e9;
