@@ -21,6 +21,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/helpers/barcode_scan_source.h"
+#include "tests/app/modules/sales/till_support.h"
 #include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/scripted_scan_source.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/cart_lines_view.h"
@@ -361,14 +362,8 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
-        ProductModel tea;
-        tea.id = QStringLiteral("p-tea");
-        tea.name = QStringLiteral("Masala Tea 250g");
-        ProductVariationModel v;
-        v.id = QStringLiteral("v-tea");
-        v.salePriceInc = 100;
-        tea.variationLines = QList<ProductVariationModel>{v};
-        c->addProductHandler(tea, v);
+        const ProductModel tea = test::till::productAt(QStringLiteral("p-tea"), QStringLiteral("Masala Tea 250g"), QStringLiteral("v-tea"), 100);
+        c->addProductHandler(tea, tea.variationLines->first());
         QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
         QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
@@ -653,14 +648,9 @@ private Q_SLOTS:
 
         // A long cart shows its end.
         for (int i = 0; i < 14; ++i) {
-            ProductModel extra;
-            extra.id = QStringLiteral("p-extra-%1").arg(i);
-            extra.name = QStringLiteral("Extra %1").arg(i);
-            ProductVariationModel v;
-            v.id = QStringLiteral("v-extra-%1").arg(i);
-            v.salePriceInc = 10;
-            extra.variationLines = QList<ProductVariationModel>{v};
-            c->addProductHandler(extra, v);
+            const ProductModel extra =
+                test::till::productAt(QStringLiteral("p-extra-%1").arg(i), QStringLiteral("Extra %1").arg(i), QStringLiteral("v-extra-%1").arg(i), 10);
+            c->addProductHandler(extra, extra.variationLines->first());
         }
         QTRY_VERIFY(drawnLineOnShow(cart, 15));
         QTRY_VERIFY(cart->verticalScrollBar()->maximum() > 0 && cart->verticalScrollBar()->value() == cart->verticalScrollBar()->maximum());
