@@ -84,6 +84,14 @@ class TestDesignStudioPreview : public QObject {
     Q_OBJECT
 
     static DesignStudioController* open(const QVariantList& arguments) { return test::design_studio_open::openStudio(arguments); }
+    // `pane` at 700 x 900 showing the pages `c` built, on screen; a failure ends the calling test
+    // function.
+    static void showPages(studios_kit::StudioPreviewPane& pane, DesignStudioController* c) {
+        pane.resize(700, 900);
+        pane.setDocument(c->previewTree.value());
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    }
     DesignStudioController* openWith(const TemplateModel& t, const QVariant& sample) {
         DesignStudioController* c = open({true, QVariant::fromValue(t), sample, t.type.value_or(QString()), t.pageFormat.value_or(QString())});
         [&] { QTRY_VERIFY(!c->isLoading.value()); }();
@@ -294,10 +302,8 @@ private Q_SLOTS:
         DesignStudioController* c = openWith(t, QVariant::fromValue(test::engine::saleWithLines(1)));
         studios_kit::StudioPreviewPane pane;
         QObject::connect(&pane, &studios_kit::StudioPreviewPane::nodePressed, c, [c](const QString& id) { c->selectWidget(id); });
-        pane.resize(700, 900);
-        pane.setDocument(c->previewTree.value());
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        showPages(pane, c);
+        if (QTest::currentTestFailed()) return;
         studios_kit::StudioPage* page = pane.page(0);
         page->grab();
         const QList<QRectF> rects = page->rectsOf(QStringLiteral("inner-text"));
@@ -340,10 +346,8 @@ private Q_SLOTS:
         const QString pasted = inside.first().id.value_or(QString());
         QTRY_VERIFY_WITH_TIMEOUT(c->previewTree.value() != before && !c->isLoading.value(), 10000);
         studios_kit::StudioPreviewPane pane;
-        pane.resize(700, 900);
-        pane.setDocument(c->previewTree.value());
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        showPages(pane, c);
+        if (QTest::currentTestFailed()) return;
         studios_kit::StudioPage* page = pane.page(0);
         page->grab();
         const QList<QRectF> rects = page->rectsOf(pasted);
