@@ -21,6 +21,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/helpers/barcode_scan_source.h"
+#include "tests/app/modules/sales/demo_customer.h"
 #include "tests/app/modules/sales/till_support.h"
 #include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/scripted_scan_source.h"
@@ -699,10 +700,7 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
 
         // The customer, then checkout.
-        AccountModel customer;
-        customer.id = QStringLiteral("c-1");
-        customer.name = QStringLiteral("Anil Kumar");
-        c->handleCustomerSelecion(customer);
+        c->handleCustomerSelecion(test::anilKumar());
         const double total = c->grandTotal();
         QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
@@ -753,10 +751,7 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<pos_v2::CartItemTile>(window));
         save(window, QStringLiteral("layout2_cart"));
 
-        AccountModel customer;
-        customer.id = QStringLiteral("c-1");
-        customer.name = QStringLiteral("Anil Kumar");
-        c->handleCustomerSelecion(customer);
+        c->handleCustomerSelecion(test::anilKumar());
         c->isOrderMode.set(true);
         QTest::mouseClick(test::shown<QPushButton>(window, "proceedButton"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, "orderStep"));

@@ -24,6 +24,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "tests/app/modules/sales/demo_customer.h"
 #include "tests/support/coro.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/temp_env.h"
@@ -93,12 +94,7 @@ ProductModel productNo(int i) {
     return p;
 }
 
-AccountModel customer() {
-    AccountModel a;
-    a.id = QStringLiteral("c-1");
-    a.name = QStringLiteral("Anil Kumar");
-    return a;
-}
+AccountModel customer() { return test::anilKumar(); }
 
 // What a screen shows and what its save sent.
 struct Seen {

@@ -14,6 +14,7 @@
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/modules/sales/demo_customer.h"
 #include "tests/app/modules/sales/printed_invoice.h"
 #include "tests/support/bench.h"
 #include "tests/app/modules/sales/sale_round_trip.h"
@@ -134,12 +135,7 @@ class TestSaleReturns : public QObject {
     void rights(const QStringList& permissions) { test::till::grant(session, permissions, false); }
 
     // The customer Anil Kumar ("c-1") chosen for the return.
-    static void chooseAnil(AddSalesReturnController* c) {
-        AccountModel customer;
-        customer.id = QStringLiteral("c-1");
-        customer.name = QStringLiteral("Anil Kumar");
-        c->handleCustomerSelecion(customer);
-    }
+    static void chooseAnil(AddSalesReturnController* c) { c->handleCustomerSelecion(test::anilKumar()); }
     // A form opened with `arguments` (none: an empty return), at `openedAt` when given.
     AddSalesReturnController* form(std::optional<QVariant> arguments = std::nullopt, std::optional<QDateTime> openedAt = std::nullopt) {
         auto* c = new AddSalesReturnController(this);
