@@ -2,9 +2,12 @@
 // studios offer them as the samples a template is drawn over.
 #pragma once
 
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/routes/my_app.h"
 
 #include <QTest>
 
@@ -15,6 +18,13 @@ inline void readTheSales() {
     auto* sales = Registry::instance().find<SalesController>();
     fire(sales->getSales());
     QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
+}
+
+// The program's window shown and signed in through (see showAndSignIn), then the sales read.
+inline void signInAndReadTheSales(MyApp& app, AuthFixture& f) {
+    showAndSignIn(app.window(), app.navigator(), f.state);
+    if (QTest::currentTestFailed()) return;
+    readTheSales();
 }
 
 }  // namespace kemora::test::sale_screens

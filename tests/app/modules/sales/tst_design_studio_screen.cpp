@@ -103,9 +103,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-        sale_screens::readTheSales();
+        sale_screens::signInAndReadTheSales(app, f);
         if (QTest::currentTestFailed()) return;
         auto* sales = Registry::instance().find<SalesController>();
 
@@ -263,9 +261,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-        sale_screens::readTheSales();
+        sale_screens::signInAndReadTheSales(app, f);
         if (QTest::currentTestFailed()) return;
         DesignStudioController* c = openFromGallery(app, QString());
         if (QTest::currentTestFailed()) return;

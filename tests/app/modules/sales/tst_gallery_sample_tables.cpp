@@ -240,9 +240,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        test::showAndSignIn(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-        test::sale_screens::readTheSales();  // the picker lists the sales read
+        test::sale_screens::signInAndReadTheSales(app, f);  // the picker lists the sales read
         if (QTest::currentTestFailed()) return;
         fire(app.navigator()->pushNamed(QStringLiteral("/invoice-gallery"), QVariantList{true}));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));

@@ -76,9 +76,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-        sale_screens::readTheSales();
+        sale_screens::signInAndReadTheSales(app, f);
         if (QTest::currentTestFailed()) return;
 
         // The gallery's door: a template's "Edit", then a sale of the session.
