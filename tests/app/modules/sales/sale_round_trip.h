@@ -75,4 +75,15 @@ inline void storedDigitRows() {
     QTest::newRow("a discount of seven digits") << 20000.0 << 1.0 << 12345.67 << "20000.0" << "1.0" << "12345.67";
 }
 
+// The current row of storedDigitRows, in its order.
+struct StoredDigits {
+    double price, quantity, discount;
+    QString priceText, quantityText, discountText;
+};
+inline StoredDigits storedDigitRow() {
+    const auto number = [](const char* column) { return *static_cast<double*>(QTest::qData(column, qMetaTypeId<double>())); };
+    const auto text = [](const char* column) { return *static_cast<QString*>(QTest::qData(column, qMetaTypeId<QString>())); };
+    return {number("price"), number("quantity"), number("discount"), text("priceText"), text("quantityText"), text("discountText")};
+}
+
 }  // namespace kemora::test::round_trip

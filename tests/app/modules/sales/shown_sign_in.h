@@ -7,7 +7,9 @@
 
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "app/helpers/socket_service.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/socket_io/socket_io_client.h"
 #include "app/routes/my_app.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
@@ -60,6 +62,12 @@ struct StandinWithLiveChannel {
         f.nav.reset();
         installation::setApiBaseUrl(standin.base());
         installation::setSocketUrl(peer.url().toString());
+    }
+    // Signed in (see signInWide) and the live channel connected.
+    void signInLive(MyApp& app, AuthFixture& f) const {
+        signInWide(app, f);
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), 20000);
     }
 };
 

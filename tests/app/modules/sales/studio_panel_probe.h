@@ -6,6 +6,8 @@
 #include "app/data/models/template_widget_model_v2.h"
 #include "app/modules/studios/kit/helper/panel_kit.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
+#include "app/widgets/collapsible_section.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -128,6 +130,15 @@ inline QString panelShotFile(const QString& studio, const QString& templateType,
     return test::screenshotDir() + QLatin1Char('/') + studio + QStringLiteral("_panel_") +
            (receiptType(templateType) ? QStringLiteral("receipt_") : QStringLiteral("page_")) + kind +
            QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+}
+
+// A table panel's picture `file` taken again with the named groups of `editor` opened, as
+// "..._table_opened_...".
+inline void saveWithGroupsOpened(QScrollArea& area, QWidget* editor, const QStringList& groups, const QString& file) {
+    for (const QString& g : groups) editor->findChild<CollapsibleSection*>(g)->header()->click();
+    QString opened = file;
+    opened.replace(QStringLiteral("_table_"), QStringLiteral("_table_opened_"));
+    QVERIFY2(test::grabSettled(&area).save(opened), qPrintable(opened));
 }
 
 // Types a sentence key by key into every text field of the panel `panel()` gives (the number fields

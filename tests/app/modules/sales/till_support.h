@@ -51,6 +51,18 @@ inline void setTaxSwitches(UserstateController* session, bool gst, bool vat, std
     session->settingsModel.set(s);
 }
 
+// A product of one variation sold at `price` (tax included), as the till's search hands it over.
+inline ProductModel productAt(const QString& id, const QString& name, const QString& variationId, double price) {
+    ProductModel p;
+    p.id = id;
+    p.name = name;
+    ProductVariationModel v;
+    v.id = variationId;
+    v.salePriceInc = price;
+    p.variationLines = QList<ProductVariationModel>{v};
+    return p;
+}
+
 // Every controller gone, the service's address forgotten, the server stopped.
 inline void closeCounter(std::unique_ptr<TestServer>& server) {
     Registry::instance().reset();

@@ -28,6 +28,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/app/modules/sales/shown_sign_in.h"
+#include "tests/support/answer_yes.h"
 #include "tests/support/record_warnings.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -163,12 +164,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
         // The point of sale asks before it is left, even with its cart emptied by the sale.
         QVERIFY(app.navigator()->goBack());
-        QTRY_VERIFY(app.navigator()->isDialogOnTop());
-        QAbstractButton* yes = nullptr;
-        for (QAbstractButton* b : app.navigator()->currentWidget()->findChildren<QAbstractButton*>())
-            if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
-        QVERIFY(yes);
-        QTest::mouseClick(yes, Qt::LeftButton);
+        test::answerYes(app.navigator());
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
 
         // It heads the sales list, and its card opens its detail.

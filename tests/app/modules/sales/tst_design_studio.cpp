@@ -2,7 +2,6 @@
 // hand-off, the element library's nodes, the tree edits and the copy buffer, the settings fields,
 // the colour reader, and saving and deleting against a real HTTP server.
 #include "app/data/pdf_studio.h"
-#include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/kit/helper/settings_fields.h"
 #include "app/modules/studios/kit/utils/pdf_config.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
@@ -12,6 +11,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
+#include "tests/app/modules/sales/design_studio_open.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
@@ -71,13 +71,7 @@ class TestDesignStudio : public QObject {
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
 
-    DesignStudioController* open(const QVariantList& arguments) {
-        auto* c = new DesignStudioController;
-        Registry::instance().put<DesignStudioController>([c] { return c; });
-        c = Registry::instance().find<DesignStudioController>();
-        c->setArguments(arguments);
-        return c;
-    }
+    static DesignStudioController* open(const QVariantList& arguments) { return test::design_studio_open::openStudio(arguments); }
     static bool drain() {
         return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
     }

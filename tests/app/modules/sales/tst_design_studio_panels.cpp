@@ -3,13 +3,13 @@
 // table columns with their footers, the value pickers, the colour pattern; PNGs of every panel kind
 // at two sizes; and how long a panel takes to rebuild as the selection moves across 200 nodes.
 #include "app/helpers/theme_helper.h"
-#include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/design_studio/widgets/app_design.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
+#include "tests/app/modules/sales/design_studio_open.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/bench.h"
 #include "tests/app/modules/sales/studio_panel_probe.h"
@@ -55,9 +55,7 @@ Node libraryNode(const QString& templateType, const QString& kind) {
 
 // A designer over one template holding `nodes`, registered as the panels find it.
 DesignStudioController* studioWith(const QString& templateType, QList<Node> nodes) {
-    auto* c = new DesignStudioController;
-    Registry::instance().put<DesignStudioController>([c] { return c; });
-    c->setArguments(QVariantList{false, QVariant(), QVariant(), templateType, "A4"});
+    auto* c = test::design_studio_open::openStudio(QVariantList{false, QVariant(), QVariant(), templateType, "A4"});
     c->design.widgetLinesV2 = std::move(nodes);
     return c;
 }
@@ -908,13 +906,8 @@ private Q_SLOTS:
             QVERIFY(host->editor()->findChild<QLabel*>(QStringLiteral("elementHeading")));
             const QString file = panelShotFile(QStringLiteral("design_studio"), templateType, kind, size);
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
-            if (kind == QLatin1String("table") && size.width() == 1366) {  // the same with a group opened
-                for (const char* g : {"Heading", "Table Style", "Header Style"})
-                    host->editor()->findChild<CollapsibleSection*>(QString::fromLatin1(g))->header()->click();
-                QString opened = file;
-                opened.replace(QStringLiteral("_table_"), QStringLiteral("_table_opened_"));
-                QVERIFY2(test::grabSettled(&area).save(opened), qPrintable(opened));
-            }
+            if (kind == QLatin1String("table") && size.width() == 1366)  // the same with groups opened
+                saveWithGroupsOpened(area, host->editor(), {"Heading", "Table Style", "Header Style"}, file);
         }
         AppDesign::pageEditor = nullptr;
         AppDesign::receiptEditor = nullptr;

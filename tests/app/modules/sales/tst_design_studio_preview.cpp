@@ -2,7 +2,6 @@
 // engine's laid-out pages (their words read back against pdftotext of the printed PDF; the pointer
 // marks, a click selects), label sheets, receipts as strips read against the ESC/POS decoder, the
 // property host and the element tree.
-#include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/design_studio/widgets/app_design.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
@@ -15,6 +14,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
 #include "app/platform/timing.h"
+#include "tests/app/modules/sales/design_studio_open.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
@@ -83,12 +83,14 @@ Node column(const QString& value, double width = 1) {
 class TestDesignStudioPreview : public QObject {
     Q_OBJECT
 
-    DesignStudioController* open(const QVariantList& arguments) {
-        auto* c = new DesignStudioController;
-        Registry::instance().put<DesignStudioController>([c] { return c; });
-        c = Registry::instance().find<DesignStudioController>();
-        c->setArguments(arguments);
-        return c;
+    static DesignStudioController* open(const QVariantList& arguments) { return test::design_studio_open::openStudio(arguments); }
+    // `pane` at 700 x 900 showing the pages `c` built, on screen; a failure ends the calling test
+    // function.
+    static void showPages(studios_kit::StudioPreviewPane& pane, DesignStudioController* c) {
+        pane.resize(700, 900);
+        pane.setDocument(c->previewTree.value());
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
     }
     DesignStudioController* openWith(const TemplateModel& t, const QVariant& sample) {
         DesignStudioController* c = open({true, QVariant::fromValue(t), sample, t.type.value_or(QString()), t.pageFormat.value_or(QString())});
@@ -300,10 +302,8 @@ private Q_SLOTS:
         DesignStudioController* c = openWith(t, QVariant::fromValue(test::engine::saleWithLines(1)));
         studios_kit::StudioPreviewPane pane;
         QObject::connect(&pane, &studios_kit::StudioPreviewPane::nodePressed, c, [c](const QString& id) { c->selectWidget(id); });
-        pane.resize(700, 900);
-        pane.setDocument(c->previewTree.value());
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        showPages(pane, c);
+        if (QTest::currentTestFailed()) return;
         studios_kit::StudioPage* page = pane.page(0);
         page->grab();
         const QList<QRectF> rects = page->rectsOf(QStringLiteral("inner-text"));
@@ -346,10 +346,8 @@ private Q_SLOTS:
         const QString pasted = inside.first().id.value_or(QString());
         QTRY_VERIFY_WITH_TIMEOUT(c->previewTree.value() != before && !c->isLoading.value(), 10000);
         studios_kit::StudioPreviewPane pane;
-        pane.resize(700, 900);
-        pane.setDocument(c->previewTree.value());
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        showPages(pane, c);
+        if (QTest::currentTestFailed()) return;
         studios_kit::StudioPage* page = pane.page(0);
         page->grab();
         const QList<QRectF> rects = page->rectsOf(pasted);
@@ -460,9 +458,7 @@ private Q_SLOTS:
     }
 
     void treeRows() {
-        auto* c = new DesignStudioController;
-        Registry::instance().put<DesignStudioController>([c] { return c; });
-        c->setArguments(QVariantList{false, QVariant(), QVariant(), "Invoice", "A4"});
+        auto* c = open(QVariantList{false, QVariant(), QVariant(), "Invoice", "A4"});
         Node child = text(QStringLiteral("child"));
         Node container = box(50, 50, {}, {child});
         container.id = QStringLiteral("box");

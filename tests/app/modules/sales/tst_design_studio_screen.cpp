@@ -15,12 +15,13 @@
 #include "app/modules/studios/design_studio/widgets/widget_tree.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/invoice_gallery/views/invoice_gallery_view.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/collapsible_section.h"
+#include "tests/app/modules/sales/design_studio_open.h"
+#include "tests/app/modules/sales/session_sales.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
@@ -102,11 +103,9 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        sale_screens::signInAndReadTheSales(app, f);
         if (QTest::currentTestFailed()) return;
         auto* sales = Registry::instance().find<SalesController>();
-        fire(sales->getSales());
-        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
 
         DesignStudioController* c = openFromGallery(app, QString());
         if (QTest::currentTestFailed()) return;
@@ -262,15 +261,8 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resizeUntilHeld(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        sale_screens::signInAndReadTheSales(app, f);
         if (QTest::currentTestFailed()) return;
-        auto* sales = Registry::instance().find<SalesController>();
-        fire(sales->getSales());
-        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
         DesignStudioController* c = openFromGallery(app, QString());
         if (QTest::currentTestFailed()) return;
         auto* view = shown<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));
@@ -369,9 +361,6 @@ private Q_SLOTS:
     void cleanup() { Registry::instance().reset(); }
 
     void fiveHundredNodes() {
-        auto* c = new DesignStudioController;
-        Registry::instance().put<DesignStudioController>([c] { return c; });
-        c = Registry::instance().find<DesignStudioController>();
         TemplateModel t;
         t.version = 2;
         t.type = QStringLiteral("Invoice");
@@ -387,7 +376,8 @@ private Q_SLOTS:
             box.children = QList<TemplateWidgetModelV2>{inner};
             t.widgetLinesV2.append(box);
         }
-        c->setArguments(QVariantList{true, QVariant::fromValue(t), QVariant::fromValue(test::engine::saleWithLines(3)), "Invoice", "A4"});
+        auto* c = test::design_studio_open::openStudio(
+            QVariantList{true, QVariant::fromValue(t), QVariant::fromValue(test::engine::saleWithLines(3)), "Invoice", "A4"});
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 20000);
         c->setTab(1);
         double previewMs = 1e9, treeMs = 1e9;

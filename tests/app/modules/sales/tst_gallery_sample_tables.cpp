@@ -11,18 +11,18 @@
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/template_model.h"
-#include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_text.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
+#include "tests/app/modules/sales/design_studio_open.h"
+#include "tests/app/modules/sales/session_sales.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
@@ -192,10 +192,7 @@ private Q_SLOTS:
         QByteArray posBytes, pdfBytes;
         std::shared_ptr<pdf::DocumentTree> pages;
         if (t.version.value_or(1) == 2) {
-            auto* c = new DesignStudioController;
-            Registry::instance().put<DesignStudioController>([c] { return c; });
-            c = Registry::instance().find<DesignStudioController>();
-            c->setArguments(QVariantList{true, QVariant::fromValue(t), sample, kind, t.pageFormat.value_or(QString())});
+            auto* c = test::design_studio_open::openStudio(QVariantList{true, QVariant::fromValue(t), sample, kind, t.pageFormat.value_or(QString())});
             QTRY_VERIFY(!c->isLoading.value());
             QVERIFY2(c->previewError.isEmpty(), qPrintable(c->previewError));
             receipt = c->isReceipt();
@@ -243,11 +240,8 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        test::showAndSignIn(window, app.navigator(), f.state);
+        test::sale_screens::signInAndReadTheSales(app, f);  // the picker lists the sales read
         if (QTest::currentTestFailed()) return;
-        auto* sales = Registry::instance().find<SalesController>();  // the picker lists the sales read
-        fire(sales->getSales());
-        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
         fire(app.navigator()->pushNamed(QStringLiteral("/invoice-gallery"), QVariantList{true}));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
         auto* gallery = Registry::instance().find<InvoiceGalleryController>();

@@ -20,8 +20,8 @@
 #include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/routes/my_app.h"
+#include "tests/app/modules/sales/session_sales.h"
 #include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
@@ -70,28 +70,27 @@ class TestInvoiceGalleryScreen : public QObject {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
     }
-    // The preferences in a folder of the test's `env`, opened as the program does at start.
-    void reopenPrefsIn(TempEnv& env) {
-        SharedPref::close();
-        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
-        installation::setApiBaseUrl(m_standin.base());
-        QVERIFY(SharedPref::init());
-    }
+    // The preferences in a folder of the test's own, opened as the program does at start against
+    // the service at `base` (sync writes there), and closed when this goes. A failure ends the
+    // calling test function: check `QTest::currentTestFailed()` after.
+    struct OwnPrefs {
+        TempEnv env;
+        explicit OwnPrefs(const QString& base) {
+            SharedPref::close();
+            installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
+            installation::setApiBaseUrl(base);
+            QVERIFY(SharedPref::init());
+        }
+        ~OwnPrefs() { SharedPref::close(); }
+        Q_DISABLE_COPY_MOVE(OwnPrefs)
+    };
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
 
     // Signs the demo's administrator in through the login pages and waits for the shell.
-    static void signIn(MyApp& app, AuthFixture& f) {
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-    }
+    static void signIn(MyApp& app, AuthFixture& f) { showAndSignIn(app.window(), app.navigator(), f.state); }
 
     void galleryInTheWindow() {
         StandinAuthFixture f(m_standin.base());
@@ -100,15 +99,12 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
-        // The preferences in a folder of this test, opened as the program does at start: sync writes there.
-        TempEnv env;
-        reopenPrefsIn(env);
+        OwnPrefs prefs(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        auto closePrefs = qScopeGuard([] { SharedPref::close(); });
         // The session's sales, as the sales page loads them: the invoice kind's samples.
+        sale_screens::readTheSales();
+        if (QTest::currentTestFailed()) return;
         auto* sales = Registry::instance().find<SalesController>();
-        fire(sales->getSales());
-        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
 
         // Opened as the documents page's "Design Studio" opens it: the first generation.
         fire(app.navigator()->pushNamed(QStringLiteral("/invoice-gallery"), QVariantList{}));
@@ -231,10 +227,8 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
-        TempEnv env;
-        reopenPrefsIn(env);
+        OwnPrefs prefs(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        auto closePrefs = qScopeGuard([] { SharedPref::close(); });
         QVERIFY(f.state->purchaseTemplateList.isEmpty());
         QVERIFY(!SharedPref::readString(QStringLiteral("purchaseTemplateList")));
         RecordingPrintService system;
@@ -307,10 +301,8 @@ private Q_SLOTS:
         ToastRecorder toasts;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
-        TempEnv env;
-        reopenPrefsIn(env);
+        OwnPrefs prefs(m_standin.base());
         if (QTest::currentTestFailed()) return;
-        auto closePrefs = qScopeGuard([] { SharedPref::close(); });
 
         // The receipts synced as the gallery's sync does: the own list kept, the default taken from it.
         QueryParams query;

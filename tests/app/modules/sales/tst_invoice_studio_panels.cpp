@@ -130,6 +130,20 @@ class TestInvoiceStudioPanels : public QObject {
         return table;
     }
 
+    // The node of `kind` the pane tests open: a table of three columns, an expand holding a text
+    // (titled `innerTitle` when given), else the library's own.
+    Node* openSample(const QString& templateType, const QString& kind, const QString& innerTitle = {}) {
+        Node expand(QStringLiteral("ex"));
+        expand.type = QStringLiteral("expand");
+        Node inner(QStringLiteral("inner"));
+        inner.type = QStringLiteral("text");
+        if (!innerTitle.isEmpty()) inner.title = innerTitle;
+        expand.children = {inner};
+        return kind == QLatin1String("table")    ? open(templateType, kind, tableOf({"S.No", "Item", "Qty"}))
+               : kind == QLatin1String("expand") ? open(templateType, kind, expand)
+                                                 : open(templateType, kind);
+    }
+
     QWidget* panelOf(Node* n) { return elementEditorV1(m_c, n, {}, nullptr); }
 
 private Q_SLOTS:
@@ -530,14 +544,7 @@ private Q_SLOTS:
     void typingKeepsEveryKey() {
         QFETCH(QString, templateType);
         QFETCH(QString, kind);
-        Node expand(QStringLiteral("ex"));
-        expand.type = QStringLiteral("expand");
-        Node inner(QStringLiteral("inner"));
-        inner.type = QStringLiteral("text");
-        expand.children = {inner};
-        Node* n = kind == QLatin1String("table")    ? open(templateType, kind, tableOf({"S.No", "Item", "Qty"}))
-                  : kind == QLatin1String("expand") ? open(templateType, kind, expand)
-                                                    : open(templateType, kind);
+        Node* n = openSample(templateType, kind);
         const QString id = n->id.value_or(QString());
         QScrollArea area;
         auto* host = new AppDesign;
@@ -565,15 +572,7 @@ private Q_SLOTS:
     void screenshots() {
         QFETCH(QString, templateType);
         QFETCH(QString, kind);
-        Node expand(QStringLiteral("ex"));
-        expand.type = QStringLiteral("expand");
-        Node inner(QStringLiteral("inner"));
-        inner.type = QStringLiteral("text");
-        inner.title = QStringLiteral("Inside");
-        expand.children = {inner};
-        Node* n = kind == QLatin1String("table")    ? open(templateType, kind, tableOf({"S.No", "Item", "Qty"}))
-                  : kind == QLatin1String("expand") ? open(templateType, kind, expand)
-                                                    : open(templateType, kind);
+        Node* n = openSample(templateType, kind, QStringLiteral("Inside"));
         QCOMPARE(n->type.value_or(QString()), kind);
         const QString id = n->id.value_or(QString());
         for (const QSize size : {QSize(1366, 768), QSize(1024, 700)}) {
@@ -584,13 +583,8 @@ private Q_SLOTS:
             QTRY_VERIFY(!host->showsPlaceholder() && host->findChild<QLabel*>(QStringLiteral("elementHeading")));
             const QString file = panelShotFile(QStringLiteral("invoice_studio"), templateType, kind, size);
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
-            if (kind == QLatin1String("table") && size.width() == 1366) {  // the same with groups opened
-                for (const char* g : {"Heading", "Table Style", "Item style "})
-                    host->findChild<CollapsibleSection*>(QString::fromLatin1(g))->header()->click();
-                QString opened = file;
-                opened.replace(QStringLiteral("_table_"), QStringLiteral("_table_opened_"));
-                QVERIFY2(test::grabSettled(&area).save(opened), qPrintable(opened));
-            }
+            if (kind == QLatin1String("table") && size.width() == 1366)  // the same with groups opened
+                saveWithGroupsOpened(area, host, {"Heading", "Table Style", "Item style "}, file);
         }
     }
 };

@@ -12,13 +12,13 @@
 #include "app/modules/studios/kit/views/invoice_view.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/app_design.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/printing/tcp_transport.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
+#include "tests/app/modules/sales/session_sales.h"
 #include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/support/coro.h"
@@ -76,11 +76,8 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        sale_screens::signInAndReadTheSales(app, f);
         if (QTest::currentTestFailed()) return;
-        auto* sales = Registry::instance().find<SalesController>();
-        fire(sales->getSales());
-        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
 
         // The gallery's door: a template's "Edit", then a sale of the session.
         fire(app.navigator()->pushNamed(QStringLiteral("/invoice-gallery"), QVariantList{}));

@@ -6,8 +6,8 @@
 // picked, counts set, printed on a PDF-file printer and the labels read back from the printed page;
 // the first screen in a fresh demo, whose print dialogue fetches the barcode templates, and whose
 // labels of two variants name each.
-#include "../auth/auth_fixture.h"
-#include "../auth/sign_in_window.h"
+#include "shown_sign_in.h"
+
 #include "app/helpers/shared_pref.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
@@ -94,6 +94,13 @@ void save(QWidget* w, const QString& name) {
     const QString file = screenshotDir() + QStringLiteral("/labels_") + name + QLatin1Char('_') + QString::number(w->width()) +
                          QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
     QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+}
+
+// A row for each label screen, by its route.
+void bothScreens() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("first screen") << "/print-labels";
+    QTest::newRow("second screen") << "/print-labels-v2";
 }
 
 }  // namespace
@@ -260,11 +267,7 @@ private Q_SLOTS:
         }
     }
 
-    void denied_data() {
-        QTest::addColumn<QString>("route");
-        QTest::newRow("first screen") << "/print-labels";
-        QTest::newRow("second screen") << "/print-labels-v2";
-    }
+    void denied_data() { bothScreens(); }
     void denied() {
         QFETCH(QString, route);
         UserModel clerk;
@@ -314,11 +317,7 @@ private Q_SLOTS:
     }
 
     // Without a label printer the preview says what to set, on both screens.
-    void previewWithoutAPrinterSaysWhatToSet_data() {
-        QTest::addColumn<QString>("route");
-        QTest::newRow("first screen") << "/print-labels";
-        QTest::newRow("second screen") << "/print-labels-v2";
-    }
+    void previewWithoutAPrinterSaysWhatToSet_data() { bothScreens(); }
     void previewWithoutAPrinterSaysWhatToSet() {
         QFETCH(QString, route);
         ToastRecorder toasts;
@@ -341,12 +340,9 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         JobRecorder jobs;
-        QWidget* w = app.window();
-        w->resize(1366, 768);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        signInThroughWindow(w, app.navigator(), f.state);
+        sale_screens::signInWide(app, f);
         if (QTest::currentTestFailed()) return;
+        QWidget* w = app.window();
         QVERIFY(f.state->barcodeTemplateList.isEmpty());
         QNetworkAccessManager net;
         const QJsonObject bought =
@@ -394,12 +390,9 @@ private Q_SLOTS:
         StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
-        QWidget* w = app.window();
-        w->resize(1366, 768);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        signInThroughWindow(w, app.navigator(), f.state);
+        sale_screens::signInWide(app, f);
         if (QTest::currentTestFailed()) return;
+        QWidget* w = app.window();
         auto task = app.navigator()->pushNamed(QStringLiteral("/print-labels-v2"));
         Q_UNUSED(task);
         PrintLabelsV2Controller* c = nullptr;

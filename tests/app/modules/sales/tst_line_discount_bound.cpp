@@ -11,6 +11,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "tests/app/modules/sales/till_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -79,27 +80,19 @@ private Q_SLOTS:
         server->on("sale/return", ScriptedAnswer::json(taken), "POST");
         server->on("/quotation/create", ScriptedAnswer::json(taken));
         server->on("/tax", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
-        session = Registry::instance().putPermanent<UserstateController>();
+        session = test::till::openCounter();
         UserModel user;
         user.id = QStringLiteral("u-admin");
         user.admin = true;
         session->user.set(user);
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        here.name = QStringLiteral("Kochi Main Store");
-        session->selectedLocation.set(here);
         BusinessModel business;
         business.id = QStringLiteral("b-1");
         session->business.set(business);
-        session->decimal.set(2);
         SettingsModel s = session->settingsModel.value();
         settings_model::Tax tax;
         tax.isGstEnable = true;
         s.tax = tax;
         session->settingsModel.set(s);
-        DayRegisterModel day;
-        day.id = QStringLiteral("r-open");
-        session->dayRegister.set(day);
         PosController::closeTopDialog = [] {};
         PosController::goBack = [] {};
         PosController::openPrintDialog = [](const SaleModel&) {};

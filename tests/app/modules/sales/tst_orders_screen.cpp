@@ -85,10 +85,9 @@ private Q_SLOTS:
         AuthFixture f;
         m_live.address(f);
         MyApp app;
-        sale_screens::signInWide(app, f);
+        m_live.signInLive(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), 20000);
 
         // The dine-in orders of the demo restaurant, as cards.
         resizeTo(window, {1366, 768});

@@ -18,6 +18,7 @@
 #include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
 #include "tests/app/modules/sales/printed_invoice.h"
 #include "tests/app/modules/sales/sale_round_trip.h"
+#include "tests/app/modules/sales/till_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/raw_http_server.h"
@@ -71,15 +72,7 @@ class TestPosSale : public QObject {
     QStringList calls;  // the hooks run, in order
     QList<SaleModel> printed;
 
-    void rights(const QStringList& permissions) {
-        UserModel user;
-        user.id = QStringLiteral("u-cashier");
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        session->user.set(user);
-    }
+    void rights(const QStringList& permissions) { test::till::grant(session, permissions, false, QStringLiteral("u-cashier")); }
     void tax(bool gst) {
         SettingsModel s = session->settingsModel.value();
         settings_model::Tax t;
@@ -644,12 +637,7 @@ private Q_SLOTS:
         test::round_trip::storedDigitRows();
     }
     void aSaleOpenedForEditKeepsEveryDigit() {
-        QFETCH(double, price);
-        QFETCH(double, quantity);
-        QFETCH(double, discount);
-        QFETCH(QString, priceText);
-        QFETCH(QString, quantityText);
-        QFETCH(QString, discountText);
+        const auto [price, quantity, discount, priceText, quantityText, discountText] = test::round_trip::storedDigitRow();
         QJsonObject product = saleProduct("p1", "h1", 0);
         product.remove("taxScheme");
         const double net = price - discount;

@@ -22,6 +22,7 @@
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
+#include "tests/app/modules/sales/keyboard_entry.h"
 #include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/cut_texts.h"
 #include "app/widgets/date_fields.h"
@@ -178,16 +179,8 @@ private Q_SLOTS:
         QTest::keyClick(sku, Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_quantity"));
         QCOMPARE(c->entryLine.value("productName"), QStringLiteral("Masala Tea 250g"));
-        auto* qty = test::shown<QLineEdit>(window, "entry_quantity");
-        qty->selectAll();
-        QTest::keyClicks(qty, QStringLiteral("2"));
-        QTest::keyClick(qty, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitMrp"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitPrice"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_lineDiscountAmount"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::keyboard_entry::keyQuantityThenConfirm(window, QStringLiteral("2"));
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(c->itemLines.value().size(), qsizetype(1));
         QTRY_VERIFY(test::shown<QLineEdit>(window, "entry_skuController") &&
                     QApplication::focusWidget() == test::shown<QLineEdit>(window, "entry_skuController"));
@@ -473,22 +466,9 @@ private Q_SLOTS:
         QTRY_VERIFY(inView(test::shown<QLineEdit>(window, "entry_skuController")->parentWidget()));
     }
 
-    void quickSaleInASmallWindow() {
-        SignedIn program(m_standin.base());
-        if (QTest::currentTestFailed()) return;
-        MyApp& app = program.app;
-        QWidget* window = app.window();
-        PosController* c = nullptr;
-        pos::PosPaymentView* quick = nullptr;
-        openPosAndQuickSale(app, QSize(600, 900), c, quick);
-        if (QTest::currentTestFailed()) return;
-        QCoreApplication::processEvents();
-        save(window, QStringLiteral("quick_sale_small"));
-        QCOMPARE(window->width(), 600);
-    }
-
     // "Quick Sale" read by a user: every caption, the buttons' included, is on screen whole, in a wide
-    // window and at 600 px; the last button says what it does beside its key.
+    // window and at 600 px (the window keeps its width); the last button says what it does beside its
+    // key.
     void quickSaleReadsWhole_data() {
         wideAndSmallWindows();
     }

@@ -46,17 +46,10 @@ private Q_SLOTS:
         installation::reset();
         installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
         SharedPref::init();
-        session = Registry::instance().putPermanent<UserstateController>();
+        session = test::till::openCounter();
         UserModel user;
         user.admin = true;
         session->user.set(user);
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        here.name = QStringLiteral("Kochi Main Store");
-        session->selectedLocation.set(here);
-        DayRegisterModel day;
-        day.id = QStringLiteral("r-open");
-        session->dayRegister.set(day);
         PosController::closeScreen = [] {};
     }
     void cleanup() {

@@ -83,6 +83,14 @@ class TestPosV2Cart : public QObject {
 
     void rights(const QStringList& permissions, bool admin = false) { test::till::grant(session, permissions, admin, QStringLiteral("u-1")); }
     void taxSwitches(bool gst, bool vat = false, bool taxFirst = false) { test::till::setTaxSwitches(session, gst, vat, taxFirst); }
+    // The till's "Bill To" dialog setting on or off (the other till settings as they start).
+    void askForTheCustomer(bool on) {
+        SettingsModel settings = session->settingsModel.value();
+        settings_model::PosSettings posSettings;
+        posSettings.isCustomerDataDialogueActive = on;
+        settings.posSettings = posSettings;
+        session->settingsModel.set(settings);
+    }
     PosV2Controller* pos(const QVariant& arguments = QVariantList{}) {
         Registry& r = Registry::instance();
         if (r.isRegistered<PosV2Controller>()) r.remove<PosV2Controller>(true);
@@ -980,11 +988,7 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         QFETCH(bool, opens);
         QFETCH(QString, customerId);
-        SettingsModel settings = session->settingsModel.value();
-        settings_model::PosSettings posSettings;
-        posSettings.isCustomerDataDialogueActive = dialogOn;
-        settings.posSettings = posSettings;
-        session->settingsModel.set(settings);
+        askForTheCustomer(dialogOn);
         const auto keepOpen = PosV2Controller::openPaymentScreen;
         auto restore = qScopeGuard([&] { PosV2Controller::openPaymentScreen = keepOpen; });
         int opened = 0;
@@ -1012,11 +1016,7 @@ private Q_SLOTS:
         QFETCH(bool, dialogOn);
         QFETCH(bool, orderMode);
         QFETCH(bool, dialog);
-        SettingsModel settings = session->settingsModel.value();
-        settings_model::PosSettings posSettings;
-        posSettings.isCustomerDataDialogueActive = dialogOn;
-        settings.posSettings = posSettings;
-        session->settingsModel.set(settings);
+        askForTheCustomer(dialogOn);
         const auto keepOpen = PosV2Controller::openPaymentScreen;
         const auto keepDialog = PosV2Controller::openCustomerDialog;
         auto restore = qScopeGuard([&] {

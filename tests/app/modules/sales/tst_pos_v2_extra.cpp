@@ -9,6 +9,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/modules/sales/till_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -95,15 +96,9 @@ private Q_SLOTS:
         host.host()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(host.host()));
         PosV2Controller* c = pos();
-        ProductModel tea;
-        tea.id = QStringLiteral("p-tea");
-        tea.name = QStringLiteral("Masala Tea 250g");
-        ProductVariationModel v;
-        v.id = QStringLiteral("v-tea");
-        v.salePriceInc = 100;
-        v.mrpInc = 120;
-        tea.variationLines = QList<ProductVariationModel>{v};
-        c->addProductHandler(tea, v);
+        ProductModel tea = test::till::productAt(QStringLiteral("p-tea"), QStringLiteral("Masala Tea 250g"), QStringLiteral("v-tea"), 100);
+        tea.variationLines->first().mrpInc = 120;
+        c->addProductHandler(tea, tea.variationLines->first());
         QCOMPARE(c->cartLines.size(), qsizetype(1));
         const QString priceBefore = c->lineInput(0, QStringLiteral("unitPrice"));
 

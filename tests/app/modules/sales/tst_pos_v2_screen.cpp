@@ -21,6 +21,8 @@
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/helpers/barcode_scan_source.h"
+#include "tests/app/modules/sales/demo_customer.h"
+#include "tests/app/modules/sales/till_support.h"
 #include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/scripted_scan_source.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/cart_lines_view.h"
@@ -122,6 +124,23 @@ class TestPosV2Screen : public QObject {
     static void payCashIntoKochi() {
         QVERIFY(SharedPref::init());
         QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("acc-cash-kochi")));
+    }
+    // Signed in for the day with "Cash Sale" paying into the demo's cash account.
+    void signInPayingCash(MyApp& app, AuthFixture& f) {
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        payCashIntoKochi();
+    }
+    // "Cash Sale" on the payment screen: the sale is saved, the payment screen closes and the till
+    // stays, its cart empty.
+    static void cashSale(MyApp& app, pos_v2::PaymentViewV2* payment, PosV2Controller* c) {
+        test::ToastRecorder toasts;
+        QTest::mouseClick(test::shown<QPushButton>(payment, "cashSaleButton"), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")),
+                                  qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
+        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(app.window()));
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
+        QCOMPARE(c->cartLines.size(), qsizetype(0));
     }
 
 private Q_SLOTS:
@@ -344,14 +363,8 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
-        ProductModel tea;
-        tea.id = QStringLiteral("p-tea");
-        tea.name = QStringLiteral("Masala Tea 250g");
-        ProductVariationModel v;
-        v.id = QStringLiteral("v-tea");
-        v.salePriceInc = 100;
-        tea.variationLines = QList<ProductVariationModel>{v};
-        c->addProductHandler(tea, v);
+        const ProductModel tea = test::till::productAt(QStringLiteral("p-tea"), QStringLiteral("Masala Tea 250g"), QStringLiteral("v-tea"), 100);
+        c->addProductHandler(tea, tea.variationLines->first());
         QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
         QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
@@ -571,12 +584,9 @@ private Q_SLOTS:
     void cashSaleEndToEnd() {
         ProgramAuthFixture f;
         MyApp app;
-        signIn(app, f);
+        signInPayingCash(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        // The cash account that "Cash Sale" pays into, as the settings store it.
-        payCashIntoKochi();
-        if (QTest::currentTestFailed()) return;
         auto forget = qScopeGuard([] { SharedPref::remove(QStringLiteral("defaultPaymentAccount")); });
 
         // The receipt of the saved sale goes to the printers (the program's own hook, watched).
@@ -639,14 +649,9 @@ private Q_SLOTS:
 
         // A long cart shows its end.
         for (int i = 0; i < 14; ++i) {
-            ProductModel extra;
-            extra.id = QStringLiteral("p-extra-%1").arg(i);
-            extra.name = QStringLiteral("Extra %1").arg(i);
-            ProductVariationModel v;
-            v.id = QStringLiteral("v-extra-%1").arg(i);
-            v.salePriceInc = 10;
-            extra.variationLines = QList<ProductVariationModel>{v};
-            c->addProductHandler(extra, v);
+            const ProductModel extra =
+                test::till::productAt(QStringLiteral("p-extra-%1").arg(i), QStringLiteral("Extra %1").arg(i), QStringLiteral("v-extra-%1").arg(i), 10);
+            c->addProductHandler(extra, extra.variationLines->first());
         }
         QTRY_VERIFY(drawnLineOnShow(cart, 15));
         QTRY_VERIFY(cart->verticalScrollBar()->maximum() > 0 && cart->verticalScrollBar()->value() == cart->verticalScrollBar()->maximum());
@@ -695,10 +700,7 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
 
         // The customer, then checkout.
-        AccountModel customer;
-        customer.id = QStringLiteral("c-1");
-        customer.name = QStringLiteral("Anil Kumar");
-        c->handleCustomerSelecion(customer);
+        c->handleCustomerSelecion(test::anilKumar());
         const double total = c->grandTotal();
         QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
@@ -706,13 +708,9 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QLabel>(payment, "grandTotal"));
         QCOMPARE(test::shown<QLabel>(payment, "grandTotal")->text(), QString::number(total, 'f', 2));
         save(window, QStringLiteral("payment"));
-        test::ToastRecorder toasts;
-        QTest::mouseClick(test::shown<QPushButton>(payment, "cashSaleButton"), Qt::LeftButton);
-        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")), qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
-        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
-        QCOMPARE(c->cartLines.size(), qsizetype(0));
-        // The save closed the payment screen only.
-        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
+        // The save closes the payment screen only.
+        cashSale(app, payment, c);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(printed.size(), 1);
         QVERIFY(printed.first().id.has_value());
         QCOMPARE(printed.first().finalTotal, std::optional<double>(total));
@@ -753,10 +751,7 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<pos_v2::CartItemTile>(window));
         save(window, QStringLiteral("layout2_cart"));
 
-        AccountModel customer;
-        customer.id = QStringLiteral("c-1");
-        customer.name = QStringLiteral("Anil Kumar");
-        c->handleCustomerSelecion(customer);
+        c->handleCustomerSelecion(test::anilKumar());
         c->isOrderMode.set(true);
         QTest::mouseClick(test::shown<QPushButton>(window, "proceedButton"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, "orderStep"));
@@ -806,11 +801,9 @@ private Q_SLOTS:
     void layoutThreeEndToEnd() {
         ProgramAuthFixture f;
         MyApp app;
-        signIn(app, f);
+        signInPayingCash(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        payCashIntoKochi();
-        if (QTest::currentTestFailed()) return;
         auto forget = qScopeGuard([] {
             SharedPref::remove(QStringLiteral("defaultPaymentAccount"));
             setBarcodeScanSourceFactory({});
@@ -904,16 +897,11 @@ private Q_SLOTS:
 
         // "Collect Payment", then "Cash Sale".
         const double total = c->grandTotal();
-        test::ToastRecorder toasts;
         QTest::mouseClick(test::shown<QPushButton>(window, "collectPayment"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
         QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
-        QTest::mouseClick(test::shown<QPushButton>(payment, "cashSaleButton"), Qt::LeftButton);
-        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")),
-                                  qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
-        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
-        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
-        QCOMPARE(c->cartLines.size(), qsizetype(0));
+        cashSale(app, payment, c);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(total > 0);
         QTRY_COMPARE(test::shown<QLabel>(window, "paymentCount")->text(), QStringLiteral("Total(0)"));
     }

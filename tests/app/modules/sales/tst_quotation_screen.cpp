@@ -12,6 +12,7 @@
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/permission_checker_view.h"
+#include "tests/app/modules/sales/demo_customer.h"
 #include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -119,10 +120,7 @@ private Q_SLOTS:
         QTRY_COMPARE(test::shown<QLabel>(window, "totalsText")->text(), QStringLiteral("Total Volue: 740 From 2 Items"));
 
         // The customer as the picker hands it over.
-        AccountModel anil;
-        anil.id = QStringLiteral("c-1");
-        anil.name = QStringLiteral("Anil Kumar");
-        c->handleCustomerSelecion(anil);
+        c->handleCustomerSelecion(test::anilKumar());
         saveAt(window, QStringLiteral("form"), {1366, 768});
         window->resize(700, 900);
         QTRY_VERIFY(test::shown<SwitchToDesktopModView>(window));

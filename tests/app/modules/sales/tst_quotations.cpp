@@ -13,6 +13,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
+#include "tests/app/modules/sales/demo_customer.h"
 #include "tests/app/modules/sales/printed_invoice.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -67,12 +68,7 @@ ProductModel product(const QString& id, const QString& taxId, double rate) {
     return p;
 }
 
-AccountModel customer() {
-    AccountModel a;
-    a.id = QStringLiteral("c-1");
-    a.name = QStringLiteral("Anil Kumar");
-    return a;
-}
+AccountModel customer() { return test::anilKumar(); }
 
 }  // namespace
 

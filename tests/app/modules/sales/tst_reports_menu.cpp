@@ -78,14 +78,7 @@ void save(QWidget* w, const QString& name) {
 }
 
 // The program's window at 1366 × 768, signed in through it against the stand-in.
-void showSignedIn(MyApp& app, AuthFixture& f) {
-    QWidget* window = app.window();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    window->resize(1366, 768);
-    QTRY_COMPARE(window->size(), QSize(1366, 768));
-    signInThroughWindow(window, app.navigator(), f.state);
-}
+void showSignedIn(MyApp& app, AuthFixture& f) { showAndSignIn(app.window(), app.navigator(), f.state); }
 
 // The side menu's "Reports", then the tile of `route` ("reportTile<route>"), on `group` when given;
 // waits for the route to open.
@@ -175,13 +168,8 @@ private Q_SLOTS:
         StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        showSignedIn(app, f);
         Navigator* nav = app.navigator();
-        signInThroughWindow(window, nav, f.state);
         if (QTest::currentTestFailed()) return;
 
         // The side menu's "Reports" shows the menu in the shell, on its first group.

@@ -129,6 +129,16 @@ class TestSaleImport : public QObject {
         Registry::instance().put<ImportSalesFromExcelController>([c] { return c; });
         return Registry::instance().find<ImportSalesFromExcelController>();
     }
+    // The sheet `workbook` read, the product at 118 (18 % included) picked, the customers taken from
+    // column A and the quantities from B: the sales generated.
+    static void generateFrom(ImportSalesFromExcelController* c, const QByteArray& workbook) {
+        test::await(c->getHeadersFromExcel(pickedFile(workbook)));
+        const ProductModel product = productWith(118, "Inclusive", 18);
+        c->selectVariationCallback(product, product.variationLines->first());
+        c->customerColumn.set(QStringLiteral("A"));
+        c->quantityColumn.set(QStringLiteral("B"));
+        test::await(c->generateSaleData());
+    }
 
 private Q_SLOTS:
     void init() {
@@ -237,11 +247,7 @@ private Q_SLOTS:
             {"C-002", 0},         // 8: nothing to sell
             {"C-001", 1.5},       // 9: the same customer again: a second sale
         }});
-        test::await(c->getHeadersFromExcel(pickedFile(bytes)));
-        c->selectVariationCallback(productWith(118, "Inclusive", 18), productWith(118, "Inclusive", 18).variationLines->first());
-        c->customerColumn.set(QStringLiteral("A"));
-        c->quantityColumn.set(QStringLiteral("B"));
-        test::await(c->generateSaleData());
+        generateFrom(c, bytes);
         QCOMPARE(c->errorMessages.value(), (QList<QString>{"5:> Missing Data", "6:> Customer Not Found", "7:> Missing Quantity",
                                                           "8:> Error while processing"}));
         QCOMPARE(c->pendingSales.size(), 2);
@@ -355,12 +361,7 @@ private Q_SLOTS:
         auto* sales = Registry::instance().putPermanent<SalesController>();
         sales->sales.assign({SaleModel::fromJson(QJsonObject{{"_id", "older"}})});
         auto* c = controller();
-        test::await(c->getHeadersFromExcel(pickedFile(writeWorkbook({Rows{{"C", "Q"}, {"C-001", 1}, {"C-002", 2}, {"C-003", 3}}}))));
-        const ProductModel product = productWith(118, "Inclusive", 18);
-        c->selectVariationCallback(product, product.variationLines->first());
-        c->customerColumn.set(QStringLiteral("A"));
-        c->quantityColumn.set(QStringLiteral("B"));
-        test::await(c->generateSaleData());
+        generateFrom(c, writeWorkbook({Rows{{"C", "Q"}, {"C-001", 1}, {"C-002", 2}, {"C-003", 3}}}));
         QCOMPARE(c->pendingSales.size(), 3);
 
         auto run = c->saveSaleHandler();
@@ -404,12 +405,7 @@ private Q_SLOTS:
         }, "POST");
         auto* sales = Registry::instance().putPermanent<SalesController>();
         auto* c = controller();
-        test::await(c->getHeadersFromExcel(pickedFile(writeWorkbook({Rows{{"C", "Q"}, {"C-001", 1}, {"C-002", 2}, {"C-003", 3}}}))));
-        const ProductModel product = productWith(118, "Inclusive", 18);
-        c->selectVariationCallback(product, product.variationLines->first());
-        c->customerColumn.set(QStringLiteral("A"));
-        c->quantityColumn.set(QStringLiteral("B"));
-        test::await(c->generateSaleData());
+        generateFrom(c, writeWorkbook({Rows{{"C", "Q"}, {"C-001", 1}, {"C-002", 2}, {"C-003", 3}}}));
         QCOMPARE(c->pendingSales.size(), 3);
         auto run = c->saveSaleHandler();
         QVERIFY(test::waitUntil([&] { return server->requestsTo(QStringLiteral("/sale")).size() == 1; }));

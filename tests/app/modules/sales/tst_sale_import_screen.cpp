@@ -14,6 +14,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "tests/support/answer_yes.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
@@ -96,12 +97,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         auto* series = Registry::instance().find<VoucherSeriesController>();
         QTRY_VERIFY_WITH_TIMEOUT(!series->voucherSeriesList.isEmpty(), 10000);
@@ -181,14 +177,8 @@ private Q_SLOTS:
         // Cancel leaves the screen.
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("importCancel")), Qt::LeftButton);
         // The form asks before it goes; "Yes" leaves.
-        QTRY_VERIFY(app.navigator()->isDialogOnTop());
-        {
-            QAbstractButton* yes = nullptr;
-            for (QAbstractButton* b : app.navigator()->currentWidget()->findChildren<QAbstractButton*>())
-                if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
-            QVERIFY(yes);
-            QTest::mouseClick(yes, Qt::LeftButton);
-        }
+        test::answerYes(app.navigator());
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
         ImportSalesFromExcelController::postPauseMs = pause;
     }

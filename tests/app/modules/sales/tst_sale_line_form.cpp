@@ -24,6 +24,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "tests/app/modules/sales/demo_customer.h"
 #include "tests/support/coro.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/temp_env.h"
@@ -93,12 +94,7 @@ ProductModel productNo(int i) {
     return p;
 }
 
-AccountModel customer() {
-    AccountModel a;
-    a.id = QStringLiteral("c-1");
-    a.name = QStringLiteral("Anil Kumar");
-    return a;
-}
+AccountModel customer() { return test::anilKumar(); }
 
 // What a screen shows and what its save sent.
 struct Seen {
@@ -128,13 +124,31 @@ class TestSaleLineForm : public QObject {
     static void setTax(Rx<QString>& taxType, const QString& value) {
         if (value != QLatin1String(kKeep)) taxType.set(value);
     }
+    // The keyboard counter opened on a new sale (dated `date` when given).
+    PosController* newCounter(const QString& date = {}) {
+        auto* c = new PosController(this);
+        c->openingArguments = QVariant();
+        c->onInit();
+        if (!date.isEmpty()) c->dateController.setText(date);
+        return c;
+    }
+    // `view` shown in a window of 1366 x 768; a failure ends the calling test function.
+    static void showWide(QWidget& view) {
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    // The touch till with `lines` lines, of the numbered products from `first` on.
+    PosV2Controller* touchCartOf(int lines, int first = 0) {
+        auto* c = new PosV2Controller(this);
+        for (int i = first; i < first + lines; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        return c;
+    }
     // A keyboard sale (GST on) of 200 lines of the same product, on show in a large window (none if
     // the lines were not all taken or the window did not show).
     std::unique_ptr<pos::PosLargeScreenView> keyboardSaleOf200Lines(PosController*& c) {
         switches(true, false);
-        c = new PosController(this);
-        c->openingArguments = QVariant();
-        c->onInit();
+        c = newCounter();
         const ProductModel p = product18("Inclusive");
         for (int i = 0; i < 200; ++i) {
             c->addProductHandler(p, p.variationLines->first());
@@ -167,10 +181,7 @@ class TestSaleLineForm : public QObject {
     }
     // Each form: tax type before the line, the line at 100 (price type `mode`), tax type after, save.
     Seen keyboardSale(const QString& before, const QString& after, const QString& mode) {
-        auto* c = new PosController(this);
-        c->openingArguments = QVariant();
-        c->onInit();
-        c->dateController.setText(QStringLiteral("16-12-2026 10:45"));
+        auto* c = newCounter(QStringLiteral("16-12-2026 10:45"));
         return lineAndSave(
             c, before, after, mode, [c] { QVERIFY(c->subTotalAmountHandler(true, -1)); QVERIFY(c->confirmAddProductHandler()); },
             [c] { return c->totalTax(); }, QStringLiteral("sale"));
@@ -327,10 +338,7 @@ private Q_SLOTS:
         };
         QJsonObject body;
         if (form == "pos") {
-            auto* c = new PosController(this);
-            c->openingArguments = QVariant();
-            c->onInit();
-            c->dateController.setText(QStringLiteral("16-12-2026 10:45"));
+            auto* c = newCounter(QStringLiteral("16-12-2026 10:45"));
             const ProductModel p = product18("Inclusive");
             c->addProductHandler(p, p.variationLines->first());
             QVERIFY(c->confirmAddProductHandler());
@@ -432,10 +440,7 @@ private Q_SLOTS:
     // payments, from which the receipt prints it.
     void changeOfASplitPayment() {
         switches(true, false);
-        auto* c = new PosController(this);
-        c->openingArguments = QVariant();
-        c->onInit();
-        c->dateController.setText(QStringLiteral("16-12-2026 10:45"));
+        auto* c = newCounter(QStringLiteral("16-12-2026 10:45"));
         const ProductModel p = product18("Inclusive");
         c->addProductHandler(p, p.variationLines->first());
         QVERIFY(c->confirmAddProductHandler());
@@ -506,9 +511,7 @@ private Q_SLOTS:
         std::function<double()> total;
         std::function<QStringList()> shown;  // every line's sub total text
         if (screen == "keyboard") {
-            auto* c = new PosController(this);
-            c->openingArguments = QVariant();
-            c->onInit();
+            auto* c = newCounter();
             add = [c](int i) {
                 c->addProductHandler(productNo(i), productNo(i).variationLines->first());
                 QVERIFY(c->confirmAddProductHandler());
@@ -717,9 +720,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(int, gridBuilds);
         switches(true, false);
-        auto* c = new PosController(this);
-        c->openingArguments = QVariant();
-        c->onInit();
+        auto* c = newCounter();
         auto add = [c](int i) {
             c->addProductHandler(productNo(i), productNo(i).variationLines->first());
             QVERIFY(c->confirmAddProductHandler());
@@ -858,12 +859,10 @@ private Q_SLOTS:
     // show with their pixels, so the add paints none of those that stay whole in view.
     void addingALineScrollsTheLinesOnShowWithoutPaintingThem() {
         switches(true, false);
-        auto* c = new PosV2Controller(this);
-        for (int i = 0; i < 200; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        auto* c = touchCartOf(200);
         pos_v2::PosLayout1LargeView view(c);
-        view.resize(1366, 768);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        showWide(view);
+        if (QTest::currentTestFailed()) return;
         // An item view paints itself whole as its window turns active: that is part of the show.
         QVERIFY(QTest::qWaitForWindowActive(&view));
         pos_v2::V2CartLinesView* cart = view.cartView();
@@ -933,8 +932,7 @@ private Q_SLOTS:
                 QVERIFY(c->confirmAddProductHandler());
             };
         } else {
-            auto* c = new PosV2Controller(this);
-            for (int i = 0; i < 200; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+            auto* c = touchCartOf(200);
             view = std::make_unique<pos_v2::PosLayout2SmallScreenView>(c);
             view->resize(400, 800);
             view->show();
@@ -987,13 +985,11 @@ private Q_SLOTS:
         QFETCH(int, releaseRow);
         QFETCH(QStringList, after);
         switches(true, false);
-        auto* c = new PosV2Controller(this);
-        for (int i = 1; i <= 3; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        auto* c = touchCartOf(3, 1);
         c->increment(1);
         pos_v2::PosLayout1LargeView view(c);
-        view.resize(1366, 768);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        showWide(view);
+        if (QTest::currentTestFailed()) return;
         pos_v2::V2CartLinesView* cart = view.cartView();
         auto part = [](const QString& name) {
             return name == "plus" ? pos_v2::V2CartLinePart::plus : name == "minus" ? pos_v2::V2CartLinePart::minus : pos_v2::V2CartLinePart::remove;
@@ -1036,14 +1032,11 @@ private Q_SLOTS:
         QFETCH(int, before);
         QFETCH(int, readAgain);
         switches(true, false);
-        auto* other = new PosV2Controller(this);
-        for (int i = 0; i < readAgain; ++i) other->addProductHandler(productNo(300 + i), productNo(300 + i).variationLines->first());
-        auto* c = new PosV2Controller(this);
-        for (int i = 0; i < before; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        auto* other = touchCartOf(readAgain, 300);
+        auto* c = touchCartOf(before);
         pos_v2::PosLayout1LargeView view(c);
-        view.resize(1366, 768);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        showWide(view);
+        if (QTest::currentTestFailed()) return;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         pos_v2::V2CartLinesView* cart = view.cartView();
@@ -1074,12 +1067,10 @@ private Q_SLOTS:
     // line alone, whatever the cart holds; scrolled to either end, the cart shows the lines there.
     void addingALineToTheDrawnCartMeasuresOneLine() {
         switches(true, false);
-        auto* c = new PosV2Controller(this);
-        for (int i = 0; i < 200; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        auto* c = touchCartOf(200);
         pos_v2::PosLayout1LargeView view(c);
-        view.resize(1366, 768);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        showWide(view);
+        if (QTest::currentTestFailed()) return;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         pos_v2::V2CartLinesView* cart = view.cartView();

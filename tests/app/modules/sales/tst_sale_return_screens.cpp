@@ -2,8 +2,7 @@
 // added by SKU, one removed), a refused save that keeps the form and its lines, a save that closes
 // the form alone, the list showing the return after a refresh; the touch layout's line sheet,
 // checkout sheet and product search; PNGs at 1366 x 768 and 400 x 800.
-#include "../auth/auth_fixture.h"
-#include "../auth/sign_in_window.h"
+#include "shown_sign_in.h"
 
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
@@ -16,6 +15,7 @@
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
+#include "tests/app/modules/sales/keyboard_entry.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -63,11 +63,6 @@ class TestSaleReturnScreens : public QObject {
         delete page;
     }
 
-    void signIn(AuthFixture& f, MyApp& app, QWidget* window) {
-        signInThroughWindow(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-    }
-
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
@@ -76,10 +71,8 @@ private Q_SLOTS:
         StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signIn(f, app, window);
+        sale_screens::signInWide(app, f);
+        if (QTest::currentTestFailed()) return;
 
         // The list as it stands: the demo's one return of this store.
         auto toList = app.navigator()->pushNamed(QStringLiteral("/sale-returns"));
@@ -120,15 +113,8 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitMrp"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QTRY_COMPARE(QApplication::focusWidget(), qty);
-        qty->selectAll();
-        QTest::keyClicks(qty, QStringLiteral("2"));
-        QTest::keyClick(qty, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitMrp"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitPrice"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_lineDiscountAmount"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::keyboard_entry::keyQuantityThenConfirm(window, QStringLiteral("2"));
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(c->itemLines.size(), 2);
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_skuController"));
         QTRY_VERIFY(test::shown<QLineEdit>(window, "1_subTotal"));
@@ -186,10 +172,8 @@ private Q_SLOTS:
         StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signIn(f, app, window);
+        sale_screens::signInWide(app, f);
+        if (QTest::currentTestFailed()) return;
         resizeTo(window, {400, 800});
         const std::optional<SaleModel> sale = test::await(PosServices::getSaleData(QueryParams().add("id", "s-11")));
         QVERIFY(sale);

@@ -14,9 +14,11 @@
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/modules/sales/demo_customer.h"
 #include "tests/app/modules/sales/printed_invoice.h"
 #include "tests/support/bench.h"
 #include "tests/app/modules/sales/sale_round_trip.h"
+#include "tests/app/modules/sales/till_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
@@ -130,22 +132,10 @@ class TestSaleReturns : public QObject {
         session->settingsModel.set(s);
     }
 
-    void rights(const QStringList& permissions) {
-        UserModel user;
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        session->user.set(user);
-    }
+    void rights(const QStringList& permissions) { test::till::grant(session, permissions, false); }
 
     // The customer Anil Kumar ("c-1") chosen for the return.
-    static void chooseAnil(AddSalesReturnController* c) {
-        AccountModel customer;
-        customer.id = QStringLiteral("c-1");
-        customer.name = QStringLiteral("Anil Kumar");
-        c->handleCustomerSelecion(customer);
-    }
+    static void chooseAnil(AddSalesReturnController* c) { c->handleCustomerSelecion(test::anilKumar()); }
     // A form opened with `arguments` (none: an empty return), at `openedAt` when given.
     AddSalesReturnController* form(std::optional<QVariant> arguments = std::nullopt, std::optional<QDateTime> openedAt = std::nullopt) {
         auto* c = new AddSalesReturnController(this);
@@ -722,12 +712,7 @@ private Q_SLOTS:
         test::round_trip::storedDigitRows();
     }
     void anEditKeepsEveryDigitOfItsLines() {
-        QFETCH(double, price);
-        QFETCH(double, quantity);
-        QFETCH(double, discount);
-        QFETCH(QString, priceText);
-        QFETCH(QString, quantityText);
-        QFETCH(QString, discountText);
+        const auto [price, quantity, discount, priceText, quantityText, discountText] = test::round_trip::storedDigitRow();
         server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "PATCH");
         test::ToastRecorder toasts;
         const double net = price - discount;

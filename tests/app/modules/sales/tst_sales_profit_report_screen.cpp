@@ -61,10 +61,6 @@ class TestSalesProfitReportScreen : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("sales_profit_") + name); }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start({QStringLiteral("--bulk"), QStringLiteral("60")})); }
@@ -74,12 +70,8 @@ private Q_SLOTS:
         StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
         Navigator* nav = app.navigator();
-        signInThroughWindow(window, nav, f.state);
+        showAndSignIn(window, nav, f.state);
         if (QTest::currentTestFailed()) return;
 
         // The current report opens empty: nothing is asked until "Filter".

@@ -20,6 +20,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
+#include "tests/support/answer_yes.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -497,14 +498,8 @@ private Q_SLOTS:
         save(window, QStringLiteral("table_form"));
         QVERIFY(f->nav->goBack());
         // The form asks before it goes; "Yes" leaves.
-        QTRY_VERIFY(f->nav->isDialogOnTop());
-        {
-            QAbstractButton* yes = nullptr;
-            for (QAbstractButton* b : f->nav->currentWidget()->findChildren<QAbstractButton*>())
-                if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
-            QVERIFY(yes);
-            QTest::mouseClick(yes, Qt::LeftButton);
-        }
+        test::answerYes(f->nav.get());
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(f->nav->currentName(), QStringLiteral("/table-management"));
 
         // Small: one add button, which follows the tab ("Groups" here: the group form).
