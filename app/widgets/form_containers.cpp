@@ -58,6 +58,15 @@ CustomText* whiteTitle(const QString& text, int weight, QWidget* parent) {
     return t;
 }
 
+// A side dialogue's body, 16 in from both edges, taking the height left.
+void addSideBody(QVBoxLayout* column, QWidget* body, QWidget* parent) {
+    auto* bodyBox = new QWidget(parent);
+    auto* bodyRow = new QVBoxLayout(bodyBox);
+    bodyRow->setContentsMargins(16, 0, 16, 0);
+    bodyRow->addWidget(body);
+    column->addWidget(bodyBox, 1);
+}
+
 QWidget* buttonBar(QWidget* left, QWidget* right, QWidget* parent) {
     auto* bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("buttonBar"));
@@ -144,11 +153,7 @@ SideDialogueWrapper::SideDialogueWrapper(const QString& title, QWidget* body, Ac
     barRow->addWidget(whiteTitle(title, 500, bar));
     column->addWidget(bar);
     column->addSpacing(5);
-    auto* bodyBox = new QWidget(this);
-    auto* bodyRow = new QVBoxLayout(bodyBox);
-    bodyRow->setContentsMargins(16, 0, 16, 0);
-    bodyRow->addWidget(body);
-    column->addWidget(bodyBox, 1);
+    addSideBody(column, body, this);
     if (!options.hideButtons) {
         auto* cancel = new CancelButton(options.onCancel, options.cancelLabel, {.width = 120, .height = 40}, this);
         auto* save = new SaveButton(options.saveLabel, std::move(onSave), {.width = 120, .height = 40}, nullptr, {}, this);
@@ -243,11 +248,7 @@ FilterSideDialogueWrapper::FilterSideDialogueWrapper(QWidget* body, Action onFil
     column->addWidget(m_largeHeader);
     column->addWidget(m_smallHeader);
     column->addSpacing(5);
-    auto* bodyBox = new QWidget(this);
-    auto* bodyRow = new QVBoxLayout(bodyBox);
-    bodyRow->setContentsMargins(16, 0, 16, 0);
-    bodyRow->addWidget(body);
-    column->addWidget(bodyBox, 1);
+    addSideBody(column, body, this);
     column->addWidget(buttonBar(new ResetButton(std::move(onReset), this), new FilterButton(std::move(onFilter), this), this));
     column->addSpacing(10);
     chooseHeader();

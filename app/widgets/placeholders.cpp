@@ -1,13 +1,16 @@
 #include "app/widgets/placeholders.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/platform/rx.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -97,6 +100,35 @@ void EmptyDataWidget::paintEvent(QPaintEvent*) {
         picture.render(&p, QRectF(backdrop.center().x() - s.width() / 2, backdrop.center().y() - s.height() / 2 + 30,
                                   s.width(), s.height()));
     }
+}
+
+QWidget* busyCover(QWidget* over, const QString& name, const Rx<bool>& busy) {
+    auto* cover = new QLabel(over);
+    cover->setObjectName(name);
+    cover->setAlignment(Qt::AlignCenter);
+    const QPixmap icon(QStringLiteral(":/assets/icons/icon.png"));
+    if (icon.isNull()) cover->setText(QStringLiteral("…"));
+    else cover->setPixmap(icon.scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    cover->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
+    cover->hide();
+    // Follows its page's size; shown over everything while the form is busy.
+    struct Follow : QObject {
+        QWidget* cover;
+        explicit Follow(QWidget* c) : QObject(c), cover(c) {}
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() == QEvent::Resize) cover->setGeometry(static_cast<QWidget*>(watched)->rect());
+            return false;
+        }
+    };
+    over->installEventFilter(new Follow(cover));
+    QPointer<QWidget> guard(cover);
+    busy.subscribe(cover, [guard, over, &busy] {
+        if (!guard) return;
+        guard->setGeometry(over->rect());
+        guard->setVisible(busy.value());
+        if (busy.value()) guard->raise();
+    });
+    return cover;
 }
 
 }  // namespace kemora

@@ -9,6 +9,9 @@ class QVariantAnimation;
 
 namespace kemora {
 
+template <class T>
+class Rx;
+
 // A box of 0xFF111111 at 15 % under a grey highlight that sweeps left to right every 1500 ms.
 // A width or height of -1 fills the parent in that direction.
 class Skelton : public QWidget {
@@ -52,5 +55,9 @@ protected:
 private:
     QString m_path;
 };
+
+// The cover of a busy form ("<name>"): the program's icon over a tinted page, taking no input, while
+// `busy` is up; it keeps to the size of `over`.
+QWidget* busyCover(QWidget* over, const QString& name, const Rx<bool>& busy);
 
 }  // namespace kemora

@@ -28,6 +28,17 @@ void SwapBody::showLoading() {
     m_host->addWidget(m_content, 1, Qt::AlignCenter);
 }
 
+void SwapBody::showWidget(QWidget* content) {
+    retire();
+    m_content = content;
+    m_host->addWidget(content, 1);
+}
+
+void SwapBody::clear() {
+    retire();
+    m_content = nullptr;
+}
+
 QVBoxLayout* SwapBody::showColumn(int spacing) {
     retire();
     const ScrollingColumn pane = scrollingColumn();

@@ -19,6 +19,10 @@ public:
     // Replaces the content with an empty scrolling column (no margins, `spacing` apart) and returns
     // the column for the caller to fill.
     QVBoxLayout* showColumn(int spacing);
+    // Replaces the content with `content`, stretched over the slot.
+    void showWidget(QWidget* content);
+    // Retires the content and leaves the slot empty.
+    void clear();
     QWidget* content() const { return m_content; }
 
 private:

@@ -1,10 +1,9 @@
 #include "app/data/models/location_model.h"
 
 #include "app/data/models/record_fields.h"
+#include "app/platform/json_text.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QStringList>
 
 namespace kemora::location_model {
@@ -86,12 +85,6 @@ QList<LocationModel> locationModelsFromJson(const QByteArray& text, ReadContext 
 
 namespace {
 
-// One JSON value as compact text.
-QByteArray valueText(const QJsonValue& value) {
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
-}
-
 // `object` with the keys of `order` first, in that order, then any others (sorted); a key named in
 // `nested` writes its object in the order given there.
 QByteArray orderedObjectText(const QJsonObject& object, const QStringList& order,
@@ -102,10 +95,10 @@ QByteArray orderedObjectText(const QJsonObject& object, const QStringList& order
         if (!object.contains(key)) return;
         if (!first) out += ',';
         first = false;
-        out += valueText(key);
+        out += jsonValueText(key);
         out += ':';
         const QJsonValue v = object.value(key);
-        out += v.isObject() && nested.contains(key) ? orderedObjectText(v.toObject(), nested.value(key)) : valueText(v);
+        out += v.isObject() && nested.contains(key) ? orderedObjectText(v.toObject(), nested.value(key)) : jsonValueText(v);
     };
     for (const QString& key : order) put(key);
     for (auto it = object.begin(); it != object.end(); ++it)

@@ -1,11 +1,11 @@
 #include "app/data/models/template_model.h"
 
 #include "app/data/models/record_fields.h"
+#include "app/platform/json_text.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QPair>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -178,17 +178,7 @@ QByteArray templateImportBody(const TemplateModel& t) {
     fields.append({kWidgetLines, second ? QJsonValue() : QJsonValue(QString::fromUtf8(records::toText(recordsToJsonArray(t.widgetLines))))});
     fields.append({kWidgetLinesV2, second ? QJsonValue(QString::fromUtf8(records::toText(recordsToJsonArray(t.widgetLinesV2)))) : QJsonValue()});
 
-    QByteArray out("{");
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i) out += ',';
-        // One value at a time inside an array, whose brackets are then dropped: the writer's escaping.
-        const QByteArray pair = QJsonDocument(QJsonArray{fields.at(i).first, fields.at(i).second}).toJson(QJsonDocument::Compact);
-        const QByteArray inner = pair.mid(1, pair.size() - 2);
-        const QByteArray key = QJsonDocument(QJsonArray{fields.at(i).first}).toJson(QJsonDocument::Compact);
-        out += key.mid(1, key.size() - 2) + ':' + inner.mid(key.size() - 1);
-    }
-    out += '}';
-    return out;
+    return orderedJsonObjectText(fields);
 }
 
 QString externalImageCachePath(const QString& cacheFolder, const QString& url) {

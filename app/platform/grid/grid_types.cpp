@@ -30,6 +30,17 @@ GridColumn centredPercentColumn(const char* key, const char* title, GridColumnKi
     return c;
 }
 
+GridColumn hiddenIdColumn(bool columnMenu) {
+    return GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true, .frozen = GridFrozen::start,
+                      .width = {0, false}, .minWidth = {0, false}, .columnMenu = columnMenu};
+}
+
+GridColumn serialNumberColumn() {
+    return GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
+                      .format = QStringLiteral("#,###"), .width = {10, true}, .minWidth = {10, true},
+                      .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
+}
+
 void fitPercentWidths(QList<GridColumn>& columns, double limit) {
     double total = 0;
     for (const GridColumn& c : columns)

@@ -83,6 +83,10 @@ GridColumn percentColumn(const char* key, const char* title, GridColumnKind kind
 // A list's column: a percent column with its title centred; a number column shows "#,###.##",
 // right-aligned.
 GridColumn centredPercentColumn(const char* key, const char* title, GridColumnKind kind, double percent);
+// A master list's leading columns: the record's id ("id"), hidden and frozen at the start, with or
+// without its header menu; and the serial number ("sn", "S/n"), 10 per cent wide, centred.
+GridColumn hiddenIdColumn(bool columnMenu = true);
+GridColumn serialNumberColumn();
 // The index of the column keyed `key`, or -1.
 int columnIndex(const QList<GridColumn>& columns, const QString& key);
 // Scales the window shares of the shown columns (width and least width) down to `limit` percent in

@@ -1,5 +1,7 @@
 #include "app/platform/socket_io/socket_io_packet.h"
 
+#include "app/platform/json_text.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,11 +67,6 @@ bool dataFits(const SocketPacket& p, QString* error) {
     return false;
 }
 
-QByteArray compactJson(const QJsonValue& value) {
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
-}
-
 }  // namespace
 
 std::optional<SocketPacket> decodeSocketPacket(const QByteArray& text, QString* error) {
@@ -132,7 +129,7 @@ QByteArray encodeSocketPacket(const SocketPacket& packet) {
         out.append(',');
     }
     if (packet.id) out.append(QByteArray::number(*packet.id));
-    if (!packet.data.isUndefined()) out.append(compactJson(packet.data));
+    if (!packet.data.isUndefined()) out.append(jsonValueText(packet.data));
     return out;
 }
 

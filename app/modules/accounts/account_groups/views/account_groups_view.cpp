@@ -18,10 +18,9 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
-#include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
+#include "app/widgets/swap_body.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
@@ -114,20 +113,11 @@ QWidget* mobileView() {
     bar->addWidget(refresh);
     bar->addWidget(add);
     column->addLayout(bar);
-    auto* body = new QVBoxLayout;
-    column->addLayout(body, 1);
-    auto content = std::make_shared<QPointer<QWidget>>();
-    auto show = [self, body, content] {
-        if (QWidget* old = *content) {
-            body->removeWidget(old);
-            retireWidget(old);
-        }
-        if (!self) return;
-        if (self->grid.tableLoading()) {
-            *content = new CustomLoading;
-            body->addWidget(*content, 1, Qt::AlignCenter);
-            return;
-        }
+    auto body = std::make_shared<SwapBody>();
+    body->place(column);
+    auto show = [self, body] {
+        if (!self) return body->clear();
+        if (self->grid.tableLoading()) return body->showLoading();
         const ScrollingColumn pane = scrollingColumnToFill();
         auto* scroll = pane.scroll;
         auto* inner = pane.body;
@@ -150,8 +140,7 @@ QWidget* mobileView() {
         }
         cards->addStretch(1);
         scroll->setWidget(inner);
-        *content = scroll;
-        body->addWidget(scroll, 1);
+        body->showWidget(scroll);
     };
     c->grid.tableLoading.subscribe(view, show);
     c->accountGroups.subscribe(view, show);

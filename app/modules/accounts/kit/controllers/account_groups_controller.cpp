@@ -2,11 +2,10 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/platform/json_text.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 #include <QSet>
 
@@ -126,16 +125,7 @@ QByteArray AccountGroupsController::saveBody(const QString& id) const {
                                                    {QStringLiteral("isChild"), childFlag.value()},
                                                    {QStringLiteral("parant"), childFlag.value() ? QString() : parentId.value()}};
     // The keys go in this order (a JSON object of Qt would sort them).
-    auto text = [](const QJsonValue& v) {
-        const QByteArray wrapped = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
-        return wrapped.mid(1, wrapped.size() - 2);
-    };
-    QByteArray out("{");
-    for (const auto& [key, value] : fields) {
-        if (out.size() > 1) out += ',';
-        out += text(key) + ':' + text(value);
-    }
-    return out + '}';
+    return orderedJsonObjectText(fields);
 }
 
 QCoro::Task<> AccountGroupsController::saveHandler(QString id) {

@@ -66,11 +66,7 @@ void CustomFieldSettingsController::selectRef(int index) {
 
 void CustomFieldSettingsController::getTableHead() {
     columns.clear();
-    columns << GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true,
-                          .frozen = GridFrozen::start, .width = {0, false}, .minWidth = {0, false}};
-    columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###"), .width = {10, true}, .minWidth = {10, true},
-                          .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
+    columns << hiddenIdColumn() << serialNumberColumn();
     columns << GridColumn{.key = QStringLiteral("title"), .title = QStringLiteral("Name"), .width = {250, false},
                           .minWidth = {250, false}, .titleAlignment = Qt::AlignCenter};
     columns << GridColumn{.key = QStringLiteral("type"), .title = QStringLiteral("Type"), .width = {200, false}};

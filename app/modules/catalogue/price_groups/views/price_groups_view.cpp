@@ -7,6 +7,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/confirmation_helper.h"
+#include "app/widgets/data_grid/cell_switch.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/row_taps.h"
@@ -66,15 +67,7 @@ QList<GridColumn> tableHead(const PriceGroupsController* c) {
     enable.painter = [controller](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
         const PriceGroupModel* g = controller ? groupOf(controller, row.id) : nullptr;
         const bool on = g && g->isActive.value_or(false);
-        const QRect track(cell.left() + 10, cell.center().y() - 9, 36, 18);
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(on ? ThemeHelper::primaryColor() : QColor(0xFFB0B0B0));
-        p.drawRoundedRect(track, 9, 9);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QRect(on ? track.right() - 16 : track.left() + 2, track.top() + 2, 14, 14));
-        p.restore();
+        paintCellSwitch(p, QRect(cell.left() + 10, cell.center().y() - 9, 36, 18), on);
     };
     columns << enable;
     GridColumn action{.key = QStringLiteral("action"), .title = QStringLiteral("•••"), .kind = GridColumnKind::number,

@@ -3,6 +3,7 @@
 #include "app/data/api/services/product_services.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
+#include "app/platform/json_text.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
@@ -87,7 +88,7 @@ QString EditVariationPriceController::saveBody() const {
     for (const PriceGroupLine& l : priceGroupLines)
         groups.append(QJsonObject{{QStringLiteral("group"), l.group.value_or(QString())}, {QStringLiteral("price"), l.price.value_or(0)}});
     // QJsonObject sorts its keys; the body keeps the order the server has always received.
-    const auto text = [](const QJsonValue& v) { return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1); };
+    const auto text = [](const QJsonValue& v) { return QString::fromUtf8(jsonValueText(v)); };
     return QStringLiteral("{\"id\":%1,\"mrpInc\":%2,\"salePriceInc\":%3,\"priceGroupLines\":%4}")
         .arg(text(variation.id.value_or(QString())), text(mrpController.text.value()), text(salePriceController.text.value()),
              QString::fromUtf8(QJsonDocument(groups).toJson(QJsonDocument::Compact)));

@@ -19,11 +19,7 @@ void CrmPipelinesSettingsController::onInit() {
 void CrmPipelinesSettingsController::getTableHead() {
     QList<GridColumn>& columns = grid.tableColumns;
     columns.clear();
-    columns << GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true,
-                          .frozen = GridFrozen::start, .width = {0, false}, .minWidth = {0, false}};
-    columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###"), .width = {10, true}, .minWidth = {10, true},
-                          .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
+    columns << hiddenIdColumn() << serialNumberColumn();
     columns << GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {250, false},
                           .minWidth = {250, false}};
     columns << GridColumn{.key = QStringLiteral("pluralName"), .title = QStringLiteral("Plural Name"), .width = {200, false}};

@@ -28,8 +28,7 @@ void CrmContactsController::onInit() {
 void CrmContactsController::getTableHead() {
     QList<GridColumn>& columns = grid.tableColumns;
     columns.clear();
-    columns << GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true, .frozen = GridFrozen::start,
-                          .width = {0, false}, .minWidth = {0, false}, .columnMenu = false};
+    columns << hiddenIdColumn(false);
     columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
                           .format = QStringLiteral("#,###"), .frozen = GridFrozen::start, .width = {10, true}, .minWidth = {10, true},
                           .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter, .footer = GridFooter::checkedCount,

@@ -102,11 +102,7 @@ void CrmLandingController::selectSection(int index) {
 void CrmLandingController::getTableHead() {
     QList<GridColumn>& columns = grid.tableColumns;
     columns.clear();
-    columns << GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true,
-                          .frozen = GridFrozen::start, .width = {0, false}, .minWidth = {0, false}};
-    columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###"), .width = {10, true}, .minWidth = {10, true},
-                          .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
+    columns << hiddenIdColumn() << serialNumberColumn();
     columns << GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {250, false},
                           .minWidth = {250, false}, .titleAlignment = Qt::AlignCenter};
     columns << GridColumn{.key = QStringLiteral("stage"), .title = QStringLiteral("Stage"), .width = {200, false}};

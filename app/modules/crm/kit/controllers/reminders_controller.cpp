@@ -21,11 +21,7 @@ void RemindersController::onInit() {
 void RemindersController::getTableHead() {
     QList<GridColumn>& columns = grid.tableColumns;
     columns.clear();
-    columns << GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true, .frozen = GridFrozen::start,
-                          .width = {0, false}, .minWidth = {0, false}, .columnMenu = false};
-    columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###"), .width = {10, true}, .minWidth = {10, true},
-                          .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
+    columns << hiddenIdColumn(false) << serialNumberColumn();
     columns << GridColumn{.key = QStringLiteral("title"), .title = QStringLiteral("Title"), .width = {250, false}, .minWidth = {250, false}};
     for (const auto& [key, title] : {std::pair{"type", "Type"}, std::pair{"date", "Date"}, std::pair{"time", "Time"},
                                      std::pair{"notifyBefore", "Notify Before"}, std::pair{"comments", "Notes"},

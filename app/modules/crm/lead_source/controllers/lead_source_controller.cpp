@@ -31,11 +31,7 @@ QCoro::Task<> LeadSourceController::getCrmSettingsData() {
 void LeadSourceController::getTableHead() {
     QList<GridColumn>& columns = grid.tableColumns;
     columns.clear();
-    columns << GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true, .frozen = GridFrozen::start,
-                          .width = {0, false}, .minWidth = {0, false}, .columnMenu = false};
-    columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###"), .width = {10, true}, .minWidth = {10, true},
-                          .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
+    columns << hiddenIdColumn(false) << serialNumberColumn();
     columns << GridColumn{.key = QStringLiteral("title"), .title = QStringLiteral("Name"), .width = {250, false}, .minWidth = {250, false}};
     columns << GridColumn{.key = QStringLiteral("logo"), .title = QStringLiteral("Logo"), .width = {250, false}, .minWidth = {250, false}};
     columns << GridColumn{.key = QStringLiteral("description"), .title = QStringLiteral("Description"), .width = {200, false}};

@@ -3,6 +3,7 @@
 #include "app/data/api/services/hrm_services.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
+#include "app/platform/json_text.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
@@ -10,7 +11,6 @@
 #include "app/platform/ui/page_watch.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -260,9 +260,7 @@ QString jsonText(const QJsonValue& value, bool floating) {
             members << jsonText(QJsonValue(it.key()), false) + QLatin1Char(':') + jsonText(it.value(), floatingKeys.contains(it.key()));
         return QLatin1Char('{') + members.join(QLatin1Char(',')) + QLatin1Char('}');
     }
-    // A single value: the standard writer's text of a one-item array, without its brackets.
-    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(text.mid(1, text.size() - 2));
+    return QString::fromUtf8(jsonValueText(value));
 }
 
 }  // namespace

@@ -232,6 +232,13 @@ QWidget* totalsText(LabelLinesController* c) {
 
 void onLongPress(QAbstractButton* button, std::function<void()> action) { new LongPress(button, std::move(action)); }
 
+QLabel* labelHeading(const QString& text) {
+    auto* l = new QLabel(text);
+    l->setObjectName(QStringLiteral("labelHeading"));
+    l->setFont(appFont(15, 600));
+    return l;
+}
+
 QAbstractButton* labelButton(const QString& text, const QString& objectName, bool accent, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(objectName);

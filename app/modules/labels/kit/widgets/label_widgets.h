@@ -3,11 +3,14 @@
 #pragma once
 
 #include "app/modules/labels/kit/controllers/label_lines_controller.h"
+#include "app/widgets/search_picker/server_pickers.h"
 
 #include <QList>
+#include <QPointer>
 #include <functional>
 
 class QAbstractButton;
+class QLabel;
 class QWidget;
 
 namespace kemora::labels_kit {
@@ -25,6 +28,23 @@ QWidget* totalsText(LabelLinesController* c);
 void onLongPress(QAbstractButton* button, std::function<void()> action);
 // A button in the screens' style.
 QAbstractButton* labelButton(const QString& text, const QString& objectName, bool accent, QWidget* parent = nullptr);
+
+// A screen's heading ("labelHeading").
+QLabel* labelHeading(const QString& text);
+// "Search Products" ("labelProductSearch", 50 high); the product picked goes to the screen's
+// controller (its selectProductHandler) while it lives.
+template <class Screen>
+QWidget* labelProductSearch(Screen* c) {
+    QPointer<Screen> guard(c);
+    auto* picker = ProductDropDownSearch({.controller = &c->searchField, .focusNode = &c->searchFocus},
+                                         [guard](const ProductModel& p) {
+                                             if (guard) guard->selectProductHandler(p);
+                                         },
+                                         {.hintText = QStringLiteral("Search Products")});
+    picker->setObjectName(QStringLiteral("labelProductSearch"));
+    picker->setFixedHeight(50);
+    return picker;
+}
 
 // The hooks of the label controllers filled with these views (the printer sheet and the preview).
 void installLabelHooks();

@@ -31,33 +31,14 @@ namespace kemora::print_labels {
 
 namespace {
 
-QLabel* heading(const QString& text) {
-    auto* l = new QLabel(text);
-    l->setObjectName(QStringLiteral("labelHeading"));
-    l->setFont(appFont(15, 600));
-    return l;
-}
-
-QWidget* productSearch(PrintLabelsController* c) {
-    QPointer<PrintLabelsController> guard(c);
-    auto* picker = ProductDropDownSearch({.controller = &c->searchField, .focusNode = &c->searchFocus},
-                                         [guard](const ProductModel& p) {
-                                             if (guard) guard->selectProductHandler(p);
-                                         },
-                                         {.hintText = QStringLiteral("Search Products")});
-    picker->setObjectName(QStringLiteral("labelProductSearch"));
-    picker->setFixedHeight(50);
-    return picker;
-}
-
 QWidget* largeLayout(PrintLabelsController* c, bool inShell) {
     PageScaffold frame = makePageScaffold(QStringLiteral("Print Labels"), nullptr, false, !inShell);
     frame.page->setObjectName(QStringLiteral("printLabelsLarge"));
     auto* top = new QHBoxLayout;
     top->setContentsMargins(16, 8, 16, 8);
-    top->addWidget(heading(QStringLiteral("Add Products To Generate Labels")));
+    top->addWidget(labels_kit::labelHeading(QStringLiteral("Add Products To Generate Labels")));
     top->addStretch();
-    QWidget* search = productSearch(c);
+    QWidget* search = labels_kit::labelProductSearch(c);
     search->setFixedWidth(450);
     top->addWidget(search);
     frame.body->addLayout(top);
@@ -105,8 +86,8 @@ QWidget* smallLayout(PrintLabelsController* c, bool inShell) {
     frame.actions->addWidget(settings);
     auto* column = new QVBoxLayout;
     column->setContentsMargins(12, 8, 12, 8);
-    column->addWidget(heading(QStringLiteral("Add products to generate Labels")));
-    column->addWidget(productSearch(c));
+    column->addWidget(labels_kit::labelHeading(QStringLiteral("Add products to generate Labels")));
+    column->addWidget(labels_kit::labelProductSearch(c));
     frame.body->addLayout(column);
     frame.body->addWidget(labels_kit::labelLinesTable(c, {.countsUpdateLines = false, .editablePrices = false}), 1);
     QAbstractButton* print = labels_kit::labelButton(QStringLiteral("Print"), QStringLiteral("labelPrint"), false);

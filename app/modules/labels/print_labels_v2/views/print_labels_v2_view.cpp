@@ -160,19 +160,9 @@ QWidget* largeLayout(PrintLabelsV2Controller* c) {
     frame.page->setObjectName(QStringLiteral("printLabelsV2Large"));
     auto* column = new QVBoxLayout;
     column->setContentsMargins(16, 8, 16, 8);
-    auto* heading = new QLabel(QStringLiteral("Add products to generate Labels"));
-    heading->setObjectName(QStringLiteral("labelHeading"));
-    heading->setFont(appFont(15, 600));
-    column->addWidget(heading);
+    column->addWidget(labels_kit::labelHeading(QStringLiteral("Add products to generate Labels")));
+    column->addWidget(labels_kit::labelProductSearch(c));
     QPointer<PrintLabelsV2Controller> guard(c);
-    auto* picker = ProductDropDownSearch({.controller = &c->searchField, .focusNode = &c->searchFocus},
-                                         [guard](const ProductModel& p) {
-                                             if (guard) guard->selectProductHandler(p);
-                                         },
-                                         {.hintText = QStringLiteral("Search Products")});
-    picker->setObjectName(QStringLiteral("labelProductSearch"));
-    picker->setFixedHeight(50);
-    column->addWidget(picker);
     frame.body->addLayout(column);
     frame.body->addWidget(labels_kit::labelLinesTable(c, {.countsUpdateLines = true, .editablePrices = false}), 1);
     QWidget* panel = optionsPanel(c);

@@ -9,6 +9,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
@@ -36,16 +37,7 @@ namespace {
 
 void paintActions(QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
     if (row.id.isEmpty()) return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(cell.center().x() - 45, cell.center().y() - 13, 90, 26);
-    p.setPen(withOpacity(ThemeHelper::primaryColor(), 0.5));
-    p.setBrush(withOpacity(ThemeHelper::primaryColor(), 0.1));
-    p.drawRoundedRect(r, 6, 6);
-    p.setPen(ThemeHelper::primaryColor());
-    p.setFont(appFont(10, 500));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("Actions"));
-    p.restore();
+    paintTintedActionChip(p, cell, QStringLiteral("Actions"));
 }
 
 // A tap on the "Actions" cell opens the row's menu; the cell's tap does not open the row.

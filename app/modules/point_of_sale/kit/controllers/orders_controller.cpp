@@ -4,13 +4,12 @@
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/models/pagination_model.h"
 #include "app/helpers/lookup_helpers.h"
+#include "app/platform/json_text.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
 #include <QCoro/QCoroSignal>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace kemora {
@@ -20,14 +19,7 @@ namespace {
 // A JSON object whose keys keep the given order (QJsonObject sorts them, and the server's
 // documented bodies list "_id" last).
 QString orderedJsonObject(const QList<QPair<QString, QJsonValue>>& entries) {
-    QStringList parts;
-    for (const auto& [key, value] : entries) {
-        // Each key and value is written by Qt's own encoder, inside a one-item array, then unwrapped.
-        const QByteArray k = QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact);
-        const QByteArray v = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        parts << QString::fromUtf8(k.mid(1, k.size() - 2)) + QLatin1Char(':') + QString::fromUtf8(v.mid(1, v.size() - 2));
-    }
-    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
+    return QString::fromUtf8(orderedJsonObjectText(entries));
 }
 
 int pageFigure(const std::optional<qint64>& v, int fallback = 0) { return v ? int(*v) : fallback; }

@@ -202,14 +202,7 @@ QCoro::Task<> PosController::closeRegisterHandler() {
 }
 
 QList<ProductVariationModel> PosController::batchesFor(const ProductModel& product) const {
-    QList<ProductVariationModel> out;
-    const QString here = selectedLocation.value().id.value_or(QString());
-    for (const ProductVariationModel& v : product.variationLines.value_or(QList<ProductVariationModel>{})) {
-        if (product.isStockManaged.value_or(false) && !(v.inStock.value_or(0) > 0)) continue;
-        if (v.location && !v.location->isEmpty() && *v.location != here) continue;
-        out << v;
-    }
-    return out;
+    return sales_kit::batchesAt(product, selectedLocation.value().id.value_or(QString()));
 }
 
 // The checks every product choice passes, then the batch: the chooser for a variable product or

@@ -2,13 +2,12 @@
 
 #include "app/data/api/services/project_services.h"
 #include "app/helpers/route_arguments_helper.h"
+#include "app/platform/json_text.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/page_watch.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace kemora {
@@ -55,16 +54,7 @@ QByteArray AddNewProjectGroupController::saveBody() const {
                                                    {QStringLiteral("isChild"), isChild.value()},
                                                    {QStringLiteral("parant"), parentId.text()}};
     // The keys go in this order (a JSON object of Qt would sort them).
-    auto text = [](const QJsonValue& v) {
-        const QByteArray wrapped = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
-        return wrapped.mid(1, wrapped.size() - 2);
-    };
-    QByteArray out("{");
-    for (const auto& [key, value] : fields) {
-        if (out.size() > 1) out += ',';
-        out += text(key) + ':' + text(value);
-    }
-    return out + '}';
+    return orderedJsonObjectText(fields);
 }
 
 QCoro::Task<> AddNewProjectGroupController::saveHandler() {

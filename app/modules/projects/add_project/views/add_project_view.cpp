@@ -19,6 +19,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
@@ -264,31 +265,6 @@ QWidget* stagesTable(AddProjectController* controller) {
     return holder;
 }
 
-// Covers the page with the program's icon while a save is on its way.
-void busyCover(QWidget* over, const Rx<bool>& busy) {
-    auto* cover = new QLabel(over);
-    cover->setObjectName(QStringLiteral("projectSavingCover"));
-    cover->setAlignment(Qt::AlignCenter);
-    const QPixmap icon(QStringLiteral(":/assets/icons/icon.png"));
-    if (!icon.isNull()) cover->setPixmap(icon.scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    cover->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
-    cover->hide();
-    struct Follow : QObject {
-        QWidget* cover;
-        explicit Follow(QWidget* c) : QObject(c), cover(c) {}
-        bool eventFilter(QObject* watched, QEvent* e) override {
-            if (e->type() == QEvent::Resize) cover->setGeometry(static_cast<QWidget*>(watched)->rect());
-            return false;
-        }
-    };
-    over->installEventFilter(new Follow(cover));
-    busy.subscribe(cover, [cover, &busy] {
-        cover->setGeometry(cover->parentWidget()->rect());
-        cover->setVisible(busy.value());
-        cover->raise();
-    });
-}
-
 void save(AddProjectController* c, QWidget* form) {
     if (!c) return;
     validateForm(form);  // every field shows its own message; the save tells the first problem
@@ -395,7 +371,8 @@ QWidget* largeLayout(AddProjectController* controller) {
     column->addLayout(buttons);
     column->addStretch(1);
     scroll->setWidget(inner);
-    busyCover(scroll, controller->isSaving);
+    // The program's icon covers the page while a save is on its way.
+    busyCover(scroll, QStringLiteral("projectSavingCover"), controller->isSaving);
     return scroll;
 }
 

@@ -10,9 +10,8 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
-#include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
+#include "app/widgets/swap_body.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
@@ -125,23 +124,14 @@ QWidget* layoutFor(ProjectGroupsController* c, bool small) {
     add->setObjectName(QStringLiteral("newButton"));
     bar->addWidget(add);
     column->addLayout(bar);
-    auto* body = new QVBoxLayout;
-    column->addLayout(body, 1);
-    auto content = std::make_shared<QPointer<QWidget>>();
-    auto show = [self, body, content, small] {
-        if (QWidget* old = *content) {
-            body->removeWidget(old);
-            retireWidget(old);
-        }
-        if (!self) return;
-        if (self->loading()) {
-            *content = new CustomLoading;
-            body->addWidget(*content, 1, Qt::AlignCenter);
-            return;
-        }
-        *content = table(self, small);
-        (*content)->setObjectName(QStringLiteral("projectGroupTable"));
-        body->addWidget(*content, 1);
+    auto body = std::make_shared<SwapBody>();
+    body->place(column);
+    auto show = [self, body, small] {
+        if (!self) return body->clear();
+        if (self->loading()) return body->showLoading();
+        QWidget* groups = table(self, small);
+        groups->setObjectName(QStringLiteral("projectGroupTable"));
+        body->showWidget(groups);
     };
     c->loading.subscribe(view, show);
     c->groups.subscribe(view, show);

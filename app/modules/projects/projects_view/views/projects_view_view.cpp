@@ -17,10 +17,9 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
-#include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
+#include "app/widgets/swap_body.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
@@ -266,26 +265,17 @@ QWidget* smallView(ProjectsViewController* c, bool topLevel) {
     bar->addWidget(filter);
     column->addLayout(bar);
     // No pager here: the cards of the loaded page scroll.
-    auto* body = new QVBoxLayout;
-    column->addLayout(body, 1);
+    auto body = std::make_shared<SwapBody>();
+    body->place(column);
     // The floating "+": a new project.
     auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
                                                       .onTap = [] { push(QStringLiteral("/add-project")); }, .tooltip = QStringLiteral("New Project")},
                                       view);
     add->setObjectName(QStringLiteral("newProjectButton"));
     new BottomRightCorner(view, add);
-    auto content = std::make_shared<QPointer<QWidget>>();
-    auto show = [self, body, content] {
-        if (QWidget* old = *content) {
-            body->removeWidget(old);
-            retireWidget(old);
-        }
-        if (!self) return;
-        if (self->loading()) {
-            *content = new CustomLoading;
-            body->addWidget(*content, 1, Qt::AlignCenter);
-            return;
-        }
+    auto show = [self, body] {
+        if (!self) return body->clear();
+        if (self->loading()) return body->showLoading();
         const ScrollingColumn pane = scrollingColumnToFill();
         auto* scroll = pane.scroll;
         auto* inner = pane.body;
@@ -294,8 +284,7 @@ QWidget* smallView(ProjectsViewController* c, bool topLevel) {
         for (const ProjectModel& p : self->projects.value()) cards->addWidget(projectCard(self, p));
         cards->addStretch(1);
         scroll->setWidget(inner);
-        *content = scroll;
-        body->addWidget(scroll, 1);
+        body->showWidget(scroll);
     };
     c->loading.subscribe(view, show);
     show();

@@ -2,8 +2,8 @@
 
 #include "app/modules/purchases/add_expense_category/bindings/add_expense_category_binding.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
+#include "app/modules/purchases/kit/views/add_expense_view.h"
 #include "app/modules/purchases/kit/views/expense_category_choice.h"
-#include "app/widgets/back_control.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/drop_downs.h"
@@ -14,7 +14,6 @@
 #include "app/widgets/search_picker/server_pickers.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -116,22 +115,7 @@ AddExpenseCategoryLargeScreenView::AddExpenseCategoryLargeScreenView(QWidget* pa
 AddExpenseCategorySmallScreenView::AddExpenseCategorySmallScreenView(bool withBack, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddExpenseCategorySmallScreenView"));
     formController();
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(12, 8, 12, 8);
-    if (withBack) bar->addWidget(backControl());
-    bar->addWidget(new CustomText(QStringLiteral("AddExpenseCategorySmallScreenView"), {.size = 16, .weight = 500}));
-    bar->addStretch(1);
-    column->addLayout(bar);
-    auto* text = new QLabel(QStringLiteral("AddExpenseCategorySmallScreenView is working"), this);
-    text->setObjectName(QStringLiteral("smallPlaceholder"));
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignCenter);
-    QFont f = text->font();
-    f.setPixelSize(20);
-    text->setFont(f);
-    column->addWidget(text, 1);
+    purchases_kit::layOutPlaceholder(this, QStringLiteral("AddExpenseCategorySmallScreenView"), withBack, QStringLiteral("smallPlaceholder"));
 }
 
 }  // namespace kemora::add_expense_category

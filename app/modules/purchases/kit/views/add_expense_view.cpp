@@ -178,6 +178,11 @@ AddExpenseLargeScreenView::AddExpenseLargeScreenView(bool isEdit, QWidget* paren
 QWidget* placeholderPage(const QString& name, bool withBack) {
     auto* page = new QWidget;
     page->setObjectName(name);
+    layOutPlaceholder(page, name, withBack, QStringLiteral("placeholderText"));
+    return page;
+}
+
+void layOutPlaceholder(QWidget* page, const QString& name, bool withBack, const QString& textName) {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
@@ -187,14 +192,13 @@ QWidget* placeholderPage(const QString& name, bool withBack) {
     bar->addStretch(1);
     column->addLayout(bar);
     auto* text = new QLabel(name + QStringLiteral(" is working"));
-    text->setObjectName(QStringLiteral("placeholderText"));
+    text->setObjectName(textName);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     QFont f = text->font();
     f.setPixelSize(20);
     text->setFont(f);
     column->addWidget(text, 1);
-    return page;
 }
 
 }  // namespace kemora::purchases_kit

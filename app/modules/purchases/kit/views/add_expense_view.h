@@ -14,8 +14,9 @@ public:
 };
 
 // A title bar (with the way back when `withBack`) and a line naming the page: the placeholders of
-// this family.
+// the expense pages. layOutPlaceholder lays `page` out so, its line named `textName`.
 QWidget* placeholderPage(const QString& name, bool withBack);
+void layOutPlaceholder(QWidget* page, const QString& name, bool withBack, const QString& textName);
 
 // Filled by the expenses list: its "Add Expense Category", run by the plus next to the category.
 inline std::function<void()> addExpenseCategory;

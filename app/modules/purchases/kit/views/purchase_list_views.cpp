@@ -10,6 +10,7 @@
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/widgets/back_control.h"
+#include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -69,18 +70,7 @@ GridCellPainter tintedAmount(QColor tone) {
 }
 
 GridCellPainter actionButton(QString label) {
-    return [label](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r(cell.center().x() - 45, cell.center().y() - 13, 90, 26);
-        p.setPen(withOpacity(ThemeHelper::primaryColor(), 0.5));
-        p.setBrush(withOpacity(ThemeHelper::primaryColor(), 0.1));
-        p.drawRoundedRect(r, 6, 6);
-        p.setPen(ThemeHelper::primaryColor());
-        p.setFont(appFont(10, 500));
-        p.drawText(r, Qt::AlignCenter, label);
-        p.restore();
-    };
+    return [label](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) { paintTintedActionChip(p, cell, label); };
 }
 
 // The cards' outline, button bar and label badges, in one sheet on the cards' canvas: parsed once

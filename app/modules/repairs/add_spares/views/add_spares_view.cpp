@@ -12,6 +12,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -292,7 +293,7 @@ QWidget* largeLayout(AddSparesController* c) {
     buttons->addWidget(cancel);
     buttons->addWidget(save);
     column->addLayout(buttons);
-    vouchers_kit::voucherBusyCover(page, QStringLiteral("addSparesBusy"), c->isLoading);
+    busyCover(page, QStringLiteral("addSparesBusy"), c->isLoading);
     return page;
 }
 
@@ -341,7 +342,7 @@ QWidget* smallLayout(AddSparesController* c) {
     buttons->addWidget(cancel, 1);
     buttons->addWidget(save, 1);
     column->addLayout(buttons);
-    vouchers_kit::voucherBusyCover(page, QStringLiteral("addSparesBusy"), c->isLoading);
+    busyCover(page, QStringLiteral("addSparesBusy"), c->isLoading);
     return page;
 }
 

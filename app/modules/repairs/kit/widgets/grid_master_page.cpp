@@ -101,28 +101,12 @@ QWidget* pageLayout(GridMasterController* c, const GridMasterPageOptions& o, boo
         s.actions->addWidget(button);
     }
     if (o.moreActions) o.moreActions(s.actions, small);
-    if (!small && o.onAdd) {
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                      .iconColor = QColor(Qt::white), .onTap = o.onAdd, .title = o.addLabel,
-                                      .icon = IconKind::add, .gap = 6},
-                                     s.page);
-        add->setObjectName(QStringLiteral("addNewButton"));
-        s.actions->addWidget(add);
-    }
+    if (!small && o.onAdd) addNewBarButton(s, o.onAdd, o.addLabel);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = o.grid, .rows = o.rows(c->grid.tableColumns, s.page)}, s.page);
     list->setObjectName(o.objectName + QStringLiteral("Grid"));
     watchActionTaps(list, c, o);
     s.body->addWidget(list, 1);
-    if (small && o.onAdd) {
-        auto* fab = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                                          .onTap = o.onAdd, .tooltip = o.addLabel},
-                                          s.page);
-        fab->setObjectName(QStringLiteral("addNewFab"));
-        auto* row = new QHBoxLayout;
-        row->addStretch(1);
-        row->addWidget(fab);
-        s.body->addLayout(row);
-    }
+    if (small && o.onAdd) addNewFabRow(s, o.onAdd, o.addLabel);
     return s.page;
 }
 
@@ -133,6 +117,25 @@ QRect actionCircle(const QRect& cell, bool left) {
     const int gap = 10;
     const int x0 = cell.center().x() - d - gap / 2;
     return QRect(left ? x0 : x0 + d + gap, cell.center().y() - d / 2, d, d);
+}
+
+void addNewBarButton(const PageScaffold& s, const std::function<void()>& onAdd, const QString& label) {
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
+                                  .onTap = onAdd, .title = label, .icon = IconKind::add, .gap = 6},
+                                 s.page);
+    add->setObjectName(QStringLiteral("addNewButton"));
+    s.actions->addWidget(add);
+}
+
+void addNewFabRow(const PageScaffold& s, const std::function<void()>& onAdd, const QString& label) {
+    auto* fab = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
+                                                      .onTap = onAdd, .tooltip = label},
+                                      s.page);
+    fab->setObjectName(QStringLiteral("addNewFab"));
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(fab);
+    s.body->addLayout(row);
 }
 
 QWidget* gridMasterPage(GridMasterController* c, GridMasterPageOptions options) {

@@ -6,6 +6,7 @@
 #include "app/platform/rx.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/page_scaffold.h"
 
 #include <QCoro/QCoroTask>
 
@@ -47,6 +48,11 @@ struct GridMasterPageOptions {
 };
 
 QWidget* gridMasterPage(GridMasterController* c, GridMasterPageOptions options);
+
+// A master page's "Add New": on a wide window the bar's button (`label`, "addNewButton"), on a small
+// one a floating "+" (`label` its tip, "addNewFab") at the right under the body.
+void addNewBarButton(const PageScaffold& s, const std::function<void()>& onAdd, const QString& label);
+void addNewFabRow(const PageScaffold& s, const std::function<void()>& onAdd, const QString& label);
 
 // The two round buttons of an action cell (the left or the right one).
 QRect actionCircle(const QRect& cell, bool left);

@@ -7,6 +7,7 @@
 #include "app/modules/repairs/kit/widgets/master_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/cell_switch.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -47,15 +48,7 @@ void paintSwitches(RepairAccessoriesController* c) {
         col.painter = [self, sn](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
             const std::optional<RepairAccessoriesModel> a = self ? self->itemOf(row.id) : std::nullopt;
             const bool on = a && (sn ? a->isSnRequired : a->isActive).value_or(false);
-            const QRect track(cell.center().x() - 18, cell.center().y() - 9, 36, 18);
-            p.save();
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(on ? ThemeHelper::primaryColor() : QColor(0xFFB0B0B0));
-            p.drawRoundedRect(track, 9, 9);
-            p.setBrush(Qt::white);
-            p.drawEllipse(QRect(on ? track.right() - 16 : track.left() + 2, track.top() + 2, 14, 14));
-            p.restore();
+            paintCellSwitch(p, QRect(cell.center().x() - 18, cell.center().y() - 9, 36, 18), on);
         };
     }
 }

@@ -89,13 +89,7 @@ QWidget* pageLayout(bool small) {
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
     s.actions->addWidget(refreshButton);
     const auto addNew = [] { deviceForm()->addDevice(); };
-    if (!small) {
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                      .onTap = addNew, .title = QStringLiteral("Add New Devices"), .icon = IconKind::add, .gap = 6},
-                                     s.page);
-        add->setObjectName(QStringLiteral("addNewButton"));
-        s.actions->addWidget(add);
-    }
+    if (!small) repairs_kit::addNewBarButton(s, addNew, QStringLiteral("Add New Devices"));
     auto* scroll = new QScrollArea(s.page);
     scroll->setObjectName(QStringLiteral("deviceCards"));
     scroll->setWidgetResizable(true);
@@ -117,16 +111,7 @@ QWidget* pageLayout(bool small) {
     };
     show();
     c->items.subscribe(scroll, show);
-    if (small) {
-        auto* fab = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                                          .onTap = addNew, .tooltip = QStringLiteral("Add New Devices")},
-                                          s.page);
-        fab->setObjectName(QStringLiteral("addNewFab"));
-        auto* row = new QHBoxLayout;
-        row->addStretch(1);
-        row->addWidget(fab);
-        s.body->addLayout(row);
-    }
+    if (small) repairs_kit::addNewFabRow(s, addNew, QStringLiteral("Add New Devices"));
     return s.page;
 }
 

@@ -8,6 +8,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
@@ -86,7 +87,7 @@ QWidget* layout(RepairQualityCheckController* c, bool small) {
     buttons->addWidget(cancel, small ? 1 : 0);
     buttons->addWidget(save, small ? 1 : 0);
     column->addLayout(buttons);
-    vouchers_kit::voucherBusyCover(page, QStringLiteral("qualityCheckBusy"), c->isLoading);
+    busyCover(page, QStringLiteral("qualityCheckBusy"), c->isLoading);
     return page;
 }
 

@@ -186,14 +186,8 @@ QWidget* pageLayout(bool small) {
                                    : static_cast<QWidget*>(new RefreshButton(refresh, false, s.page));
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
     s.actions->addWidget(refreshButton);
-    if (!small) {
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                      .onTap = [] { openPanel(std::nullopt); }, .title = QStringLiteral("Add New"), .icon = IconKind::add,
-                                      .gap = 6},
-                                     s.page);
-        add->setObjectName(QStringLiteral("addNewButton"));
-        s.actions->addWidget(add);
-    }
+    const auto addNew = [] { openPanel(std::nullopt); };
+    if (!small) repairs_kit::addNewBarButton(s, addNew, QStringLiteral("Add New"));
     auto* body = new QVBoxLayout;
     s.body->addLayout(body, 1);
     auto content = std::make_shared<QPointer<QWidget>>();
@@ -211,16 +205,7 @@ QWidget* pageLayout(bool small) {
     show();
     c->isLoading.subscribe(s.page, show);
     c->repairStatusList.subscribe(s.page, show);
-    if (small) {
-        auto* fab = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                                          .onTap = [] { openPanel(std::nullopt); }, .tooltip = QStringLiteral("Add New")},
-                                          s.page);
-        fab->setObjectName(QStringLiteral("addNewFab"));
-        auto* row = new QHBoxLayout;
-        row->addStretch(1);
-        row->addWidget(fab);
-        s.body->addLayout(row);
-    }
+    if (small) repairs_kit::addNewFabRow(s, addNew, QStringLiteral("Add New"));
     return s.page;
 }
 

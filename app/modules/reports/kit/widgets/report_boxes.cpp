@@ -92,6 +92,46 @@ QWidget* itemLinesBox(const QList<QWidget*>& lines, bool last, const char* name,
     return box;
 }
 
+QWidget* billRow(int sn, int snStretch, QHBoxLayout** cells) {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("billRow"));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    h->addWidget(tableCell(reportText(QString::number(sn), {.size = 14, .align = Qt::AlignCenter}, "billSn"), false), snStretch);
+    *cells = h;
+    return row;
+}
+
+void addItemCells(QHBoxLayout* cells, qsizetype count, const std::function<ItemAndMargin(qsizetype)>& linesOf, const char* name,
+                  int height, int itemStretch, int marginStretch) {
+    auto* items = new QWidget;
+    auto* itv = new QVBoxLayout(items);
+    itv->setContentsMargins(0, 0, 0, 0);
+    itv->setSpacing(0);
+    auto* margins = new QWidget;
+    auto* mv = new QVBoxLayout(margins);
+    mv->setContentsMargins(0, 0, 0, 0);
+    mv->setSpacing(0);
+    for (qsizetype i = 0; i < count; ++i) {
+        const bool last = i + 1 == count;
+        const ItemAndMargin lines = linesOf(i);
+        itv->addWidget(itemLinesBox(lines.item, last, name, height));
+        mv->addWidget(itemLinesBox(lines.margin, last, name, height));
+    }
+    cells->addWidget(tableCell(items, false), itemStretch);
+    cells->addWidget(tableCell(margins, true), marginStretch);
+}
+
+QWidget* itemCard(const char* name, QVBoxLayout** lines) {
+    auto* box = roundedBox(name);
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(8, 6, 8, 6);
+    v->setSpacing(2);
+    *lines = v;
+    return box;
+}
+
 QWidget* tableHeader(const QStringList& titles, const QList<int>& stretch) {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("billHeader"));

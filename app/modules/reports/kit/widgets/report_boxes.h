@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRgb>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -24,6 +25,10 @@ class SwapBody;
 }  // namespace kemora
 
 namespace kemora::reports_kit {
+
+// The profit reports' figure colours: profits and sales green, costs and discounts orange.
+inline constexpr QRgb kProfitGreen = 0xFF3BCF88;
+inline constexpr QRgb kProfitOrange = 0xFFF6761A;
 
 enum class Outline { rounded, rightEdge, bottomEdge, none };
 
@@ -61,6 +66,20 @@ QWidget* roundedBox(const char* name);
 QWidget* tableCell(QWidget* content, bool lastColumn);
 // One item's lines in a column of the bill table, all of one height so the columns line up.
 QWidget* itemLinesBox(const QList<QWidget*>& lines, bool last, const char* name, int height);
+// A large window's bill row ("billRow"): cells side by side, the first the serial number at
+// `snStretch`; the caller adds the rest to `cells`.
+QWidget* billRow(int sn, int snStretch, QHBoxLayout** cells);
+// What one item shows in the bill row's last two cells.
+struct ItemAndMargin {
+    QList<QWidget*> item;
+    QList<QWidget*> margin;
+};
+// The bill row's item cell and margin cell (the last), each a box of `height` ("name") an item, so
+// that an item's lines and its margin line up; `linesOf(i)` gives item i's.
+void addItemCells(QHBoxLayout* cells, qsizetype count, const std::function<ItemAndMargin(qsizetype)>& linesOf, const char* name,
+                  int height, int itemStretch, int marginStretch);
+// A small card's rounded box of one item ("name"); the caller adds the item's lines to `lines`.
+QWidget* itemCard(const char* name, QVBoxLayout** lines);
 QWidget* tableHeader(const QStringList& titles, const QList<int>& stretch);
 // The rounded bill table: the header, then each row under a dividing line.
 QWidget* billTable(QWidget* header, const QList<QWidget*>& rows);

@@ -35,9 +35,6 @@ using namespace reports_kit;  // the report's boxes, shared with the old report
 using BillWise = sales_profit_model::BillWise;
 using ItemWise = sales_profit_model::ItemWise;
 
-constexpr QRgb kGreen = 0xFF3BCF88;
-constexpr QRgb kOrange = 0xFFF6761A;
-
 QString amount(std::optional<double> v) { return SalesProfitReportController::amountText(v); }
 
 SalesProfitReportController* controller() { return Registry::instance().find<SalesProfitReportController>(); }
@@ -71,7 +68,7 @@ QWidget* profitBlock(std::optional<double> gross, std::optional<double> taxPayab
                             {.size = 14, .color = QColor(Qt::gray), .align = right}, "taxPayable"));
     const QString netText = netPrefix + amount(net);
     figures->addWidget(reportText(netInBrackets ? QLatin1Char('(') + netText + QLatin1Char(')') : netText,
-                            {.size = 14, .color = QColor::fromRgba(kGreen), .weight = 500, .align = right}, "netProfit"));
+                            {.size = 14, .color = QColor::fromRgba(kProfitGreen), .weight = 500, .align = right}, "netProfit"));
     h->addLayout(figures, 1);
     return block;
 }
@@ -91,14 +88,9 @@ QWidget* amountLines(const BillWise& b) {
 }
 
 QWidget* largeBillRow(const BillWise& b, int sn) {
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("billRow"));
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(0);
     const int stretch[] = {1, 2, 4, 2, 4};
-
-    h->addWidget(tableCell(reportText(QString::number(sn), {.size = 14, .align = Qt::AlignCenter}, "billSn"), false), stretch[0]);
+    QHBoxLayout* h = nullptr;
+    QWidget* row = billRow(sn, stretch[0], &h);
 
     auto* invoice = new QWidget;
     auto* iv = new QVBoxLayout(invoice);
@@ -118,29 +110,18 @@ QWidget* largeBillRow(const BillWise& b, int sn) {
     fv->addWidget(profitBlock(b.grossProfit, b.taxPayable, b.netProfit, QStringLiteral("Net. "), false));
     h->addWidget(tableCell(figures, false), stretch[2]);
 
-    auto* items = new QWidget;
-    auto* itv = new QVBoxLayout(items);
-    itv->setContentsMargins(0, 0, 0, 0);
-    itv->setSpacing(0);
-    auto* margins = new QWidget;
-    auto* mv = new QVBoxLayout(margins);
-    mv->setContentsMargins(0, 0, 0, 0);
-    mv->setSpacing(0);
-    for (qsizetype i = 0; i < b.itemWise.size(); ++i) {
+    addItemCells(h, b.itemWise.size(), [&b](qsizetype i) {
         const ItemWise& item = b.itemWise.at(i);
-        const bool last = i + 1 == b.itemWise.size();
         const QVariantList args = productArguments(item);
         auto* name = link(item.name.value_or(QString()), "itemName", [args] { openRoute(QStringLiteral("/product-detail"), args); });
-        itv->addWidget(itemLinesBox({name, labelledValue(QStringLiteral("Qty:"), amount(item.quantity), "itemQty"),
-                                labelledValue(QStringLiteral("TaxId:"), item.taxId.value_or(QString()), "itemTaxId"),
-                                labelledValue(QStringLiteral("SKU:"), item.sku.value_or(QString()), "itemSku")}, last, "itemBox", 177));
-        mv->addWidget(itemLinesBox({profitBlock(item.grossProfit, item.taxPayable, item.netProfit, QStringLiteral("Net. "), true),
-                               labelledValue(QStringLiteral("MRP:"), amount(item.mrp), "itemMrp"),
-                               labelledValue(QStringLiteral("Sale:"), amount(item.salePrice), "itemSale"),
-                               labelledValue(QStringLiteral("Cost:"), amount(item.purchaseCost), "itemCost")}, last, "itemBox", 177));
-    }
-    h->addWidget(tableCell(items, false), stretch[3]);
-    h->addWidget(tableCell(margins, true), stretch[4]);
+        return ItemAndMargin{{name, labelledValue(QStringLiteral("Qty:"), amount(item.quantity), "itemQty"),
+                              labelledValue(QStringLiteral("TaxId:"), item.taxId.value_or(QString()), "itemTaxId"),
+                              labelledValue(QStringLiteral("SKU:"), item.sku.value_or(QString()), "itemSku")},
+                             {profitBlock(item.grossProfit, item.taxPayable, item.netProfit, QStringLiteral("Net. "), true),
+                              labelledValue(QStringLiteral("MRP:"), amount(item.mrp), "itemMrp"),
+                              labelledValue(QStringLiteral("Sale:"), amount(item.salePrice), "itemSale"),
+                              labelledValue(QStringLiteral("Cost:"), amount(item.purchaseCost), "itemCost")}};
+    }, "itemBox", 177, stretch[3], stretch[4]);
     return row;
 }
 
@@ -149,7 +130,7 @@ QWidget* summaryTable(const SalesProfitModel& r, bool small) {
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(12, 8, 12, 8);
     v->setSpacing(4);
-    const QColor green = QColor::fromRgba(kGreen), orange = QColor::fromRgba(kOrange);
+    const QColor green = QColor::fromRgba(kProfitGreen), orange = QColor::fromRgba(kProfitOrange);
     v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Sales"), r.totalSales, std::nullopt, 500, small));
     v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Discounts"), r.totalDiscounts, std::nullopt, 500, small));
     v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Taxable Value"), r.totalTaxableValue, std::nullopt, 500, small));
@@ -170,10 +151,8 @@ QWidget* mobileCard(const BillWise& b, int sn) {
     v->addWidget(dividerLine());
     QList<QWidget*> boxes;
     for (const ItemWise& item : b.itemWise) {
-        auto* box = roundedBox("itemCard");
-        auto* iv = new QVBoxLayout(box);
-        iv->setContentsMargins(8, 6, 8, 6);
-        iv->setSpacing(2);
+        QVBoxLayout* iv = nullptr;
+        QWidget* box = itemCard("itemCard", &iv);
         const QVariantList args = productArguments(item);
         iv->addWidget(link(item.name.value_or(QString()) + QStringLiteral(" x ") + QString::number(item.quantity.value_or(0.0), 'f', 0),
                            "itemNameQty", [args] { openRoute(QStringLiteral("/product-detail"), args); }));

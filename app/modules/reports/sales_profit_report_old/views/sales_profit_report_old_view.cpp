@@ -32,9 +32,6 @@ namespace {
 using namespace reports_kit;
 using ItemLine = SalesProfitReportOldController::ItemLine;
 
-constexpr QRgb kGreen = 0xFF3BCF88;
-constexpr QRgb kOrange = 0xFFF6761A;
-
 QString amount(double v) { return SalesProfitReportController::amountText(v); }
 
 SalesProfitReportOldController* controller() { return Registry::instance().find<SalesProfitReportOldController>(); }
@@ -57,12 +54,8 @@ QWidget* amountLines(const SaleModel& s) {
 const int kStretch[] = {1, 2, 2, 4, 4};
 
 QWidget* largeRow(const SaleModel& s, int sn) {
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("billRow"));
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(0);
-    h->addWidget(tableCell(reportText(QString::number(sn), {.size = 14, .align = Qt::AlignCenter}, "billSn"), false), kStretch[0]);
+    QHBoxLayout* h = nullptr;
+    QWidget* row = billRow(sn, kStretch[0], &h);
     auto* invoice = new QWidget;
     auto* iv = new QVBoxLayout(invoice);
     iv->setContentsMargins(0, 0, 0, 0);
@@ -71,27 +64,16 @@ QWidget* largeRow(const SaleModel& s, int sn) {
     iv->addWidget(reportText(saleDate(s), {.size = 14}, "billDate"));
     h->addWidget(tableCell(invoice, false), kStretch[1]);
     h->addWidget(tableCell(amountLines(s), false), kStretch[2]);
-    auto* items = new QWidget;
-    auto* itv = new QVBoxLayout(items);
-    itv->setContentsMargins(0, 0, 0, 0);
-    itv->setSpacing(0);
-    auto* margins = new QWidget;
-    auto* mv = new QVBoxLayout(margins);
-    mv->setContentsMargins(0, 0, 0, 0);
-    mv->setSpacing(0);
     const QList<ItemLine> lines = s.itemLines.value_or(QList<ItemLine>());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    addItemCells(h, lines.size(), [&lines](qsizetype i) {
         const ItemLine& l = lines.at(i);
-        const bool last = i + 1 == lines.size();
-        itv->addWidget(itemLinesBox({reportText(productName(l), {.size = 14, .weight = 500}, "lineName"),
-                                labelledValue(QStringLiteral("Qty:"), amount(l.quantity.value_or(0.0)), "lineQty")}, last, "lineBox", 120));
-        mv->addWidget(itemLinesBox({labelledValue(QStringLiteral("Profit:"), amount(SalesProfitReportOldController::lineProfit(l)), "lineProfit"),
-                               labelledValue(QStringLiteral("MRP:"), amount(l.unitMrp.value_or(0.0)), "lineMrp"),
-                               labelledValue(QStringLiteral("Sale:"), amount(l.unitPriceExcTax.value_or(0.0)), "lineSale"),
-                               labelledValue(QStringLiteral("Cost:"), amount(SalesProfitReportOldController::unitCost(l)), "lineCost")}, last, "lineBox", 120));
-    }
-    h->addWidget(tableCell(items, false), kStretch[3]);
-    h->addWidget(tableCell(margins, true), kStretch[4]);
+        return ItemAndMargin{{reportText(productName(l), {.size = 14, .weight = 500}, "lineName"),
+                              labelledValue(QStringLiteral("Qty:"), amount(l.quantity.value_or(0.0)), "lineQty")},
+                             {labelledValue(QStringLiteral("Profit:"), amount(SalesProfitReportOldController::lineProfit(l)), "lineProfit"),
+                              labelledValue(QStringLiteral("MRP:"), amount(l.unitMrp.value_or(0.0)), "lineMrp"),
+                              labelledValue(QStringLiteral("Sale:"), amount(l.unitPriceExcTax.value_or(0.0)), "lineSale"),
+                              labelledValue(QStringLiteral("Cost:"), amount(SalesProfitReportOldController::unitCost(l)), "lineCost")}};
+    }, "lineBox", 120, kStretch[3], kStretch[4]);
     return row;
 }
 
@@ -102,10 +84,8 @@ QWidget* mobileCard(const SaleModel& s, int sn) {
     v->addWidget(dividerLine());
     QList<QWidget*> boxes;
     for (const ItemLine& l : s.itemLines.value_or(QList<ItemLine>())) {
-        auto* box = roundedBox("lineCard");
-        auto* bv = new QVBoxLayout(box);
-        bv->setContentsMargins(8, 6, 8, 6);
-        bv->setSpacing(2);
+        QVBoxLayout* bv = nullptr;
+        QWidget* box = itemCard("lineCard", &bv);
         bv->addWidget(reportText(productName(l) + QStringLiteral(" x ") + QString::number(l.quantity.value_or(0.0), 'f', 0), {.size = 14, .weight = 600},
                            "lineNameQty"));
         // The profit at the price before tax, as "Total Profit" adds it up.
@@ -126,7 +106,7 @@ QWidget* totalsTable(const SalesProfitTotals& t, bool small) {
     auto* box = roundedBox("totalsTable");
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(12, 8, 12, 8);
-    const QColor green = QColor::fromRgba(kGreen), orange = QColor::fromRgba(kOrange);
+    const QColor green = QColor::fromRgba(kProfitGreen), orange = QColor::fromRgba(kProfitOrange);
     const struct {
         const char* caption;
         double value;

@@ -192,14 +192,7 @@ QCoro::Task<bool> AddQuotationController::searchProductWithSku(QString sku) {
 }
 
 QList<ProductVariationModel> AddQuotationController::batchesFor(const ProductModel& product) const {
-    QList<ProductVariationModel> out;
-    const QString here = selectedLocation.value().id.value_or(QString());
-    for (const ProductVariationModel& v : product.variationLines.value_or(QList<ProductVariationModel>{})) {
-        if (product.isStockManaged.value_or(false) && !(v.inStock.value_or(0) > 0)) continue;
-        if (v.location && !v.location->isEmpty() && *v.location != here) continue;
-        out << v;
-    }
-    return out;
+    return sales_kit::batchesAt(product, selectedLocation.value().id.value_or(QString()));
 }
 
 QCoro::Task<> AddQuotationController::selectProductHandler(ProductModel product) {

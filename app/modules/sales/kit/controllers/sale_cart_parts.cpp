@@ -66,6 +66,16 @@ bool entryRowReady(document_lines::EntryRow& entry, EntryRowChecks checks) {
     return true;
 }
 
+QList<ProductVariationModel> batchesAt(const ProductModel& product, const QString& locationId) {
+    QList<ProductVariationModel> out;
+    for (const ProductVariationModel& v : product.variationLines.value_or(QList<ProductVariationModel>{})) {
+        if (product.isStockManaged.value_or(false) && !(v.inStock.value_or(0) > 0)) continue;
+        if (v.location && !v.location->isEmpty() && *v.location != locationId) continue;
+        out << v;
+    }
+    return out;
+}
+
 bool cartMaySave(bool cartEmpty, bool loading, bool customerChosen) {
     if (cartEmpty) {
         snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));

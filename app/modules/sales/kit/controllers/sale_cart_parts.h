@@ -47,6 +47,10 @@ bool entryRowReady(document_lines::EntryRow& entry, EntryRowChecks checks);
 // running, no customer. True when none applies.
 bool cartMaySave(bool cartEmpty, bool loading, bool customerChosen);
 
+// The batches of `product` a sale may take at the location `locationId`: those in stock (all of
+// them when the product's stock is not kept), of no location or of this one.
+QList<ProductVariationModel> batchesAt(const ProductModel& product, const QString& locationId);
+
 // The customer's address fields of a cart form (its customer…Controller members), shown from a stored
 // shipping address and sent as one.
 template <class Form>

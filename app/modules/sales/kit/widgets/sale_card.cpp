@@ -88,12 +88,7 @@ SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions act
     const bool draft = kind == SaleCardKind::draftLarge || kind == SaleCardKind::draftMobile;
     const bool saleReturn = kind == SaleCardKind::returnLarge || kind == SaleCardKind::returnMobile;
     const QColor ink = inkColor();
-    auto* outer = large ? static_cast<QBoxLayout*>(new QHBoxLayout(this)) : static_cast<QBoxLayout*>(new QVBoxLayout(this));
-    outer->setContentsMargins(12, 10, 12, 10);
-    outer->setSpacing(8);
-    auto* body = new QVBoxLayout;
-    body->setSpacing(6);
-    outer->addLayout(body, 1);
+    QVBoxLayout* body = cardBody(large);
 
     const QString date = sale.saleDate ? sale.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
     const QString number = QStringLiteral(" ") + sale.invoiceNo.value_or(QString());
@@ -137,11 +132,7 @@ SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions act
     customer->addWidget(customerName, 1);
     body->addLayout(customer);
 
-    auto* badges = new QHBoxLayout;
-    badges->setSpacing(6);
-    for (const QString& text : saleCardBadges(sale, !draft && !saleReturn)) badges->addWidget(cardBadge(text, QStringLiteral("saleBadge"), this));
-    badges->addStretch(1);
-    body->addLayout(badges);
+    addCardBadges(body, saleCardBadges(sale, !draft && !saleReturn), QStringLiteral("saleBadge"));
 
     const bool paid = sale.isPaid.value_or(false);
     const QColor tone = paid ? QColor::fromRgba(0xFF1E9E63) : QColor::fromRgba(palette::kError);
@@ -159,23 +150,46 @@ SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions act
     body->addLayout(amountRow);
     body->addStretch(1);
 
-    auto* controls = large ? static_cast<QBoxLayout*>(new QVBoxLayout) : static_cast<QBoxLayout*>(new QHBoxLayout);
-    controls->setSpacing(4);
     const QColor primary = ThemeHelper::primaryColor();
-    controls->addWidget(control(IconKind::arrowRight, primary, actions.view, {}, "viewButton", this));
-    controls->addWidget(control(IconKind::document, QColor::fromRgba(0xFF2D9CDB), actions.print, actions.printLong, "printButton", this));
-    controls->addWidget(control(IconKind::edit, QColor::fromRgba(0xFF1E9E63), actions.edit, actions.editLong, "editButton", this));
-    controls->addWidget(control(IconKind::remove, QColor::fromRgba(palette::kAccent), actions.remove, {}, "deleteButton", this));
+    QList<QWidget*> controls{control(IconKind::arrowRight, primary, actions.view, {}, "viewButton", this),
+                             control(IconKind::document, QColor::fromRgba(0xFF2D9CDB), actions.print, actions.printLong, "printButton", this),
+                             control(IconKind::edit, QColor::fromRgba(0xFF1E9E63), actions.edit, actions.editLong, "editButton", this),
+                             control(IconKind::remove, QColor::fromRgba(palette::kAccent), actions.remove, {}, "deleteButton", this)};
     // Its menu opens from the click below; a card without one shows the control off.
     IconButtonV2* more = control(IconKind::more, ink, actions.more ? std::function<void()>([] {}) : std::function<void()>(), {}, "moreButton", this);
     QObject::connect(more, &QAbstractButton::clicked, this, [more, fn = actions.more] {
         if (fn) fn(more);
     });
-    controls->addWidget(more);
-    if (large) controls->addStretch(1);
-    else controls->insertStretch(0, 1);
-    outer->addLayout(controls);
+    controls << more;
+    addCardControls(large, controls);
     setFixedHeight(heightOf(kind));
+}
+
+QVBoxLayout* ListCardFrame::cardBody(bool wide) {
+    auto* outer = wide ? static_cast<QBoxLayout*>(new QHBoxLayout(this)) : static_cast<QBoxLayout*>(new QVBoxLayout(this));
+    outer->setContentsMargins(12, 10, 12, 10);
+    outer->setSpacing(8);
+    auto* body = new QVBoxLayout;
+    body->setSpacing(6);
+    outer->addLayout(body, 1);
+    return body;
+}
+
+void ListCardFrame::addCardControls(bool wide, const QList<QWidget*>& controls) {
+    auto* strip = wide ? static_cast<QBoxLayout*>(new QVBoxLayout) : static_cast<QBoxLayout*>(new QHBoxLayout);
+    strip->setSpacing(4);
+    for (QWidget* w : controls) strip->addWidget(w);
+    if (wide) strip->addStretch(1);
+    else strip->insertStretch(0, 1);
+    static_cast<QBoxLayout*>(layout())->addLayout(strip);
+}
+
+void ListCardFrame::addCardBadges(QVBoxLayout* body, const QStringList& texts, const QString& name) {
+    auto* badges = new QHBoxLayout;
+    badges->setSpacing(6);
+    for (const QString& text : texts) badges->addWidget(cardBadge(text, name, this));
+    badges->addStretch(1);
+    body->addLayout(badges);
 }
 
 void ListCardFrame::paintEvent(QPaintEvent*) {

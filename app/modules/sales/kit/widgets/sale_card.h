@@ -5,8 +5,11 @@
 
 #include "app/data/models/sale_model.h"
 
+#include <QList>
 #include <QWidget>
 #include <functional>
+
+class QVBoxLayout;
 
 namespace kemora {
 template <class T>
@@ -28,7 +31,7 @@ QStringList saleCardBadges(const SaleModel& sale, bool withTreatment);
 QWidget* cardBadge(const QString& text, const QString& name, QWidget* parent);
 
 // The frame the sale and quotation cards share: a rounded card, white (or the dark theme's) with a
-// faint edge.
+// faint edge, its lines in a column and its controls beside them (wide) or under them.
 class ListCardFrame : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +39,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Lays the card out and returns the column its lines go in.
+    QVBoxLayout* cardBody(bool wide);
+    // The controls after the body: wide, a column from the top; else a row at the right.
+    void addCardControls(bool wide, const QList<QWidget*>& controls);
+    // A row of badges ("name") under the lines so far.
+    void addCardBadges(QVBoxLayout* body, const QStringList& texts, const QString& name);
 };
 
 struct SaleCardActions {

@@ -46,12 +46,7 @@ QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCard
     setObjectName(QStringLiteral("quotationCard"));
     setProperty("quotationId", q.id.value_or(QString()));
     const QColor ink = inkColor();
-    auto* outer = mobile ? static_cast<QBoxLayout*>(new QVBoxLayout(this)) : static_cast<QBoxLayout*>(new QHBoxLayout(this));
-    outer->setContentsMargins(12, 10, 12, 10);
-    outer->setSpacing(8);
-    auto* body = new QVBoxLayout;
-    body->setSpacing(6);
-    outer->addLayout(body, 1);
+    QVBoxLayout* body = cardBody(!mobile);
 
     const QString date = q.date ? q.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
     auto* when = new CustomText(date, {.size = 11, .color = withOpacity(ink, 0.7), .align = Qt::AlignRight | Qt::AlignVCenter}, this);
@@ -75,11 +70,7 @@ QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCard
     customer->addWidget(customerName, 1);
     body->addLayout(customer);
 
-    auto* badges = new QHBoxLayout;
-    badges->setSpacing(6);
-    for (const QString& text : quotationCardBadges(q, mobile)) badges->addWidget(sales_kit::cardBadge(text, QStringLiteral("quotationBadge"), this));
-    badges->addStretch(1);
-    body->addLayout(badges);
+    addCardBadges(body, quotationCardBadges(q, mobile), QStringLiteral("quotationBadge"));
 
     if (!mobile) {
         const SessionState* s = SessionState::current();
@@ -98,21 +89,17 @@ QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCard
     }
     body->addStretch(1);
 
-    auto* controls = mobile ? static_cast<QBoxLayout*>(new QHBoxLayout) : static_cast<QBoxLayout*>(new QVBoxLayout);
-    controls->setSpacing(4);
     const QColor primary = ThemeHelper::primaryColor();
-    controls->addWidget(quoteControl(IconKind::arrowRight, primary, actions.view, "viewButton", this, true));
-    if (!mobile) controls->addWidget(quoteControl(IconKind::document, QColor::fromRgba(0xFF2D9CDB), actions.print, "printButton", this));
-    controls->addWidget(quoteControl(IconKind::edit, QColor::fromRgba(0xFF1E9E63), actions.edit, "editButton", this));
-    controls->addWidget(quoteControl(IconKind::remove, QColor::fromRgba(palette::kAccent), actions.remove, "deleteButton", this));
+    QList<QWidget*> controls{quoteControl(IconKind::arrowRight, primary, actions.view, "viewButton", this, true)};
+    if (!mobile) controls << quoteControl(IconKind::document, QColor::fromRgba(0xFF2D9CDB), actions.print, "printButton", this);
+    controls << quoteControl(IconKind::edit, QColor::fromRgba(0xFF1E9E63), actions.edit, "editButton", this);
+    controls << quoteControl(IconKind::remove, QColor::fromRgba(palette::kAccent), actions.remove, "deleteButton", this);
     IconButtonV2* more = quoteControl(IconKind::more, ink, {}, "moreButton", this);
     QObject::connect(more, &QAbstractButton::clicked, this, [more, fn = actions.more] {
         if (fn) fn(more);
     });
-    controls->addWidget(more);
-    if (!mobile) controls->addStretch(1);
-    else controls->insertStretch(0, 1);
-    outer->addLayout(controls);
+    controls << more;
+    addCardControls(!mobile, controls);
     setFixedHeight(mobile ? kMobileHeight : kLargeHeight);
 }
 

@@ -7,6 +7,7 @@
 #include "app/data/models/bill_list_report_model.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/rx.h"
+#include "app/platform/ui/screen_routes.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,6 +33,28 @@ struct BillReportScreen {
     std::function<void(const QString&)> viewBill;
     bool mobileAccountColumns = false;  // the receivables' small-window account columns
 };
+
+// The screen over a controller of the two reports (its lists, grids, view switch, exports and
+// row actions); the caller adds its own buttons.
+template <class Controller>
+BillReportScreen billReportScreenOf(Controller* c, const QString& title) {
+    QPointer<Controller> self(c);
+    BillReportScreen s;
+    s.title = title;
+    s.owner = c;
+    s.selectedView = &c->selectedView;
+    s.viewTypes = c->viewTypes;
+    s.accounts = &c->accountList;
+    s.bills = &c->billList;
+    s.accountGrid = &c->accountGrid;
+    s.billGrid = &c->billGrid;
+    s.selectView = [self](int i, bool loading) { if (self) self->selectView(i, loading); };
+    s.exportPdf = [self](int i) { if (self) fire(self->exportToPdf(i)); };
+    s.exportCsv = [self](int i) { if (self) self->exportToCsv(i); };
+    s.openLedger = [self](const QString& id) { if (self) self->openLedger(id); };
+    s.viewBill = [self](const QString& id) { if (self) self->viewBill(id); };
+    return s;
+}
 
 QWidget* billReportLarge(const BillReportScreen& screen);
 QWidget* billReportMobile(const BillReportScreen& screen);

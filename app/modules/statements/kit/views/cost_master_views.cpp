@@ -15,8 +15,8 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
+#include "app/widgets/swap_body.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
@@ -118,17 +118,12 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
     add->setObjectName(QStringLiteral("newButton"));
     bar->addWidget(add);
     column->addLayout(bar);
-    auto* body = new QVBoxLayout;
-    column->addLayout(body, 1);
+    auto body = std::make_shared<SwapBody>();
+    body->place(column);
     column->addWidget(listPagerSlot(c, QString(), nullptr));
-    auto content = std::make_shared<QPointer<QWidget>>();
     GridModel* rows = o.rows(view);
-    auto show = [self, body, content, o, rows] {
-        if (QWidget* old = *content) {
-            body->removeWidget(old);
-            retireWidget(old);
-        }
-        if (!self) return;
+    auto show = [self, body, o, rows] {
+        if (!self) return body->clear();
         const ScrollingColumn pane = scrollingColumnToFill();
         auto* scroll = pane.scroll;
         auto* inner = pane.body;
@@ -162,8 +157,7 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
         }
         cards->addStretch(1);
         scroll->setWidget(inner);
-        *content = scroll;
-        body->addWidget(scroll, 1);
+        body->showWidget(scroll);
     };
     // The cards follow the list: a new page, and a record the form saved.
     QObject::connect(rows, &QAbstractItemModel::modelReset, view, show);

@@ -34,25 +34,12 @@ namespace {
 statements_kit::BillReportScreen receivableScreen(bool withFilter) {
     TotalReceivableController* c = Registry::instance().find<TotalReceivableController>();
     QPointer<TotalReceivableController> self(c);
-    statements_kit::BillReportScreen s;
-    s.title = QStringLiteral("Total Receivable");
-    s.owner = c;
-    s.selectedView = &c->selectedView;
-    s.viewTypes = c->viewTypes;
-    s.accounts = &c->accountList;
-    s.bills = &c->billList;
-    s.accountGrid = &c->accountGrid;
-    s.billGrid = &c->billGrid;
+    statements_kit::BillReportScreen s = statements_kit::billReportScreenOf(c, QStringLiteral("Total Receivable"));
     s.mobileAccountColumns = true;
-    s.selectView = [self](int i, bool loading) { if (self) self->selectView(i, loading); };
     if (withFilter) {
         s.refresh = [self] { if (self) fire(self->getData()); };
         s.filter = [self] { if (self) self->openFilterMenuHandler(); };
     }
-    s.exportPdf = [self](int i) { if (self) fire(self->exportToPdf(i)); };
-    s.exportCsv = [self](int i) { if (self) self->exportToCsv(i); };
-    s.openLedger = [self](const QString& id) { if (self) self->openLedger(id); };
-    s.viewBill = [self](const QString& id) { if (self) self->viewBill(id); };
     return s;
 }
 

@@ -11,6 +11,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
@@ -99,7 +100,7 @@ AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* paren
     buttons.save->setFixedSize(200, 45);
     f->addWidget(buttons.save);
     root->addWidget(footer);
-    voucherBusyCover(this, QStringLiteral("voucherBusy"), c->isSaving);
+    busyCover(this, QStringLiteral("voucherBusy"), c->isSaving);
     installVoucherKeys(this, {.altEnter = [] {}});
 
     rebuildRows();

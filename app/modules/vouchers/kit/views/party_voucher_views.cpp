@@ -8,6 +8,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -84,7 +85,7 @@ PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget*
 
     installVoucherKeys(this, {.altEnter = buttons.saveNow});
     // The payment form covers itself while it saves.
-    if (payment) voucherBusyCover(this, QStringLiteral("voucherBusy"), c->isSaving);
+    if (payment) busyCover(this, QStringLiteral("voucherBusy"), c->isSaving);
 
     rebuildRows();
     c->lines.subscribe(this, [this] { rebuildRows(); });

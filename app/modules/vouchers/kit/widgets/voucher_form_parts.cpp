@@ -11,7 +11,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
@@ -93,35 +92,6 @@ LongPressButton::LongPressButton(const QString& text, std::function<void()> onTa
 
 void LongPressButton::longPress() {
     if (m_onLongPress) m_onLongPress();
-}
-
-QWidget* voucherBusyCover(QWidget* over, const QString& name, const Rx<bool>& busy) {
-    auto* cover = new QLabel(over);
-    cover->setObjectName(name);
-    cover->setAlignment(Qt::AlignCenter);
-    const QPixmap icon(QStringLiteral(":/assets/icons/icon.png"));
-    if (icon.isNull()) cover->setText(QStringLiteral("…"));
-    else cover->setPixmap(icon.scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    cover->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
-    cover->hide();
-    // Follows its page's size; shown over everything while the form is busy.
-    struct Follow : QObject {
-        QWidget* cover;
-        explicit Follow(QWidget* c) : QObject(c), cover(c) {}
-        bool eventFilter(QObject* watched, QEvent* e) override {
-            if (e->type() == QEvent::Resize) cover->setGeometry(static_cast<QWidget*>(watched)->rect());
-            return false;
-        }
-    };
-    over->installEventFilter(new Follow(cover));
-    QPointer<QWidget> guard(cover);
-    busy.subscribe(cover, [guard, over, &busy] {
-        if (!guard) return;
-        guard->setGeometry(over->rect());
-        guard->setVisible(busy.value());
-        if (busy.value()) guard->raise();
-    });
-    return cover;
 }
 
 void openVoucherSaveSheet(VoucherForm* form) {

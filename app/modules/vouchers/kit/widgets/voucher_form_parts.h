@@ -59,10 +59,6 @@ private:
     bool m_held = false;
 };
 
-// The cover of a busy form ("<name>"): the program's icon over a dimmed page, taking no input, while
-// `busy` of the form is up.
-QWidget* voucherBusyCover(QWidget* over, const QString& name, const Rx<bool>& busy);
-
 // The small layouts' save sheet: "Date", "Voucher No (auto)", "Narration" and "Confirm", which closes
 // the sheet and saves.
 void openVoucherSaveSheet(VoucherForm* form);
