@@ -11,6 +11,7 @@
 
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/platform/ui/nested_navigator.h"
@@ -117,6 +118,16 @@ class TestListPauseBenchmark : public QObject {
         return false;
     }
 
+    // The user opens the purchases from a dashboard they see: its report in and the window painted.
+    // Going back to it (the row before) asks for its report again and a resize builds its other
+    // layout; left running, that answer, the charts it redraws and the old layout's teardown would
+    // fall into the opening's span as if the opening did them.
+    static bool dashboardSettled(QWidget* window, const QDeadlineTimer& deadline) {
+        auto* dashboard = Registry::instance().findIfRegistered<DashboardController>();
+        if (!waitFor([dashboard] { return !dashboard || !dashboard->isLoading.value(); }, deadline, "the dashboard's report")) return false;
+        return test::SettledPaint(window).wait(int(std::max<qint64>(1, deadline.remainingTime())));
+    }
+
     // The user picks `choice` ("All" or "25") on the pager: the longest pause from the choice until
     // the screen shows the new page and the window has painted it, of that whole span.
     void measure(QWidget* window, const ListScreen& screen, const std::function<void()>& input, int size, const QString& label) {
@@ -194,6 +205,7 @@ private Q_SLOTS:
             else fire(m_app->navigator()->pushNamed(list.route));
         };
         if (list.frameBound) {
+            QVERIFY2(dashboardSettled(window, QDeadlineTimer(kStepLimitMs)), "the dashboard's paint");
             measure(window, list, open, 25, list.name + QStringLiteral(", opening (25) in a ") + where);
             if (QTest::currentTestFailed()) return;
         } else {
