@@ -65,6 +65,11 @@ void loadFont(const QFont& font) {
 }
 
 constexpr int kRowGap = 2;
+// The staged showing's work in a piece: a row drawn ahead is one unit, the scroll bar three.
+constexpr int kRowWork = 1;
+constexpr int kBarWork = 3;
+constexpr int kPieceWork = 5;
+constexpr int kStageRestMs = 1;
 
 // The fonts a row is drawn in.
 QFont titleFont() { return appFont(13, 500); }
@@ -842,12 +847,16 @@ PickerPopup::PickerPopup(PickerCore* picker)
     m_list->verticalScrollBar()->setStyle(scrollStyle);
     m_list->viewport()->installEventFilter(this);
     setAutoFillBackground(true);
-    // Paced by a zero timer, a piece a turn, as the preparation on focus is (PickerCore::preparePopup).
+    // A rest of a millisecond before each piece, once what the last one left (its posted events) is
+    // done: paced by a zero timer alone the pieces ran back to back, the window busy through the
+    // whole showing (two milliseconds and more) as in one long turn; resting, the loop idles between
+    // them and serves what comes.
     m_stage = new QTimer(this);
     m_stage->setSingleShot(true);
-    m_stage->setInterval(0);
+    m_stage->setTimerType(Qt::PreciseTimer);
     connect(m_stage, &QTimer::timeout, this, [this] {
-        if (stageStep()) m_stage->start();
+        if (m_stage->interval() == 0) m_stage->start(kStageRestMs);
+        else if (stageStep()) m_stage->start(0);
     });
     hide();
 }
@@ -894,11 +903,13 @@ bool PickerPopup::prepareStep() {
 void PickerPopup::showRowsWhenReady(int highlight) {
     m_stageHighlight = highlight;
     restartStaging();
-    if (!m_stage->isActive()) m_stage->start();
+    if (!m_stage->isActive()) m_stage->start(0);
 }
 
 void PickerPopup::restartStaging() {
     m_stageStep = 0;
+    m_barDrawnAhead = false;
+    m_stageDrawn = 0;
     m_stageRows.clear();
     forgetDrawnAhead();
 }
@@ -917,22 +928,30 @@ bool PickerPopup::stageStep() {
     auto* view = static_cast<PickerRowsView*>(m_list);
     const int step = m_stageStep++;
     if (step == 0) {
+        // Placed and laid out, and every row on screen shaped (the first row's shaping is most of it).
         ensurePolished();
         place();
         layOutHidden();
         setHighlight(m_stageHighlight);
         m_stageRows = view->shownRows();
+        for (const auto& [index, rect] : m_stageRows) view->shapeAhead(index);
         return true;
     }
-    // Each row in two turns: its texts shaped, then the row drawn (its glyphs rendered).
-    const int piece = step - 1;
-    if (piece < 2 * int(m_stageRows.size())) {
-        const auto& [index, rect] = m_stageRows[size_t(piece / 2)];
-        if (piece % 2 == 0) view->shapeAhead(index);
-        else view->paintAhead(index, rect);
-        return true;
+    // The first row drawn alone (it renders most of the glyphs the rows share), then the others and
+    // the scroll bar a few at a time: each piece some tenths of a millisecond of work.
+    const bool bar = m_list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    if (m_stageDrawn < int(m_stageRows.size()) || (bar && !m_barDrawnAhead)) {
+        int work = 0;
+        const int budget = m_stageDrawn == 0 ? 1 : kPieceWork;
+        for (; m_stageDrawn < int(m_stageRows.size()) && work < budget; ++m_stageDrawn, work += kRowWork)
+            view->paintAhead(m_stageRows[size_t(m_stageDrawn)].first, m_stageRows[size_t(m_stageDrawn)].second);
+        if (m_stageDrawn == int(m_stageRows.size()) && bar && !m_barDrawnAhead && work + kBarWork <= budget) {
+            while (view->bar()->drawAhead()) {
+            }
+            m_barDrawnAhead = true;
+        }
+        if (work > 0 || m_barDrawnAhead) return true;
     }
-    if (m_list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn && view->bar()->drawAhead()) return true;
     showRows(m_stageHighlight);  // which ends the staging
     return false;
 }

@@ -743,14 +743,15 @@ private Q_SLOTS:
             if (event->type() == QEvent::Paint && object == list->viewport()) ++rowPaints;
         });
         qApp->installEventFilter(&watcher);
-        // The showing's pieces come one a tick of its timer: the first places the panel, the next two
-        // shape and draw its first row; the theme turns before the fourth.
+        // The showing's pieces come one a rest of its timer (a timeout after a wait; the zero ones
+        // between only let what a piece left be done): the first places the panel and shapes its
+        // rows, the second draws its first row; the theme turns before the third.
         const QList<QTimer*> pacers = picker->popup()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(pacers.size(), 1);
         int pieces = 0;
         bool turned = false;
         Watcher turner([&](QObject*, QEvent* event) {
-            if (!turnsDark || event->type() != QEvent::Timer || ++pieces != 4) return;
+            if (!turnsDark || event->type() != QEvent::Timer || pacers.constFirst()->interval() == 0 || ++pieces != 3) return;
             QApplication::setPalette(night);
             turned = !getThemeStatus();
         });
@@ -795,6 +796,37 @@ private Q_SLOTS:
                                                 .arg(differing).arg(at.x()).arg(at.y())
                                                 .arg(QColor::fromRgba(first.pixel(at)).name(QColor::HexArgb),
                                                      QColor::fromRgba(again.pixel(at)).name(QColor::HexArgb))));
+    }
+
+    // The showing's pieces leave the loop idle between them (blocked in its poll, ready for whatever
+    // comes): run back to back, a showing of a few milliseconds of work would hold the window as one
+    // long turn however short each piece.
+    void showingRestsBetweenItsPieces() {
+        Form form;
+        int rowsAsked = 0;
+        auto* picker = countingPicker(form.binding(), 60, &rowsAsked, [](const AccountModel&) {});
+        form.place(picker);
+        const QList<QTimer*> pacers = picker->popup()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(pacers.size(), 1);
+        test::PauseWatch watch;  // times the loop's poll
+        watch.start();
+        QVERIFY(watch.seesIdle());
+        QList<qint64> idleAtPiece;
+        // A piece runs at a timeout of the pacer after its rest (the zero ones only let a piece's
+        // posted events be done).
+        Watcher pieces([&](QObject*, QEvent* event) {
+            if (event->type() == QEvent::Timer && pacers.constFirst()->interval() > 0) idleAtPiece << test::loopIdleNs();
+        });
+        pacers.constFirst()->installEventFilter(&pieces);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
+        // Turned as the program's loop turns (QTRY_* would never let it wait for events).
+        QVERIFY(test::turnUntil([&] { return picker->isPopupOpen(); }));
+        pacers.constFirst()->removeEventFilter(&pieces);
+        watch.stop();
+        // Placed and shaped, the first row, the others with the scroll bar, then shown.
+        QVERIFY2(idleAtPiece.size() >= 4, qPrintable(QString::number(idleAtPiece.size())));
+        for (qsizetype i = 1; i < idleAtPiece.size(); ++i)
+            QVERIFY2(idleAtPiece[i] > idleAtPiece[i - 1], qPrintable(QStringLiteral("no rest before piece %1").arg(i + 1)));
     }
 
     // A new answer in place of a large one: the records left behind are freed off the window's thread
