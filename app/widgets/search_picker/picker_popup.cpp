@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace kemora {
@@ -69,7 +70,6 @@ constexpr int kRowGap = 2;
 constexpr int kRowWork = 1;
 constexpr int kBarWork = 3;
 constexpr int kPieceWork = 5;
-constexpr int kStageRestMs = 1;
 
 // The fonts a row is drawn in.
 QFont titleFont() { return appFont(13, 500); }
@@ -606,10 +606,16 @@ public:
         connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { viewport()->update(); });
     }
 
+    // A row's height depends only on its texts, which change only with a reset of the options: each
+    // row is measured once an answer (the showing places, scrolls and paints the same rows a few times
+    // over, and measuring reads the row's record through the picker).
     int rowHeight(int row) const {
+        if (const auto known = m_heights.find(row); known != m_heights.end()) return known->second;
         QStyleOptionViewItem option;
         initViewItemOption(&option);
-        return std::max(1, itemDelegate()->sizeHint(option, model()->index(row, 0)).height());
+        const int h = std::max(1, itemDelegate()->sizeHint(option, model()->index(row, 0)).height());
+        if (row >= 0 && row < rowCount()) m_heights.emplace(row, h);
+        return h;
     }
 
     QRect visualRect(const QModelIndex& index) const override {
@@ -700,10 +706,12 @@ public:
     }
 
     PanelScrollBar* bar() const { return static_cast<PanelScrollBar*>(verticalScrollBar()); }
+    void forgetHeights() { m_heights.clear(); }
 
     // New rows start at the top; their range is found at the next layout (or scrollTo), not here:
     // the view is given its model while the picker is still being built.
     void reset() override {
+        forgetHeights();
         QAbstractItemView::reset();
         verticalScrollBar()->setValue(0);
     }
@@ -722,7 +730,7 @@ protected:
         int y = firstY();
         for (int row = firstRow(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
             const QModelIndex index = model()->index(row, 0);
-            const int h = std::max(1, itemDelegate()->sizeHint(option, index).height());
+            const int h = rowHeight(row);
             option.rect = QRect(0, y, viewport()->width(), h);
             if (option.rect.intersects(event->rect())) {
                 if (const QImage* drawn = drawnAhead(row, option.rect)) painter.drawImage(option.rect.topLeft(), *drawn);
@@ -776,6 +784,7 @@ private:
         QImage image;
     };
     std::vector<Drawn> m_drawn;  // rows drawn ahead for the coming paint
+    mutable std::unordered_map<int, int> m_heights;  // the rows measured since the options' last reset
 
     // The first row from which `row` lies `space` pixels down (or as far down as the rows above allow).
     int firstAbove(int row, int space) const {
@@ -847,15 +856,14 @@ PickerPopup::PickerPopup(PickerCore* picker)
     m_list->verticalScrollBar()->setStyle(scrollStyle);
     m_list->viewport()->installEventFilter(this);
     setAutoFillBackground(true);
-    // A rest of a millisecond before each piece, once what the last one left (its posted events) is
-    // done: paced by a zero timer alone the pieces ran back to back, the window busy through the
-    // whole showing (two milliseconds and more) as in one long turn; resting, the loop idles between
-    // them and serves what comes.
+    // A rest before each piece (kRestMs): paced by a zero timer alone the pieces ran back to back,
+    // the window busy through the whole showing (two milliseconds and more) as in one long turn.
     m_stage = new QTimer(this);
+    m_stage->setObjectName(QStringLiteral("panelShowing"));
     m_stage->setSingleShot(true);
     m_stage->setTimerType(Qt::PreciseTimer);
     connect(m_stage, &QTimer::timeout, this, [this] {
-        if (m_stage->interval() == 0) m_stage->start(kStageRestMs);
+        if (m_stage->interval() == 0) m_stage->start(kRestMs);
         else if (stageStep()) m_stage->start(0);
     });
     hide();
@@ -872,6 +880,7 @@ void PickerPopup::beginOptionsChange() {
     // What was drawn ahead was for the options going; a staged showing starts again over the new ones.
     if (m_stage->isActive()) restartStaging();
     else forgetDrawnAhead();
+    static_cast<PickerRowsView*>(m_list)->forgetHeights();
     m_model->begin();
 }
 void PickerPopup::endOptionsChange() { m_model->end(); }

@@ -25,6 +25,11 @@ public:
     explicit PickerPopup(PickerCore* picker);
     ~PickerPopup() override;
 
+    // The rest before each piece of the panel's preparation and of its staged showing, taken once
+    // what the last piece posted is done: the loop idles between pieces instead of running them
+    // back to back as one long stretch of work.
+    static constexpr int kRestMs = 1;
+
     // Does the next piece of what the panel's first showing would do (its place under the window,
     // its style, its shadow), so that showing it is a short turn: true while pieces remain.
     bool prepareStep();
