@@ -571,14 +571,24 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const int band = m_strips.top.height();
-        p.drawImage(0, 0, m_strips.top);
-        p.drawImage(0, height() - band, m_strips.bottom);
-        // The side strips are as tall as the panel: copied in short runs (see paintInRuns).
-        paintInRuns(QRect(0, band, width(), m_strips.left.height()), [&](const QRect& run) {
-            const QRect from(0, run.top() - band, m_strips.left.width(), run.height());
-            p.drawImage(QPoint(0, run.top()), m_strips.left, from);
-            p.drawImage(QPoint(width() - m_strips.right.width(), run.top()), m_strips.right, from);
-        });
+        // Only what shows beside the panel, each part under a rectangle clip of its own. Drawn whole
+        // under the clip Qt gives this widget (its rectangle less the opaque panel over it, not a
+        // rectangle), the strips were blended by the raster engine's slow clipped path: about 40 % of
+        // the panel's first paint.
+        const QRect panel = rect().adjusted(kShadowReach, kShadowReach - kShadowDrop, -kShadowReach,
+                                            -kShadowReach - kShadowDrop);
+        const auto strip = [&](const QImage& image, const QPoint& at) {
+            for (const QRect& part : QRegion(QRect(at, image.size())).subtracted(panel))
+                // The tall parts in short runs (see paintInRuns).
+                paintInRuns(part, [&](const QRect& run) {
+                    p.setClipRect(run, Qt::ReplaceClip);
+                    p.drawImage(at, image);
+                });
+        };
+        strip(m_strips.top, QPoint(0, 0));
+        strip(m_strips.bottom, QPoint(0, height() - band));
+        strip(m_strips.left, QPoint(0, band));
+        strip(m_strips.right, QPoint(width() - m_strips.right.width(), band));
     }
 
 private:
