@@ -75,12 +75,10 @@ PickerCore::PickerCore(PickerLook look, PickerBinding binding, QWidget* parent)
     m_next = binding.nextFocusNode;
     // Ready before the field can take the focus, which starts the panel's preparation.
     m_prepare = new QTimer(this);
-    m_prepare->setObjectName(QStringLiteral("panelPreparation"));
     m_prepare->setSingleShot(true);
-    m_prepare->setTimerType(Qt::PreciseTimer);
+    m_prepare->setInterval(0);
     connect(m_prepare, &QTimer::timeout, this, [this] {
-        if (m_prepare->interval() == 0) m_prepare->start(PickerPopup::kRestMs);
-        else if (m_popup && m_popup->prepareStep()) m_prepare->start(0);
+        if (m_popup && m_popup->prepareStep()) preparePopup();
     });
 
     m_box = new DecoratedBox(this);
@@ -269,15 +267,12 @@ void PickerCore::updateFloatingLabel() {
     m_edit->setPlaceholderText(floated ? m_look.hintText : m_look.labelText);
 }
 
-// One piece at a time, so the window keeps painting while the panel is made ready. The pieces are
+// One piece a turn, so the window keeps painting while the panel is made ready. The pieces are
 // paced by a timer, not posted one after another: the loop runs every posted event before its
 // timers, so a chain of posted pieces could run two or three back to back ahead of a due timer
-// (a spinner's frame, an animation), holding the window for all of them at once. Each piece waits
-// for what the one before posted to be done and then rests (PickerPopup::kRestMs): the focus is
-// often followed by a key at once, and a piece run right behind the key's work made one stretch
-// of it.
+// (a spinner's frame, an animation), holding the window for all of them at once.
 void PickerCore::preparePopup() {
-    if (!m_prepare->isActive()) m_prepare->start(0);
+    if (!m_prepare->isActive()) m_prepare->start();
 }
 
 void PickerCore::closePopup() {

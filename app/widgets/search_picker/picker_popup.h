@@ -25,9 +25,9 @@ public:
     explicit PickerPopup(PickerCore* picker);
     ~PickerPopup() override;
 
-    // The rest before each piece of the panel's preparation and of its staged showing, taken once
-    // what the last piece posted is done: the loop idles between pieces instead of running them
-    // back to back as one long stretch of work.
+    // The rest before each piece of a staged showing, taken once what the last piece posted is
+    // done: the loop idles between pieces instead of running them back to back as one long
+    // stretch of work.
     static constexpr int kRestMs = 1;
 
     // Does the next piece of what the panel's first showing would do (its place under the window,

@@ -798,24 +798,15 @@ private Q_SLOTS:
                                                      QColor::fromRgba(again.pixel(at)).name(QColor::HexArgb))));
     }
 
-    // The panel's preparation on focus and an answer's staged showing leave the loop idle between
-    // their pieces (blocked in its poll, ready for whatever comes): run back to back, a few
-    // milliseconds of work would hold the window as one long turn however short each piece.
-    void panelPiecesRest_data() {
-        QTest::addColumn<QString>("pacer");
-        QTest::addColumn<int>("pieces");
-        QTest::newRow("preparation on focus") << QStringLiteral("panelPreparation") << 2;
-        // Placed and shaped, the first row, the others with the scroll bar, then shown.
-        QTest::newRow("an answer's showing") << QStringLiteral("panelShowing") << 4;
-    }
-    void panelPiecesRest() {
-        QFETCH(QString, pacer);
-        QFETCH(int, pieces);
+    // An answer's staged showing leaves the loop idle between its pieces (blocked in its poll, ready
+    // for whatever comes): run back to back, a few milliseconds of work would hold the window as one
+    // long turn however short each piece.
+    void showingRestsBetweenItsPieces() {
         Form form;
         int rowsAsked = 0;
         auto* picker = countingPicker(form.binding(), 60, &rowsAsked, [](const AccountModel&) {});
-        QTimer* timer = picker->findChild<QTimer*>(pacer);
-        if (!timer) timer = picker->popup()->findChild<QTimer*>(pacer);  // the panel is no child of it yet
+        form.place(picker);
+        auto* timer = picker->popup()->findChild<QTimer*>(QStringLiteral("panelShowing"));
         QVERIFY(timer);
         test::PauseWatch watch;  // times the loop's poll
         watch.start();
@@ -827,12 +818,13 @@ private Q_SLOTS:
             if (event->type() == QEvent::Timer && timer->interval() > 0) idleAtPiece << test::loopIdleNs();
         });
         timer->installEventFilter(&watcher);
-        form.place(picker);
-        if (pacer == QStringLiteral("panelShowing")) QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
         // Turned as the program's loop turns (QTRY_* would never let it wait for events).
-        QVERIFY(test::turnUntil([&] { return idleAtPiece.size() >= pieces && !timer->isActive(); }));
+        QVERIFY(test::turnUntil([&] { return picker->isPopupOpen(); }));
         timer->removeEventFilter(&watcher);
         watch.stop();
+        // Placed and shaped, the first row, the others with the scroll bar, then shown.
+        QVERIFY2(idleAtPiece.size() >= 4, qPrintable(QString::number(idleAtPiece.size())));
         for (qsizetype i = 1; i < idleAtPiece.size(); ++i)
             QVERIFY2(idleAtPiece[i] > idleAtPiece[i - 1], qPrintable(QStringLiteral("no rest before piece %1").arg(i + 1)));
     }
