@@ -25,11 +25,6 @@ public:
     explicit PickerPopup(PickerCore* picker);
     ~PickerPopup() override;
 
-    // The rest before each piece of a staged showing, taken once what the last piece posted is
-    // done: the loop idles between pieces instead of running them back to back as one long
-    // stretch of work.
-    static constexpr int kRestMs = 1;
-
     // Does the next piece of what the panel's first showing would do (its place under the window,
     // its style, its shadow), so that showing it is a short turn: true while pieces remain.
     bool prepareStep();
@@ -67,6 +62,10 @@ private:
     QPointer<QWidget> m_shadow;  // its shadow: a sibling under it, drawn from one blurred picture
     PickerOptionsModel* m_model;
     QAbstractItemView* m_list;
+    // The rest before each piece of a staged showing, taken once what the last piece posted is
+    // done: the loop idles between pieces instead of running them back to back as one long
+    // stretch of work.
+    static constexpr int kRestMs = 1;
     QTimer* m_stage = nullptr;  // the next piece of a staged showing
     int m_stageStep = 0;
     int m_stageHighlight = 0;
