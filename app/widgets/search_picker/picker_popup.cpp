@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace kemora {
@@ -65,6 +66,10 @@ void loadFont(const QFont& font) {
 }
 
 constexpr int kRowGap = 2;
+// The staged showing's work in a piece: a row drawn ahead is one unit, the scroll bar three.
+constexpr int kRowWork = 1;
+constexpr int kBarWork = 3;
+constexpr int kPieceWork = 5;
 
 // The fonts a row is drawn in.
 QFont titleFont() { return appFont(13, 500); }
@@ -566,14 +571,24 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const int band = m_strips.top.height();
-        p.drawImage(0, 0, m_strips.top);
-        p.drawImage(0, height() - band, m_strips.bottom);
-        // The side strips are as tall as the panel: copied in short runs (see paintInRuns).
-        paintInRuns(QRect(0, band, width(), m_strips.left.height()), [&](const QRect& run) {
-            const QRect from(0, run.top() - band, m_strips.left.width(), run.height());
-            p.drawImage(QPoint(0, run.top()), m_strips.left, from);
-            p.drawImage(QPoint(width() - m_strips.right.width(), run.top()), m_strips.right, from);
-        });
+        // Only what shows beside the panel, each part under a rectangle clip of its own. Drawn whole
+        // under the clip Qt gives this widget (its rectangle less the opaque panel over it, not a
+        // rectangle), the strips were blended by the raster engine's slow clipped path: about 40 % of
+        // the panel's first paint.
+        const QRect panel = rect().adjusted(kShadowReach, kShadowReach - kShadowDrop, -kShadowReach,
+                                            -kShadowReach - kShadowDrop);
+        const auto strip = [&](const QImage& image, const QPoint& at) {
+            for (const QRect& part : QRegion(QRect(at, image.size())).subtracted(panel))
+                // The tall parts in short runs (see paintInRuns).
+                paintInRuns(part, [&](const QRect& run) {
+                    p.setClipRect(run, Qt::ReplaceClip);
+                    p.drawImage(at, image);
+                });
+        };
+        strip(m_strips.top, QPoint(0, 0));
+        strip(m_strips.bottom, QPoint(0, height() - band));
+        strip(m_strips.left, QPoint(0, band));
+        strip(m_strips.right, QPoint(width() - m_strips.right.width(), band));
     }
 
 private:
@@ -601,10 +616,16 @@ public:
         connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { viewport()->update(); });
     }
 
+    // A row's height depends only on its texts, which change only with a reset of the options: each
+    // row is measured once an answer (the showing places, scrolls and paints the same rows a few times
+    // over, and measuring reads the row's record through the picker).
     int rowHeight(int row) const {
+        if (const auto known = m_heights.find(row); known != m_heights.end()) return known->second;
         QStyleOptionViewItem option;
         initViewItemOption(&option);
-        return std::max(1, itemDelegate()->sizeHint(option, model()->index(row, 0)).height());
+        const int h = std::max(1, itemDelegate()->sizeHint(option, model()->index(row, 0)).height());
+        if (row >= 0 && row < rowCount()) m_heights.emplace(row, h);
+        return h;
     }
 
     QRect visualRect(const QModelIndex& index) const override {
@@ -695,10 +716,12 @@ public:
     }
 
     PanelScrollBar* bar() const { return static_cast<PanelScrollBar*>(verticalScrollBar()); }
+    void forgetHeights() { m_heights.clear(); }
 
     // New rows start at the top; their range is found at the next layout (or scrollTo), not here:
     // the view is given its model while the picker is still being built.
     void reset() override {
+        forgetHeights();
         QAbstractItemView::reset();
         verticalScrollBar()->setValue(0);
     }
@@ -717,7 +740,7 @@ protected:
         int y = firstY();
         for (int row = firstRow(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
             const QModelIndex index = model()->index(row, 0);
-            const int h = std::max(1, itemDelegate()->sizeHint(option, index).height());
+            const int h = rowHeight(row);
             option.rect = QRect(0, y, viewport()->width(), h);
             if (option.rect.intersects(event->rect())) {
                 if (const QImage* drawn = drawnAhead(row, option.rect)) painter.drawImage(option.rect.topLeft(), *drawn);
@@ -771,6 +794,7 @@ private:
         QImage image;
     };
     std::vector<Drawn> m_drawn;  // rows drawn ahead for the coming paint
+    mutable std::unordered_map<int, int> m_heights;  // the rows measured since the options' last reset
 
     // The first row from which `row` lies `space` pixels down (or as far down as the rows above allow).
     int firstAbove(int row, int space) const {
@@ -842,12 +866,15 @@ PickerPopup::PickerPopup(PickerCore* picker)
     m_list->verticalScrollBar()->setStyle(scrollStyle);
     m_list->viewport()->installEventFilter(this);
     setAutoFillBackground(true);
-    // Paced by a zero timer, a piece a turn, as the preparation on focus is (PickerCore::preparePopup).
+    // A rest before each piece (kRestMs): paced by a zero timer alone the pieces ran back to back,
+    // the window busy through the whole showing (two milliseconds and more) as in one long turn.
     m_stage = new QTimer(this);
+    m_stage->setObjectName(QStringLiteral("panelShowing"));
     m_stage->setSingleShot(true);
-    m_stage->setInterval(0);
+    m_stage->setTimerType(Qt::PreciseTimer);
     connect(m_stage, &QTimer::timeout, this, [this] {
-        if (stageStep()) m_stage->start();
+        if (m_stage->interval() == 0) m_stage->start(kRestMs);
+        else if (stageStep()) m_stage->start(0);
     });
     hide();
 }
@@ -863,6 +890,7 @@ void PickerPopup::beginOptionsChange() {
     // What was drawn ahead was for the options going; a staged showing starts again over the new ones.
     if (m_stage->isActive()) restartStaging();
     else forgetDrawnAhead();
+    static_cast<PickerRowsView*>(m_list)->forgetHeights();
     m_model->begin();
 }
 void PickerPopup::endOptionsChange() { m_model->end(); }
@@ -894,11 +922,13 @@ bool PickerPopup::prepareStep() {
 void PickerPopup::showRowsWhenReady(int highlight) {
     m_stageHighlight = highlight;
     restartStaging();
-    if (!m_stage->isActive()) m_stage->start();
+    if (!m_stage->isActive()) m_stage->start(0);
 }
 
 void PickerPopup::restartStaging() {
     m_stageStep = 0;
+    m_barDrawnAhead = false;
+    m_stageDrawn = 0;
     m_stageRows.clear();
     forgetDrawnAhead();
 }
@@ -917,22 +947,30 @@ bool PickerPopup::stageStep() {
     auto* view = static_cast<PickerRowsView*>(m_list);
     const int step = m_stageStep++;
     if (step == 0) {
+        // Placed and laid out, and every row on screen shaped (the first row's shaping is most of it).
         ensurePolished();
         place();
         layOutHidden();
         setHighlight(m_stageHighlight);
         m_stageRows = view->shownRows();
+        for (const auto& [index, rect] : m_stageRows) view->shapeAhead(index);
         return true;
     }
-    // Each row in two turns: its texts shaped, then the row drawn (its glyphs rendered).
-    const int piece = step - 1;
-    if (piece < 2 * int(m_stageRows.size())) {
-        const auto& [index, rect] = m_stageRows[size_t(piece / 2)];
-        if (piece % 2 == 0) view->shapeAhead(index);
-        else view->paintAhead(index, rect);
-        return true;
+    // The first row drawn alone (it renders most of the glyphs the rows share), then the others and
+    // the scroll bar a few at a time: each piece some tenths of a millisecond of work.
+    const bool bar = m_list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    if (m_stageDrawn < int(m_stageRows.size()) || (bar && !m_barDrawnAhead)) {
+        int work = 0;
+        const int budget = m_stageDrawn == 0 ? 1 : kPieceWork;
+        for (; m_stageDrawn < int(m_stageRows.size()) && work < budget; ++m_stageDrawn, work += kRowWork)
+            view->paintAhead(m_stageRows[size_t(m_stageDrawn)].first, m_stageRows[size_t(m_stageDrawn)].second);
+        if (m_stageDrawn == int(m_stageRows.size()) && bar && !m_barDrawnAhead && work + kBarWork <= budget) {
+            while (view->bar()->drawAhead()) {
+            }
+            m_barDrawnAhead = true;
+        }
+        if (work > 0 || m_barDrawnAhead) return true;
     }
-    if (m_list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn && view->bar()->drawAhead()) return true;
     showRows(m_stageHighlight);  // which ends the staging
     return false;
 }

@@ -30,8 +30,9 @@ public:
     bool prepareStep();
     // Places the panel under the field and shows it over the picker's current options.
     void showRows(int highlight);
-    // The same, a piece a turn: the panel placed and laid out while hidden, the rows on screen and
-    // the scroll bar drawn ahead, then shown, so that no turn holds the whole first paint.
+    // The same, a piece at a time with the loop left idle between pieces: the panel placed and laid
+    // out while hidden with its rows shaped, the rows on screen and the scroll bar drawn ahead, then
+    // shown, so that no stretch of the window's work holds the whole first paint.
     void showRowsWhenReady(int highlight);
     // A staged showing not yet done is dropped (the panel is closed, or shown at once).
     void cancelShowing();
@@ -61,9 +62,15 @@ private:
     QPointer<QWidget> m_shadow;  // its shadow: a sibling under it, drawn from one blurred picture
     PickerOptionsModel* m_model;
     QAbstractItemView* m_list;
+    // The rest before each piece of a staged showing, taken once what the last piece posted is
+    // done: the loop idles between pieces instead of running them back to back as one long
+    // stretch of work.
+    static constexpr int kRestMs = 1;
     QTimer* m_stage = nullptr;  // the next piece of a staged showing
     int m_stageStep = 0;
     int m_stageHighlight = 0;
+    bool m_barDrawnAhead = false;
+    int m_stageDrawn = 0;  // the rows drawn ahead so far
     std::vector<std::pair<int, QRect>> m_stageRows;  // the rows to draw ahead and their places
 };
 

@@ -743,14 +743,15 @@ private Q_SLOTS:
             if (event->type() == QEvent::Paint && object == list->viewport()) ++rowPaints;
         });
         qApp->installEventFilter(&watcher);
-        // The showing's pieces come one a tick of its timer: the first places the panel, the next two
-        // shape and draw its first row; the theme turns before the fourth.
+        // The showing's pieces come one a rest of its timer (a timeout after a wait; the zero ones
+        // between only let what a piece left be done): the first places the panel and shapes its
+        // rows, the second draws its first row; the theme turns before the third.
         const QList<QTimer*> pacers = picker->popup()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(pacers.size(), 1);
         int pieces = 0;
         bool turned = false;
         Watcher turner([&](QObject*, QEvent* event) {
-            if (!turnsDark || event->type() != QEvent::Timer || ++pieces != 4) return;
+            if (!turnsDark || event->type() != QEvent::Timer || pacers.constFirst()->interval() == 0 || ++pieces != 3) return;
             QApplication::setPalette(night);
             turned = !getThemeStatus();
         });
@@ -795,6 +796,63 @@ private Q_SLOTS:
                                                 .arg(differing).arg(at.x()).arg(at.y())
                                                 .arg(QColor::fromRgba(first.pixel(at)).name(QColor::HexArgb),
                                                      QColor::fromRgba(again.pixel(at)).name(QColor::HexArgb))));
+    }
+
+    // An answer's staged showing leaves the loop idle between its pieces (blocked in its poll, ready
+    // for whatever comes): run back to back, a few milliseconds of work would hold the window as one
+    // long turn however short each piece.
+    void showingRestsBetweenItsPieces() {
+        Form form;
+        int rowsAsked = 0;
+        auto* picker = countingPicker(form.binding(), 60, &rowsAsked, [](const AccountModel&) {});
+        form.place(picker);
+        auto* timer = picker->popup()->findChild<QTimer*>(QStringLiteral("panelShowing"));
+        QVERIFY(timer);
+        test::PauseWatch watch;  // times the loop's poll
+        watch.start();
+        QVERIFY(watch.seesIdle());
+        // A piece runs at a timeout after the pacer's rest; its zero timeouts only let what a piece
+        // posted be done first.
+        QList<qint64> idleAtPiece;
+        Watcher watcher([&](QObject*, QEvent* event) {
+            if (event->type() == QEvent::Timer && timer->interval() > 0) idleAtPiece << test::loopIdleNs();
+        });
+        timer->installEventFilter(&watcher);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
+        // Turned as the program's loop turns (QTRY_* would never let it wait for events).
+        QVERIFY(test::turnUntil([&] { return picker->isPopupOpen(); }));
+        timer->removeEventFilter(&watcher);
+        watch.stop();
+        // Placed and shaped, the first row, the others with the scroll bar, then shown.
+        QVERIFY2(idleAtPiece.size() >= 4, qPrintable(QString::number(idleAtPiece.size())));
+        for (qsizetype i = 1; i < idleAtPiece.size(); ++i)
+            QVERIFY2(idleAtPiece[i] > idleAtPiece[i - 1], qPrintable(QStringLiteral("no rest before piece %1").arg(i + 1)));
+    }
+
+    // Rows are measured once an answer: a new answer's rows have their own heights.
+    void newAnswerRowsHaveTheirHeights() {
+        Form form;
+        PickerKind<AccountModel> kind;
+        kind.row = [](const AccountModel& a) { return PickerRow{a.name.value_or(QString()), a.phone.value_or(QString()), {}}; };
+        kind.display = [](const AccountModel& a) { return a.name.value_or(QString()); };
+        // "a" answers rows of two lines, "ab" rows of one.
+        kind.fetch = [](QString text) {
+            QList<AccountModel> records = namedAccounts(30);
+            for (AccountModel& r : records) r.phone = text == QStringLiteral("a") ? std::optional<QString>(QStringLiteral("98765")) : std::nullopt;
+            return readyAnswer(std::move(records));
+        };
+        auto* picker = new SearchPicker<AccountModel>(std::move(kind), form.binding(), [](const AccountModel&) {});
+        form.place(picker);
+        QAbstractItemView* list = picker->popup()->list();
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("a"));
+        QTRY_VERIFY(picker->isPopupOpen());
+        const int twoLines = list->visualRect(list->model()->index(0, 0)).height();
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("b"));
+        QTRY_VERIFY(picker->isPopupOpen() && picker->rowAt(0).subtitle.isEmpty());
+        const int oneLine = list->visualRect(list->model()->index(0, 0)).height();
+        QCOMPARE(twoLines, 54);
+        QCOMPARE(oneLine, 42);
+        QCOMPARE(list->visualRect(list->model()->index(1, 0)).top(), oneLine);
     }
 
     // A new answer in place of a large one: the records left behind are freed off the window's thread

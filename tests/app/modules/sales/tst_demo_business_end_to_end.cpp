@@ -226,6 +226,10 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(purchase->productLines.size(), 1);
         const QString purchaseTotal = purchase->amountText(purchase->grandTotal());
+        // The screen hands the focus back to the item field a turn after the line is added: the
+        // shortcut is the screen's while its field has the focus, as where a person presses it.
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(test::shown<PickerCore>(window, QStringLiteral("entry_item"))->lineEdit()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
         add_purchase::PurchasePaymentLinesView* sheet = nullptr;
         QTRY_VERIFY((sheet = test::shown<add_purchase::PurchasePaymentLinesView>(window)) != nullptr);
