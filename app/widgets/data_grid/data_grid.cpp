@@ -173,6 +173,11 @@ void DataGrid::build(GridModel* model) {
         m_valueNeedsKnown = false;
         adoptPreparedRows();
         applyWidths();
+        // The views lay themselves out after a reset at their next paint, and what that layout asks
+        // for (the rows and the bar again) is then a second repaint a turn later: laid out now, the
+        // reset is one repaint.
+        for (QTableView* v : m_views)
+            if (v->isVisible()) v->doItemsLayout();
     });
     model->addPendingRowsWork(this, [this](const QList<GridRow>& rows, bool fresh) { return prepareRows(rows, fresh); });
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, rowsChanged);

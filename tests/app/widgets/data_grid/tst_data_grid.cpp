@@ -15,6 +15,7 @@
 #include "app/widgets/placeholders.h"
 #include "tests/app/widgets/data_grid/grid_fixture.h"
 #include "tests/support/coro.h"
+#include "tests/support/settled_paint.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
@@ -599,6 +600,60 @@ private Q_SLOTS:
         const QImage got = back.grab().toImage(), want = fresh.grab().toImage();
         QCOMPARE(got.size(), want.size());
         QVERIFY(got == want);
+    }
+
+    // A new list on a shown grid is one repaint of its panes: the views' own layout after the reset
+    // is done with it, not inside its paint, where its repaint of the panes and bar came a turn later.
+    void newRowsRepaintThePanesOnce_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addRow("a page after a page") << 25 << 25;
+        QTest::addRow("more rows than fit") << 25 << 400;
+        QTest::addRow("a short page after a long one") << 3000 << 25;
+    }
+    void newRowsRepaintThePanesOnce() {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const QList<GridColumn> columns = test::salesColumns();
+        RxList<GridRow> list;
+        list.assign(test::salesRows(before));
+        ListGridState state;
+        state.tableColumns = columns;
+        QWidget window;
+        auto* rows = new RecordTableModel<GridRow>(columns, [](const GridRow& r) { return r; }, &window);
+        rows->buildLargeListsInSteps();
+        rows->bind(list);
+        auto* l = new QVBoxLayout(&window);
+        auto* frame = new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .returnInTurns = true});
+        l->addWidget(frame);
+        window.resize(1200, 640);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DataGrid* grid = frame->grid();
+        QVERIFY(grid);
+        QVERIFY(test::waitUntil([&] { return !rows->isBuildingRows() && rows->rowCount() == before; }));
+        test::SettledPaint settled(&window);
+        QVERIFY(settled.wait(5000));
+
+        // Each pane's rows and the shown bar, painted from the reset until the window has settled.
+        struct Painted : QObject {
+            QMap<QObject*, int> paints;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Paint) ++paints[o];
+                return false;
+            }
+        } painted;
+        QList<QWidget*> watched;
+        for (DataGrid::Pane p : {DataGrid::startPane, DataGrid::middlePane})
+            watched.append(grid->view(p)->viewport());
+        watched.append(grid->view(DataGrid::endPane)->verticalScrollBar());
+        for (QWidget* w : watched) w->installEventFilter(&painted);
+        list.assign(test::salesRows(after));
+        QVERIFY(test::waitUntil([&] { return !rows->isBuildingRows() && rows->rowCount() == after; }));
+        QVERIFY(settled.wait(5000));
+        for (QWidget* w : watched)
+            if (w->isVisible()) QVERIFY2(painted.paints.value(w) <= 1, qPrintable(QStringLiteral("%1 painted %2 times").arg(w->metaObject()->className()).arg(painted.paints.value(w))));
+        QCOMPARE(painted.paints.value(grid->view(DataGrid::middlePane)->viewport()), 1);
     }
 
     // The veil over a list that loads stays up over the rows before until the load's own rows are
