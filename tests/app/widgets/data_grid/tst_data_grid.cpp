@@ -16,6 +16,7 @@
 #include "tests/app/widgets/data_grid/grid_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_paint.h"
+#include "tests/support/settled_paint.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
@@ -604,6 +605,7 @@ private Q_SLOTS:
 
     // A new list on a shown grid is one repaint of its panes: the views' own layout after the reset
     // is done with it, not inside its paint, where its repaint of the panes and bar came a turn later.
+    // The titles and filter boxes, the same under the new rows, are not painted again.
     void newRowsRepaintThePanesOnce_data() {
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
@@ -631,11 +633,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         DataGrid* grid = frame->grid();
         QVERIFY(grid);
+        // A list of rows before this one, so that the header has been through a reset of its own.
+        list.assign(test::salesRows(before));
         QVERIFY(test::waitUntil([&] { return !rows->isBuildingRows() && rows->rowCount() == before; }));
         test::SettledPaint settled(&window);
         QVERIFY(settled.wait(5000));
 
-        // Each pane's rows and the shown bar, painted from the reset until the window has settled.
+        // What is painted from the new list until the window has settled.
         struct Painted : QObject {
             QMap<QObject*, int> paints;
             bool eventFilter(QObject* o, QEvent* e) override {
@@ -643,17 +647,76 @@ private Q_SLOTS:
                 return false;
             }
         } painted;
-        QList<QWidget*> watched;
-        for (DataGrid::Pane p : {DataGrid::startPane, DataGrid::middlePane})
-            watched.append(grid->view(p)->viewport());
-        watched.append(grid->view(DataGrid::endPane)->verticalScrollBar());
-        for (QWidget* w : watched) w->installEventFilter(&painted);
+        QList<QWidget*> panes{grid->view(DataGrid::startPane)->viewport(), grid->view(DataGrid::middlePane)->viewport(),
+                              grid->view(DataGrid::endPane)->verticalScrollBar()};
+        QList<QWidget*> titles;
+        for (DataGrid::Pane p : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+            titles.append(grid->header(p)->viewport());
+            for (QLineEdit* box : grid->header(p)->findChildren<QLineEdit*>()) titles.append(box);
+        }
+        for (QWidget* w : panes + titles) w->installEventFilter(&painted);
+        const auto widths = [&] {
+            QList<int> out;
+            for (int c = 0; c < columns.size(); ++c) out.append(grid->header(DataGrid::middlePane)->sectionSize(c) + grid->header(DataGrid::startPane)->sectionSize(c));
+            return out;
+        };
+        const QList<int> widthsBefore = widths();
         list.assign(test::salesRows(after));
         QVERIFY(test::waitUntil([&] { return !rows->isBuildingRows() && rows->rowCount() == after; }));
         QVERIFY(settled.wait(5000));
-        for (QWidget* w : watched)
+        QCOMPARE(widths(), widthsBefore);  // else the titles would have moved
+        for (QWidget* w : panes)
             if (w->isVisible()) QVERIFY2(painted.paints.value(w) <= 1, qPrintable(QStringLiteral("%1 painted %2 times").arg(w->metaObject()->className()).arg(painted.paints.value(w))));
         QCOMPARE(painted.paints.value(grid->view(DataGrid::middlePane)->viewport()), 1);
+        for (QWidget* w : titles)
+            QVERIFY2(!painted.paints.value(w), qPrintable(QStringLiteral("%1 %2 painted").arg(w->metaObject()->className(), w->objectName())));
+    }
+
+    // New columns under the same number of titles are painted again, as a grid built with them shows
+    // them.
+    void renamedColumnsShowTheirTitles() {
+        QList<GridColumn> columns = test::salesColumns();
+        const auto build = [](QWidget& window, GridModel* rows) {
+            auto* l = new QVBoxLayout(&window);
+            auto* grid = new DataGrid(rows, {.filterRow = true});
+            l->addWidget(grid);
+            window.resize(1200, 400);
+            window.show();
+            return grid;
+        };
+        QWidget window;
+        auto* rows = new GridModel(columns, &window);
+        rows->setRows(test::salesRows(5));
+        DataGrid* grid = build(window, rows);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        rows->setRows(test::salesRows(5));  // a reset under the same titles first
+        test::SettledPaint settled(&window);
+        QVERIFY(settled.wait(5000));
+        QWidget* titles = grid->header(DataGrid::middlePane)->viewport();
+        struct Painted : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } painted;
+        titles->installEventFilter(&painted);
+        for (GridColumn& c : columns) c.title += QStringLiteral(" (new)");
+        rows->setColumns(columns);
+        rows->setRows(test::salesRows(5));
+        QVERIFY(settled.wait(5000));
+        QVERIFY(painted.paints > 0);
+
+        QWidget fresh;
+        auto* freshRows = new GridModel(columns, &fresh);
+        freshRows->setRows(test::salesRows(5));
+        DataGrid* freshGrid = build(fresh, freshRows);
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QVERIFY(test::queuedEventsHandled());
+        const QImage got = grid->header(DataGrid::middlePane)->grab().toImage();
+        const QImage want = freshGrid->header(DataGrid::middlePane)->grab().toImage();
+        QCOMPARE(got.size(), want.size());
+        QVERIFY(got == want);
     }
 
     // The veil over a list that loads stays up over the rows before until the load's own rows are
