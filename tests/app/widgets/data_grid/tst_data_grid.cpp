@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -599,6 +600,60 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         QVERIFY(test::queuedEventsHandled());
         const QImage got = back.grab().toImage(), want = fresh.grab().toImage();
+        QCOMPARE(got.size(), want.size());
+        QVERIFY(got == want);
+    }
+
+    // The grid's ground and rounded border, a plain fill inside the border's band, are the pixels of
+    // the antialiased rounded path drawn over the whole: at any size and radius, for the whole grid or
+    // a part of it repainted, light and dark.
+    void groundIsTheRoundedPathsPixels_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QRegion>("part");  // empty: the whole grid
+        for (const bool dark : {false, true}) {
+            const char* theme = dark ? "dark" : "light";
+            QTest::addRow("whole, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion();
+            QTest::addRow("square corners, %s", theme) << QSize(300, 200) << 0.0 << dark << QRegion();
+            QTest::addRow("half-pixel radius, %s", theme) << QSize(301, 203) << 7.5 << dark << QRegion();
+            QTest::addRow("a pane's rows, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion(1, 91, 400, 220);
+            QTest::addRow("across a corner, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion(600, 320, 40, 40);
+            QTest::addRow("an edge and the inside, %s", theme)
+                << QSize(640, 360) << 12.0 << dark << (QRegion(0, 100, 30, 50) | QRegion(200, 0, 100, 360));
+        }
+    }
+    void groundIsTheRoundedPathsPixels() {
+        QFETCH(QSize, size);
+        QFETCH(double, radius);
+        QFETCH(bool, dark);
+        QFETCH(QRegion, part);
+        QPalette palette = QApplication::style()->standardPalette();
+        if (dark) palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x28));
+        QApplication::setPalette(palette);
+        const auto restore = qScopeGuard([] { QApplication::setPalette(QApplication::style()->standardPalette()); });
+        DataGrid grid(test::salesColumns(), {.style = {.borderRadius = radius}});
+        grid.resize(size);
+        const QRegion region = part.isEmpty() ? QRegion(grid.rect()) : part;
+        const QColor untouched(0x12, 0x34, 0x56);
+        QImage got(size, QImage::Format_ARGB32_Premultiplied);
+        got.fill(untouched);
+        // The grid alone, not its panes; the part keeps its place (render puts the part's corner at the offset).
+        grid.render(&got, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
+
+        QImage want(size, QImage::Format_ARGB32_Premultiplied);
+        want.fill(untouched);
+        {
+            QPainter p(&want);
+            p.setClipRegion(region);
+            p.setRenderHint(QPainter::Antialiasing);
+            const GridStyle& style = grid.style();
+            QPainterPath path;
+            path.addRoundedRect(QRectF(QRect(QPoint(), size)).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+            p.fillPath(path, style.background);
+            p.setPen(style.border);
+            p.drawPath(path);
+        }
         QCOMPARE(got.size(), want.size());
         QVERIFY(got == want);
     }
