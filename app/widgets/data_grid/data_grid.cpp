@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
 
 namespace kemora {
 
@@ -173,6 +174,11 @@ void DataGrid::build(GridModel* model) {
         m_valueNeedsKnown = false;
         adoptPreparedRows();
         applyWidths();
+        // The views lay themselves out after a reset at their next paint, and what that layout asks
+        // for (the rows and the bar again) is then a second repaint a turn later: laid out now, the
+        // reset is one repaint.
+        for (QTableView* v : m_views)
+            if (v->isVisible()) v->doItemsLayout();
     });
     model->addPendingRowsWork(this, [this](const QList<GridRow>& rows, bool fresh) { return prepareRows(rows, fresh); });
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, rowsChanged);
@@ -478,8 +484,22 @@ void DataGrid::showEvent(QShowEvent* event) {
     applyWidths();
 }
 
-void DataGrid::paintEvent(QPaintEvent*) {
+void DataGrid::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    // Inside the rounded border's band the antialiased path covers every pixel whole and leaves the
+    // ground's own colour: there a plain fill draws the same pixels, and the path (its fill and its
+    // border) is drawn over the band alone. The grid's ground is painted under every repaint of its
+    // panes, and the path over the whole of it was a good part of such a repaint.
+    if (m_style.background.alpha() == 255) {
+        const int band = int(std::ceil(m_style.options.borderRadius)) + 2;
+        const QRect r = rect();
+        const QRegion inner = QRegion(r.adjusted(band, 2, -band, -2)) | QRegion(r.adjusted(2, band, -2, -band));
+        const QRegion plain = event->region() & inner;
+        for (const QRect& part : plain) p.fillRect(part, m_style.background);
+        const QRegion edge = event->region() - inner;
+        if (edge.isEmpty()) return;
+        p.setClipRegion(edge);
+    }
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;

@@ -39,6 +39,25 @@ QSize GridHeader::sizeHint() const {
     return s;
 }
 
+void GridHeader::reset() {
+    // New rows under the same columns (a page, a sort, a filter) leave the titles and the filter
+    // boxes as they were: the header's own reset would lay it out again and repaint all of it.
+    QList<std::pair<QString, int>> now = titles();
+    const bool same = !m_titles.isEmpty() && now == m_titles;
+    m_titles = std::move(now);
+    if (!same) QHeaderView::reset();
+}
+
+QList<std::pair<QString, int>> GridHeader::titles() const {
+    QList<std::pair<QString, int>> out;
+    if (!model()) return out;
+    const int columns = model()->columnCount();
+    out.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        out.append({model()->headerData(c, Qt::Horizontal).toString(), model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()});
+    return out;
+}
+
 void GridHeader::setFilterRowVisible(bool on) {
     if (m_filterRow == on) return;
     m_filterRow = on;

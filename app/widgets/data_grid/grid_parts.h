@@ -34,6 +34,7 @@ public:
     GridFilterType filterType(int logical) const { return m_types.value(logical, GridFilterType::contains); }
     QLineEdit* filterEditor(int logical);
     QSize sizeHint() const override;
+    void reset() override;
     void updateEditors();
     // At most `count` filter boxes made a turn (0: all at once), each later few in the turn after
     // the row has painted the last ones; the row keeps its height meanwhile. A box asked for by
@@ -60,6 +61,9 @@ private:
     int m_sortColumn = -1;
     SortDirection m_sortDirection = SortDirection::none;
     QHash<int, QLineEdit*> m_editors;
+    // The titles the header shows (text and alignment of each section), as at the last reset.
+    QList<std::pair<QString, int>> titles() const;
+    QList<std::pair<QString, int>> m_titles;
     void nextEditors();
     int m_editorsPerTurn = 0;
     int m_editorBudget = 0;  // boxes that may still be made in this turn

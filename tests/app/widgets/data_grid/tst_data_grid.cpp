@@ -15,6 +15,8 @@
 #include "app/widgets/placeholders.h"
 #include "tests/app/widgets/data_grid/grid_fixture.h"
 #include "tests/support/coro.h"
+#include "tests/support/settled_paint.h"
+#include "tests/support/settled_paint.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -638,6 +641,176 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         QVERIFY(test::queuedEventsHandled());
         const QImage got = back.grab().toImage(), want = fresh.grab().toImage();
+        QCOMPARE(got.size(), want.size());
+        QVERIFY(got == want);
+    }
+
+    // The grid's ground and rounded border, a plain fill inside the border's band, are the pixels of
+    // the antialiased rounded path drawn over the whole: at any size and radius, for the whole grid or
+    // a part of it repainted, light and dark.
+    void groundIsTheRoundedPathsPixels_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QRegion>("part");  // empty: the whole grid
+        for (const bool dark : {false, true}) {
+            const char* theme = dark ? "dark" : "light";
+            QTest::addRow("whole, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion();
+            QTest::addRow("square corners, %s", theme) << QSize(300, 200) << 0.0 << dark << QRegion();
+            QTest::addRow("half-pixel radius, %s", theme) << QSize(301, 203) << 7.5 << dark << QRegion();
+            QTest::addRow("a pane's rows, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion(1, 91, 400, 220);
+            QTest::addRow("across a corner, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion(600, 320, 40, 40);
+            QTest::addRow("an edge and the inside, %s", theme)
+                << QSize(640, 360) << 12.0 << dark << (QRegion(0, 100, 30, 50) | QRegion(200, 0, 100, 360));
+        }
+    }
+    void groundIsTheRoundedPathsPixels() {
+        QFETCH(QSize, size);
+        QFETCH(double, radius);
+        QFETCH(bool, dark);
+        QFETCH(QRegion, part);
+        QPalette palette = QApplication::style()->standardPalette();
+        if (dark) palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x28));
+        QApplication::setPalette(palette);
+        const auto restore = qScopeGuard([] { QApplication::setPalette(QApplication::style()->standardPalette()); });
+        DataGrid grid(test::salesColumns(), {.style = {.borderRadius = radius}});
+        grid.resize(size);
+        const QRegion region = part.isEmpty() ? QRegion(grid.rect()) : part;
+        const QColor untouched(0x12, 0x34, 0x56);
+        QImage got(size, QImage::Format_ARGB32_Premultiplied);
+        got.fill(untouched);
+        // The grid alone, not its panes; the part keeps its place (render puts the part's corner at the offset).
+        grid.render(&got, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
+
+        QImage want(size, QImage::Format_ARGB32_Premultiplied);
+        want.fill(untouched);
+        {
+            QPainter p(&want);
+            p.setClipRegion(region);
+            p.setRenderHint(QPainter::Antialiasing);
+            const GridStyle& style = grid.style();
+            QPainterPath path;
+            path.addRoundedRect(QRectF(QRect(QPoint(), size)).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+            p.fillPath(path, style.background);
+            p.setPen(style.border);
+            p.drawPath(path);
+        }
+        QCOMPARE(got.size(), want.size());
+        QVERIFY(got == want);
+    }
+
+    // A new list on a shown grid is one repaint of its panes: the views' own layout after the reset
+    // is done with it, not inside its paint, where its repaint of the panes and bar came a turn later.
+    // The titles and filter boxes, the same under the new rows, are not painted again.
+    void newRowsRepaintThePanesOnce_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addRow("a page after a page") << 25 << 25;
+        QTest::addRow("more rows than fit") << 25 << 400;
+        QTest::addRow("a short page after a long one") << 3000 << 25;
+    }
+    void newRowsRepaintThePanesOnce() {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const QList<GridColumn> columns = test::salesColumns();
+        RxList<GridRow> list;
+        list.assign(test::salesRows(before));
+        ListGridState state;
+        state.tableColumns = columns;
+        QWidget window;
+        auto* rows = new RecordTableModel<GridRow>(columns, [](const GridRow& r) { return r; }, &window);
+        rows->buildLargeListsInSteps();
+        rows->bind(list);
+        auto* l = new QVBoxLayout(&window);
+        auto* frame = new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .returnInTurns = true});
+        l->addWidget(frame);
+        window.resize(1200, 640);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DataGrid* grid = frame->grid();
+        QVERIFY(grid);
+        // A list of rows before this one, so that the header has been through a reset of its own.
+        list.assign(test::salesRows(before));
+        QVERIFY(test::waitUntil([&] { return !rows->isBuildingRows() && rows->rowCount() == before; }));
+        test::SettledPaint settled(&window);
+        QVERIFY(settled.wait(5000));
+
+        // What is painted from the new list until the window has settled.
+        struct Painted : QObject {
+            QMap<QObject*, int> paints;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Paint) ++paints[o];
+                return false;
+            }
+        } painted;
+        QList<QWidget*> panes{grid->view(DataGrid::startPane)->viewport(), grid->view(DataGrid::middlePane)->viewport(),
+                              grid->view(DataGrid::endPane)->verticalScrollBar()};
+        QList<QWidget*> titles;
+        for (DataGrid::Pane p : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+            titles.append(grid->header(p)->viewport());
+            for (QLineEdit* box : grid->header(p)->findChildren<QLineEdit*>()) titles.append(box);
+        }
+        for (QWidget* w : panes + titles) w->installEventFilter(&painted);
+        const auto widths = [&] {
+            QList<int> out;
+            for (int c = 0; c < columns.size(); ++c) out.append(grid->header(DataGrid::middlePane)->sectionSize(c) + grid->header(DataGrid::startPane)->sectionSize(c));
+            return out;
+        };
+        const QList<int> widthsBefore = widths();
+        list.assign(test::salesRows(after));
+        QVERIFY(test::waitUntil([&] { return !rows->isBuildingRows() && rows->rowCount() == after; }));
+        QVERIFY(settled.wait(5000));
+        QCOMPARE(widths(), widthsBefore);  // else the titles would have moved
+        for (QWidget* w : panes)
+            if (w->isVisible()) QVERIFY2(painted.paints.value(w) <= 1, qPrintable(QStringLiteral("%1 painted %2 times").arg(w->metaObject()->className()).arg(painted.paints.value(w))));
+        QCOMPARE(painted.paints.value(grid->view(DataGrid::middlePane)->viewport()), 1);
+        for (QWidget* w : titles)
+            QVERIFY2(!painted.paints.value(w), qPrintable(QStringLiteral("%1 %2 painted").arg(w->metaObject()->className(), w->objectName())));
+    }
+
+    // New columns under the same number of titles are painted again, as a grid built with them shows
+    // them.
+    void renamedColumnsShowTheirTitles() {
+        QList<GridColumn> columns = test::salesColumns();
+        const auto build = [](QWidget& window, GridModel* rows) {
+            auto* l = new QVBoxLayout(&window);
+            auto* grid = new DataGrid(rows, {.filterRow = true});
+            l->addWidget(grid);
+            window.resize(1200, 400);
+            window.show();
+            return grid;
+        };
+        QWidget window;
+        auto* rows = new GridModel(columns, &window);
+        rows->setRows(test::salesRows(5));
+        DataGrid* grid = build(window, rows);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        rows->setRows(test::salesRows(5));  // a reset under the same titles first
+        test::SettledPaint settled(&window);
+        QVERIFY(settled.wait(5000));
+        QWidget* titles = grid->header(DataGrid::middlePane)->viewport();
+        struct Painted : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } painted;
+        titles->installEventFilter(&painted);
+        for (GridColumn& c : columns) c.title += QStringLiteral(" (new)");
+        rows->setColumns(columns);
+        rows->setRows(test::salesRows(5));
+        QVERIFY(settled.wait(5000));
+        QVERIFY(painted.paints > 0);
+
+        QWidget fresh;
+        auto* freshRows = new GridModel(columns, &fresh);
+        freshRows->setRows(test::salesRows(5));
+        DataGrid* freshGrid = build(fresh, freshRows);
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QVERIFY(test::queuedEventsHandled());
+        const QImage got = grid->header(DataGrid::middlePane)->grab().toImage();
+        const QImage want = freshGrid->header(DataGrid::middlePane)->grab().toImage();
         QCOMPARE(got.size(), want.size());
         QVERIFY(got == want);
     }
