@@ -58,6 +58,7 @@
 #include "app/routes/app_pages.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/job_sheet_fill.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -496,20 +497,7 @@ SaveCase formCase(const QString& form) {
     }
     if (form == "job sheet") {
         auto* c = r.put<AddJobSheetController>();
-        c->phoneController.setText(QStringLiteral("9847012345"));
-        c->nameController.setText(QStringLiteral("Asha"));
-        RepairDeviceModel d;
-        d.id = QStringLiteral("rd-1");
-        d.name = QStringLiteral("Smartphone");
-        c->deviceController.setText(QStringLiteral("Smartphone"));
-        c->onDeviceSelected(d);
-        RepairDeviceModelModel m;
-        m.id = QStringLiteral("rm-1");
-        m.name = QStringLiteral("iPhone 13");
-        c->modelController.setText(QStringLiteral("iPhone 13"));
-        c->onModelSelected(m);
-        c->serialNumberController.setText(QStringLiteral("SN1"));
-        c->complaintsController.setText(QStringLiteral("No sound"));
+        test::fillJobSheet(c);
         c->statusController.setText(QStringLiteral("Received"));
         return {[c] { return c->addJobSheetHandler(); }, &c->isSaving};
     }
