@@ -56,6 +56,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/route_table.h"
 #include "app/routes/app_pages.h"
+#include "tests/app/modules/sales/late_answer.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/job_sheet_fill.h"
@@ -759,11 +760,8 @@ private Q_SLOTS:
             // The page's controllers go with it, as the program's event loop deletes them.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 }
-        if (away) {
-            const int depth = host.nav()->depth();
-            auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Purchases")); });
-            QTRY_COMPARE(host.nav()->depth(), depth + 1);
-        }
+        if (away) test::late_answer::openAnotherPage(host);
+        if (QTest::currentTestFailed()) return;
         const OwnerId shown = host.nav()->topId();
         const int depth = host.nav()->depth();
         QVERIFY(test::waitUntil([&] {
