@@ -10,6 +10,7 @@
 #include "app/widgets/pdf_preview_common.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/support/host_window.h"
+#include "tests/support/shared_paths.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
@@ -22,21 +23,6 @@ namespace tst_job_sheet_preview {
 using namespace kemora;
 using kemora::repairs_kit::PrintJobSheet;
 using kemora::test::pdfprobe::Probe;
-
-namespace {
-
-class RecordingShare : public FileShare {
-public:
-    RecordingShare() { install(this); }
-    ~RecordingShare() override { uninstall(this); }
-    void shareFile(const QString& path, const QString&, const QString&) override { shared.append(path); }
-    void openPdf(const QByteArray&, const QString&) override {}
-    QCoro::Task<QString> saveToDownloads(QByteArray, QString fileName) override { co_return fileName; }
-    void saveAs(QWidget*, const QByteArray&, const QString&) override {}
-    QStringList shared;
-};
-
-}  // namespace
 
 class TestJobSheetPreview : public QObject {
     Q_OBJECT
@@ -124,7 +110,7 @@ private Q_SLOTS:
     // Share writes "document.pdf" and leaves the page; close leaves it too.
     void shareAndClose() {
         m_session->defaultJobsheetTemplateId.set(QStringLiteral("j1"));
-        RecordingShare share;
+        test::SharedPaths share;
         const int depth = m_window.nav()->depth();
         PrintJobSheet* page = open([] { return new PrintJobSheet(JobSheetModel{}); });
         QVERIFY(page);

@@ -18,8 +18,8 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
-#include "app/widgets/permission_checker_view.h"
 #include "tests/support/host_window.h"
+#include "tests/support/report_gate.h"
 #include "tests/support/bench.h"
 #include "tests/support/body_server.h"
 #include "tests/support/coro.h"
@@ -518,23 +518,7 @@ private Q_SLOTS:
         user.role = role;
         Registry::instance().find<UserstateController>()->user.set(user);
         test::HostWindow host;
-        QVERIFY(host.open(QStringLiteral("reports"), QSize(1366, 768), &AppPages::table()));
-        auto task = host.nav()->pushNamed(route);
-        Q_UNUSED(task);
-        QTRY_COMPARE(host.nav()->currentName(), route);
-        PermissionCheckerView* gate = nullptr;
-        QTRY_VERIFY((gate = test::shown<PermissionCheckerView>(host.host())) != nullptr);
-        QCOMPARE(gate->isGranted(), granted);
-        if (granted) {
-            QTRY_VERIFY(test::shown<QLabel>(host.host(), QStringLiteral("reportTitle")));
-            return;
-        }
-        QTRY_VERIFY(gate->deniedPage()->isVisible());
-        QVERIFY(!test::shown<QLabel>(host.host(), QStringLiteral("reportTitle")));
-        QAbstractButton* back = test::shown<QAbstractButton>(gate->deniedPage(), QStringLiteral("back"));
-        QVERIFY(back);
-        QTest::mouseClick(back, Qt::LeftButton);
-        QTRY_COMPARE(host.nav()->depth(), 1);
+        test::checkReportGate(host, route, granted, QStringLiteral("reportTitle"));
     }
 
     // The HSN summary of 1,000 sales of 6 lines each (six codes): the answer is read off the window

@@ -21,6 +21,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/picker_choice.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -63,21 +64,7 @@ class TestVoucherScreens : public QObject {
         }(), qPrintable(QStringLiteral("%1x%2 wanted, minimum %3").arg(size.width()).arg(size.height()).arg(window->minimumSizeHint().width())));
     }
     // Types into a picker (after emptying it) and chooses its first option.
-    static void pick(QWidget* root, const QString& name, const QString& text) {
-        PickerCore* picker = nullptr;
-        QTRY_VERIFY((picker = test::shown<PickerCore>(root, name)));
-        QTRY_VERIFY([&] {
-            picker->lineEdit()->setFocus();
-            return QApplication::focusWidget() == picker->lineEdit();
-        }());
-        picker->lineEdit()->clear();
-        QTest::keyClicks(picker->lineEdit(), text);
-        QTRY_VERIFY2_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0,
-                                  qPrintable(picker->objectName() + QLatin1Char('|') + picker->lineEdit()->text() + QLatin1Char('|') +
-                                             QString::number(picker->isLoading()) + QLatin1Char('|') + QString::number(picker->isVisible())),
-                                  10000);
-        picker->choose(0);
-    }
+    static void pick(QWidget* root, const QString& name, const QString& text) { test::pickFirstShown(root, name, text); }
     static void typeInto(QWidget* field, const QString& text) {
         QVERIFY(field);
         field->setFocus();

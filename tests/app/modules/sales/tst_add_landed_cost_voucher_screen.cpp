@@ -20,6 +20,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -56,6 +57,14 @@ class TestAddLandedCostVoucherScreen : public QObject {
         QLineEdit* e = shownChild<QLineEdit>(window, name);
         return e ? e->text() : QString();
     }
+    // The vouchers' list page pushed in the program, and its controller once the page has made one.
+    static LandedCostVouchersController* openVoucherList(MyApp& app) {
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));
+        Q_UNUSED(opened);
+        LandedCostVouchersController* list = nullptr;
+        test::waitUntil([&list] { return (list = Registry::instance().findIfRegistered<LandedCostVouchersController>()) != nullptr; });
+        return list;
+    }
     static DataGrid* shownGrid(QWidget* window) {
         for (ListGrid* l : window->findChildren<ListGrid*>(QStringLiteral("landedCostGrid")))
             if (l->isVisible() && l->grid() && l->grid()->isVisible()) return l->grid();
@@ -73,10 +82,8 @@ private Q_SLOTS:
         ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
 
-        auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));
-        Q_UNUSED(opened);
-        auto* list = Registry::instance().findIfRegistered<LandedCostVouchersController>();
-        QTRY_VERIFY((list = Registry::instance().findIfRegistered<LandedCostVouchersController>()) != nullptr);
+        LandedCostVouchersController* list = openVoucherList(app);
+        QVERIFY(list);
         auto idle = [list] { return !list->isLoading() && !list->isWaiting(); };
         QTRY_VERIFY_WITH_TIMEOUT(list->vouchers.size() == 3 && idle(), 10000);
         // At 1366 the ten columns fit: the texts whole in every row (Date, Narration, Added By above all).
@@ -253,10 +260,8 @@ private Q_SLOTS:
         MyApp& app = program.app;
         ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
-        auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));
-        Q_UNUSED(opened);
-        LandedCostVouchersController* list = nullptr;
-        QTRY_VERIFY((list = Registry::instance().findIfRegistered<LandedCostVouchersController>()) != nullptr);
+        LandedCostVouchersController* list = openVoucherList(app);
+        QVERIFY(list);
         auto idle = [list] { return !list->isLoading() && !list->isWaiting(); };
         QTRY_VERIFY_WITH_TIMEOUT(!list->vouchers.isEmpty() && idle(), 10000);
         const qsizetype before = list->vouchers.size();

@@ -15,6 +15,7 @@
 #include "app/widgets/export/excel_import.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/app/modules/sales/purchase_form_support.h"
+#include "tests/app/modules/sales/late_answer.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
@@ -511,10 +512,7 @@ private Q_SLOTS:
     // A late answer closes the form only while it is still the page shown; otherwise it only tells
     // its result.
     void lateAnswerActsOnlyOnItsPage_data() {
-        QTest::addColumn<QString>("meanwhile");
-        QTest::newRow("left for another page") << "left";
-        QTest::newRow("another page opened over it") << "covered";
-        QTest::newRow("still on the form") << "stayed";
+        test::late_answer::addMeanwhileRows("form");
     }
     void lateAnswerActsOnlyOnItsPage() {
         QFETCH(QString, meanwhile);
@@ -533,11 +531,8 @@ private Q_SLOTS:
         auto save = c->saveSaleHandler();
         QVERIFY(test::waitUntil([&] { return server->heldCount() == 1; }));
         if (meanwhile == QLatin1String("left")) QVERIFY(host.nav()->back());
-        if (away) {
-            const int depth = host.nav()->depth();
-            auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Sales")); });
-            QTRY_COMPARE(host.nav()->depth(), depth + 1);
-        }
+        if (away) test::late_answer::openAnotherPage(host);
+        if (QTest::currentTestFailed()) return;
         const OwnerId shown = host.nav()->topId();
         const int depth = host.nav()->depth();
         QCOMPARE(server->releaseHeld(), 1);

@@ -32,6 +32,7 @@
 #include "tests/support/json_call.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shared_paths.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -66,17 +67,6 @@ public:
     }
     QStringList printers;
     QList<QByteArray> jobs;
-};
-
-class RecordingShare : public FileShare {
-public:
-    RecordingShare() { install(this); }
-    ~RecordingShare() override { uninstall(this); }
-    void shareFile(const QString& path, const QString&, const QString&) override { shared.append(path); }
-    void openPdf(const QByteArray&, const QString&) override {}
-    QCoro::Task<QString> saveToDownloads(QByteArray, QString fileName) override { co_return fileName; }
-    void saveAs(QWidget*, const QByteArray&, const QString&) override {}
-    QStringList shared;
 };
 
 QJsonObject purchase() {
@@ -244,7 +234,7 @@ private Q_SLOTS:
     void previewShare() {
         QFETCH(QString, route);
         QFETCH(QString, after);
-        RecordingShare share;
+        test::SharedPaths share;
         labelTemplate();
         LabelLinesController* c = route == "/print-labels"
                                       ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, {1366, 768}, QVariant(purchase())))

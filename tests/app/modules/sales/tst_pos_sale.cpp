@@ -19,6 +19,7 @@
 #include "tests/app/modules/sales/printed_invoice.h"
 #include "tests/app/modules/sales/sale_round_trip.h"
 #include "tests/app/modules/sales/till_support.h"
+#include "tests/app/modules/sales/late_answer.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/raw_http_server.h"
@@ -530,10 +531,7 @@ private Q_SLOTS:
     // (no steps back, no print dialog over the page the user went to); still on the screen, it
     // steps back and prints as before.
     void lateAnswerActsOnlyOnItsScreen_data() {
-        QTest::addColumn<QString>("meanwhile");
-        QTest::newRow("left for another page") << "left";
-        QTest::newRow("another page opened over it") << "covered";
-        QTest::newRow("still on the screen") << "stayed";
+        test::late_answer::addMeanwhileRows("screen");
     }
     void lateAnswerActsOnlyOnItsScreen() {
         QFETCH(QString, meanwhile);
@@ -553,11 +551,8 @@ private Q_SLOTS:
         auto save = c->saveSaleHandler();
         QVERIFY(test::waitUntil([&] { return server->requestsTo("sale").size() == 1; }));
         if (meanwhile == QLatin1String("left")) QVERIFY(host.nav()->back());
-        if (left) {
-            const int depth = host.nav()->depth();
-            auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Purchases")); });
-            QTRY_COMPARE(host.nav()->depth(), depth + 1);
-        }
+        if (left) test::late_answer::openAnotherPage(host);
+        if (QTest::currentTestFailed()) return;
         const OwnerId shown = host.nav()->topId();
         QCOMPARE(server->releaseHeld(), 1);
         test::await(std::move(save));

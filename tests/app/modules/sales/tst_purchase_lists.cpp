@@ -69,6 +69,19 @@ QJsonObject purchaseDoc(const QString& id, double total, double discount = 0, bo
 
 Items itemsOf(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
 
+// The purchases' phone list alone in a 400 x 800 window, shown (the test waits for it to be exposed).
+struct SmallListWindow {
+    QWidget window;
+    purchases_kit::PurchaseListMobileView* view = nullptr;
+    explicit SmallListWindow(PurchasesController* c) {
+        window.resize(400, 800);
+        auto* column = new QVBoxLayout(&window);
+        view = new purchases_kit::PurchaseListMobileView(c, {QStringLiteral("Purchases"), QStringLiteral("New Purchase")});
+        column->addWidget(view);
+        window.show();
+    }
+};
+
 }  // namespace
 
 class TestPurchaseLists : public QObject, test::purchase_lists::ListFixture {
@@ -293,13 +306,9 @@ private Q_SLOTS:
         });
         PurchasesController* c = list<PurchasesController>();
         QVERIFY(settled(c, 1));
-        QWidget window;
-        window.resize(400, 800);
-        auto* column = new QVBoxLayout(&window);
-        auto* view = new purchases_kit::PurchaseListMobileView(c, {QStringLiteral("Purchases"), QStringLiteral("New Purchase")});
-        column->addWidget(view);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        SmallListWindow small(c);
+        QVERIFY(QTest::qWaitForWindowExposed(&small.window));
+        auto* view = small.view;
         // Every queued rebuild has run once a call queued after it has.
         auto settledView = [view] {
             bool passed = false;
@@ -360,13 +369,9 @@ private Q_SLOTS:
         answerPages({doc});
         PurchasesController* c = list<PurchasesController>();
         QVERIFY(settled(c, 1));
-        QWidget window;
-        window.resize(400, 800);
-        auto* column = new QVBoxLayout(&window);
-        auto* view = new purchases_kit::PurchaseListMobileView(c, {QStringLiteral("Purchases"), QStringLiteral("New Purchase")});
-        column->addWidget(view);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        SmallListWindow small(c);
+        QVERIFY(QTest::qWaitForWindowExposed(&small.window));
+        auto* view = small.view;
         QTRY_VERIFY(view->cards()->card(0) && view->cards()->card(0)->isVisible());
         auto* shown = qobject_cast<purchases_kit::PurchaseCardMobile*>(view->cards()->card(0));
         QVERIFY(shown);
@@ -387,7 +392,7 @@ private Q_SLOTS:
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         // Neither card holds the focus (the host's first button would take it as it is activated).
-        for (QWidget* w : {host.focusWidget(), window.focusWidget()})
+        for (QWidget* w : {host.focusWidget(), small.window.focusWidget()})
             if (w) w->clearFocus();
         const QImage now = shown->grab().toImage();
         const QImage before = old->grab().toImage();

@@ -15,6 +15,7 @@
 #include "app/platform/timing.h"
 #include "tests/app/modules/sales/demo_customer.h"
 #include "tests/app/modules/sales/printed_invoice.h"
+#include "tests/app/modules/sales/late_answer.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
@@ -842,10 +843,7 @@ private Q_SLOTS:
     // A late answer closes and prints only while the form is still the page shown; otherwise it only
     // tells its result, and the list still learns of the quotation.
     void lateAnswerActsOnlyOnItsPage_data() {
-        QTest::addColumn<QString>("meanwhile");
-        QTest::newRow("left for another page") << "left";
-        QTest::newRow("another page opened over it") << "covered";
-        QTest::newRow("still on the form") << "stayed";
+        test::late_answer::addMeanwhileRows("form");
     }
     void lateAnswerActsOnlyOnItsPage() {
         QFETCH(QString, meanwhile);
@@ -866,11 +864,8 @@ private Q_SLOTS:
         auto save = c->saveSaleHandler();
         QVERIFY(test::waitUntil([&] { return server->requestsTo("/quotation/create").size() == 1; }));
         if (meanwhile == QLatin1String("left")) QVERIFY(host.nav()->back());
-        if (away) {
-            const int depth = host.nav()->depth();
-            auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Purchases")); });
-            QTRY_COMPARE(host.nav()->depth(), depth + 1);
-        }
+        if (away) test::late_answer::openAnotherPage(host);
+        if (QTest::currentTestFailed()) return;
         const OwnerId shown = host.nav()->topId();
         const int depth = host.nav()->depth();
         QCOMPARE(server->releaseHeld(), 1);

@@ -16,6 +16,7 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/picker_choice.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -53,18 +54,7 @@ class TestRefusedSaveScreens : public QObject {
         QVERIFY2(grabSettled(w->window()).save(file), qPrintable(file));
     }
     // Types into a picker and takes its first option.
-    static void pick(QWidget* root, const QString& name, const QString& text) {
-        PickerCore* picker = nullptr;
-        QTRY_VERIFY((picker = test::shown<PickerCore>(root, name)));
-        QTRY_VERIFY([&] {
-            picker->lineEdit()->setFocus();
-            return QApplication::focusWidget() == picker->lineEdit();
-        }());
-        picker->lineEdit()->clear();
-        QTest::keyClicks(picker->lineEdit(), text);
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
-        picker->choose(0);
-    }
+    static void pick(QWidget* root, const QString& name, const QString& text) { test::pickFirstShown(root, name, text); }
     // The loopback server in front of the stand-in: the program's base points at it.
     void pointAtProxy(TestServer& proxy) {
         const QUrl standin(m_standin.base());

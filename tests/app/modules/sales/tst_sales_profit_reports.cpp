@@ -16,10 +16,10 @@
 #include "app/routes/app_pages.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/multi_select.h"
-#include "app/widgets/permission_checker_view.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/report_gate.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -286,25 +286,10 @@ private Q_SLOTS:
         QFETCH(bool, granted);
         signedIn(permissions);
         test::HostWindow host;
-        QVERIFY(host.open(QStringLiteral("reports"), QSize(1366, 768), &AppPages::table()));
-        auto task = host.nav()->pushNamed(route);
-        Q_UNUSED(task);
-        QTRY_COMPARE(host.nav()->currentName(), route);
-        PermissionCheckerView* gate = nullptr;
-        QTRY_VERIFY((gate = test::shown<PermissionCheckerView>(host.host())) != nullptr);
-        QCOMPARE(gate->isGranted(), granted);
-        if (granted) {
-            QTRY_VERIFY(test::shown<QLabel>(host.host(), "pageTitle"));
-            QCOMPARE(test::shownLabelText(host.host(), "pageTitle"),
-                     route == "/sales-profit-report" ? QString("Sales Profit Report V2") : QString("Sales Profit Report V1"));
-            return;
-        }
-        QTRY_VERIFY(gate->deniedPage()->isVisible());
-        QVERIFY(!test::shown<QLabel>(host.host(), "pageTitle"));
-        QAbstractButton* back = test::shown<QAbstractButton>(gate->deniedPage(), "back");
-        QVERIFY(back);
-        QTest::mouseClick(back, Qt::LeftButton);
-        QTRY_COMPARE(host.nav()->depth(), 1);
+        test::checkReportGate(host, route, granted, QStringLiteral("pageTitle"));
+        if (QTest::currentTestFailed() || !granted) return;
+        QCOMPARE(test::shownLabelText(host.host(), "pageTitle"),
+                 route == "/sales-profit-report" ? QString("Sales Profit Report V2") : QString("Sales Profit Report V1"));
     }
 
     // ---- paging ------------------------------------------------------------------------------------

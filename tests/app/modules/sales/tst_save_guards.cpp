@@ -56,8 +56,10 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/route_table.h"
 #include "app/routes/app_pages.h"
+#include "tests/app/modules/sales/late_answer.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/job_sheet_fill.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -496,20 +498,7 @@ SaveCase formCase(const QString& form) {
     }
     if (form == "job sheet") {
         auto* c = r.put<AddJobSheetController>();
-        c->phoneController.setText(QStringLiteral("9847012345"));
-        c->nameController.setText(QStringLiteral("Asha"));
-        RepairDeviceModel d;
-        d.id = QStringLiteral("rd-1");
-        d.name = QStringLiteral("Smartphone");
-        c->deviceController.setText(QStringLiteral("Smartphone"));
-        c->onDeviceSelected(d);
-        RepairDeviceModelModel m;
-        m.id = QStringLiteral("rm-1");
-        m.name = QStringLiteral("iPhone 13");
-        c->modelController.setText(QStringLiteral("iPhone 13"));
-        c->onModelSelected(m);
-        c->serialNumberController.setText(QStringLiteral("SN1"));
-        c->complaintsController.setText(QStringLiteral("No sound"));
+        test::fillJobSheet(c);
         c->statusController.setText(QStringLiteral("Received"));
         return {[c] { return c->addJobSheetHandler(); }, &c->isSaving};
     }
@@ -771,11 +760,8 @@ private Q_SLOTS:
             // The page's controllers go with it, as the program's event loop deletes them.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 }
-        if (away) {
-            const int depth = host.nav()->depth();
-            auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Purchases")); });
-            QTRY_COMPARE(host.nav()->depth(), depth + 1);
-        }
+        if (away) test::late_answer::openAnotherPage(host);
+        if (QTest::currentTestFailed()) return;
         const OwnerId shown = host.nav()->topId();
         const int depth = host.nav()->depth();
         QVERIFY(test::waitUntil([&] {

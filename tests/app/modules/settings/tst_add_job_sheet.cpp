@@ -20,6 +20,7 @@
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 #include "tests/support/coro.h"
+#include "tests/support/job_sheet_fill.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -110,22 +111,7 @@ class TestAddJobSheet : public QObject {
     }
 
     // Fills every required input of a new job sheet.
-    static void fill(AddJobSheetController* c) {
-        c->phoneController.setText(QStringLiteral("9847012345"));
-        c->nameController.setText(QStringLiteral("Asha"));
-        RepairDeviceModel d;
-        d.id = QStringLiteral("rd-1");
-        d.name = QStringLiteral("Smartphone");
-        c->deviceController.setText(QStringLiteral("Smartphone"));
-        c->onDeviceSelected(d);
-        RepairDeviceModelModel m;
-        m.id = QStringLiteral("rm-1");
-        m.name = QStringLiteral("iPhone 13");
-        c->modelController.setText(QStringLiteral("iPhone 13"));
-        c->onModelSelected(m);
-        c->serialNumberController.setText(QStringLiteral("SN1"));
-        c->complaintsController.setText(QStringLiteral("No sound"));
-    }
+    static void fill(AddJobSheetController* c) { test::fillJobSheet(c); }
 
     QList<test::RecordedRequest> saves() const { return m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet")); }
 
