@@ -24,6 +24,7 @@
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/platform/picture_picker.h"
+#include "tests/support/one_picture.h"
 #include "app/widgets/camera_scan_source.h"
 #include "tests/support/code_pictures.h"
 #include "tests/support/contrast_check.h"
@@ -93,21 +94,6 @@ class TestHrmScreens : public QObject {
         if (!view) return;
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     }
-
-    // The camera of the portal test: one photo file.
-    class FixtureCamera : public PicturePicker {
-    public:
-        explicit FixtureCamera(QString path) : m_path(std::move(path)) {}
-        QCoro::Task<PictureResult> pick(PictureRequest) override {
-            PictureResult r;
-            r.status = PictureResult::Status::picked;
-            r.pictures << PickedPicture{{}, QStringLiteral("face.jpg"), QStringLiteral("image/jpeg"), m_path};
-            co_return r;
-        }
-
-    private:
-        QString m_path;
-    };
 
     // Signs the portal's staff member in through the window's own pages: the sign-in page's
     // platform tile (a narrow window's), the number and the code.
@@ -588,7 +574,8 @@ private Q_SLOTS:
         face.fill(Qt::darkCyan);
         const QString facePath = dir.filePath(QStringLiteral("face.jpg"));
         QVERIFY(face.save(facePath));
-        PicturePicker::install(std::make_unique<FixtureCamera>(facePath));
+        // The camera of the portal test: one photo file.
+        PicturePicker::install(std::make_unique<test::OnePicture>(facePath, QStringLiteral("face.jpg"), QStringLiteral("image/jpeg")));
         QPointer<FrameScanSource> source;
         setBarcodeScanSourceFactory([&source] {
             auto s = std::make_unique<FrameScanSource>();

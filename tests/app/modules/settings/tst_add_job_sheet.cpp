@@ -17,6 +17,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
+#include "tests/support/one_picture.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 #include "tests/support/coro.h"
@@ -54,22 +55,6 @@ public:
         return true;
     }
     QList<QUrl> links;
-};
-
-class OnePicture : public PicturePicker {
-public:
-    explicit OnePicture(QString path) : m_path(std::move(path)) {}
-    QCoro::Task<PictureResult> pick(PictureRequest request) override {
-        asked << request;
-        PictureResult r;
-        r.status = PictureResult::Status::picked;
-        r.pictures << PickedPicture{{}, QStringLiteral("front.jpg"), QStringLiteral("image/jpeg"), m_path};
-        co_return r;
-    }
-    QList<PictureRequest> asked;
-
-private:
-    QString m_path;
 };
 
 QJsonObject savedAnswer(const QJsonObject& body) {
@@ -603,8 +588,8 @@ private Q_SLOTS:
         QVERIFY(file.open());
         file.write("not really a picture");
         file.flush();
-        auto gallery = std::make_unique<OnePicture>(file.fileName());
-        OnePicture* picker = gallery.get();
+        auto gallery = std::make_unique<test::OnePicture>(file.fileName(), QStringLiteral("front.jpg"), QStringLiteral("image/jpeg"));
+        test::OnePicture* picker = gallery.get();
         PicturePicker::install(std::move(gallery));
         const auto restore = qScopeGuard([] { PicturePicker::install(nullptr); });
         int uploads = 0;
