@@ -3,7 +3,6 @@
 // people, the cost and the delivery date), the steps after a save, the optional and custom fields,
 // the customer lookups and their debounce, accessories, suggestions, the check list and pictures.
 #include "app/data/models/settings_model.h"
-#include "app/helpers/link_opener.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
@@ -17,6 +16,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
+#include "tests/support/recording_opener.h"
 #include "tests/support/one_picture.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
@@ -46,16 +46,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-class RecordingOpener : public LinkOpener {
-public:
-    RecordingOpener() { install(this); }
-    ~RecordingOpener() override { uninstall(this); }
-    bool openLink(const QUrl& url) override {
-        links << url;
-        return true;
-    }
-    QList<QUrl> links;
-};
+using test::RecordingOpener;
 
 QJsonObject savedAnswer(const QJsonObject& body) {
     QJsonObject js = body;
