@@ -24,6 +24,7 @@
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/platform/picture_picker.h"
+#include "tests/support/barcode_read.h"
 #include "tests/support/one_picture.h"
 #include "app/widgets/camera_scan_source.h"
 #include "tests/support/code_pictures.h"
@@ -35,7 +36,6 @@
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
-#include <ZXing/ReadBarcode.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
@@ -76,17 +76,6 @@ class TestHrmScreens : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
-
-    // The Code 128 symbol in `image`, read by zxing-cpp; empty when none is found.
-    static QString readCode128(const QImage& shot) {
-        const QImage img = shot.convertToFormat(QImage::Format_Grayscale8);
-        ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum, int(img.bytesPerLine()));
-        ZXing::DecodeHints hints;
-        hints.setFormats(ZXing::BarcodeFormat::Code128);
-        hints.setTryHarder(true);
-        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-        return result.isValid() ? QString::fromStdString(result.text()) : QString();
-    }
 
     // The first staff row's cell of `key` in the visible staff grid, clicked.
     static void clickStaffCell(QWidget* window, HrmLandingController* c, const QString& id, const QString& key) {
@@ -259,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(test::shown<QLabel>(window, "staffSalary")->text(), QStringLiteral("21000.0"));
         QWidget* barcode = test::shown(window, "staffBarcode");
         QVERIFY(barcode);
-        QCOMPARE(readCode128(barcode->grab().toImage()), uid);
+        QCOMPARE(test::readCode128(barcode->grab().toImage()), uid);
         save(window, QStringLiteral("staff_details_1366x768"));
         // The edit button opens the form on what the details show.
         click(test::shown(window, "staffEdit"));
