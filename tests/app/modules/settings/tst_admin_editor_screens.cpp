@@ -99,6 +99,13 @@ class TestAdminEditorScreens : public QObject {
         return m_server->requestsTo(kApi + path, method);
     }
     QWidget* page() const { return m_window.nav()->currentWidget(); }
+    // The PATCH to `path` is taken and never answered (the page waits on it).
+    void neverAnswerPatch(const QString& path) {
+        ScriptedAnswer held = ScriptedAnswer::json(ok(QJsonObject{}));
+        held.never = true;
+        m_held = true;
+        m_server->on(kApi + path, held, "PATCH");
+    }
     static UserRoleModel cashier() {
         UserRoleModel role;
         role.id = QStringLiteral("r-1");
@@ -154,10 +161,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         open(size);
         test::ToastRecorder toasts;
-        ScriptedAnswer held = ScriptedAnswer::json(ok(QJsonObject{}));
-        held.never = true;
-        m_held = true;
-        m_server->on(kApi + "user-role/update", held, "PATCH");
+        neverAnswerPatch(QStringLiteral("user-role/update"));
         int reloads = 0;
         const RouteCallback reload = [&reloads] { ++reloads; };
         auto t = m_window.nav()->pushNamed("/add-new-role", QVariantList{true, QVariant::fromValue(cashier()), QVariant::fromValue(reload)});
@@ -323,10 +327,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         open(size);
         test::ToastRecorder toasts;
-        ScriptedAnswer held = ScriptedAnswer::json(ok(QJsonObject{}));
-        held.never = true;
-        m_held = true;
-        m_server->on(kApi + "location", held, "PATCH");
+        neverAnswerPatch(QStringLiteral("location"));
         auto t = m_window.nav()->pushNamed(
             "/add-location", QVariantList{true, QVariant::fromValue(LocationModel::fromJson(kochi())), QVariant::fromValue(RouteCallback([] {}))});
         QTRY_VERIFY(shown(page(), "indiaRows"));
