@@ -2,7 +2,6 @@
 // phone rule, bot or link), the link allow-list, PDF bytes from the server or a picked file, and work
 // run off the window's thread.
 #include "app/helpers/background_process_handler.h"
-#include "app/helpers/link_opener.h"
 #include "app/helpers/ur_helper.h"
 #include "app/helpers/whatsapp_bot.h"
 #include "app/helpers/whatsapp_messages.h"
@@ -11,6 +10,7 @@
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/support/recording_opener.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -30,17 +30,7 @@ using template_values::ValueTable;
 
 namespace {
 
-class RecordingOpener : public LinkOpener {
-public:
-    RecordingOpener() { install(this); }
-    ~RecordingOpener() override { uninstall(this); }
-    bool openLink(const QUrl& url) override {
-        links << url;
-        return accept;
-    }
-    QList<QUrl> links;
-    bool accept = true;
-};
+using test::RecordingOpener;
 
 class RecordingBot : public WhatsappBot {
 public:

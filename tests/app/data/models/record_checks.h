@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <cmath>
 
 namespace kemora::test {
 
@@ -99,6 +100,20 @@ void checkStable(const QJsonObject& json, const QStringList& readOnly = {}, cons
         QVERIFY2(!out1.contains(key), qPrintable(QStringLiteral("read-only key written: ") + key));
     for (const QString& key : writeOnly)
         QVERIFY2(out1.contains(key), qPrintable(QStringLiteral("write-only key missing: ") + key));
+}
+
+// Every number anywhere in the value is finite (what QJsonDocument would write as a number).
+inline bool allFinite(const QJsonValue& v) {
+    if (v.isDouble()) return std::isfinite(v.toDouble());
+    if (v.isArray()) {
+        for (const QJsonValue& e : v.toArray())
+            if (!allFinite(e)) return false;
+    }
+    if (v.isObject()) {
+        for (const QJsonValue& e : v.toObject())
+            if (!allFinite(e)) return false;
+    }
+    return true;
 }
 
 }  // namespace kemora::test

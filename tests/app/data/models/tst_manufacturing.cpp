@@ -14,19 +14,6 @@ using namespace kemora::production_voucher_model;
 
 namespace {
 
-bool allFinite(const QJsonValue& v) {
-    if (v.isDouble()) return std::isfinite(v.toDouble());
-    const auto walk = [](const auto& container) {
-        for (const QJsonValue& e : container) {
-            if (!allFinite(e)) return false;
-        }
-        return true;
-    };
-    if (v.isArray()) return walk(v.toArray());
-    if (v.isObject()) return walk(v.toObject());
-    return true;
-}
-
 BillOfMaterialModel bom() {
     return BillOfMaterialModel::fromJson(fixtureObject("manufacturing.json", "bom"));
 }

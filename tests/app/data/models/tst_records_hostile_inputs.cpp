@@ -109,21 +109,6 @@ QJsonObject hostile(const QJsonValue& wrong) {
     return o;
 }
 
-bool allFinite(const QJsonValue& v) {
-    if (v.isDouble()) return std::isfinite(v.toDouble());
-    if (v.isArray()) {
-        for (const QJsonValue& e : v.toArray()) {
-            if (!allFinite(e)) return false;
-        }
-    }
-    if (v.isObject()) {
-        for (const QJsonValue& e : v.toObject()) {
-            if (!allFinite(e)) return false;
-        }
-    }
-    return true;
-}
-
 using Check = std::function<void(const QJsonObject&)>;
 
 template <class T>

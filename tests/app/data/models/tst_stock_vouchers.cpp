@@ -15,22 +15,6 @@ using namespace kemora::test;
 
 namespace {
 
-// Every number anywhere in the value is finite (what QJsonDocument would write as a number).
-bool allFinite(const QJsonValue& v) {
-    if (v.isDouble()) return std::isfinite(v.toDouble());
-    if (v.isArray()) {
-        for (const QJsonValue& e : v.toArray()) {
-            if (!allFinite(e)) return false;
-        }
-    }
-    if (v.isObject()) {
-        for (const QJsonValue& e : v.toObject()) {
-            if (!allFinite(e)) return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 class TestStockVouchers : public QObject {

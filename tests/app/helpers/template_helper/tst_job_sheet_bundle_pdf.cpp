@@ -2,10 +2,10 @@
 #define ZX_USE_UTF8 1
 #include "app/modules/repairs/kit/widgets/create_job_sheet_pdf.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/barcode_read.h"
 #include "tests/support/test_main.h"
 
 #include <QTest>
-#include <ZXing/ReadBarcode.h>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_job_sheet_bundle_pdf {
@@ -146,13 +146,7 @@ private Q_SLOTS:
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
         const QString path = probe.write(r.bytes);
-        const QImage img = probe.render(path, 1, 300, true).convertToFormat(QImage::Format_Grayscale8);
-        ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum,
-                              int(img.bytesPerLine()));
-        ZXing::DecodeHints hints;
-        hints.setFormats(ZXing::BarcodeFormat::Code128);
-        hints.setTryHarder(true);
-        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        const ZXing::Result result = test::readBarcode(probe.render(path, 1, 300, true), ZXing::BarcodeFormat::Code128);
         QVERIFY(result.isValid());
         QCOMPARE(QString::fromStdString(result.symbologyIdentifier()), QStringLiteral("]C1"));
         QCOMPARE(QString::fromStdString(result.text()), QStringLiteral("JSB-0042"));

@@ -4,6 +4,7 @@
 // and a large sheet built off the window's thread while the window keeps answering.
 #include "app/modules/labels/print_labels_v2/controllers/label_sheet_v2.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/barcode_read.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
@@ -12,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
-#include <ZXing/ReadBarcode.h>
 
 namespace tst_label_sheet_v2 {
 using namespace kemora;
@@ -51,16 +51,6 @@ QList<Word> codeWords(const QList<Word>& words, const QString& code) {
     for (const Word& w : words)
         if (w.text == code) out << w;
     return out;
-}
-
-QString decoded(const QImage& page) {
-    const QImage img = page.convertToFormat(QImage::Format_Grayscale8);
-    ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum, int(img.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::Code128);
-    hints.setTryHarder(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    return result.isValid() ? QString::fromStdString(result.text()) : QString();
 }
 
 }  // namespace
@@ -211,7 +201,7 @@ private Q_SLOTS:
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
         const QString path = probe.write(r.bytes);
-        QCOMPARE(decoded(probe.render(path, 1, 300, true)), expected);
+        QCOMPARE(test::readCode128(probe.render(path, 1, 300, true)), expected);
         QCOMPARE(codeWords(Probe::words(path), expected).size(), 1);
     }
 

@@ -4,12 +4,12 @@
 #include "app/helpers/template_helper/template_nodes.h"
 #include "app/platform/pdf/pdf_text.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
+#include "tests/support/barcode_read.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-#include <ZXing/ReadBarcode.h>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_template_pages {
@@ -280,12 +280,7 @@ private Q_SLOTS:
         const auto r = print(t, job_sheet_model::JobSheetModel{});
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
-        const QImage img = probe.render(probe.write(r.bytes), 1, 200, true).convertToFormat(QImage::Format_Grayscale8);
-        ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum,
-                              int(img.bytesPerLine()));
-        ZXing::DecodeHints hints;
-        hints.setTryHarder(true);
-        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        const ZXing::Result result = test::readBarcode(probe.render(probe.write(r.bytes), 1, 200, true));
         QVERIFY(result.isValid());
         QCOMPARE(result.format(), ZXing::BarcodeFormat::Code128);
         QCOMPARE(QString::fromStdString(result.text()), QStringLiteral("KEMORA-42"));

@@ -49,10 +49,7 @@ private Q_SLOTS:
         AddNewAccountController::close = [this](const AccountModel& a) { closed << a; };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("loc1");
-        session->selectedLocation.set(here);
+        session = test::sessionAtMainLocation();
         const QJsonObject saved{{"success", true}, {"data", QJsonObject{{"_id", "new1"}, {"name", "Saved"}}}};
         server->on("/accounts", ScriptedAnswer::json(saved), "POST");
         server->on("/accounts", ScriptedAnswer::json(saved), "PATCH");

@@ -8,6 +8,7 @@
 #include "app/platform/registry.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "tests/support/session_at.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -88,10 +89,7 @@ private Q_SLOTS:
         AddBbmSettlementController::closePage = [this] { ++closed; };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        auto* session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("loc1");
-        session->selectedLocation.set(here);
+        test::sessionAtMainLocation();
         server->on("/accounts/bbm/get-vouchers/ac-asha", [](const test::RecordedRequest& r) {
             const QString type = r.query.queryItemValue("type", QUrl::FullyDecoded);
             QJsonArray docs;

@@ -8,6 +8,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/support/session_at.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -55,10 +56,7 @@ private Q_SLOTS:
         AddCostCentreController::close = [this](const QJsonObject& o) { closed << o; };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        auto* session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("loc1");
-        session->selectedLocation.set(here);
+        test::sessionAtMainLocation();
     }
     void cleanup() {
         AddCostCategoryController::close = m_closeCategory;

@@ -15,6 +15,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "tests/support/session_at.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -155,10 +156,7 @@ private Q_SLOTS:
         server = std::make_unique<test::TestServer>();
         toasts = std::make_unique<test::ToastRecorder>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        auto* session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("loc1");
-        session->selectedLocation.set(here);
+        test::sessionAtMainLocation();
         questions.clear();
         answerYes = true;
         closedForms = pagesOpened = 0;

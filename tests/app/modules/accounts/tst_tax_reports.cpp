@@ -18,6 +18,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
+#include "tests/support/session_at.h"
 #include "tests/support/host_window.h"
 #include "tests/support/report_gate.h"
 #include "tests/support/bench.h"
@@ -98,10 +99,7 @@ private Q_SLOTS:
         env = std::make_unique<test::TempEnv>();
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        auto* session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("loc1");
-        session->selectedLocation.set(here);
+        test::sessionAtMainLocation();
         timing::setNowOverride([] { return QDateTime(QDate(2026, 12, 18), QTime(9, 30)); });
     }
     void cleanup() {

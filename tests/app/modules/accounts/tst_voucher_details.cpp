@@ -109,10 +109,7 @@ private Q_SLOTS:
         VoucherDetailsController::close = [this] { ++closed; };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("loc1");
-        session->selectedLocation.set(here);
+        session = test::sessionAtMainLocation();
         SessionState::current()->billByBillManagement.set(true);
     }
     void cleanup() {

@@ -12,6 +12,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/session_at.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -97,10 +98,7 @@ private Q_SLOTS:
         server = std::make_unique<test::TestServer>();
         toasts = std::make_unique<test::ToastRecorder>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("loc1");
-        session->selectedLocation.set(here);
+        session = test::sessionAtMainLocation();
         session->decimal.set(2);
         session->billByBillManagement.set(false);
         costDialogs = projectSplits = billWindows = closedDialogs = closedForms = 0;

@@ -10,6 +10,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/top_bars.h"
+#include "tests/support/barcode_read.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
@@ -22,7 +23,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <ZXing/ReadBarcode.h>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_attendance_qr_desk {
@@ -43,11 +43,7 @@ struct Decoded {
 // finder pattern's first row is 7 modules of dark, the symbol's dark extent the whole side.
 Decoded readQr(const QImage& shot) {
     const QImage img = shot.convertToFormat(QImage::Format_Grayscale8);
-    ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum, int(img.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    hints.setTryHarder(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    const ZXing::Result result = test::readBarcode(img, ZXing::BarcodeFormat::QRCode);
     Decoded d;
     if (!result.isValid()) return d;
     d.text = QString::fromStdString(result.text());

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include "app/platform/picture_picker.h"
 #include "app/platform/timing.h"
+#include "tests/support/barcode_read.h"
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -32,7 +33,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QUrlQuery>
-#include <ZXing/ReadBarcode.h>
 
 namespace tst_hrm_myportal {
 
@@ -68,16 +68,6 @@ QLabel* label(QWidget* root, const char* name) {
     for (QLabel* l : root->findChildren<QLabel*>(QString::fromLatin1(name)))
         if (l->isVisibleTo(root->window())) return l;
     return nullptr;
-}
-
-QString readCode128(const QImage& shot) {
-    const QImage img = shot.convertToFormat(QImage::Format_Grayscale8);
-    ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum, int(img.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::Code128);
-    hints.setTryHarder(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    return result.isValid() ? QString::fromStdString(result.text()) : QString();
 }
 
 // The camera of a test: a fixture photo, a cancel or a failure; counts its uses.
@@ -519,7 +509,7 @@ private Q_SLOTS:
         QCOMPARE(label(settings, "idCardPhone")->text(), phone);
         QWidget* barcode = settings->findChild<QWidget*>(QStringLiteral("staffBarcode"));
         QVERIFY(barcode);
-        QCOMPARE(readCode128(barcode->grab().toImage()), staff.value("uId").toString());
+        QCOMPARE(test::readCode128(barcode->grab().toImage()), staff.value("uId").toString());
     }
 
     void theme_data() {

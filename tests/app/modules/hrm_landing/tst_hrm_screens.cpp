@@ -24,6 +24,8 @@
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/platform/picture_picker.h"
+#include "tests/support/barcode_read.h"
+#include "tests/support/one_picture.h"
 #include "app/widgets/camera_scan_source.h"
 #include "tests/support/code_pictures.h"
 #include "tests/support/contrast_check.h"
@@ -34,7 +36,6 @@
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
-#include <ZXing/ReadBarcode.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
@@ -76,38 +77,12 @@ class TestHrmScreens : public QObject {
 
     static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
 
-    // The Code 128 symbol in `image`, read by zxing-cpp; empty when none is found.
-    static QString readCode128(const QImage& shot) {
-        const QImage img = shot.convertToFormat(QImage::Format_Grayscale8);
-        ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum, int(img.bytesPerLine()));
-        ZXing::DecodeHints hints;
-        hints.setFormats(ZXing::BarcodeFormat::Code128);
-        hints.setTryHarder(true);
-        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-        return result.isValid() ? QString::fromStdString(result.text()) : QString();
-    }
-
     // The first staff row's cell of `key` in the visible staff grid, clicked.
     static void clickStaffCell(QWidget* window, HrmLandingController* c, const QString& id, const QString& key) {
         const auto [view, cell] = shownGridCell(window, columnIndex(c->grid.tableColumns, key), id);
         if (!view) return;
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     }
-
-    // The camera of the portal test: one photo file.
-    class FixtureCamera : public PicturePicker {
-    public:
-        explicit FixtureCamera(QString path) : m_path(std::move(path)) {}
-        QCoro::Task<PictureResult> pick(PictureRequest) override {
-            PictureResult r;
-            r.status = PictureResult::Status::picked;
-            r.pictures << PickedPicture{{}, QStringLiteral("face.jpg"), QStringLiteral("image/jpeg"), m_path};
-            co_return r;
-        }
-
-    private:
-        QString m_path;
-    };
 
     // Signs the portal's staff member in through the window's own pages: the sign-in page's
     // platform tile (a narrow window's), the number and the code.
@@ -273,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(test::shown<QLabel>(window, "staffSalary")->text(), QStringLiteral("21000.0"));
         QWidget* barcode = test::shown(window, "staffBarcode");
         QVERIFY(barcode);
-        QCOMPARE(readCode128(barcode->grab().toImage()), uid);
+        QCOMPARE(test::readCode128(barcode->grab().toImage()), uid);
         save(window, QStringLiteral("staff_details_1366x768"));
         // The edit button opens the form on what the details show.
         click(test::shown(window, "staffEdit"));
@@ -588,7 +563,8 @@ private Q_SLOTS:
         face.fill(Qt::darkCyan);
         const QString facePath = dir.filePath(QStringLiteral("face.jpg"));
         QVERIFY(face.save(facePath));
-        PicturePicker::install(std::make_unique<FixtureCamera>(facePath));
+        // The camera of the portal test: one photo file.
+        PicturePicker::install(std::make_unique<test::OnePicture>(facePath, QStringLiteral("face.jpg"), QStringLiteral("image/jpeg")));
         QPointer<FrameScanSource> source;
         setBarcodeScanSourceFactory([&source] {
             auto s = std::make_unique<FrameScanSource>();

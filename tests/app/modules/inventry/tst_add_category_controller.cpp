@@ -9,6 +9,7 @@
 #include "app/widgets/top_bars.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
+#include "tests/support/one_picture.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -54,24 +55,6 @@ QStringList ids(const QList<CategoryModel>& list) {
     for (const CategoryModel& c : list) out << c.id.value_or(QString());
     return out;
 }
-
-// The gallery of a test: one picture file, or nothing chosen.
-class OnePictureGallery : public PicturePicker {
-public:
-    explicit OnePictureGallery(QString path) : m_path(std::move(path)) {}
-    QCoro::Task<PictureResult> pick(PictureRequest request) override {
-        asked << request;
-        if (m_path.isEmpty()) co_return PictureResult::cancel();
-        PictureResult r;
-        r.status = PictureResult::Status::picked;
-        r.pictures << PickedPicture{{}, QStringLiteral("tea.jpg"), QStringLiteral("image/jpeg"), m_path};
-        co_return r;
-    }
-    QList<PictureRequest> asked;
-
-private:
-    QString m_path;
-};
 
 }  // namespace
 
@@ -185,8 +168,8 @@ private Q_SLOTS:
         QImage picture(24, 24, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
         QVERIFY(picture.save(file));
-        auto gallery = std::make_unique<OnePictureGallery>(picked ? file : QString());
-        OnePictureGallery* asked = gallery.get();
+        auto gallery = std::make_unique<test::OnePicture>(picked ? file : QString(), QStringLiteral("tea.jpg"), QStringLiteral("image/jpeg"));
+        test::OnePicture* asked = gallery.get();
         PicturePicker::install(std::move(gallery));
         const auto restore = qScopeGuard([] { PicturePicker::install(nullptr); });
         server->on("/files", ScriptedAnswer::json(QJsonObject{{"success", accepted}, {"data", QJsonObject{{"_id", "m1"}, {"path", image}}}}), "POST");

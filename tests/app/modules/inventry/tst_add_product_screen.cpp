@@ -113,8 +113,7 @@ class TestAddProductScreen : public QObject {
     }
 
     void save(const QString& name, QWidget* window = nullptr) {
-        const QString file = screenshotDir() + QStringLiteral("/add_product_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(window ? window : m_window.host()).save(file), qPrintable(file));
+        saveSettledAs(window ? window : m_window.host(), QStringLiteral("add_product_") + name);
     }
 
     static QJsonObject editedProduct() {

@@ -14,6 +14,7 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 #include "tests/support/replies.h"
+#include "tests/app/modules/inventry/stock_form_test.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -36,68 +37,31 @@ ProductModel stockProduct(const QString& id, const QJsonArray& batches) {
     return ProductModel::fromJson(QJsonObject{{"_id", id}, {"name", QString("Item " + id)}, {"sku", QString("SKU-" + id)}, {"variationLines", batches}});
 }
 
-bool drainedRequests() {
-    return test::repliesDrained();
-}
-
 QCoro::Task<std::optional<ProductVariationModel>> pickFirst(ProductModel, QList<ProductVariationModel> offered) {
     co_return offered.isEmpty() ? std::nullopt : std::optional(offered.first());
 }
 
 }  // namespace
 
-class TestPhysicalStock : public QObject {
+class TestPhysicalStock : public test::StockFormTest<AddStockAdjustmentController> {
     Q_OBJECT
-
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
-    decltype(SaleActions::confirm) m_confirm;
-    QList<QStringList> offered;  // what the batch picker was shown, per opening
-
-    std::unique_ptr<AddStockAdjustmentController> m_form;
-    // A form opened with `arguments` (none: a new voucher).
-    AddStockAdjustmentController* form(const QVariant& arguments) {
-        m_form = std::make_unique<AddStockAdjustmentController>();
-        m_form->openingArguments = arguments;
-        m_form->onInit();
-        return m_form.get();
-    }
-
-    static QString entry(AddStockAdjustmentController* c, const char* key) { return c->entryLine.value(QString::fromLatin1(key)); }
-    static QString line(AddStockAdjustmentController* c, const char* key, int i) { return c->lineFields.value(QString::fromLatin1(key), i); }
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.05);
-        m_confirm = SaleActions::confirm;
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
+        startAsAdmin();
         server->on("/inventory/physical-stock-voucher/get/all", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
-        session = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
         LocationModel kochi = LocationModel::fromJson({{"_id", "l-kochi"}, {"name", "Kochi Main Store"}});
         LocationModel calicut = LocationModel::fromJson({{"_id", "l-calicut"}, {"name", "Calicut Branch"}});
         session->allLocations.assign({kochi, calicut});
         session->selectedLocation.set(kochi);
-        offered.clear();
         AddStockAdjustmentController::chooseBatch = [this](ProductModel p, QList<ProductVariationModel> list) {
-            QStringList ids;
-            for (const ProductVariationModel& v : list) ids << v.id.value_or(QString());
-            offered << ids;
+            recordOffered(list);
             return pickFirst(std::move(p), std::move(list));
         };
     }
     void cleanup() {
-        drainedRequests();
-        m_form.reset();
-        server.reset();
-        Registry::instance().reset();
-        installation::reset();
-        SaleActions::confirm = m_confirm;
+        endFormTest();
         AddStockAdjustmentController::chooseBatch = {};
-        timing::setScale(1.0);
     }
 
     // The batches at the counted location decide: one is taken, several go to the picker (those at

@@ -115,8 +115,7 @@ class TestProductDetailScreen : public QObject {
     }
 
     void save(const QString& name, QWidget* window = nullptr) {
-        const QString file = screenshotDir() + QStringLiteral("/product_detail_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(window ? window : m_window.host()).save(file), qPrintable(file));
+        saveSettledAs(window ? window : m_window.host(), QStringLiteral("product_detail_") + name);
     }
 
 private Q_SLOTS:

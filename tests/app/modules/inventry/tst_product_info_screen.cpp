@@ -100,8 +100,7 @@ class TestProductInfoScreen : public QObject {
     }
 
     void save(const QString& name, QWidget* window = nullptr) {
-        const QString file = screenshotDir() + QStringLiteral("/") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(window ? window : m_window.host()).save(file), qPrintable(file));
+        saveSettledAs(window ? window : m_window.host(), name);
     }
 
 private Q_SLOTS:

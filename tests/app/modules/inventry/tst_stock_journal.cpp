@@ -16,6 +16,7 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 #include "tests/support/replies.h"
+#include "tests/app/modules/inventry/stock_form_test.h"
 
 #include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
@@ -40,39 +41,21 @@ ProductModel journalProduct(const QString& id, const QJsonArray& batches, const 
     return ProductModel::fromJson(QJsonObject{{"_id", id}, {"name", QString("Item " + id)}, {"stockManagementMethod", method}, {"variationLines", batches}});
 }
 
-bool journalDrained() {
-    return test::repliesDrained();
-}
-
 QJsonObject journalLine(const char* type, const QJsonValue& product, const QJsonValue& batch, double quantity, double price) {
     return {{"actionType", type}, {"product", product}, {"variation", batch}, {"quantity", quantity}, {"unitPrice", price}, {"subTotal", quantity * price}};
 }
 
 }  // namespace
 
-class TestStockJournal : public QObject {
+class TestStockJournal : public test::StockFormTest<AddStockJournalController> {
     Q_OBJECT
 
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
-    decltype(SaleActions::confirm) m_confirm;
-    QList<QStringList> offered;
-    std::unique_ptr<AddStockJournalController> m_form;
-
-    AddStockJournalController* form(const QVariant& arguments = {}) {
-        m_form = std::make_unique<AddStockJournalController>();
-        m_form->openingArguments = arguments;
-        m_form->onInit();
-        return m_form.get();
-    }
     AddStockJournalController* formAt(const QString& consumed, const QString& generated) {
         AddStockJournalController* c = form();
         c->consumedLocation.set(consumed);
         c->generatedLocation.set(generated);
         return c;
     }
-    static QString entry(AddStockJournalController* c, const char* key) { return c->entryLine.value(QString::fromLatin1(key)); }
-    static QString line(AddStockJournalController* c, const char* key, int i) { return c->lineFields.value(QString::fromLatin1(key), i); }
     StockJournalsController* list() {
         Registry& r = Registry::instance();
         if (!r.isRegistered<StockJournalsController>()) r.lazyPut<StockJournalsController>();
@@ -86,15 +69,8 @@ class TestStockJournal : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.05);
-        m_confirm = SaleActions::confirm;
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
+        startAsAdmin();
         server->on("/inventory/stock-journal/get/all", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
-        session = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
         const QJsonObject address{{"buildingNo", "12"}, {"address1", "MG Road"}, {"address2", "Ernakulam"}, {"landmark", "Near Park"},
                                   {"state", "Kerala"}, {"stateCode", "32"}, {"country", "India"}, {"pincode", 682016}};
         session->allLocations.assign({LocationModel::fromJson({{"_id", "l-kochi"}, {"name", "Kochi Main Store"}, {"address", address},
@@ -102,26 +78,17 @@ private Q_SLOTS:
                                       LocationModel::fromJson({{"_id", "l-calicut"}, {"name", "Calicut Branch"}})});
         session->selectedLocation.set(session->allLocations.at(0));
         session->decimal.set(2);
-        offered.clear();
         AddStockJournalController::chooseBatch = [this](ProductModel, QList<ProductVariationModel> shown) -> QCoro::Task<std::optional<ProductVariationModel>> {
-            QStringList ids;
-            for (const ProductVariationModel& v : shown) ids << v.id.value_or(QString());
-            offered << ids;
+            recordOffered(shown);
             co_return shown.isEmpty() ? std::nullopt : std::optional(shown.last());
         };
     }
     void cleanup() {
-        journalDrained();
-        m_form.reset();
-        server.reset();
-        Registry::instance().reset();
-        installation::reset();
-        SaleActions::confirm = m_confirm;
+        endFormTest();
         AddStockJournalController::chooseBatch = {};
         StockJournalsController::printCopy = {};
         StockJournalsController::closeChallanDialog = {};
         StockJournalsController::sharePdf = {};
-        timing::setScale(1.0);
     }
 
     void permissions() {

@@ -20,6 +20,7 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 #include "tests/support/replies.h"
+#include "tests/app/modules/inventry/stock_form_test.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -57,69 +58,35 @@ QJsonObject storedTransfer(const QString& id, const QList<double>& quantities, d
             {"toLocation", QJsonObject{{"_id", "l-calicut"}, {"name", "Calicut Branch"}}}, {"itemLines", lines}};
 }
 
-bool transferDrained() {
-    return test::repliesDrained();
-}
-
 }  // namespace
 
-class TestStockTransfer : public QObject {
+class TestStockTransfer : public test::StockFormTest<AddStockTransferController> {
     Q_OBJECT
 
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
-    decltype(SaleActions::confirm) m_confirm;
     decltype(SaleActions::passcode) m_passcode;
-    std::unique_ptr<AddStockTransferController> m_form;
-    QList<QStringList> offered;
     int closed = 0;
-
-    AddStockTransferController* form(const QVariant& arguments = {}) {
-        m_form = std::make_unique<AddStockTransferController>();
-        m_form->openingArguments = arguments;
-        m_form->onInit();
-        return m_form.get();
-    }
-    static QString entry(AddStockTransferController* c, const char* key) { return c->entryLine.value(QString::fromLatin1(key)); }
-    static QString line(AddStockTransferController* c, const char* key, int i) { return c->lineFields.value(QString::fromLatin1(key), i); }
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.05);
-        m_confirm = SaleActions::confirm;
+        startAsAdmin();
         m_passcode = SaleActions::passcode;
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
         session->business.set(BusinessModel::fromJson({{"_id", "biz-1"}, {"financialYear", QJsonObject{{"_id", "fy-1"}}}}));
         session->allLocations.assign({LocationModel::fromJson({{"_id", "l-kochi"}, {"name", "Kochi Main Store"}}),
                                       LocationModel::fromJson({{"_id", "l-calicut"}, {"name", "Calicut Branch"}})});
         session->selectedLocation.set(session->allLocations.at(0));
-        offered.clear();
         closed = 0;
         AddStockTransferController::chooseBatch = [this](ProductModel, QList<ProductVariationModel> shown) -> QCoro::Task<std::optional<ProductVariationModel>> {
-            QStringList ids;
-            for (const ProductVariationModel& v : shown) ids << v.id.value_or(QString());
-            offered << ids;
+            recordOffered(shown);
             co_return shown.isEmpty() ? std::nullopt : std::optional(shown.first());
         };
         AddStockTransferController::closeForm = [this] { ++closed; };
     }
     void cleanup() {
-        transferDrained();
-        m_form.reset();
-        server.reset();
-        Registry::instance().reset();
-        installation::reset();
-        SaleActions::confirm = m_confirm;
+        endFormTest();
         SaleActions::passcode = m_passcode;
         AddStockTransferController::chooseBatch = {};
         AddStockTransferController::closeForm = {};
         StockTransferController::openForm = {};
-        timing::setScale(1.0);
     }
 
     // A line's tax and total per unit when chosen, for its quantity when worked out again.

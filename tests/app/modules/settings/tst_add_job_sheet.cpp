@@ -3,7 +3,6 @@
 // people, the cost and the delivery date), the steps after a save, the optional and custom fields,
 // the customer lookups and their debounce, accessories, suggestions, the check list and pictures.
 #include "app/data/models/settings_model.h"
-#include "app/helpers/link_opener.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
@@ -17,6 +16,8 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
+#include "tests/support/recording_opener.h"
+#include "tests/support/one_picture.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 #include "tests/support/coro.h"
@@ -46,32 +47,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-class RecordingOpener : public LinkOpener {
-public:
-    RecordingOpener() { install(this); }
-    ~RecordingOpener() override { uninstall(this); }
-    bool openLink(const QUrl& url) override {
-        links << url;
-        return true;
-    }
-    QList<QUrl> links;
-};
-
-class OnePicture : public PicturePicker {
-public:
-    explicit OnePicture(QString path) : m_path(std::move(path)) {}
-    QCoro::Task<PictureResult> pick(PictureRequest request) override {
-        asked << request;
-        PictureResult r;
-        r.status = PictureResult::Status::picked;
-        r.pictures << PickedPicture{{}, QStringLiteral("front.jpg"), QStringLiteral("image/jpeg"), m_path};
-        co_return r;
-    }
-    QList<PictureRequest> asked;
-
-private:
-    QString m_path;
-};
+using test::RecordingOpener;
 
 QJsonObject savedAnswer(const QJsonObject& body) {
     QJsonObject js = body;
@@ -589,8 +565,8 @@ private Q_SLOTS:
         QVERIFY(file.open());
         file.write("not really a picture");
         file.flush();
-        auto gallery = std::make_unique<OnePicture>(file.fileName());
-        OnePicture* picker = gallery.get();
+        auto gallery = std::make_unique<test::OnePicture>(file.fileName(), QStringLiteral("front.jpg"), QStringLiteral("image/jpeg"));
+        test::OnePicture* picker = gallery.get();
         PicturePicker::install(std::move(gallery));
         const auto restore = qScopeGuard([] { PicturePicker::install(nullptr); });
         int uploads = 0;

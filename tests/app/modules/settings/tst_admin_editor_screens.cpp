@@ -21,6 +21,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/record_cards.h"
 #include "tests/app/modules/settings/admin_screen_user.h"
+#include "tests/app/modules/settings/unanswered_saves.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -91,7 +92,7 @@ class TestAdminEditorScreens : public QObject {
     std::unique_ptr<test::TestServer> m_server;
     test::HostWindow m_window;
     UserstateController* m_state = nullptr;
-    bool m_held = false;  // a request of the test is left unanswered
+    test::admin_screens::UnansweredSaves m_unanswered;
 
     void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
     void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("admin_editor_") + name); }
@@ -130,12 +131,7 @@ private Q_SLOTS:
     void cleanup() {
         m_window.close();
         Registry::instance().reset();
-        // A request left unanswered fails once its server is gone, with the REST client's message
-        // and the service's; that ends here, not in the next test.
-        test::ToastRecorder late;
-        m_server.reset();
-        if (m_held) QVERIFY(test::waitUntil([&late] { return late.messages().size() >= 2; }));
-        m_held = false;
+        m_unanswered.endServer(m_server);
         installation::reset();
     }
 
@@ -154,10 +150,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         open(size);
         test::ToastRecorder toasts;
-        ScriptedAnswer held = ScriptedAnswer::json(ok(QJsonObject{}));
-        held.never = true;
-        m_held = true;
-        m_server->on(kApi + "user-role/update", held, "PATCH");
+        m_unanswered.hold(*m_server, kApi + "user-role/update", "PATCH");
         int reloads = 0;
         const RouteCallback reload = [&reloads] { ++reloads; };
         auto t = m_window.nav()->pushNamed("/add-new-role", QVariantList{true, QVariant::fromValue(cashier()), QVariant::fromValue(reload)});
@@ -323,10 +316,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         open(size);
         test::ToastRecorder toasts;
-        ScriptedAnswer held = ScriptedAnswer::json(ok(QJsonObject{}));
-        held.never = true;
-        m_held = true;
-        m_server->on(kApi + "location", held, "PATCH");
+        m_unanswered.hold(*m_server, kApi + "location", "PATCH");
         auto t = m_window.nav()->pushNamed(
             "/add-location", QVariantList{true, QVariant::fromValue(LocationModel::fromJson(kochi())), QVariant::fromValue(RouteCallback([] {}))});
         QTRY_VERIFY(shown(page(), "indiaRows"));

@@ -10,6 +10,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "tests/app/modules/settings/unanswered_saves.h"
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/test_main.h"
@@ -75,7 +76,7 @@ using test::HeldServer;
 class TestAdminEditors : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestServer> m_server;
-    bool m_held = false;  // a request of the test is left unanswered
+    test::admin_screens::UnansweredSaves m_unanswered;
 
     QList<test::RecordedRequest> requestsTo(const QString& path, const QByteArray& method = {}) const {
         return m_server->requestsTo(kApi + path, method);
@@ -98,11 +99,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         Registry::instance().reset();
-        // A request left unanswered fails once its server is gone; that ends here.
-        test::ToastRecorder late;
-        m_server.reset();
-        if (m_held) QVERIFY(test::waitUntil([&late] { return late.messages().size() >= 2; }));
-        m_held = false;
+        m_unanswered.endServer(m_server);
         installation::reset();
     }
 
@@ -328,10 +325,7 @@ private Q_SLOTS:
 
     // A second press while the first save is on its way sends nothing.
     void roleOneRequestPerSave() {
-        ScriptedAnswer slow = ScriptedAnswer::json(ok(QJsonObject{}));
-        slow.never = true;
-        m_held = true;
-        m_server->on(kApi + "user-role/create", slow, "POST");
+        m_unanswered.hold(*m_server, kApi + "user-role/create", "POST");
         auto* c = roleEditor(QVariantList{false, QVariant(), QVariant()});
         c->nameController.setText(QStringLiteral("Cashier"));
         auto first = c->saveHandler();
@@ -529,10 +523,7 @@ private Q_SLOTS:
 
     // A press while a save is on its way sends nothing more.
     void locationOneRequestPerSave() {
-        ScriptedAnswer held = ScriptedAnswer::json(ok(QJsonObject{}));
-        held.never = true;
-        m_held = true;
-        m_server->on(kApi + "location", held, "PATCH");
+        m_unanswered.hold(*m_server, kApi + "location", "PATCH");
         auto* c = locationEditor(fullLocation());
         auto first = c->saveHandler();
         QVERIFY(c->isSaving.value());

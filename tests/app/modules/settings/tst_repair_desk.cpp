@@ -4,7 +4,6 @@
 // the quick-access tabs read from the preference, the status and servicer changes and the delete
 // question, the job sheet cards and the dashboard page.
 #include "app/data/models/settings_model.h"
-#include "app/helpers/link_opener.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
@@ -18,6 +17,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/widgets/lazy_card_grid.h"
+#include "tests/support/recording_opener.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -60,17 +60,7 @@ using test::sentParts;
 
 using Step = std::function<void(RepairsController*)>;
 
-// Records the links handed to the system (the WhatsApp chat link of a status change).
-class RecordingOpener : public LinkOpener {
-public:
-    RecordingOpener() { install(this); }
-    ~RecordingOpener() override { uninstall(this); }
-    bool openLink(const QUrl& url) override {
-        links << url;
-        return true;
-    }
-    QList<QUrl> links;
-};
+using test::RecordingOpener;
 
 // The texts of the shown labels of `root` named `name`, in layout order.
 QStringList texts(QWidget* root, const QString& name) {

@@ -13,6 +13,7 @@
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
+#include "tests/support/one_picture.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"
@@ -70,24 +71,6 @@ QJsonObject expectedUser(const QJsonObject& over) {
     for (auto it = over.begin(); it != over.end(); ++it) u.insert(it.key(), it.value());
     return u;
 }
-
-// A gallery that hands over one real picture file.
-class FakeGallery : public PicturePicker {
-public:
-    explicit FakeGallery(QString path) : m_path(std::move(path)) {}
-    QCoro::Task<PictureResult> pick(PictureRequest request) override {
-        lastQuality = request.quality.value_or(-1);
-        if (m_path.isEmpty()) co_return PictureResult::cancel();
-        PictureResult r;
-        r.status = PictureResult::Status::picked;
-        r.pictures << PickedPicture{{}, QStringLiteral("face.jpg"), QStringLiteral("image/jpeg"), m_path};
-        co_return r;
-    }
-    static inline int lastQuality = 0;
-
-private:
-    QString m_path;
-};
 
 using test::HeldServer;
 
@@ -404,9 +387,12 @@ private Q_SLOTS:
         // Upload before any pick.
         QVERIFY(!test::await(c->uploadImage()));
         QCOMPARE(toasts.messages().last(), QStringLiteral("Please Select Image First"));
-        PicturePicker::install(std::make_unique<FakeGallery>(picture));
+        auto gallery = std::make_unique<test::OnePicture>(picture, QStringLiteral("face.jpg"), QStringLiteral("image/jpeg"));
+        const test::OnePicture* picker = gallery.get();
+        PicturePicker::install(std::move(gallery));
         test::await(c->pickImage());
-        QCOMPARE(FakeGallery::lastQuality, 70);
+        QCOMPARE(picker->asked.size(), 1);
+        QCOMPARE(picker->asked.last().quality, std::optional<int>(70));
         QCOMPARE(c->pickedPhotoPath.value(), picture);
         QVERIFY(!c->hasPhoto());
         // A failed upload keeps the picked picture for another try.

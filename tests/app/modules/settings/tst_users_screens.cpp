@@ -11,6 +11,7 @@
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
+#include "tests/support/one_picture.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
@@ -62,21 +63,6 @@ QStringList labelTexts(QWidget* w) {
         if (l->isVisible()) out << l->text();
     return out;
 }
-
-// A gallery that hands over one picture file.
-class OneFileGallery : public PicturePicker {
-public:
-    explicit OneFileGallery(QString path) : m_path(std::move(path)) {}
-    QCoro::Task<PictureResult> pick(PictureRequest) override {
-        PictureResult r;
-        r.status = PictureResult::Status::picked;
-        r.pictures << PickedPicture{{}, QStringLiteral("face.png"), QStringLiteral("image/png"), m_path};
-        co_return r;
-    }
-
-private:
-    QString m_path;
-};
 
 }  // namespace
 
@@ -240,7 +226,7 @@ private Q_SLOTS:
         QImage image(40, 40, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         QVERIFY(image.save(picture));
-        PicturePicker::install(std::make_unique<OneFileGallery>(picture));
+        PicturePicker::install(std::make_unique<test::OnePicture>(picture, QStringLiteral("face.png"), QStringLiteral("image/png")));
         const auto cleanup = qScopeGuard([] { PicturePicker::install(nullptr); });
         m_server->on(kApi + "files", ScriptedAnswer::json(ok(QJsonObject{{"_id", "m-1"}, {"path", QString(m_server->baseUrl().toString() + "/face.png")}})), "POST");
         auto t = m_window.nav()->pushNamed("/users");

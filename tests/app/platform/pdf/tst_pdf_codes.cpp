@@ -2,12 +2,12 @@
 #define ZX_USE_UTF8 1
 #include "app/platform/pdf/pdf_codes.h"
 #include "app/platform/pdf/pdf_document.h"
+#include "tests/support/barcode_read.h"
 #include "tests/support/test_main.h"
 #include "pdf_probe.h"
 
 #include <QElapsedTimer>
 
-#include <ZXing/ReadBarcode.h>
 
 Q_DECLARE_METATYPE(kemora::pdf::Symbology)
 
@@ -59,14 +59,9 @@ private Q_SLOTS:
                     [shared](const PageContext&) { return std::move(*shared); });
         Probe probe;
         const QString path = probe.write(doc.save().bytes);
-        const QImage img = probe.render(path, 1, 200, true).convertToFormat(QImage::Format_Grayscale8);
+        const QImage img = probe.render(path, 1, 200, true);
         QVERIFY(!img.isNull());
-        ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum,
-                              int(img.bytesPerLine()));
-        ZXing::DecodeHints hints;
-        hints.setFormats(formatOf(symbology));
-        hints.setTryHarder(true);
-        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        const ZXing::Result result = kemora::test::readBarcode(img, formatOf(symbology));
         QVERIFY2(result.isValid(), qPrintable(QStringLiteral("not decoded: %1").arg(data)));
         QString text = QString::fromStdString(result.text());
         if (symbology == Symbology::Gs1_128) {
@@ -102,12 +97,7 @@ private Q_SLOTS:
         doc.addPage({280, 100}, EdgeInsets::all(20), [shared](const PageContext&) { return std::move(*shared); });
         Probe probe;
         const QString path = probe.write(doc.save().bytes);
-        const QImage img = probe.render(path, 1, 300, true).convertToFormat(QImage::Format_Grayscale8);
-        ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum, int(img.bytesPerLine()));
-        ZXing::DecodeHints hints;
-        hints.setFormats(ZXing::BarcodeFormat::Code128);
-        hints.setTryHarder(true);
-        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        const ZXing::Result result = kemora::test::readBarcode(probe.render(path, 1, 300, true), ZXing::BarcodeFormat::Code128);
         QVERIFY(result.isValid());
         QCOMPARE(QString::fromStdString(result.symbologyIdentifier()), QStringLiteral("]C1"));
         QCOMPARE(QString::fromStdString(result.text()), text);

@@ -64,6 +64,15 @@ void tapTitle(DataGrid& grid, const QString& key) {
     QFAIL("column not shown");
 }
 
+// `back`, settled, shows pixel for pixel what `fresh` (just shown) shows.
+void showsWhatFreshShows(QWidget& back, QWidget& fresh) {
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QVERIFY(test::queuedEventsHandled());
+    const QImage got = back.grab().toImage(), want = fresh.grab().toImage();
+    QCOMPARE(got.size(), want.size());
+    QVERIFY(got == want);
+}
+
 // A fetch over fixed rows that records each request and answers after a short wait.
 struct RecordingFetch {
     QList<GridColumn> columns;
@@ -571,11 +580,7 @@ private Q_SLOTS:
         freshState.tableRows.assign(test::salesRows(25));
         QWidget fresh;
         build(freshState, fresh);
-        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-        QVERIFY(test::queuedEventsHandled());
-        const QImage got = back.grab().toImage(), want = fresh.grab().toImage();
-        QCOMPARE(got.size(), want.size());
-        QVERIFY(got == want);
+        showsWhatFreshShows(back, fresh);
     }
 
     // A short page after thousands of rows, on a list whose grid stays shown while it loads: the
@@ -638,11 +643,7 @@ private Q_SLOTS:
         ListGridState freshState;
         QWidget fresh;
         build(freshState, freshList, false, fresh);
-        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-        QVERIFY(test::queuedEventsHandled());
-        const QImage got = back.grab().toImage(), want = fresh.grab().toImage();
-        QCOMPARE(got.size(), want.size());
-        QVERIFY(got == want);
+        showsWhatFreshShows(back, fresh);
     }
 
     // The grid's ground and rounded border, a plain fill inside the border's band, are the pixels of
