@@ -26,6 +26,7 @@
 #include "app/widgets/side_menu.h"
 #include "app/widgets/widget_style.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
@@ -48,7 +49,6 @@ namespace tst_project_screens {
 using namespace kemora;
 using namespace kemora::test;
 using kemora::layout::SideMenu;
-using kemora::layout::SideMenuEntry;
 
 namespace {
 
@@ -136,8 +136,7 @@ private Q_SLOTS:
         QTRY_COMPARE(list->projects.size(), 5);
 
         // "Project" in the side menu: the area, on its dashboard (not built yet).
-        for (const SideMenuEntry& e : SideMenu::entries())
-            if (e.route == QLatin1String("/project-landing")) SideMenu::tap(e, false);
+        QVERIFY(test::tapSideMenu(QStringLiteral("/project-landing")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectComingSoon")));
         QVERIFY(test::shown<QWidget>(window, QStringLiteral("projectSearchBox")));

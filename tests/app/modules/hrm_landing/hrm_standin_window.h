@@ -5,9 +5,9 @@
 
 #include "tests/app/modules/auth/auth_fixture.h"
 #include "tests/app/modules/auth/sign_in_window.h"
+#include "tests/support/side_menu_tap.h"
 #include "tests/support/temp_env.h"
 
-#include "app/modules/shell/layout/views/side_menu.h"
 #include "app/routes/my_app.h"
 
 #include <memory>
@@ -17,8 +17,7 @@ namespace kemora::test {
 inline void signInAndTapHrm(MyApp& app, UserstateController* state) {
     showAndSignIn(app.window(), app.navigator(), state);
     if (QTest::currentTestFailed()) return;
-    for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
-        if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
+    QVERIFY(tapSideMenu(QStringLiteral("/hrm-landing")));
 }
 
 // The program talking to the stand-in at `base`, in a fresh settings folder, on the real clock

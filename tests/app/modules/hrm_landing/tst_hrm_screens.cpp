@@ -10,7 +10,6 @@
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/shell/kit/controllers/session_store.h"
-#include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/hrm/staff_details/controllers/staff_details_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
@@ -30,6 +29,7 @@
 #include "tests/support/code_pictures.h"
 #include "tests/support/contrast_check.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/app/modules/hrm_landing/shown_grid_cell.h"
@@ -61,11 +61,6 @@ void click(QWidget* w) {
 QLineEdit* lineOf(QWidget* dialog, const char* name) {
     QWidget* field = test::shown(dialog, QString::fromLatin1(name));
     return field ? field->findChild<QLineEdit*>() : nullptr;
-}
-
-void openHrmFromTheSideMenu() {
-    for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
-        if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
 }
 
 }  // namespace
@@ -151,7 +146,7 @@ private Q_SLOTS:
         auto* hrm = Registry::instance().findIfRegistered<HrmLandingController>();
         QVERIFY(hrm);
         QVERIFY(Registry::instance().isRegistered<HrmDepartmentsController>());
-        openHrmFromTheSideMenu();
+        QVERIFY(test::tapSideMenu(QStringLiteral("/hrm-landing")));
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/hrm-landing"));
         QTRY_VERIFY(test::shown(window, "HrmDashBoardViewLarge"));
         // Today's demo attendance: four records, three punched in; two of the six staff absent.
@@ -627,7 +622,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         auto* hrm = Registry::instance().findIfRegistered<HrmLandingController>();
         QVERIFY(hrm);
-        openHrmFromTheSideMenu();
+        QVERIFY(test::tapSideMenu(QStringLiteral("/hrm-landing")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         QTRY_VERIFY_WITH_TIMEOUT([&] {
             for (const HrmAttendanceModel& a : hrm->attendanceList)
@@ -647,7 +642,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window));
         signInThroughWindow(window, app.navigator(), f.state, QStringLiteral("9000000003"));
         if (QTest::currentTestFailed()) return;
-        openHrmFromTheSideMenu();
+        QVERIFY(test::tapSideMenu(QStringLiteral("/hrm-landing")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         auto* gate = window->findChild<PermissionCheckerView*>();
         QTRY_VERIFY(gate && gate->isVisible());

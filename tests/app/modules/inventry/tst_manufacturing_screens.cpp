@@ -10,7 +10,6 @@
 #include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
 #include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
-#include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
 #include "app/modules/manufacturing/kit/views/production_vouchers_view.h"
 #include "app/routes/my_app.h"
@@ -20,6 +19,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
@@ -39,8 +39,6 @@ namespace tst_manufacturing_screens {
 
 using namespace kemora;
 using namespace kemora::test;
-using kemora::layout::SideMenu;
-using kemora::layout::SideMenuEntry;
 
 namespace {
 
@@ -94,8 +92,7 @@ private Q_SLOTS:
         ToastRecorder& toasts = *prog.toasts;
 
         // "Production": the area opens on the vouchers, both lists loaded.
-        for (const SideMenuEntry& e : SideMenu::entries())
-            if (e.route == QLatin1String("/manufacturing-model")) SideMenu::tap(e, false);
+        QVERIFY(test::tapSideMenu(QStringLiteral("/manufacturing-model")));
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
         auto* vouchers = Registry::instance().findIfRegistered<ProductionVouchersController>();
         auto* boms = Registry::instance().findIfRegistered<BomController>();
@@ -212,8 +209,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QWidget* window = prog.window;
         ToastRecorder& toasts = *prog.toasts;
-        for (const SideMenuEntry& e : SideMenu::entries())
-            if (e.route == QLatin1String("/manufacturing-model")) SideMenu::tap(e, false);
+        QVERIFY(test::tapSideMenu(QStringLiteral("/manufacturing-model")));
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
         auto* vouchers = Registry::instance().findIfRegistered<ProductionVouchersController>();
         QVERIFY(vouchers);

@@ -11,7 +11,6 @@
 #include "app/data/api/services/product_services.h"
 #include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
-#include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
 #include "app/routes/my_app.h"
@@ -22,6 +21,7 @@
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
@@ -38,8 +38,6 @@ namespace tst_stock_vouchers_screen {
 
 using namespace kemora;
 using namespace kemora::test;
-using kemora::layout::SideMenu;
-using kemora::layout::SideMenuEntry;
 namespace pdfprobe = kemora::test::pdfprobe;
 
 namespace {
@@ -86,13 +84,6 @@ void pickProduct(QWidget* window, const QString& name, const QString& text) {
     picker->choose(0);
 }
 
-// Taps the entry of the side menu's "Inventory" group that opens `route`.
-void tapInventoryEntry(const QString& route) {
-    for (const SideMenuEntry& group : SideMenu::entries())
-        for (const SideMenuEntry& e : group.subItems)
-            if (e.route == route) SideMenu::tap(e, true);
-}
-
 double batchStock(const QString& product, const QString& batch) {
     const std::optional<QList<ProductModel>> products = test::await(ProductServices::getProducts());
     if (!products) return -1;
@@ -134,7 +125,7 @@ private Q_SLOTS:
         signIn(app, f, {1366, 768});
         if (QTest::currentTestFailed()) return;
 
-        tapInventoryEntry(QStringLiteral("/stock-journal"));
+        QVERIFY(test::tapSideMenu(QStringLiteral("/stock-journal")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/stock-journal"));
         auto* journals = Registry::instance().findIfRegistered<StockJournalsController>();
         QVERIFY(journals);
@@ -251,7 +242,7 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signIn(app, f, {1366, 768});
         if (QTest::currentTestFailed()) return;
-        tapInventoryEntry(QStringLiteral("/stock-adjustments"));
+        QVERIFY(test::tapSideMenu(QStringLiteral("/stock-adjustments")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/stock-adjustments"));
         QTRY_VERIFY(test::shown<DataGrid>(window, QString()) && test::shown<DataGrid>(window, QString())->shown()->rowCount() == 1);
         followsTheRecords(test::shown<DataGrid>(window, QString()), Registry::instance().find<StockAdjustmentsController>()->vouchers);

@@ -10,7 +10,6 @@
 #include "app/modules/reports/dsep_report/controllers/dsep_report_controller.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
 #include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
-#include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/widgets/pdf_preview_common.h"
@@ -28,6 +27,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
@@ -83,8 +83,7 @@ void showSignedIn(MyApp& app, AuthFixture& f) { showAndSignIn(app.window(), app.
 // The side menu's "Reports", then the tile of `route` ("reportTile<route>"), on `group` when given;
 // waits for the route to open.
 void openReportTile(QWidget* window, Navigator* nav, const QString& route, const QString& group = {}) {
-    for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
-        if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
+    QVERIFY(test::tapSideMenu(QStringLiteral("/reports-landing-page")));
     if (!group.isEmpty()) {
         QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportGroup")).isEmpty());
         for (QAbstractButton* b : shownButtons(window, QStringLiteral("reportGroup")))
@@ -173,8 +172,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
 
         // The side menu's "Reports" shows the menu in the shell, on its first group.
-        for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
-            if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
+        QVERIFY(test::tapSideMenu(QStringLiteral("/reports-landing-page")));
         QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportGroup")).isEmpty());
         auto* c = Registry::instance().find<ReportsLandingPageController>();
         QVERIFY(c);
