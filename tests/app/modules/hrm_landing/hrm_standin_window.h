@@ -1,6 +1,6 @@
 // The HRM screen tests' way in on the stand-in: the program in a settings folder of its own, its window
-// shown at 1366 × 768, signed in through it, and the side menu's "HRM" tapped. A failed step ends the
-// calling test function: check `QTest::currentTestFailed()` after the call.
+// shown at 1366 × 768, signed in through it, and the side menu's "HRM" tapped until the area is open. A
+// failed step ends the calling test function: check `QTest::currentTestFailed()` after the call.
 #pragma once
 
 #include "tests/app/modules/auth/auth_fixture.h"
@@ -18,6 +18,7 @@ inline void signInAndTapHrm(MyApp& app, UserstateController* state) {
     showAndSignIn(app.window(), app.navigator(), state);
     if (QTest::currentTestFailed()) return;
     QVERIFY(tapSideMenu(QStringLiteral("/hrm-landing")));
+    QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
 }
 
 // The program talking to the stand-in at `base`, in a fresh settings folder, on the real clock

@@ -572,7 +572,6 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         auto* landing = Registry::instance().findIfRegistered<HrmLandingController>();
         QVERIFY(landing);
         QTRY_VERIFY(!landing->staffList.isEmpty());

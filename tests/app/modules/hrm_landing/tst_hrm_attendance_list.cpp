@@ -254,7 +254,6 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         QWidget* menu = nullptr;
         QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuAttendance"))) != nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));

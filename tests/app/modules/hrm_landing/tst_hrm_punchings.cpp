@@ -188,7 +188,6 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signInAndTapHrm(app, f.state);
         if (QTest::currentTestFailed()) return;
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         QWidget* menu = nullptr;
         QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuPunchings"))) != nullptr);
         click(menu);

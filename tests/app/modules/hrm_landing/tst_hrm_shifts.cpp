@@ -398,7 +398,6 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signInAndTapHrm(app, f.state);
         if (QTest::currentTestFailed()) return;
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         click(test::shown(window, "hrmMenuSettings"));
         QTRY_VERIFY(test::shown(window, "hrmShiftsTile"));
         click(test::shown(window, "hrmShiftsTile"));
