@@ -8,6 +8,7 @@
 // screen is registered fails too). The reachable pages are read from the running program, so a screen
 // that is built later is walked as it is.
 #include "../modules/auth/auth_fixture.h"
+#include "../modules/auth/sign_in_window.h"
 
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/data/api/base_api.h"
@@ -216,13 +217,8 @@ class TestWalk : public QObject {
         }
         QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
         if (hrm) {
-            QWidget* tile = nullptr;
-            QTRY_VERIFY([&] {
-                for (auto* t : window()->findChildren<QWidget*>(QStringLiteral("platformTile")))
-                    if (t->accessibleName() == QLatin1String("HRM My-Portal") && t->isVisible()) tile = t;
-                return tile != nullptr;
-            }());
-            QTest::mouseClick(tile, Qt::LeftButton);
+            choosePlatformTile(window(), QStringLiteral("HRM My-Portal"));
+            if (QTest::currentTestFailed()) return;
         }
         enterPhoneAndCode(phone);
         QTRY_VERIFY_WITH_TIMEOUT(nav()->names() == QStringList{landing}, 20000);

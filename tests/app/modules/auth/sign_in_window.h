@@ -57,6 +57,18 @@ inline void signInThroughWindow(QWidget* window, Navigator* nav, UserstateContro
     QVERIFY2(started(), qPrintable(QStringLiteral("the shell did not start within %1 ms: %2").arg(limitMs).arg(checklistState(state))));
 }
 
+// On a narrow window's sign-in page, the platform chooser's tile `caption` (its accessible name),
+// clicked once it shows.
+inline void choosePlatformTile(QWidget* window, const QString& caption) {
+    QWidget* tile = nullptr;
+    QTRY_VERIFY([&] {
+        for (QWidget* t : window->findChildren<QWidget*>(QStringLiteral("platformTile")))
+            if (t->accessibleName() == caption && t->isVisible()) tile = t;
+        return tile != nullptr;
+    }());
+    QTest::mouseClick(tile, Qt::LeftButton);
+}
+
 // Asked again until it holds: a wide layout's minimum gives way only once the narrow one is built.
 inline void resizeUntilHeld(QWidget* window, QSize size, int timeoutMs = 5000) {
     QTRY_VERIFY_WITH_TIMEOUT([&] {

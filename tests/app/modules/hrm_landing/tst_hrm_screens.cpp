@@ -86,13 +86,8 @@ class TestHrmScreens : public QObject {
         QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("UsersSessionSmallScreenView")));
         QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
         click(find("addAccountButton"));
-        QWidget* tile = nullptr;
-        QTRY_VERIFY([&] {
-            for (auto* t : window->findChildren<QWidget*>(QStringLiteral("platformTile")))
-                if (t->accessibleName() == QLatin1String("HRM My-Portal") && t->isVisible()) tile = t;
-            return tile != nullptr;
-        }());
-        click(tile);
+        choosePlatformTile(window, QStringLiteral("HRM My-Portal"));
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
         auto* number = find("phoneField")->findChild<QLineEdit*>();
         number->setFocus();
@@ -354,13 +349,8 @@ private Q_SLOTS:
         click(find("addAccountButton"));
         const bool narrow = width < 768;
         if (narrow) {
-            QWidget* tile = nullptr;
-            QTRY_VERIFY([&] {
-                for (auto* t : window->findChildren<QWidget*>(QStringLiteral("platformTile")))
-                    if (t->accessibleName() == QLatin1String("HRM My-Portal") && t->isVisible()) tile = t;
-                return tile != nullptr;
-            }());
-            click(tile);
+            choosePlatformTile(window, QStringLiteral("HRM My-Portal"));
+            if (QTest::currentTestFailed()) return;
             QTRY_VERIFY(find("phoneField"));
             QVERIFY(!find("platformSwitch"));
         } else {
