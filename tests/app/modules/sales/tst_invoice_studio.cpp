@@ -132,11 +132,7 @@ private Q_SLOTS:
         });
     }
     void cleanup() {
-        ThermalPrinterManager& manager = ThermalPrinterManager::instance();
-        manager.reset();
-        manager.setTransportFactory({});
-        manager.setNetworkPortResolver({});
-        manager.setConnectTimeoutMs(kConnectTimeoutMs);
+        test::restorePrinterManager();
         Registry::instance().reset();
         installation::reset();
         m_server.reset();

@@ -195,11 +195,7 @@ private Q_SLOTS:
         manager.setTransportFactory([](const PrinterEndpoint& e) -> std::shared_ptr<ThermalTransport> {
             return std::make_shared<TcpTransport>(e.address, e.port);
         });
-        auto restore = qScopeGuard([&] {
-            manager.reset();
-            manager.setTransportFactory({});
-            manager.setNetworkPortResolver({});
-        });
+        auto restore = qScopeGuard(&test::restorePrinterManager);
         f.state->printers.assign({test::printer("Counter", "network", "I", 0, "127.0.0.1")});
         SettingsModel settings = f.state->settingsModel.value();
         settings.printer.emplace().isPosPrinterActive = true;

@@ -955,10 +955,7 @@ private Q_SLOTS:
         manager.setTransportFactory([&jobs, reachable](const PrinterEndpoint&) -> std::shared_ptr<ThermalTransport> {
             return std::make_shared<test::RecordingTransport>(&jobs, reachable);
         });
-        auto restore = qScopeGuard([&manager] {
-            manager.reset();
-            manager.setTransportFactory({});
-        });
+        auto restore = qScopeGuard(&test::restorePrinterManager);
         session->printers.assign({test::printer("Desk", "usb", "I", 1), test::printer("Kitchen", "usb", "K", 1)});
         SettingsModel settings = session->settingsModel.value();
         settings.printer.emplace().isPosPrinterActive = true;

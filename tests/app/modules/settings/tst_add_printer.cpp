@@ -82,10 +82,7 @@ private Q_SLOTS:
         manager.setNetworkPortResolver([this](const QString& a) { return m_ports.value(a, 9); });
     }
     void cleanup() {
-        ThermalPrinterManager& manager = ThermalPrinterManager::instance();
-        manager.reset();
-        manager.setNetworkPortResolver({});
-        manager.setConnectTimeoutMs(kConnectTimeoutMs);
+        test::restorePrinterManager();
         Registry::instance().reset();
     }
 

@@ -246,6 +246,17 @@ private:
     bool m_open = false;
 };
 
+// The receipt printers' manager back as the program runs it: no connection, its own transports and
+// ports, the waits it starts with.
+inline void restorePrinterManager() {
+    printing::ThermalPrinterManager& manager = printing::ThermalPrinterManager::instance();
+    manager.reset();
+    manager.setTransportFactory({});
+    manager.setNetworkPortResolver({});
+    manager.setConnectTimeoutMs(printing::kConnectTimeoutMs);
+    manager.setSendTimeoutMs(10000);
+}
+
 inline PrinterModel printer(const QString& name, const QString& type, const QString& roles, qint64 method = 0,
                             const QString& address = {}) {
     PrinterModel p;

@@ -129,12 +129,7 @@ private Q_SLOTS:
         });
     }
     void cleanup() {
-        ThermalPrinterManager& manager = ThermalPrinterManager::instance();
-        manager.reset();
-        manager.setTransportFactory({});
-        manager.setNetworkPortResolver({});
-        manager.setConnectTimeoutMs(kConnectTimeoutMs);
-        manager.setSendTimeoutMs(10000);
+        test::restorePrinterManager();
         Registry::instance().remove<UserstateController>(true);
     }
 
