@@ -85,6 +85,16 @@ QList<RepairStatusModel> master() {
     return out;
 }
 
+// The detail page of job sheet "js-1", answered with `js`, opened in `host` at `size` and waited for
+// until loaded; a failure ends the calling test function (check `QTest::currentTestFailed()` after).
+void openDetail(AuthFixture& f, HostWindow& host, const QJsonObject& js, QSize size) {
+    f.server.on(kApi + QStringLiteral("repair/jobsheet/detail"), ScriptedAnswer::json(ok(js)));
+    QVERIFY(host.open({}, size, &AppPages::table()));
+    fire(host.nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-1")}));
+    auto* c = static_cast<RepairDetailsController*>(nullptr);
+    QTRY_VERIFY((c = Registry::instance().findIfRegistered<RepairDetailsController>()) && c->jobSheet.value().id && !c->isLoading.value());
+}
+
 QJsonObject statusLog(const char* status, const char* date) {
     QJsonObject o{{"type", "StatusChangeLog"}, {"status", status}};
     if (date) o.insert("date", date);
@@ -676,12 +686,9 @@ private Q_SLOTS:
         }
         QJsonObject js{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"status", "Ready"}};
         for (auto it = extra.begin(); it != extra.end(); ++it) js.insert(it.key(), it.value());
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/detail"), ScriptedAnswer::json(ok(js)));
         HostWindow host;
-        QVERIFY(host.open({}, QSize(width, 800), &AppPages::table()));
-        fire(host.nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-1")}));
-        auto* c = static_cast<RepairDetailsController*>(nullptr);
-        QTRY_VERIFY((c = Registry::instance().findIfRegistered<RepairDetailsController>()) && c->jobSheet.value().id && !c->isLoading.value());
+        openDetail(f, host, js, QSize(width, 800));
+        if (QTest::currentTestFailed()) return;
         QWidget* page = host.nav()->currentWidget();
         const auto has = [page](const QString& name) {
             for (QWidget* w : page->findChildren<QWidget*>(name))
@@ -726,12 +733,9 @@ private Q_SLOTS:
         f.state->businessSettings.set(settings);
         QJsonObject js{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"status", "Ready"}, {"serialNumber", "IMEI-1"}};
         if (!password.isEmpty()) js.insert("password", password);
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/detail"), ScriptedAnswer::json(ok(js)));
         HostWindow host;
-        QVERIFY(host.open({}, QSize(width, height), &AppPages::table()));
-        fire(host.nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-1")}));
-        QTRY_VERIFY(Registry::instance().findIfRegistered<RepairDetailsController>() &&
-                    !Registry::instance().findIfRegistered<RepairDetailsController>()->isLoading.value());
+        openDetail(f, host, js, QSize(width, height));
+        if (QTest::currentTestFailed()) return;
         QWidget* page = host.nav()->currentWidget();
         QLabel* value = nullptr;
         QTRY_VERIFY((value = shown<QLabel>(page, QStringLiteral("password"))) != nullptr);
@@ -781,12 +785,9 @@ private Q_SLOTS:
                                      {"description", "Customer asked for a call back after the estimate is ready with the price of every part"},
                                      {"addedBy", QJsonObject{{"name", "Anu Thomas"}}}});
         const QJsonObject js{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"status", "Ready"}, {"logs", logs}, {"followUpLogs", calls}};
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/detail"), ScriptedAnswer::json(ok(js)));
         HostWindow host;
-        QVERIFY(host.open({}, QSize(width, 800), &AppPages::table()));
-        fire(host.nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-1")}));
-        auto* c = static_cast<RepairDetailsController*>(nullptr);
-        QTRY_VERIFY((c = Registry::instance().findIfRegistered<RepairDetailsController>()) && c->jobSheet.value().id && !c->isLoading.value());
+        openDetail(f, host, js, QSize(width, 800));
+        if (QTest::currentTestFailed()) return;
         QWidget* page = host.nav()->currentWidget();
         QWidget *mine = nullptr, *calls_ = nullptr;
         QTRY_VERIFY((mine = shown(page, QStringLiteral("jobSheetLogsCard"))) && (calls_ = shown(page, QStringLiteral("followUpLogsCard"))));
