@@ -85,6 +85,16 @@ QList<RepairStatusModel> master() {
     return out;
 }
 
+// The business's repair settings with just the features `keys` turned on.
+void enableRepairFeatures(UserstateController* state, std::initializer_list<const char*> keys) {
+    BusinessSettings settings;
+    business_settings_model::RepairModuleSettings repair;
+    repair.features = QMap<QString, business_settings_model::Feature>{};
+    for (const char* key : keys) (*repair.features)[QString::fromLatin1(key)].isEnabled = true;
+    settings.repairModuleSettings = repair;
+    state->businessSettings.set(settings);
+}
+
 // The detail page of job sheet "js-1", answered with `js`, opened in `host` at `size` and waited for
 // until loaded; a failure ends the calling test function (check `QTest::currentTestFailed()` after).
 void openDetail(AuthFixture& f, HostWindow& host, const QJsonObject& js, QSize size) {
@@ -676,14 +686,7 @@ private Q_SLOTS:
         QFETCH(QStringList, absent);
         AuthFixture f;
         signIn(f.state, true);
-        if (features) {
-            BusinessSettings settings;
-            business_settings_model::RepairModuleSettings repair;
-            repair.features = QMap<QString, business_settings_model::Feature>{};
-            for (const char* key : {"preRepairCheckList", "postRepairCheckList", "attachments"}) (*repair.features)[QString::fromLatin1(key)].isEnabled = true;
-            settings.repairModuleSettings = repair;
-            f.state->businessSettings.set(settings);
-        }
+        if (features) enableRepairFeatures(f.state, {"preRepairCheckList", "postRepairCheckList", "attachments"});
         QJsonObject js{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"status", "Ready"}};
         for (auto it = extra.begin(); it != extra.end(); ++it) js.insert(it.key(), it.value());
         HostWindow host;
@@ -725,12 +728,7 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
         AuthFixture f;
         signIn(f.state, true);
-        BusinessSettings settings;
-        business_settings_model::RepairModuleSettings repair;
-        repair.features = QMap<QString, business_settings_model::Feature>{};
-        (*repair.features)[QStringLiteral("password")].isEnabled = true;
-        settings.repairModuleSettings = repair;
-        f.state->businessSettings.set(settings);
+        enableRepairFeatures(f.state, {"password"});
         QJsonObject js{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"status", "Ready"}, {"serialNumber", "IMEI-1"}};
         if (!password.isEmpty()) js.insert("password", password);
         HostWindow host;
