@@ -1,5 +1,5 @@
-// A shown picker of the program's window answered as a user does: focused, emptied, typed into,
-// and its first option taken once the options have come.
+// A picker answered as a user does: focused, typed into, and its first option taken once the
+// options have come.
 #pragma once
 
 #include "app/widgets/search_picker/picker_core.h"
@@ -28,6 +28,15 @@ inline void pickFirstShown(QWidget* root, const QString& name, const QString& te
                                          QString::number(picker->isLoading()) + QLatin1Char('|') + QString::number(picker->isVisible())),
                               10000);
     picker->choose(0);
+}
+
+// Types `text` into a picker of local options and takes its first offer; false when none came.
+inline bool pickFirstOffer(PickerCore* picker, const QString& text) {
+    picker->lineEdit()->setFocus();
+    QTest::keyClicks(picker->lineEdit(), text);
+    if (!QTest::qWaitFor([picker] { return picker->optionCount() >= 1; }, 5000)) return false;
+    picker->choose(0);
+    return true;
 }
 
 }  // namespace kemora::test

@@ -31,6 +31,7 @@
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
+#include "tests/support/picker_choice.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
@@ -89,15 +90,6 @@ QString typedTime(const QString& keys) {
         value = formatEditUpdate(DateInputKind::time, value, EditValue::atEnd(next));
     }
     return value.text;
-}
-
-// Types `text` into a local picker and takes its first offer.
-bool pickFirst(PickerCore* picker, const QString& text) {
-    picker->lineEdit()->setFocus();
-    QTest::keyClicks(picker->lineEdit(), text);
-    if (!QTest::qWaitFor([picker] { return picker->optionCount() >= 1; }, 5000)) return false;
-    picker->choose(0);
-    return true;
 }
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
@@ -592,7 +584,7 @@ private Q_SLOTS:
         QVERIFY(form);
         auto* staffPicker = dialog->findChild<PickerCore*>(QStringLiteral("attendanceStaff"));
         QVERIFY(staffPicker);
-        QVERIFY(pickFirst(staffPicker, QStringLiteral("Fathima")));
+        QVERIFY(test::pickFirstOffer(staffPicker, QStringLiteral("Fathima")));
         QTRY_COMPARE(form->staffText.text(), QStringLiteral("Fathima Rasheed"));
         // Fathima is paid monthly, 16000: 533.33 a day.
         auto* salary = dialog->findChild<CustomInputFormField*>(QStringLiteral("attendanceSalary"));

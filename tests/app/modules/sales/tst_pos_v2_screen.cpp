@@ -32,6 +32,7 @@
 #include "app/routes/my_app.h"
 #include "tests/support/bench.h"
 #include "tests/support/cut_texts.h"
+#include "tests/support/picker_choice.h"
 #include "app/widgets/search_picker/search_picker.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -69,15 +70,6 @@ QWidget* tableTile(QWidget* root, const QString& id) {
 // The caption a button shows: "&&" draws one "&"; a lone "&" would be a shortcut mark, not drawn.
 QString shownCaption(QAbstractButton* b) {
     return QKeySequence::mnemonic(b->text()).isEmpty() ? QString(b->text()).replace(QStringLiteral("&&"), QStringLiteral("&")) : QString();
-}
-
-// Types `text` into a local picker and takes its first offer.
-bool pickFirst(PickerCore* picker, const QString& text) {
-    picker->lineEdit()->setFocus();
-    QTest::keyClicks(picker->lineEdit(), text);
-    if (!QTest::qWaitFor([picker] { return picker->optionCount() >= 1; }, 5000)) return false;
-    picker->choose(0);
-    return true;
 }
 
 int visibleCount(QWidget* root, const QString& name) {
@@ -438,7 +430,7 @@ private Q_SLOTS:
         QTRY_COMPARE(test::shown<QLabel>(window, "cartTitle")->text(), QStringLiteral("Order Items"));
         auto* tables = Registry::instance().find<TablesController>();
         QTRY_VERIFY_WITH_TIMEOUT(tables->tables.size() == 6, 10000);
-        QVERIFY(pickFirst(picker, QStringLiteral("T1")));
+        QVERIFY(test::pickFirstOffer(picker, QStringLiteral("T1")));
         QTRY_COMPARE(c->tableController.text.value(), QStringLiteral("T1"));
         QTRY_COMPARE(picker->lineEdit()->text(), QStringLiteral("T1"));
         QCOMPARE(c->order.table->size(), 1);
@@ -525,7 +517,7 @@ private Q_SLOTS:
         QTRY_VERIFY((staff = test::shown<PickerCore>(options, "staffPicker")) != nullptr);
         auto* users = Registry::instance().find<UsersController>();
         QTRY_VERIFY_WITH_TIMEOUT(users->users.size() >= 4, 10000);
-        QVERIFY(pickFirst(staff, QStringLiteral("Ravi")));
+        QVERIFY(test::pickFirstOffer(staff, QStringLiteral("Ravi")));
         QTRY_COMPARE(c->selectedStaff.value().id, std::optional<QString>(QStringLiteral("u-ravi")));
         save(window, QStringLiteral("order_staff"));
 
