@@ -508,12 +508,8 @@ private Q_SLOTS:
         QFETCH(QStringList, permissions);
         QFETCH(bool, granted);
         server->on("/reports/sales", [](const test::RecordedRequest&) { return ScriptedAnswer::json(answer({})); });
-        UserModel user;
+        UserModel user = test::userWith(permissions);
         user.id = QStringLiteral("u-staff");
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
         Registry::instance().find<UserstateController>()->user.set(user);
         test::HostWindow host;
         test::checkReportGate(host, route, granted, QStringLiteral("reportTitle"));

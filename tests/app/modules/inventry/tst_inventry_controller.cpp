@@ -12,6 +12,7 @@
 #include "app/widgets/network_image.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/session_at.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -49,15 +50,6 @@ ScriptedAnswer page(const QJsonArray& docs, int pageNo = 0) {
 QList<QPair<QString, QString>> items(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
 
 using Items = QList<QPair<QString, QString>>;
-
-UserModel userWith(QStringList permissions) {
-    UserModel u;
-    u.admin = false;
-    UserRoleModel role;
-    role.permissions = std::move(permissions);
-    u.role = role;
-    return u;
-}
 
 QStringList ids(const QList<ProductModel>& list) {
     QStringList out;
@@ -363,7 +355,7 @@ private Q_SLOTS:
         QFETCH(bool, sent);
         QFETCH(QString, toast);
         test::ToastRecorder toasts;
-        session->user.set(userWith(permissions));
+        session->user.set(test::userWith(permissions));
         server->on("/product/search/v2", page({product("p1")}));
         server->on("/product/p1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         auto* c = controller();
@@ -471,7 +463,7 @@ private Q_SLOTS:
         QFETCH(QStringList, permissions);
         QFETCH(bool, sent);
         test::ToastRecorder toasts;
-        session->user.set(userWith(permissions));
+        session->user.set(test::userWith(permissions));
         server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         auto* c = controller();
         QVERIFY(test::waitUntil([&] { return !server->requestsTo("/category").isEmpty() && !c->isLoading(); }));

@@ -15,6 +15,7 @@
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
 #include "tests/support/replies.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_server.h"
 
 #include <QDateTime>
@@ -59,12 +60,7 @@ inline void endSession(std::unique_ptr<TestServer>& server) {
 
 // The session's user becomes a staff member holding only `permissions`.
 inline void grantOnly(UserstateController* session, const QStringList& permissions) {
-    UserModel user;
-    user.admin = false;
-    UserRoleModel role;
-    role.permissions = permissions;
-    user.role = role;
-    session->user.set(user);
+    session->user.set(userWith(permissions));
 }
 
 // The list's controller, registered lazily when it is not yet.

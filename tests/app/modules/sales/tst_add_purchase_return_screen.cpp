@@ -25,6 +25,7 @@
 #include "tests/app/modules/sales/wide_program.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -57,12 +58,8 @@ namespace {
 // The user state of a staff member holding `permissions`, at the Kochi store.
 UserstateController* staffAtKochi(const QStringList& permissions) {
     auto* state = Registry::instance().putPermanent<UserstateController>();
-    UserModel user;
+    UserModel user = test::userWith(permissions);
     user.id = QStringLiteral("u-staff");
-    user.admin = false;
-    UserRoleModel role;
-    role.permissions = permissions;
-    user.role = role;
     state->user.set(user);
     LocationModel here;
     here.id = QStringLiteral("l-kochi");

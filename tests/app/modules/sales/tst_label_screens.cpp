@@ -27,6 +27,7 @@
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/modules/sales/label_support.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/session_at.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
 #include "tests/support/json_call.h"
@@ -260,12 +261,7 @@ private Q_SLOTS:
     void denied_data() { bothScreens(); }
     void denied() {
         QFETCH(QString, route);
-        UserModel clerk;
-        clerk.admin = false;
-        UserRoleModel role;
-        role.permissions = QStringList{QStringLiteral("View Sales")};
-        clerk.role = role;
-        session->user.set(clerk);
+        session->user.set(test::userWith({QStringLiteral("View Sales")}));
         QVERIFY(window.open(QStringLiteral("home"), {1366, 768}, &AppPages::table()));
         auto task = window.nav()->pushNamed(route);
         Q_UNUSED(task);

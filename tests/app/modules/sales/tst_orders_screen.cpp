@@ -17,6 +17,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/bench.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
@@ -55,12 +56,8 @@ QString firstCardId(QWidget* root) {
 }
 
 UserModel orderStaff(const QString& id, const QStringList& permissions) {
-    UserModel u;
+    UserModel u = test::userWith(permissions);
     u.id = id;
-    u.admin = false;
-    UserRoleModel role;
-    role.permissions = permissions;
-    u.role = role;
     return u;
 }
 

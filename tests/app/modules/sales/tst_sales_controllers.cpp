@@ -28,6 +28,7 @@
 #include "app/routes/router.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -77,15 +78,6 @@ Items items(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::Fu
 
 bool drain() {
     return test::repliesDrained();
-}
-
-UserModel userWith(QStringList permissions) {
-    UserModel u;
-    u.admin = false;
-    UserRoleModel role;
-    role.permissions = std::move(permissions);
-    u.role = role;
-    return u;
 }
 
 SaleModel sale(const QJsonObject& json) { return SaleModel::fromJson(json); }
@@ -361,7 +353,7 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QString, deletePath);
         test::ToastRecorder toasts;
-        session->user.set(userWith(permissions));
+        session->user.set(test::userWith(permissions));
         server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
         QStringList log;
         qsizetype seen = 0;
@@ -609,7 +601,7 @@ private Q_SLOTS:
         QFETCH(QStringList, permissions);
         QFETCH(bool, on);
         test::ToastRecorder toasts;
-        session->user.set(userWith(permissions));
+        session->user.set(test::userWith(permissions));
         auto* c = new AllSalesController(this);
         c->setShowProfit(true);
         QCOMPARE(c->showProfit(), on);

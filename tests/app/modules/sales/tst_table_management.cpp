@@ -22,6 +22,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/answer_yes.h"
 #include "tests/support/coro.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
@@ -532,12 +533,8 @@ private Q_SLOTS:
         }
 
         // Not an administrator: the gate's page, however rich the role.
-        UserModel staff;
+        UserModel staff = test::userWith({QStringLiteral("View Tables"), QStringLiteral("View Orders"), QStringLiteral("Edit Sale")});
         staff.id = QStringLiteral("u-staff");
-        staff.admin = false;
-        UserRoleModel role;
-        role.permissions = QStringList{QStringLiteral("View Tables"), QStringLiteral("View Orders"), QStringLiteral("Edit Sale")};
-        staff.role = role;
         f->state->user.set(staff);
         PermissionCheckerView* gate = nullptr;
         for (auto* g : window->findChildren<PermissionCheckerView*>())
