@@ -27,6 +27,8 @@ struct ExcelJsPeer {
     }
     // The sheets of an xlsx file as exceljs reads them (xlsx_read.js); null on failure.
     QJsonArray read(const QString& path) { return ask(QStringLiteral("xlsx_read"), path).toArray(); }
+    // The rows of an xlsx file's first sheet; none on failure.
+    QJsonArray firstSheetRows(const QString& path) { return read(path).at(0).toObject().value(QStringLiteral("rows")).toArray(); }
     // The cells of a CSV file as SheetJS opens it (csv_read.js): rows of {type, value, formula}.
     QJsonArray readCsv(const QString& path) { return ask(QStringLiteral("csv_read"), path).toArray(); }
     // An xlsx workbook made by exceljs (xlsx_write.js).

@@ -445,7 +445,7 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("GSTR 1 Report.xlsx")), qPrintable(opened.first()));
         ExcelJsPeer peer;
         if (!peer.available()) QFAIL(qPrintable(peer.error));
-        const QJsonArray rows = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+        const QJsonArray rows = peer.firstSheetRows(opened.first());
         QVERIFY2(!rows.isEmpty(), qPrintable(peer.error));
         QCOMPARE(rows.at(0).toArray().at(1).toObject().value("value").toString(), QStringLiteral("Party Name"));
         QCOMPARE(rows.at(1).toArray().at(3).toObject().value("value").toString(), one.invoiceNo.value_or(QString()));

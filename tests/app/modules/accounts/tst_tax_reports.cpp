@@ -363,7 +363,7 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo(opened.first()).fileName().contains(QStringLiteral("GSTR 3B Report")), qPrintable(opened.first()));
         test::ExcelJsPeer peer;
         if (!peer.available()) QFAIL(qPrintable(peer.error));
-        const QJsonArray rows = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+        const QJsonArray rows = peer.firstSheetRows(opened.first());
         QVERIFY2(rows.size() > 3, qPrintable(peer.error));
         QStringList titles;
         for (const QJsonValue& v : rows.at(0).toArray()) titles << v.toObject().value("value").toString();

@@ -692,7 +692,7 @@ private Q_SLOTS:
         QTRY_COMPARE(opened.size(), 1);
         test::ExcelJsPeer peer;
         if (peer.available()) {
-            const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+            const QJsonArray sheet = peer.firstSheetRows(opened.first());
             QCOMPARE(sheet.at(5 + 6).toArray().at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
         }
 

@@ -230,7 +230,7 @@ private Q_SLOTS:
         test::await(c->exportToCsv());
         QCOMPARE(opened.size(), 1);
         QCOMPARE(QFileInfo(opened.first()).fileName(), QStringLiteral("Kochi Stores-Reports-Attendance Report.xlsx"));
-        const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+        const QJsonArray sheet = peer.firstSheetRows(opened.first());
         const auto value = [&](int r, int col) { return sheet.at(r).toArray().at(col).toObject().value("value"); };
         QStringList titles;
         for (const QJsonValue& v : sheet.at(0).toArray()) titles << v.toObject().value("value").toString();
@@ -272,7 +272,7 @@ private Q_SLOTS:
         QTRY_COMPARE(opened.size(), 1);
         test::ExcelJsPeer peer;
         if (peer.available()) {
-            const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+            const QJsonArray sheet = peer.firstSheetRows(opened.first());
             QCOMPARE(sheet.at(4 + 6).toArray().at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
         }
         window->resize(400, 800);

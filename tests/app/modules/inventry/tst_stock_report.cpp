@@ -294,7 +294,7 @@ private Q_SLOTS:
         const auto restore = test::catchExports(opened);
         test::await(c->exportToCsv());
         QCOMPARE(opened.size(), 1);
-        const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+        const QJsonArray sheet = peer.firstSheetRows(opened.first());
         QVERIFY2(!sheet.isEmpty(), qPrintable(peer.error));
         QStringList titles;
         for (const QJsonValue& v : sheet.at(0).toArray()) titles << v.toObject().value("value").toString();

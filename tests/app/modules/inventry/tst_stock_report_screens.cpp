@@ -201,7 +201,7 @@ private Q_SLOTS:
         const auto restore = test::catchExports(opened);
         QTest::mouseClick(test::shown<QWidget>(s.window, QStringLiteral("excelButton")), Qt::LeftButton);
         QTRY_COMPARE(opened.size(), 1);
-        const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+        const QJsonArray sheet = peer.firstSheetRows(opened.first());
         QVERIFY2(!sheet.isEmpty(), qPrintable(peer.error));
         const auto value = [&](int r, int col) { return sheet.at(r).toArray().at(col).toObject().value("value"); };
         QCOMPARE(value(0, 6).toString(), QStringLiteral("Stock"));

@@ -169,7 +169,7 @@ private Q_SLOTS:
         test::await(c.exportToCsv());
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.first().endsWith(QStringLiteral("Stock Summary.xlsx")));
-        const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+        const QJsonArray sheet = peer.firstSheetRows(opened.first());
         QVERIFY2(!sheet.isEmpty(), qPrintable(peer.error));
         QStringList first;
         for (const QJsonValue& v : sheet) first << v.toArray().at(0).toObject().value("value").toString();

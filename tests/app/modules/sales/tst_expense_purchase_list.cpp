@@ -309,7 +309,7 @@ private Q_SLOTS:
         test::await(c->exportToCsv());
         QCOMPARE(opened.size(), 1);
         QCOMPARE(QFileInfo(opened.first()).fileName(), QString("Kochi Stores-Reports-Expense Purchases.xlsx"));
-        const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+        const QJsonArray sheet = peer.firstSheetRows(opened.first());
         auto value = [&](int r, int col) { return sheet.at(r).toArray().at(col).toObject().value("value"); };
         QStringList titles;
         for (const QJsonValue& v : sheet.at(0).toArray()) titles << v.toObject().value("value").toString();

@@ -179,7 +179,7 @@ private Q_SLOTS:
         click(shown(page(), "exportExcel"));
         QTRY_COMPARE(opened.size(), 1);
         QVERIFY(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("-Reports-CRM Contacts.xlsx")));
-        const QJsonArray sheet = excel.read(opened.first()).at(0).toObject().value("rows").toArray();
+        const QJsonArray sheet = excel.firstSheetRows(opened.first());
         QStringList titles;
         for (const QJsonValue& v : sheet.at(0).toArray()) titles << v.toObject().value("value").toString();
         QCOMPARE(titles, (QStringList{"S/n", "Name", "Phone", "Email", "Added By"}));

@@ -188,7 +188,7 @@ private Q_SLOTS:
         click(shown(window, QStringLiteral("exportExcel")));
         QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, kWait);
         QVERIFY(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("-Reports-Reminders.xlsx")));
-        const QJsonArray sheet = excel.read(opened.first()).at(0).toObject().value("rows").toArray();
+        const QJsonArray sheet = excel.firstSheetRows(opened.first());
         QStringList titles;
         for (const QJsonValue& v : sheet.at(0).toArray()) titles << v.toObject().value("value").toString();
         QVERIFY2(titles.contains("Title") && titles.contains("Notify Before"), qPrintable(titles.join(',')));

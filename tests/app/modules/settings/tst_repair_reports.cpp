@@ -276,7 +276,7 @@ private Q_SLOTS:
         test::await(c->exportToCsv());
         QTRY_COMPARE(opened.size(), 1);
         QVERIFY(opened.first().endsWith(QStringLiteral("Repair.xlsx")));
-        const QJsonArray sheet = excel.read(opened.first()).at(0).toObject().value("rows").toArray();
+        const QJsonArray sheet = excel.firstSheetRows(opened.first());
         QStringList titles;
         for (const QJsonValue& v : sheet.at(0).toArray()) titles << v.toObject().value("value").toString();
         QCOMPARE(titles.size(), 22);
