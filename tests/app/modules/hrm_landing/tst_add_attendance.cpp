@@ -691,10 +691,9 @@ private Q_SLOTS:
         click(excel);
         QTRY_COMPARE(opened.size(), 1);
         test::ExcelJsPeer peer;
-        if (peer.available()) {
-            const QJsonArray sheet = peer.firstSheetRows(opened.first());
-            QCOMPARE(sheet.at(5 + 6).toArray().at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
-        }
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QJsonArray sheet = peer.firstSheetRows(opened.first());
+        QCOMPARE(sheet.at(5 + 6).toArray().at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
 
         // The small window: the form takes the whole width.
         window->resize(400, 800);

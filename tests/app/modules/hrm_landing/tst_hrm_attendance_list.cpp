@@ -271,10 +271,9 @@ private Q_SLOTS:
         QTest::mouseClick(excel, Qt::LeftButton, {}, QPoint(excel->width() / 2, excel->height() / 2));
         QTRY_COMPARE(opened.size(), 1);
         test::ExcelJsPeer peer;
-        if (peer.available()) {
-            const QJsonArray sheet = peer.firstSheetRows(opened.first());
-            QCOMPARE(sheet.at(4 + 6).toArray().at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
-        }
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QJsonArray sheet = peer.firstSheetRows(opened.first());
+        QCOMPARE(sheet.at(4 + 6).toArray().at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
         window->resize(400, 800);
         QTRY_COMPARE(window->size(), QSize(400, 800));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 4);
