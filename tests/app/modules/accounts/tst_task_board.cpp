@@ -22,6 +22,7 @@
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
@@ -56,7 +57,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 QJsonObject task(const QString& id, const QString& title, const QString& stage, const QJsonArray& staff = {},
                  const QJsonValue& deadline = QJsonValue()) {

@@ -26,6 +26,7 @@
 #include "app/platform/timing.h"
 #include "tests/support/barcode_read.h"
 #include "tests/support/scripted_scan_source.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
@@ -44,7 +45,7 @@ namespace {
 const QString kApi = QStringLiteral("api/v1/");
 const QDateTime kNow(QDate(2026, 3, 9), QTime(10, 15));
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 QJsonObject staffA() {
     return {{"_id", "hu-a"}, {"firstName", "Anjali"}, {"lastName", "Nair"}, {"uId", "4411020301"}, {"phone", qint64(9847012345)},

@@ -10,6 +10,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/translator.h"
 #include "tests/support/coro.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -33,7 +34,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 QJsonObject categoryJson() { return {{"_id", "cat-1"}, {"name", "Groceries"}}; }
 QJsonObject unitJson() { return {{"_id", "unit-kg"}, {"name", "Kilogram"}, {"shortName", "Kg"}}; }

@@ -23,6 +23,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -55,7 +56,7 @@ using kemora::add_product::AddProductView;
 namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 // The titles of the visible form rows ("Name", "HSN Code", ...), without their colon.
 QStringList rowTitles(QWidget* root) {

@@ -17,6 +17,7 @@
 #include "app/widgets/data_grid/grid_parts.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "tests/support/coro.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -64,7 +65,7 @@ QJsonObject pay(const char* account, double amount) {
             {"to", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}}};
 }
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 QList<QPair<QString, QString>> pairs(const QUrlQuery& q) { return q.queryItems(QUrl::FullyDecoded); }
 

@@ -13,6 +13,7 @@
 #include "tests/app/modules/settings/unanswered_saves.h"
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -33,7 +34,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 QJsonObject fullLocation() {
     return {{"_id", "l-a"}, {"name", "Kochi Main Store"}, {"business", "b-1"}, {"contactNo", 9847000001LL},

@@ -19,6 +19,7 @@
 #include "app/routes/app_pages.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -42,7 +43,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 UserModel admin() {
     UserModel u;

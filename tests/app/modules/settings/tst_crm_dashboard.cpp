@@ -14,6 +14,7 @@
 #include "app/routes/app_pages.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
@@ -39,7 +40,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 QStringList shownTexts(QWidget* root) {
     QStringList out;

@@ -14,6 +14,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -35,7 +36,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 // Hands out the files a test names, one per pick.
 class QueuedPicker : public FilePicker {

@@ -32,6 +32,7 @@
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
@@ -69,7 +70,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 QJsonObject lead(const QString& id, const QString& name, const QString& stage, bool staff = true) {
     QJsonObject l{{"_id", id}, {"parent", stage}, {"createdAt", "2026-12-15T10:30:00"}};

@@ -18,6 +18,7 @@
 #include "app/widgets/drop_downs.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/session_at.h"
@@ -41,7 +42,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 QJsonObject source(const QString& id, const QString& title, bool described = true) {
     return {{"_id", id}, {"title", title}, {"description", described ? QJsonValue("About " + title) : QJsonValue()}, {"logo", QJsonValue()}};

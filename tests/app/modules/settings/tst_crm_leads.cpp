@@ -24,6 +24,7 @@
 #include "tests/app/modules/settings/crm_home_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
@@ -52,7 +53,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 void typeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();

@@ -20,6 +20,7 @@
 #include "app/modules/repairs/kit/views/spare_request_dialog.h"
 #include "app/widgets/status_change_log_widget.h"
 #include "tests/support/host_window.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
@@ -50,9 +51,7 @@ JobSheetModel sheetOf(const QJsonObject& json) {
     return JobSheetModel::fromJson(json);
 }
 
-QJsonObject ok(const QJsonValue& data) {
-    return {{"success", true}, {"data", data}};
-}
+using kemora::test::ok;
 
 // The session's user: an administrator, or one whose role holds `permissions`; with an id.
 void signIn(UserstateController* state, bool admin, const QStringList& permissions = {}, const QString& id = QStringLiteral("u-me"),

@@ -19,6 +19,7 @@
 #include "app/platform/timing.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -41,7 +42,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 QJsonArray checkLists(int n) {
     QJsonArray list;

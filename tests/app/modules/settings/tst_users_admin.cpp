@@ -17,6 +17,7 @@
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -38,7 +39,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+using kemora::test::ok;
 
 QJsonObject userJson(const QString& id, const QString& name, const QString& phone) {
     return {{"_id", id}, {"name", name}, {"phone", phone}, {"isLoginAllowed", true}};
