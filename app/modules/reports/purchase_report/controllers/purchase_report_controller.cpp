@@ -190,17 +190,11 @@ QCoro::Task<> PurchaseReportController::handlePurchasesData() {
 }
 
 QList<PurchaseModel> PurchaseReportController::purchases() const {
-    QList<PurchaseModel> out;
-    for (const PurchaseModel& p : purchaseList.value())
-        if (!p.isPurchaseReturn.value_or(false)) out << p;
-    return out;
+    return dsr::documentsWhereReturn(purchaseList.value(), &PurchaseModel::isPurchaseReturn, false);
 }
 
 QList<PurchaseModel> PurchaseReportController::purchaseReturns() const {
-    QList<PurchaseModel> out;
-    for (const PurchaseModel& p : purchaseList.value())
-        if (p.isPurchaseReturn.value_or(false)) out << p;
-    return out;
+    return dsr::documentsWhereReturn(purchaseList.value(), &PurchaseModel::isPurchaseReturn, true);
 }
 
 PurchaseReportController::Totals PurchaseReportController::totals() const {
