@@ -1,9 +1,11 @@
 #include "app/widgets/leave_guard.h"
 
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/permission_checker_view.h"
 
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QWidget>
 
@@ -51,6 +53,16 @@ QWidget* askingBeforeLeaving(QWidget* page) {
 
 void guardedBack() {
     if (Navigator* nav = Navigator::instance()) nav->goBack();
+}
+
+QHBoxLayout* cancelAndSaveRow(QWidget* save) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.width = 140, .height = 42});
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    return buttons;
 }
 
 }  // namespace kemora

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QWidget;
 
 namespace kemora {
@@ -19,5 +20,8 @@ QWidget* askingBeforeLeaving(QWidget* page);
 void askToLeavePage();
 // What a guarded page's own back arrow runs: the navigator's back gesture, so the guard asks first.
 void guardedBack();
+// A guarded form's foot, at the right: "Cancel" (140 by 42), which goes back through the guard,
+// then `save`.
+QHBoxLayout* cancelAndSaveRow(QWidget* save);
 
 }  // namespace kemora

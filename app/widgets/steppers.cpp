@@ -194,4 +194,31 @@ void placeScanLayers(const QWidget* area, QWidget* camera, QWidget* overlay, QWi
     panel->raise();
 }
 
+RoundedIconButtonMobile* scanRoundButton(const QString& name, IconKind icon, Action onTap) {
+    auto* b = new RoundedIconButtonMobile(icon, withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(), std::move(onTap));
+    b->setObjectName(name);
+    b->setFixedSize(50, 50);
+    return b;
+}
+
+QFrame* scanButtonPanel(QWidget* area, QWidget* torch, QWidget* flip) {
+    auto* panel = new QFrame(area);
+    panel->setObjectName(QStringLiteral("scanPanel"));
+    const QColor ground = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
+    panel->setStyleSheet(QStringLiteral("#scanPanel{background:%1;border-top-left-radius:16px;border-top-right-radius:16px;}").arg(ground.name()));
+    auto* buttons = new QHBoxLayout(panel);
+    auto* ring = new QFrame;
+    ring->setObjectName(QStringLiteral("scanRing"));
+    ring->setFixedSize(90, 90);
+    ring->setStyleSheet(QStringLiteral("#scanRing{border:6px solid %1;border-radius:45px;}").arg(withOpacity(ThemeHelper::primaryColor(), 0.35).name(QColor::HexArgb)));
+    buttons->addStretch(1);
+    buttons->addWidget(torch, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+    buttons->addWidget(ring, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+    buttons->addWidget(flip, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+    return panel;
+}
+
 }  // namespace kemora

@@ -4,8 +4,10 @@
 
 #include "app/helpers/stepper_steps.h"
 #include "app/platform/rx.h"
+#include "app/widgets/buttons.h"
 
 #include <QColor>
+#include <QFrame>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -79,5 +81,12 @@ protected:
 // A scan page's layers in `area`: the camera (when there is one) and its overlay over the top three
 // quarters, the panel over the bottom third; the overlay, then the panel, raised above the camera.
 void placeScanLayers(const QWidget* area, QWidget* camera, QWidget* overlay, QWidget* panel);
+
+// A scan page's round button: 50 by 50, the primary colour on its light tint.
+RoundedIconButtonMobile* scanRoundButton(const QString& name, IconKind icon, Action onTap);
+
+// A scan page's panel in `area`, to be placed by placeScanLayers: the torch, the aiming ring and the
+// camera switch in a row, on the page's ground with its top corners rounded.
+QFrame* scanButtonPanel(QWidget* area, QWidget* torch, QWidget* flip);
 
 }  // namespace kemora

@@ -178,8 +178,22 @@ concept TextRecord = requires(records::JsonText& in, ReadContext c) {
 template <class M>
 struct JsonCodec;
 
+// The text and flag kinds read their own token straight off the text (`take`), and any other token
+// decoded, as read() reads it.
+template <class T, records::JsonText::Kind kind, T (records::JsonText::*take)()>
+struct TokenCodecReads {
+    static bool readText(records::JsonText& in, std::optional<T>& out, const FieldSpec& spec, const ReadContext& ctx) {
+        if (in.kind() == kind) {
+            out = (in.*take)();
+            return true;
+        }
+        return JsonCodec<std::optional<T>>::read(in.readValue(), out, spec, ctx);
+    }
+    static bool isEmpty(const std::optional<T>& m) { return !m; }
+};
+
 template <>
-struct JsonCodec<std::optional<QString>> {
+struct JsonCodec<std::optional<QString>> : TokenCodecReads<QString, records::JsonText::String, &records::JsonText::readString> {
     static bool read(const QJsonValue& v, std::optional<QString>& out, const FieldSpec& spec, const ReadContext& ctx) {
         if (v.isString()) {
             out = v.toString();
@@ -195,19 +209,10 @@ struct JsonCodec<std::optional<QString>> {
         records::wrongKind(ctx, "text", v);
         return false;
     }
-    static bool readText(records::JsonText& in, std::optional<QString>& out, const FieldSpec& spec,
-                         const ReadContext& ctx) {
-        if (in.kind() == records::JsonText::String) {
-            out = in.readString();
-            return true;
-        }
-        return read(in.readValue(), out, spec, ctx);
-    }
     static QJsonValue write(const std::optional<QString>& m, const FieldSpec& spec, const WriteContext&) {
         if (!m) return QJsonValue::Null;
         return spec.has(kPhone) ? records::writePhone(*m) : QJsonValue(*m);
     }
-    static bool isEmpty(const std::optional<QString>& m) { return !m; }
 };
 
 // The two number kinds read alike: `read` (the kind's own) gets the number token as it stands in the
@@ -244,7 +249,7 @@ struct JsonCodec<std::optional<double>> : NumberCodecReads<double> {
 };
 
 template <>
-struct JsonCodec<std::optional<bool>> {
+struct JsonCodec<std::optional<bool>> : TokenCodecReads<bool, records::JsonText::Bool, &records::JsonText::readBool> {
     static bool read(const QJsonValue& v, std::optional<bool>& out, const FieldSpec&, const ReadContext& ctx) {
         if (v.isBool()) {
             out = v.toBool();
@@ -253,18 +258,9 @@ struct JsonCodec<std::optional<bool>> {
         records::wrongKind(ctx, "a flag", v);
         return false;
     }
-    static bool readText(records::JsonText& in, std::optional<bool>& out, const FieldSpec& spec,
-                         const ReadContext& ctx) {
-        if (in.kind() == records::JsonText::Bool) {
-            out = in.readBool();
-            return true;
-        }
-        return read(in.readValue(), out, spec, ctx);
-    }
     static QJsonValue write(const std::optional<bool>& m, const FieldSpec&, const WriteContext&) {
         return m ? QJsonValue(*m) : QJsonValue(QJsonValue::Null);
     }
-    static bool isEmpty(const std::optional<bool>& m) { return !m; }
 };
 
 // The two date kinds read alike: a text that `parse` makes a valid date of; anything else is an

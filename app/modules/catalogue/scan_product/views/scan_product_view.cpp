@@ -25,13 +25,6 @@ ScanProductController* scanController() {
 
 IconKind torchIcon(bool on) { return on ? IconKind::sun : IconKind::moon; }
 
-RoundedIconButtonMobile* roundButton(const QString& name, IconKind icon, Action onTap) {
-    auto* b = new RoundedIconButtonMobile(icon, withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(), std::move(onTap));
-    b->setObjectName(name);
-    b->setFixedSize(50, 50);
-    return b;
-}
-
 }  // namespace
 
 ScanProductView::ScanProductView(QWidget* parent) : QWidget(parent), m_c(scanController()) {
@@ -57,29 +50,14 @@ ScanProductView::ScanProductView(QWidget* parent) : QWidget(parent), m_c(scanCon
     page->addWidget(m_area, 1);
     if (BarcodeScanSource* source = m_c->scannerController()) m_camera = source->createView(m_area);
     m_overlay = new ScannerOverlay(m_area);
-    m_panel = new QFrame(m_area);
-    m_panel->setObjectName(QStringLiteral("scanPanel"));
-    const QColor ground = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
-    m_panel->setStyleSheet(QStringLiteral("#scanPanel{background:%1;border-top-left-radius:16px;border-top-right-radius:16px;}").arg(ground.name()));
-    auto* buttons = new QHBoxLayout(m_panel);
     QPointer<ScanProductController> c(m_c);
-    auto* torch = roundButton(QStringLiteral("torchButton"), torchIcon(false), [c] {
+    auto* torch = scanRoundButton(QStringLiteral("torchButton"), torchIcon(false), [c] {
         if (c) c->toggleTorch();
     });
-    auto* ring = new QFrame;
-    ring->setObjectName(QStringLiteral("scanRing"));
-    ring->setFixedSize(90, 90);
-    ring->setStyleSheet(QStringLiteral("#scanRing{border:6px solid %1;border-radius:45px;}").arg(withOpacity(ThemeHelper::primaryColor(), 0.35).name(QColor::HexArgb)));
-    auto* flip = roundButton(QStringLiteral("switchCameraButton"), IconKind::swap, [c] {
+    auto* flip = scanRoundButton(QStringLiteral("switchCameraButton"), IconKind::swap, [c] {
         if (c) c->switchCamera();
     });
-    buttons->addStretch(1);
-    buttons->addWidget(torch, 0, Qt::AlignVCenter);
-    buttons->addStretch(1);
-    buttons->addWidget(ring, 0, Qt::AlignVCenter);
-    buttons->addStretch(1);
-    buttons->addWidget(flip, 0, Qt::AlignVCenter);
-    buttons->addStretch(1);
+    m_panel = scanButtonPanel(m_area, torch, flip);
     torch->setProperty("torchOn", false);
     QPointer<RoundedIconButtonMobile> torchGuard(torch);
     m_c->isTorchOn.subscribe(this, [torchGuard, c] {

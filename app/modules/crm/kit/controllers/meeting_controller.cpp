@@ -1,4 +1,5 @@
 #include "app/modules/crm/kit/controllers/meeting_controller.h"
+#include "app/modules/crm/kit/controllers/attachment_upload.h"
 
 #include "app/platform/file_picker.h"
 #include "app/data/api/services/crm_services.h"
@@ -196,30 +197,11 @@ void MeetingController::removeAttachment(int index) {
     if (index >= 0 && index < attachments.size()) attachments.removeAt(index);
 }
 
-QCoro::Task<> MeetingController::pickImage() {
-    QPointer<MeetingController> self(this);
-    auto pick = FilePicker::instance().pickFile({});
-    const std::optional<QString> path = co_await std::move(pick);
-    if (!self || !path) co_return;
-    selectedFilePath.set(*path);
-    if (path->isEmpty()) snackbarV2(AlertType::error, QStringLiteral("Please Select File First"));
-}
+QCoro::Task<> MeetingController::pickImage() { return crm_kit::pickAttachment(this, selectedFilePath); }
 
 QCoro::Task<> MeetingController::uploadImage() {
-    if (selectedFilePath.value().isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please Select Image First"));
-        co_return;
-    }
-    const SaveInFlight busy(this, isLoading);
-    if (!busy) co_return;  // a save or an upload is on its way
-    QPointer<MeetingController> self(this);
-    const QJsonObject data{{QStringLiteral("folder"), QStringLiteral("crm_meet")}};
-    auto call = MediaFilervices::imageUpload(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)), selectedFilePath.value());
-    const std::optional<MediaModel> stored = co_await std::move(call);
-    if (!self || !stored) co_return;
-    attachments.append(*stored);
-    selectedFilePath.set(QString());
-    snackbarV2(AlertType::success, QStringLiteral("Image Uploaded Succesfully"));
+    // One flag for both: no upload during a save, no save during an upload.
+    return crm_kit::uploadAttachment(this, isLoading, selectedFilePath, attachments, QStringLiteral("crm_meet"));
 }
 
 bool MeetingController::meetDetailsRequired() const { return meetingType.value() == meetingTypes.first(); }

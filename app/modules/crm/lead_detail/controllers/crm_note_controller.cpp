@@ -1,4 +1,5 @@
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
+#include "app/modules/crm/kit/controllers/attachment_upload.h"
 
 #include "app/platform/file_picker.h"
 #include "app/data/api/services/crm_services.h"
@@ -48,30 +49,11 @@ void CrmNoteController::removeAttachment(int index) {
     if (index >= 0 && index < attachments.size()) attachments.removeAt(index);
 }
 
-QCoro::Task<> CrmNoteController::pickImage() {
-    QPointer<CrmNoteController> self(this);
-    auto pick = FilePicker::instance().pickFile({});
-    const std::optional<QString> path = co_await std::move(pick);
-    if (!self || !path) co_return;
-    selectedFilePath.set(*path);
-    if (path->isEmpty()) snackbarV2(AlertType::error, QStringLiteral("Please Select File First"));
-}
+QCoro::Task<> CrmNoteController::pickImage() { return crm_kit::pickAttachment(this, selectedFilePath); }
 
 QCoro::Task<> CrmNoteController::uploadImage() {
-    if (selectedFilePath.value().isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please Select Image First"));
-        co_return;
-    }
-    const SaveInFlight uploading(this, isUploading);
-    if (!uploading) co_return;  // an upload is on its way
-    QPointer<CrmNoteController> self(this);
-    const QJsonObject data{{QStringLiteral("folder"), QString(QStringLiteral("crm_note_") + noteData.value().parent.value_or(QString()))}};
-    auto call = MediaFilervices::imageUpload(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)), selectedFilePath.value());
-    const std::optional<MediaModel> stored = co_await std::move(call);
-    if (!self || !stored) co_return;  // failed: the file stays chosen for another try
-    attachments.append(*stored);
-    selectedFilePath.set(QString());
-    snackbarV2(AlertType::success, QStringLiteral("Image Uploaded Succesfully"));
+    return crm_kit::uploadAttachment(this, isUploading, selectedFilePath, attachments,
+                                     QStringLiteral("crm_note_") + noteData.value().parent.value_or(QString()));
 }
 
 QJsonObject CrmNoteController::requestBody() const {

@@ -77,6 +77,14 @@ QWidget* row(const QList<QWidget*>& items, const QList<int>& stretches = {}) {
     return w;
 }
 
+// The form's round actions: a white icon on the primary colour.
+QWidget* roundAction(IconKind icon, const QString& tooltip, Action onTap, const char* name) {
+    auto* b = new RoundedIconButton(icon, {.iconColor = QColor(Qt::white), .circleColor = ThemeHelper::primaryColor(), .onTap = std::move(onTap),
+                                           .tooltip = tooltip});
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
 QWidget* removeButton(std::function<void()> onTap, const QString& name) {
     auto* b = new RoundedIconButton(IconKind::remove, {.iconColor = kHrmRed, .circleColor = withOpacity(kHrmRed, 0.1), .onTap = std::move(onTap),
                                                        .tooltip = QStringLiteral("Remove")});
@@ -209,10 +217,8 @@ QWidget* punchSection(Ctl* c, bool small) {
     installDateInputFormatter(time->lineEdit(), DateInputKind::time);
     QPointer<CustomInputFormField> timeField(time);
     c->focusPunchTime = [timeField] { if (timeField) timeField->lineEdit()->setFocus(); };
-    auto* pick = new RoundedIconButton(IconKind::clock, {.iconColor = QColor(Qt::white), .circleColor = ThemeHelper::primaryColor(),
-                                                         .onTap = [self] { if (self) { auto t = self->selectPunchLogTimeHandler(); Q_UNUSED(t); } },
-                                                         .tooltip = QStringLiteral("Pick Time")});
-    pick->setObjectName(QStringLiteral("attendancePunchPick"));
+    auto* pick = roundAction(IconKind::clock, QStringLiteral("Pick Time"), [self] { if (self) { auto t = self->selectPunchLogTimeHandler(); Q_UNUSED(t); } },
+                             "attendancePunchPick");
     auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
                                   .onTap = [self] { if (self) self->addPunchLogHandler(); }, .title = QStringLiteral("Add Log")});
     add->setObjectName(QStringLiteral("attendanceAddLog"));
@@ -265,10 +271,7 @@ QWidget* projectSection(Ctl* c, bool small) {
     picker->setObjectName(QStringLiteral("attendanceProject"));
     QPointer<QWidget> pickerGuard(picker);
     c->focusProject = [pickerGuard] { if (pickerGuard) pickerGuard->setFocus(); };
-    auto* done = new RoundedIconButton(IconKind::check, {.iconColor = QColor(Qt::white), .circleColor = ThemeHelper::primaryColor(),
-                                                         .onTap = [self] { if (self) self->addProjectWiseLineHandler(); },
-                                                         .tooltip = QStringLiteral("Add")});
-    done->setObjectName(QStringLiteral("attendanceAddProject"));
+    auto* done = roundAction(IconKind::check, QStringLiteral("Add"), [self] { if (self) self->addProjectWiseLineHandler(); }, "attendanceAddProject");
     column->addWidget(row({new CustomText(QStringLiteral("#")), picker, amount, done}, {1, 4, 2, 1}));
     return body;
 }
@@ -300,10 +303,7 @@ QWidget* workForceSection(Ctl* c, bool small) {
     QObject::connect(title->lineEdit(), &QLineEdit::returnPressed, title, [e, focusLater] { focusLater(e); });
     QObject::connect(employees->lineEdit(), &QLineEdit::returnPressed, employees, [w, focusLater] { focusLater(w); });
     QObject::connect(wage->lineEdit(), &QLineEdit::returnPressed, wage, [self] { if (self) self->addWorkForceLineHandler(); });
-    auto* done = new RoundedIconButton(IconKind::check, {.iconColor = QColor(Qt::white), .circleColor = ThemeHelper::primaryColor(),
-                                                         .onTap = [self] { if (self) self->addWorkForceLineHandler(); },
-                                                         .tooltip = QStringLiteral("Add")});
-    done->setObjectName(QStringLiteral("attendanceAddWorkForce"));
+    auto* done = roundAction(IconKind::check, QStringLiteral("Add"), [self] { if (self) self->addWorkForceLineHandler(); }, "attendanceAddWorkForce");
     column->addWidget(row({new CustomText(QStringLiteral("#")), title, employees, wage, done}, {1, 4, 2, 2, 1}));
     return body;
 }
@@ -321,10 +321,8 @@ QWidget* formBody(Ctl* c) {
 
     auto* date = input(&c->dateText, QStringLiteral("(Default: Today)"), "attendanceDate");
     installDateInputFormatter(date->lineEdit(), DateInputKind::date);
-    auto* pickDate = new RoundedIconButton(IconKind::calendar, {.iconColor = QColor(Qt::white), .circleColor = ThemeHelper::primaryColor(),
-                                                                .onTap = [self] { if (self) { auto t = self->pickDateHandler(); Q_UNUSED(t); } },
-                                                                .tooltip = QStringLiteral("Pick Date")});
-    pickDate->setObjectName(QStringLiteral("attendancePickDate"));
+    auto* pickDate = roundAction(IconKind::calendar, QStringLiteral("Pick Date"), [self] { if (self) { auto t = self->pickDateHandler(); Q_UNUSED(t); } },
+                                 "attendancePickDate");
     auto* staff = HrmUserDropDownSearch(
         [] {
             auto* l = Registry::instance().findIfRegistered<HrmLandingController>();

@@ -172,16 +172,10 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget* parent) : QWidge
     scroll->setWidget(tableHolder);
     page->addWidget(scroll, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.width = 140, .height = 42});
-    cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(QStringLiteral("Save"), [guard] { if (guard) fire(guard->saveHandler()); }, {.width = 140, .height = 42});
     save->setObjectName(QStringLiteral("saveButton"));
     disableWhile(save, c->isSaving);
-    buttons->addWidget(cancel);
-    buttons->addWidget(save);
-    page->addLayout(buttons);
+    page->addLayout(cancelAndSaveRow(save));
 
     QPointer<QLabel> totalGuard(total);
     auto refresh = [this, totalGuard, status] {

@@ -293,35 +293,17 @@ ScanProductCartView::ScanProductCartView(QWidget* parent)
         });
     }
     m_overlay = new ScannerOverlay(m_area);
-    m_panel = new QFrame(m_area);
-    m_panel->setObjectName(QStringLiteral("scanPanel"));
-    m_panel->setStyleSheet(QStringLiteral("#scanPanel{background:%1;border-top-left-radius:16px;border-top-right-radius:16px;}").arg(cartGround().name()));
-    auto* buttons = new QHBoxLayout(m_panel);
     QPointer<CartController> c(m_c);
     QPointer<ScanProductCartView> self(this);
-    auto* torch = new RoundedIconButtonMobile(IconKind::moon, withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(), [c, self] {
+    auto* torch = scanRoundButton(QStringLiteral("torchButton"), IconKind::moon, [c, self] {
         if (!c) return;
         c->isTorchOn.set(!c->isTorchOn.value());
         if (self && self->m_scanner) self->m_scanner->setTorch(c->isTorchOn.value());
     });
-    torch->setObjectName(QStringLiteral("torchButton"));
-    torch->setFixedSize(50, 50);
-    auto* ring = new QFrame;
-    ring->setObjectName(QStringLiteral("scanRing"));
-    ring->setFixedSize(90, 90);
-    ring->setStyleSheet(QStringLiteral("#scanRing{border:6px solid %1;border-radius:45px;}").arg(withOpacity(ThemeHelper::primaryColor(), 0.35).name(QColor::HexArgb)));
-    auto* flip = new RoundedIconButtonMobile(IconKind::swap, withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(), [self] {
+    auto* flip = scanRoundButton(QStringLiteral("switchCameraButton"), IconKind::swap, [self] {
         if (self && self->m_scanner) self->m_scanner->switchCamera();
     });
-    flip->setObjectName(QStringLiteral("switchCameraButton"));
-    flip->setFixedSize(50, 50);
-    buttons->addStretch(1);
-    buttons->addWidget(torch, 0, Qt::AlignVCenter);
-    buttons->addStretch(1);
-    buttons->addWidget(ring, 0, Qt::AlignVCenter);
-    buttons->addStretch(1);
-    buttons->addWidget(flip, 0, Qt::AlignVCenter);
-    buttons->addStretch(1);
+    m_panel = scanButtonPanel(m_area, torch, flip);
     QPointer<RoundedIconButtonMobile> torchGuard(torch);
     auto showTorch = [torchGuard, c] {
         if (!torchGuard || !c) return;

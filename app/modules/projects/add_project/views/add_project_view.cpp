@@ -362,13 +362,7 @@ QWidget* largeLayout(AddProjectController* controller) {
                  .subtitle = QStringLiteral("Track and maintain a good practice by adding each stage of the project along with its respective percentage of the project value"),
                  .outerBorder = true}));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.width = 140, .height = 42});
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    buttons->addWidget(cancel);
-    buttons->addWidget(saveButton(controller, inner, {.width = 140, .height = 42}));
-    column->addLayout(buttons);
+    column->addLayout(cancelAndSaveRow(saveButton(controller, inner, {.width = 140, .height = 42})));
     column->addStretch(1);
     scroll->setWidget(inner);
     // The program's icon covers the page while a save is on its way.

@@ -153,13 +153,7 @@ QWidget* largeLayout(AddProjectStageGroupController* controller) {
     column->addWidget(new ContainerWrapper(body, {.title = QStringLiteral("Project Stage Group Information"),
                                                   .subtitle = QStringLiteral("Please fill in the information below, Required *"),
                                                   .outerBorder = true}));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.width = 140, .height = 42});
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    buttons->addWidget(cancel);
-    buttons->addWidget(saveButton(controller, {.width = 140, .height = 42}));
-    column->addLayout(buttons);
+    column->addLayout(cancelAndSaveRow(saveButton(controller, {.width = 140, .height = 42})));
     column->addStretch(1);
     return scrolling(inner);
 }

@@ -31,17 +31,11 @@ void DsrController::onInit() {
 }
 
 QList<SaleModel> DsrController::sales() const {
-    QList<SaleModel> out;
-    for (const SaleModel& s : salesList.value())
-        if (!s.isSaleReturn.value_or(false)) out << s;
-    return out;
+    return dsr::documentsWhereReturn(salesList.value(), &SaleModel::isSaleReturn, false);
 }
 
 QList<SaleModel> DsrController::salesReturns() const {
-    QList<SaleModel> out;
-    for (const SaleModel& s : salesList.value())
-        if (s.isSaleReturn.value_or(false)) out << s;
-    return out;
+    return dsr::documentsWhereReturn(salesList.value(), &SaleModel::isSaleReturn, true);
 }
 
 QCoro::Task<> DsrController::getReports() {

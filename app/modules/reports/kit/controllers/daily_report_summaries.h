@@ -11,6 +11,16 @@
 
 namespace kemora::dsr {
 
+// The documents whose return flag (`isReturn`, absent as false) is `returns`, in their order: a
+// report's own bills, or its returns.
+template <class Model>
+QList<Model> documentsWhereReturn(const QList<Model>& documents, std::optional<bool> Model::*isReturn, bool returns) {
+    QList<Model> out;
+    for (const Model& d : documents)
+        if ((d.*isReturn).value_or(false) == returns) out << d;
+    return out;
+}
+
 // The documents as one JSON array, each written by `toJson`.
 template <class Model>
 QByteArray documentsJson(const QList<Model>& documents, QByteArray (*toJson)(const Model&)) {

@@ -137,24 +137,10 @@ Summary<ItemSummary> purchaseItemWiseReports(const QByteArray& documentsJson, co
 }
 
 DsrTotals dsrTotals(const QList<SaleModel>& documents) {
-    DsrTotals t;
-    for (const SaleModel& doc : documents) {
-        if (doc.isSaleReturn.value_or(false)) {
-            t.rGrandTotalValue += doc.finalTotal.value_or(0);
-            t.rTotalDiscountValue += doc.discount.value_or(0);
-            t.rTotalTaxValue += doc.taxValue.value_or(0);
-            t.rTotalTaxableValue += doc.taxableValue.value_or(0);
-            continue;
-        }
-        t.grandTotalValue += doc.finalTotal.value_or(0);
-        t.totalDiscountValue += doc.discount.value_or(0);
-        t.totalTaxValue += doc.taxValue.value_or(0);
-        t.totalTaxableValue += doc.taxableValue.value_or(0);
-        t.totalDueValue += doc.dueAmount.value_or(0);
+    return documentTotals(documents, &SaleModel::isSaleReturn, [](double& quantity, const SaleModel& doc) {
         if (doc.itemLines)
-            for (const ItemLine& line : *doc.itemLines) t.totalQuantity += line.quantity.value_or(0);
-    }
-    return t;
+            for (const ItemLine& line : *doc.itemLines) quantity += line.quantity.value_or(0);
+    });
 }
 
 QString joinedValues(const QList<media_model::MultiSelectItem>& items) {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace kemora::media_model {
 struct MultiSelectItem;
@@ -74,6 +75,29 @@ struct DsrTotals {
     // What the screens and prints show as "Final": the sales less the returns.
     double finalValue() const { return grandTotalValue - rGrandTotalValue; }
 };
+
+// The totals of `documents`: one whose return flag (`isReturn`) is set adds to the returns' figures,
+// any other to the bills' figures, its quantity added by `addQuantity(total, document)`.
+template <class Model, class AddQuantity>
+DsrTotals documentTotals(const QList<Model>& documents, std::optional<bool> Model::*isReturn, AddQuantity addQuantity) {
+    DsrTotals t;
+    for (const Model& doc : documents) {
+        if ((doc.*isReturn).value_or(false)) {
+            t.rGrandTotalValue += doc.finalTotal.value_or(0);
+            t.rTotalDiscountValue += doc.discount.value_or(0);
+            t.rTotalTaxValue += doc.taxValue.value_or(0);
+            t.rTotalTaxableValue += doc.taxableValue.value_or(0);
+            continue;
+        }
+        t.grandTotalValue += doc.finalTotal.value_or(0);
+        t.totalDiscountValue += doc.discount.value_or(0);
+        t.totalTaxValue += doc.taxValue.value_or(0);
+        t.totalTaxableValue += doc.taxableValue.value_or(0);
+        t.totalDueValue += doc.dueAmount.value_or(0);
+        addQuantity(t.totalQuantity, doc);
+    }
+    return t;
+}
 
 // Sales are the documents not marked as returns; returns are never subtracted inside a total.
 DsrTotals dsrTotals(const QList<sale_model::SaleModel>& documents);

@@ -190,38 +190,16 @@ QCoro::Task<> PurchaseReportController::handlePurchasesData() {
 }
 
 QList<PurchaseModel> PurchaseReportController::purchases() const {
-    QList<PurchaseModel> out;
-    for (const PurchaseModel& p : purchaseList.value())
-        if (!p.isPurchaseReturn.value_or(false)) out << p;
-    return out;
+    return dsr::documentsWhereReturn(purchaseList.value(), &PurchaseModel::isPurchaseReturn, false);
 }
 
 QList<PurchaseModel> PurchaseReportController::purchaseReturns() const {
-    QList<PurchaseModel> out;
-    for (const PurchaseModel& p : purchaseList.value())
-        if (p.isPurchaseReturn.value_or(false)) out << p;
-    return out;
+    return dsr::documentsWhereReturn(purchaseList.value(), &PurchaseModel::isPurchaseReturn, true);
 }
 
 PurchaseReportController::Totals PurchaseReportController::totals() const {
-    using namespace purchase_report;
-    Totals t;
-    for (const PurchaseModel& p : purchaseList.value()) {
-        if (p.isPurchaseReturn.value_or(false)) {
-            t.rGrandTotalValue += p.finalTotal.value_or(0);
-            t.rTotalDiscountValue += p.discount.value_or(0);
-            t.rTotalTaxValue += p.taxValue.value_or(0);
-            t.rTotalTaxableValue += p.taxableValue.value_or(0);
-            continue;
-        }
-        t.grandTotalValue += p.finalTotal.value_or(0);
-        t.totalDiscountValue += p.discount.value_or(0);
-        t.totalTaxValue += p.taxValue.value_or(0);
-        t.totalTaxableValue += p.taxableValue.value_or(0);
-        t.totalDueValue += p.dueAmount.value_or(0);
-        t.totalQuantity += lineQuantity(p);
-    }
-    return t;
+    return dsr::documentTotals(purchaseList.value(), &PurchaseModel::isPurchaseReturn,
+                               [](double& quantity, const PurchaseModel& p) { quantity += purchase_report::lineQuantity(p); });
 }
 
 GridRow purchaseReportVoucherRow(const QList<GridColumn>& columns, const PurchaseModel& p, qsizetype index) {
