@@ -958,9 +958,11 @@ private Q_SLOTS:
         QVERIFY(picker->isPopupOpen());
         const qint64 span = paintedAt - bodyServer.lastRequestAtNs();
         QVERIFY(span > 0);
-        qInfo("10,000 suggestions: answer to paint %.1f ms, longest window pause %.1f ms ending %.1f ms after the "
-              "request reached the server",
-              span / 1e6, watch.longestNs() / 1e6,
+        // The pause's own CPU time: far less, and the window thread was blocked or its processor taken
+        // by the machine's host.
+        qInfo("10,000 suggestions: answer to paint %.1f ms, longest window pause %.1f ms (%.1f ms of it on the CPU) "
+              "ending %.1f ms after the request reached the server",
+              span / 1e6, watch.longestNs() / 1e6, watch.longestOnCpuNs() / 1e6,
               (watchedFrom + watch.longestEndedAtNs() - bodyServer.lastRequestAtNs()) / 1e6);
         KEMORA_BENCH_ROW("typing into a server picker over 10,000 suggestions: longest window pause, of the answer to its paint",
                          double(watch.longestNs()) / double(span), 0.02, "of the span");
