@@ -14,11 +14,12 @@ namespace kemora::test {
 
 namespace {
 
-qint64 monotonicNs() {
+qint64 clockNs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
+qint64 monotonicNs() { return clockNs(CLOCK_MONOTONIC); }
 
 // The calling thread's schedstat, kept open: /proc/thread-self names the thread that opens it, and a
 // read at offset 0 gives the figures anew (a microsecond, against tens for an open and close a turn).
@@ -116,11 +117,13 @@ void PauseWatch::start() {
     m_watching = true;
     m_lastWait = readyWaitNs();
     m_lastIdle = loopIdleNs();
+    m_lastCpu = clockNs(CLOCK_THREAD_CPUTIME_ID);
     m_clock.start();
     m_last = 0;
     m_longest = 0;
     m_longestAt = 0;
     m_longestTurn = 0;
+    m_longestOnCpu = 0;
     m_tick.start();
 }
 
@@ -137,14 +140,17 @@ void PauseWatch::turn() {
     const qint64 idle = loopIdleNs();
     const qint64 turn = (now - m_last) - (wait - m_lastWait);
     const qint64 pause = turn - (idle - m_lastIdle);
+    const qint64 cpu = clockNs(CLOCK_THREAD_CPUTIME_ID);
     if (pause > m_longest) {
         m_longest = pause;
         m_longestAt = now;
+        m_longestOnCpu = cpu - m_lastCpu;
     }
     m_longestTurn = std::max(m_longestTurn, turn);
     m_last = now;
     m_lastWait = wait;
     m_lastIdle = idle;
+    m_lastCpu = cpu;
 }
 
 }  // namespace kemora::test

@@ -35,6 +35,11 @@ public:
     // The longest time between two turns less the run-queue wait, the loop's idle time left in: what
     // the watch once called the pause.
     qint64 longestTurnNs() const { return m_longestTurn; }
+    // The window thread's own CPU time in the turn of the longest pause. Far less than the pause,
+    // the thread was blocked outside the loop's poll, or the host of this (virtual) machine ran
+    // others on its processor: that stolen time is in neither the run-queue wait nor the thread's
+    // CPU clock, so the pause counts it.
+    qint64 longestOnCpuNs() const { return m_longestOnCpu; }
     // Whether the loop's idle time is being taken off (see loopIdleNs).
     bool seesIdle() const { return m_seesIdle; }
 
@@ -47,9 +52,11 @@ private:
     qint64 m_last = 0;
     qint64 m_lastWait = 0;
     qint64 m_lastIdle = 0;
+    qint64 m_lastCpu = 0;
     qint64 m_longest = 0;
     qint64 m_longestAt = 0;
     qint64 m_longestTurn = 0;
+    qint64 m_longestOnCpu = 0;
 };
 
 }  // namespace kemora::test

@@ -73,12 +73,16 @@ PickerCore::PickerCore(PickerLook look, PickerBinding binding, QWidget* parent)
     m_controller = binding.controller ? binding.controller : m_ownText.get();
     m_focus = binding.focusNode ? binding.focusNode : m_ownFocus.get();
     m_next = binding.nextFocusNode;
-    // Ready before the field can take the focus, which starts the panel's preparation.
+    // Ready before the field can take the focus, which starts the panel's preparation. Its pieces
+    // rest as the showing's do: a zero timeout lets what is posted (the typing's repaint) be done,
+    // then a rest leaves the loop idle before the piece, else the pieces ran right behind the keys.
     m_prepare = new QTimer(this);
+    m_prepare->setObjectName(QStringLiteral("panelPreparing"));
     m_prepare->setSingleShot(true);
-    m_prepare->setInterval(0);
+    m_prepare->setTimerType(Qt::PreciseTimer);
     connect(m_prepare, &QTimer::timeout, this, [this] {
-        if (m_popup && m_popup->prepareStep()) preparePopup();
+        if (m_prepare->interval() == 0) m_prepare->start(PickerPopup::kRestMs);
+        else if (m_popup && m_popup->prepareStep()) preparePopup();
     });
 
     m_box = new DecoratedBox(this);
@@ -270,9 +274,10 @@ void PickerCore::updateFloatingLabel() {
 // One piece a turn, so the window keeps painting while the panel is made ready. The pieces are
 // paced by a timer, not posted one after another: the loop runs every posted event before its
 // timers, so a chain of posted pieces could run two or three back to back ahead of a due timer
-// (a spinner's frame, an animation), holding the window for all of them at once.
+// (a spinner's frame, an animation), holding the window for all of them at once; and each rests
+// first (see the timer), since zero timeouts too run back to back without the loop idling.
 void PickerCore::preparePopup() {
-    if (!m_prepare->isActive()) m_prepare->start();
+    if (!m_prepare->isActive()) m_prepare->start(0);
 }
 
 void PickerCore::closePopup() {

@@ -22,6 +22,11 @@ class PickerOptionsModel;
 class PickerPopup : public QFrame {
     Q_OBJECT
 public:
+    // The rest before each piece of a staged showing or of the preparation, taken once what the
+    // last piece posted is done: the loop idles between pieces instead of running them back to back
+    // as one long stretch of work.
+    static constexpr int kRestMs = 1;
+
     explicit PickerPopup(PickerCore* picker);
     ~PickerPopup() override;
 
@@ -62,10 +67,6 @@ private:
     QPointer<QWidget> m_shadow;  // its shadow: a sibling under it, drawn from one blurred picture
     PickerOptionsModel* m_model;
     QAbstractItemView* m_list;
-    // The rest before each piece of a staged showing, taken once what the last piece posted is
-    // done: the loop idles between pieces instead of running them back to back as one long
-    // stretch of work.
-    static constexpr int kRestMs = 1;
     QTimer* m_stage = nullptr;  // the next piece of a staged showing
     int m_stageStep = 0;
     int m_stageHighlight = 0;

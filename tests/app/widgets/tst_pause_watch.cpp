@@ -1,5 +1,6 @@
 // The window-pause instrument of the benchmarks (tests/support/pause_watch.h): an idle loop is no
-// pause, and a stall of the window thread, busy or blocked outside the loop's poll, is measured whole.
+// pause, and a stall of the window thread, busy or blocked outside the loop's poll, is measured whole,
+// with the thread's own CPU time in it.
 #include "tests/support/pause_watch.h"
 #include "tests/support/test_main.h"
 
@@ -75,6 +76,9 @@ private Q_SLOTS:
         });
         QVERIFY2(watch.longestNs() >= stallNs, qPrintable(QString::number(watch.longestNs())));
         QVERIFY(watch.longestNs() <= watch.longestTurnNs());
+        // Its CPU time tells the two apart: all of the stall busy, hardly any of it asleep.
+        if (busy) QVERIFY2(watch.longestOnCpuNs() >= stallNs, qPrintable(QString::number(watch.longestOnCpuNs())));
+        else QVERIFY2(watch.longestOnCpuNs() < stallNs / 2, qPrintable(QString::number(watch.longestOnCpuNs())));
     }
 };
 

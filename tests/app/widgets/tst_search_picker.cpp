@@ -829,6 +829,34 @@ private Q_SLOTS:
             QVERIFY2(idleAtPiece[i] > idleAtPiece[i - 1], qPrintable(QStringLiteral("no rest before piece %1").arg(i + 1)));
     }
 
+    // The panel's preparation on focus rests too, before each of its pieces: run at once they
+    // followed whatever the focus came with (the first keys, the field's repaint) in one stretch.
+    void preparationRestsBeforeItsPieces() {
+        Form form;
+        auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {});
+        test::PauseWatch watch;  // times the loop's poll
+        watch.start();
+        QVERIFY(watch.seesIdle());
+        form.place(picker);  // focused at its end: the preparation starts
+        auto* timer = picker->findChild<QTimer*>(QStringLiteral("panelPreparing"));
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        const qint64 idleAtFocus = test::loopIdleNs();
+        QList<qint64> idleAtPiece;
+        Watcher watcher([&](QObject*, QEvent* event) {
+            if (event->type() == QEvent::Timer && timer->interval() > 0) idleAtPiece << test::loopIdleNs();
+        });
+        timer->installEventFilter(&watcher);
+        QVERIFY(test::turnUntil([&] { return !timer->isActive(); }));
+        timer->removeEventFilter(&watcher);
+        watch.stop();
+        // Under the window and styled, then the shadow's strips.
+        QCOMPARE(idleAtPiece.size(), 2);
+        QVERIFY2(idleAtPiece[0] > idleAtFocus, "no rest before the first piece");
+        QVERIFY2(idleAtPiece[1] > idleAtPiece[0], "no rest before the second piece");
+        QCOMPARE(picker->popup()->parentWidget(), &form.window);
+    }
+
     // Rows are measured once an answer: a new answer's rows have their own heights.
     void newAnswerRowsHaveTheirHeights() {
         Form form;
@@ -930,9 +958,11 @@ private Q_SLOTS:
         QVERIFY(picker->isPopupOpen());
         const qint64 span = paintedAt - bodyServer.lastRequestAtNs();
         QVERIFY(span > 0);
-        qInfo("10,000 suggestions: answer to paint %.1f ms, longest window pause %.1f ms ending %.1f ms after the "
-              "request reached the server",
-              span / 1e6, watch.longestNs() / 1e6,
+        // The pause's own CPU time: far less, and the window thread was blocked or its processor taken
+        // by the machine's host.
+        qInfo("10,000 suggestions: answer to paint %.1f ms, longest window pause %.1f ms (%.1f ms of it on the CPU) "
+              "ending %.1f ms after the request reached the server",
+              span / 1e6, watch.longestNs() / 1e6, watch.longestOnCpuNs() / 1e6,
               (watchedFrom + watch.longestEndedAtNs() - bodyServer.lastRequestAtNs()) / 1e6);
         KEMORA_BENCH_ROW("typing into a server picker over 10,000 suggestions: longest window pause, of the answer to its paint",
                          double(watch.longestNs()) / double(span), 0.02, "of the span");
