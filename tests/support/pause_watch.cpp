@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <glib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace kemora::test {
@@ -20,6 +21,12 @@ qint64 clockNs(clockid_t clock) {
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 qint64 monotonicNs() { return clockNs(CLOCK_MONOTONIC); }
+
+// The times the calling thread has gone to sleep of its own accord (voluntary context switches).
+long ownSleeps() {
+    rusage usage{};
+    return getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_nvcsw : 0;
+}
 
 // The calling thread's schedstat, kept open: /proc/thread-self names the thread that opens it, and a
 // read at offset 0 gives the figures anew (a microsecond, against tens for an open and close a turn).
@@ -57,6 +64,7 @@ struct LoopPoll {
     GPollFunc previous = nullptr;
     int watches = 0;
     qint64 idle = 0;
+    long sleeps = 0;  // the thread's voluntary switches inside the poll
 };
 LoopPoll loopPoll;
 
@@ -65,9 +73,11 @@ gint timedPoll(GPollFD* fds, guint count, gint timeout) {
     if (timeout == 0) return loopPoll.previous(fds, count, timeout);
     const Schedstat& schedstat = ownSchedstat();
     const qint64 waitBefore = schedstat.readyWait();
+    const long sleepsBefore = ownSleeps();
     const qint64 from = monotonicNs();
     const gint result = loopPoll.previous(fds, count, timeout);
     const qint64 blocked = monotonicNs() - from;
+    loopPoll.sleeps += ownSleeps() - sleepsBefore;
     // Woken, the thread may stand ready a while before it runs: that wait is taken off every pause
     // already, so it is not idle time too.
     loopPoll.idle += std::max<qint64>(0, blocked - (schedstat.readyWait() - waitBefore));
@@ -101,6 +111,11 @@ qint64 readyWaitNs() { return ownSchedstat().readyWait(); }
 
 qint64 loopIdleNs() { return onWindowThreadWithGlibLoop() ? loopPoll.idle : 0; }
 
+qint64 pauseOfTurn(const TurnTimes& turn) {
+    const qint64 pause = turn.wallNs - turn.readyWaitNs - turn.idleNs;
+    return turn.sleepsOutsidePoll == 0 ? std::min(pause, turn.cpuNs) : pause;
+}
+
 PauseWatch::PauseWatch() {
     m_tick.setTimerType(Qt::PreciseTimer);
     m_tick.setInterval(1);
@@ -118,6 +133,8 @@ void PauseWatch::start() {
     m_lastWait = readyWaitNs();
     m_lastIdle = loopIdleNs();
     m_lastCpu = clockNs(CLOCK_THREAD_CPUTIME_ID);
+    m_lastSleeps = ownSleeps();
+    m_lastPollSleeps = loopPoll.sleeps;
     m_clock.start();
     m_last = 0;
     m_longest = 0;
@@ -138,9 +155,14 @@ void PauseWatch::turn() {
     const qint64 now = m_clock.nsecsElapsed();
     const qint64 wait = readyWaitNs();
     const qint64 idle = loopIdleNs();
-    const qint64 turn = (now - m_last) - (wait - m_lastWait);
-    const qint64 pause = turn - (idle - m_lastIdle);
     const qint64 cpu = clockNs(CLOCK_THREAD_CPUTIME_ID);
+    const long sleeps = ownSleeps();
+    const long pollSleeps = loopPoll.sleeps;
+    const qint64 turn = (now - m_last) - (wait - m_lastWait);
+    // Without a watched poll every sleep may be the loop's own wait, which is pausing as the watch
+    // then counts it: the clock stands.
+    const long sleepsOutside = m_seesIdle ? (sleeps - m_lastSleeps) - (pollSleeps - m_lastPollSleeps) : 1;
+    const qint64 pause = pauseOfTurn({now - m_last, wait - m_lastWait, idle - m_lastIdle, cpu - m_lastCpu, sleepsOutside});
     if (pause > m_longest) {
         m_longest = pause;
         m_longestAt = now;
@@ -151,6 +173,8 @@ void PauseWatch::turn() {
     m_lastWait = wait;
     m_lastIdle = idle;
     m_lastCpu = cpu;
+    m_lastSleeps = sleeps;
+    m_lastPollSleeps = pollSleeps;
 }
 
 }  // namespace kemora::test

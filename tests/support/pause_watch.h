@@ -4,6 +4,10 @@
 // standing ready while the machine ran others (its run-queue wait, read from /proc). Without the first,
 // an idle loop would show the timer's own period (1.1-1.2 ms) as a pause. A thread blocked anywhere
 // else (a synchronous wait on a file, a socket or the window system) is pausing, and counts.
+// A turn in which the thread never went to sleep outside the loop's poll paused for no longer than
+// its own CPU time: what the clock shows beyond that, the host of this (virtual) machine ran others
+// on its processor (stolen time) or served interrupts, which is the machine's run queue one level
+// up, in neither the run-queue wait nor the thread's CPU clock.
 #pragma once
 
 #include <QElapsedTimer>
@@ -13,6 +17,18 @@ namespace kemora::test {
 
 // Nanoseconds this thread has stood ready to run while others ran.
 qint64 readyWaitNs();
+
+// What one turn of the watch saw, each figure since the turn before.
+struct TurnTimes {
+    qint64 wallNs = 0;        // the clock between the two ticks
+    qint64 readyWaitNs = 0;   // standing ready while others ran
+    qint64 idleNs = 0;        // blocked in the loop's poll
+    qint64 cpuNs = 0;         // the thread's own CPU time
+    long sleepsOutsidePoll = 0;  // times the thread went to sleep other than in the loop's poll
+};
+// The turn's pause (see above): the clock less the run-queue wait and the idle poll; no more than
+// its CPU time when the thread never slept outside the poll.
+qint64 pauseOfTurn(const TurnTimes& turn);
 
 // Nanoseconds the window thread has spent blocked in its event loop's poll, waiting for an event,
 // since the first watch began (its run-queue wait on waking excluded: that is counted once, as
@@ -36,9 +52,7 @@ public:
     // the watch once called the pause.
     qint64 longestTurnNs() const { return m_longestTurn; }
     // The window thread's own CPU time in the turn of the longest pause. Far less than the pause,
-    // the thread was blocked outside the loop's poll, or the host of this (virtual) machine ran
-    // others on its processor: that stolen time is in neither the run-queue wait nor the thread's
-    // CPU clock, so the pause counts it.
+    // the thread was blocked outside the loop's poll.
     qint64 longestOnCpuNs() const { return m_longestOnCpu; }
     // Whether the loop's idle time is being taken off (see loopIdleNs).
     bool seesIdle() const { return m_seesIdle; }
@@ -53,6 +67,8 @@ private:
     qint64 m_lastWait = 0;
     qint64 m_lastIdle = 0;
     qint64 m_lastCpu = 0;
+    long m_lastSleeps = 0;
+    long m_lastPollSleeps = 0;
     qint64 m_longest = 0;
     qint64 m_longestAt = 0;
     qint64 m_longestTurn = 0;

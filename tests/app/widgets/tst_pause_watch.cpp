@@ -51,6 +51,33 @@ private Q_SLOTS:
                                 .arg(watch.longestTurnNs() / 1000)));
     }
 
+    // A turn's pause from what the watch read (milliseconds here, nanoseconds in the watch).
+    void pauseOfATurn_data() {
+        QTest::addColumn<qint64>("wall");
+        QTest::addColumn<qint64>("readyWait");
+        QTest::addColumn<qint64>("idle");
+        QTest::addColumn<qint64>("cpu");
+        QTest::addColumn<int>("sleepsOutsidePoll");
+        QTest::addColumn<qint64>("pause");
+        QTest::newRow("idle loop: the poll's wait is no pause") << 1100LL << 0LL << 1050LL << 50LL << 0 << 50LL;
+        QTest::newRow("busy: all of it on the CPU") << 20LL << 0LL << 0LL << 20LL << 0 << 20LL;
+        QTest::newRow("others ran on this core: their time is off") << 30LL << 10LL << 0LL << 20LL << 0 << 20LL;
+        QTest::newRow("the host took the core: only the CPU time counts") << 9LL << 0LL << 0LL << 2LL << 0 << 2LL;
+        QTest::newRow("asleep outside the poll: the whole of it counts") << 25LL << 0LL << 0LL << 1LL << 1 << 25LL;
+        QTest::newRow("asleep in the poll and outside it") << 30LL << 0LL << 5LL << 1LL << 2 << 25LL;
+        QTest::newRow("the CPU clock a little ahead of the other clocks") << 20LL << 0LL << 0LL << 21LL << 0 << 20LL;
+    }
+    void pauseOfATurn() {
+        QFETCH(qint64, wall);
+        QFETCH(qint64, readyWait);
+        QFETCH(qint64, idle);
+        QFETCH(qint64, cpu);
+        QFETCH(int, sleepsOutsidePoll);
+        QFETCH(qint64, pause);
+        constexpr qint64 ms = 1'000'000;
+        QCOMPARE(test::pauseOfTurn({wall * ms, readyWait * ms, idle * ms, cpu * ms, sleepsOutsidePoll}), pause * ms);
+    }
+
     void stallIsMeasuredWhole_data() {
         QTest::addColumn<bool>("busy");
         QTest::newRow("busy") << true;
