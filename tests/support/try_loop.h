@@ -1,9 +1,9 @@
 // QtTest's waiting checks (QTRY_VERIFY, QTRY_COMPARE and the rest) with their expression written once.
 //
-// Qt 6.4's QTRY_IMPL spells the expression out six times (the wait, its loop, the second wait that
-// tells a check which only just missed its time, that wait's loop, its verdict), and the QVERIFY or
-// QCOMPARE after it a seventh: every copy is parsed, instantiated and compiled, a lambda in it a new
-// type each time. With some four thousand of them the suite's test functions were a third larger
+// Qt 6.4's QTRY_IMPL spells the expression out six times (the first look and the loop of its wait,
+// the look that decides on a second wait, which tells a check that only just missed its time, that
+// wait's first look and loop, its verdict), and the QVERIFY or QCOMPARE after it a seventh: every
+// copy is parsed, instantiated and compiled, a lambda in it a new type each time. With some four thousand of them the suite's test functions were a third larger
 // than their steps need, about a tenth of a test batch's compile. Here the same loop is an object
 // the expression's value is handed to, each time Qt's loop would read it: the same reads in the same
 // order, the same waits between them, the same failure and message (docs/architecture.md, "Build
