@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/platform/ui/navigator.h"
+#include "tests/support/try_loop.h"
 
 #include <QAbstractButton>
 #include <QTest>

@@ -10,6 +10,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/board/board_kit.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/try_loop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

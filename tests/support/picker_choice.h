@@ -4,6 +4,7 @@
 
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/try_loop.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -5,6 +5,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/host_window.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/try_loop.h"
 
 #include <QAbstractButton>
 #include <QLabel>

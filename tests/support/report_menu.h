@@ -4,6 +4,7 @@
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/platform/registry.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/try_loop.h"
 
 #include <QAbstractButton>
 #include <QTest>

@@ -10,6 +10,8 @@
 // -class the runner runs every class of the executable, each in a process of its own.
 #pragma once
 
+#include "tests/support/try_loop.h"
+
 #include <QApplication>
 #include <QString>
 #include <QTest>

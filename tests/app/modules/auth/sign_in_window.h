@@ -9,6 +9,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "tests/support/coro.h"
+#include "tests/support/try_loop.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,6 +4,7 @@
 
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "tests/support/try_loop.h"
 
 #include <QRect>
 #include <QTableView>

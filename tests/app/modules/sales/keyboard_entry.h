@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/support/shown_widgets.h"
+#include "tests/support/try_loop.h"
 
 #include <QApplication>
 #include <QLineEdit>

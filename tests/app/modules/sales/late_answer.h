@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/support/host_window.h"
+#include "tests/support/try_loop.h"
 
 #include <QLabel>
 #include <QString>

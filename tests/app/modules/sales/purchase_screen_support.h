@@ -13,6 +13,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/settled_grab.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/try_loop.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>

@@ -8,6 +8,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
+#include "tests/support/try_loop.h"
 
 #include <QTest>
 

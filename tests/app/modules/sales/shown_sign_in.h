@@ -13,6 +13,7 @@
 #include "app/routes/my_app.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/try_loop.h"
 
 #include <QTest>
 #include <QWidget>

@@ -7,6 +7,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "tests/support/try_loop.h"
 
 #include <QTest>
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/platform/grid/grid_types.h"
+#include "tests/support/try_loop.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
