@@ -1,6 +1,12 @@
 #include "app/platform/ui/nested_navigator.h"
 
-#include <QStackedLayout>
+#include <QLayout>
+#include <QPointer>
+#include <algorithm>
+
+// Qt's own smallest size of a widget in a layout (exported by QtWidgets, declared in a private
+// header): what a stacked layout counts for each page, shown or not.
+QSize qSmartMinSize(const QWidget* w);
 
 namespace kemora {
 
@@ -13,24 +19,123 @@ NestedNavigator::PageFactory& shellPageFactory() {
 
 }  // namespace
 
+// The navigator's pages, one shown at a time and sized as a stacked layout sizes them. A stacked
+// layout turns updates off and on over its whole parent at every change of page: the hidden pages'
+// trees (the dashboard's, hundreds of widgets) walked twice and the shown page's every widget asked
+// to repaint, which was a large part of a navigation's turn. Here a change of page is a hide and a
+// show: the window repaints what they uncover and no more.
+class NestedNavigator::PageStack : public QLayout {
+public:
+    explicit PageStack(QWidget* parent) : QLayout(parent) { setContentsMargins(0, 0, 0, 0); }
+    ~PageStack() override {
+        while (QLayoutItem* item = takeAt(0)) delete item;
+    }
+
+    void addItem(QLayoutItem* item) override { m_items.append(item); }
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem* takeAt(int index) override {
+        if (index < 0 || index >= count()) return nullptr;
+        QLayoutItem* item = m_items.takeAt(index);
+        if (item->widget() == m_current) m_current = nullptr;
+        return item;
+    }
+
+    QWidget* current() const { return m_current; }
+    void setCurrent(QWidget* page) { m_current = page; }
+    QWidget* pageAt(int index) const {
+        QLayoutItem* item = itemAt(index);
+        return item ? item->widget() : nullptr;
+    }
+
+    // As a stacked layout: the largest of the pages' hints, an ignored direction counting nothing.
+    QSize sizeHint() const override {
+        QSize size(0, 0);
+        for (QLayoutItem* item : m_items) {
+            QWidget* page = item->widget();
+            if (!page) continue;
+            QSize hint = page->sizeHint();
+            if (page->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) hint.setWidth(0);
+            if (page->sizePolicy().verticalPolicy() == QSizePolicy::Ignored) hint.setHeight(0);
+            size = size.expandedTo(hint);
+        }
+        return size;
+    }
+    QSize minimumSize() const override {
+        QSize size(0, 0);
+        for (QLayoutItem* item : m_items)
+            if (QWidget* page = item->widget()) size = size.expandedTo(qSmartMinSize(page));
+        return size;
+    }
+    bool hasHeightForWidth() const override {
+        return std::any_of(m_items.begin(), m_items.end(), [](QLayoutItem* item) { return item->hasHeightForWidth(); });
+    }
+    int heightForWidth(int width) const override {
+        int height = 0;
+        for (QLayoutItem* item : m_items)
+            if (QWidget* page = item->widget()) height = std::max(height, page->heightForWidth(width));
+        return std::max(height, minimumSize().height());
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        if (m_current) m_current->setGeometry(rect);
+    }
+
+private:
+    QList<QLayoutItem*> m_items;
+    QPointer<QWidget> m_current;
+};
+
 NestedNavigator::NestedNavigator(PageFactory factory, QWidget* parent)
-    : QWidget(parent), m_factory(std::move(factory)), m_stack(new QStackedLayout(this)) {
-    m_stack->setContentsMargins(0, 0, 0, 0);
+    : QWidget(parent), m_factory(std::move(factory)), m_stack(new PageStack(this)) {}
+
+NestedNavigator::~NestedNavigator() = default;
+
+void NestedNavigator::showPage(QWidget* next, bool moveFocus) {
+    QWidget* prev = m_stack->current();
+    if (next == prev) return;
+    // The focus inside the page that goes moves into the one that comes, as a stacked layout moves it.
+    QPointer<QWidget> focused = moveFocus ? window()->focusWidget() : nullptr;
+    const bool focusWasOnOldPage = focused && prev && prev->isAncestorOf(focused);
+    m_stack->setCurrent(next);
+    if (prev) {
+        prev->clearFocus();
+        prev->hide();
+    }
+    next->raise();
+    next->show();
+    if (!focusWasOnOldPage) return;
+    if (QWidget* own = next->focusWidget()) {
+        own->setFocus();
+        return;
+    }
+    // Else the first widget of the new page in the focus chain, else the page itself.
+    for (QWidget* w = focused->nextInFocusChain(); w != focused; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(next) && w->isEnabled() &&
+            next->isAncestorOf(w)) {
+            w->setFocus();
+            return;
+        }
+    }
+    next->setFocus();
 }
 
 void NestedNavigator::push(const QString& name, const QVariant& arguments) {
     QWidget* page = m_factory(name, arguments);
     if (!page) page = new QWidget;
+    // Out of sight until it is the shown page, so it is shown once.
+    page->hide();
     m_stack->addWidget(page);
-    m_stack->setCurrentWidget(page);
+    showPage(page, true);
     m_names.append(name);
     Q_EMIT currentChanged(name);
 }
 
 void NestedNavigator::replaceAll(const QString& name, const QVariant& arguments) {
     while (m_stack->count() > 0) {
-        QWidget* w = m_stack->widget(m_stack->count() - 1);
+        QWidget* w = m_stack->pageAt(m_stack->count() - 1);
         m_stack->removeWidget(w);
+        w->hide();
         w->deleteLater();
     }
     m_names.clear();
@@ -39,18 +144,20 @@ void NestedNavigator::replaceAll(const QString& name, const QVariant& arguments)
 
 bool NestedNavigator::back() {
     if (m_stack->count() <= 1) return false;
-    QWidget* top = m_stack->widget(m_stack->count() - 1);
+    QWidget* top = m_stack->pageAt(m_stack->count() - 1);
     m_stack->removeWidget(top);
+    // The page beneath shows before the top one hides, so a focus inside the top one passes to it.
+    showPage(m_stack->pageAt(m_stack->count() - 1), false);
+    top->hide();
     top->deleteLater();
     m_names.removeLast();
-    m_stack->setCurrentIndex(m_stack->count() - 1);
     Q_EMIT currentChanged(m_names.last());
     return true;
 }
 
 int NestedNavigator::depth() const { return m_stack->count(); }
 QStringList NestedNavigator::names() const { return m_names; }
-QWidget* NestedNavigator::currentPage() const { return m_stack->currentWidget(); }
+QWidget* NestedNavigator::currentPage() const { return m_stack->current(); }
 
 void setShellPageFactory(NestedNavigator::PageFactory factory) { shellPageFactory() = std::move(factory); }
 

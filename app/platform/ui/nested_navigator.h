@@ -7,8 +7,6 @@
 #include <QWidget>
 #include <functional>
 
-class QStackedLayout;
-
 namespace kemora {
 
 class NestedNavigator : public QWidget {
@@ -18,6 +16,7 @@ public:
     using PageFactory = std::function<QWidget*(const QString& name, const QVariant& arguments)>;
 
     explicit NestedNavigator(PageFactory factory, QWidget* parent = nullptr);
+    ~NestedNavigator() override;
 
     void push(const QString& name, const QVariant& arguments = {});
     // Replaces the whole stack with one page.
@@ -32,8 +31,12 @@ Q_SIGNALS:
     void currentChanged(const QString& name);
 
 private:
+    class PageStack;
+    // Makes `next` the shown page; `moveFocus`: a focus inside the page that goes moves into it.
+    void showPage(QWidget* next, bool moveFocus);
+
     PageFactory m_factory;
-    QStackedLayout* m_stack;
+    PageStack* m_stack;
     QStringList m_names;
 };
 

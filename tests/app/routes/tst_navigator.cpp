@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QVBoxLayout>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_navigator {
@@ -22,6 +23,18 @@ using namespace kemora;
 namespace {
 
 QStringList g_log;  // life-cycle events in order: "init:X", "close:X"
+
+// A page that reports each time it is shown.
+class ShowProbe : public QWidget {
+public:
+    explicit ShowProbe(std::function<void()> shown) : m_shown(std::move(shown)) {}
+
+protected:
+    void showEvent(QShowEvent*) override { m_shown(); }
+
+private:
+    std::function<void()> m_shown;
+};
 
 class LoggingController : public Controller {
     Q_OBJECT
@@ -335,6 +348,107 @@ private Q_SLOTS:
         QCOMPARE(nested.names(), QStringList{QStringLiteral("/sales")});
         QVERIFY(!nested.back());
         nested.setParent(nullptr);
+    }
+
+    // A change of page hides the one and shows the other, and no more: the navigator and the pages
+    // stay open to repaints while the page that comes is shown (a stacked layout turned repaints off
+    // and on over the whole navigator, every page's tree walked twice and every shown widget asked to
+    // repaint).
+    void changingPageLeavesRepaintsOn_data() {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("push") << QStringLiteral("push");
+        QTest::newRow("back") << QStringLiteral("back");
+        QTest::newRow("replace all") << QStringLiteral("replace");
+    }
+    void changingPageLeavesRepaintsOn() {
+        QFETCH(QString, step);
+        QWidget window;
+        window.resize(400, 300);
+        QList<bool> seen;  // at each page's show: the navigator's repaints, then every page's
+        NestedNavigator* nested = nullptr;
+        nested = new NestedNavigator(
+            [&](const QString& name, const QVariant&) {
+                auto* page = new ShowProbe([&] {
+                    seen << nested->updatesEnabled();
+                    for (const QLabel* label : nested->findChildren<QLabel*>()) seen << label->updatesEnabled();
+                });
+                new QLabel(name, page);
+                return page;
+            },
+            &window);
+        auto* column = new QVBoxLayout(&window);
+        column->addWidget(nested);
+        nested->push(QStringLiteral("/a"));
+        nested->push(QStringLiteral("/b"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        seen.clear();
+        if (step == QLatin1String("push")) nested->push(QStringLiteral("/c"));
+        else if (step == QLatin1String("back")) QVERIFY(nested->back());
+        else nested->replaceAll(QStringLiteral("/c"));
+        QVERIFY(!seen.isEmpty());
+        QVERIFY2(!seen.contains(false), qPrintable(QString::number(seen.indexOf(false))));
+        QVERIFY(nested->currentPage()->isVisible());
+        QCOMPARE(nested->currentPage()->geometry(), nested->rect());
+    }
+
+    // The focus inside the page that goes passes to the page that comes: to its first field in the
+    // focus chain, else to the page; going back, to the page beneath. The page
+    // shown fills the navigator, also after the window was resized under the page above it.
+    void focusAndSizeFollowThePage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("focusedAfterPush");
+        QTest::newRow("fields only") << QStringLiteral("fields") << QStringLiteral("first");
+        QTest::newRow("no field") << QStringLiteral("bare") << QStringLiteral("page");
+    }
+    void focusAndSizeFollowThePage() {
+        QFETCH(QString, kind);
+        QFETCH(QString, focusedAfterPush);
+        QWidget window;
+        window.resize(400, 300);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* nested = new NestedNavigator(
+            [&kind](const QString& name, const QVariant&) {
+                auto* page = new QWidget;
+                page->setObjectName(QStringLiteral("page"));
+                if (kind == QLatin1String("bare")) page->setFocusPolicy(Qt::StrongFocus);
+                auto* fields = new QVBoxLayout(page);
+                if (name == QLatin1String("/under") || kind != QLatin1String("bare")) {
+                    for (const char* field : {"first", "second"}) {
+                        auto* edit = new QLineEdit(page);
+                        edit->setObjectName(QString::fromLatin1(field));
+                        fields->addWidget(edit);
+                    }
+                }
+                return page;
+            },
+            &window);
+        column->addWidget(nested);
+        nested->push(QStringLiteral("/under"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* under = nested->currentPage();
+        auto* typing = under->findChild<QLineEdit*>(QStringLiteral("second"));
+        typing->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), typing);
+
+        nested->push(QStringLiteral("/over"));
+        QWidget* over = nested->currentPage();
+        QVERIFY(over != under && over->isVisible() && !under->isVisible());
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && (focused == over || over->isAncestorOf(focused)));
+        QCOMPARE(focused->objectName(), focusedAfterPush);
+        QCOMPARE(over->geometry(), nested->rect());
+
+        window.resize(500, 420);
+        QTRY_COMPARE(over->geometry(), nested->rect());
+        QVERIFY(nested->back());
+        QVERIFY(under->isVisible());
+        QTRY_COMPARE(under->geometry(), nested->rect());
+        QCOMPARE(nested->rect().size(), QSize(500, 420));
+        focused = QApplication::focusWidget();
+        QVERIFY(focused && under->isAncestorOf(focused));
     }
 
     // The shell builds its navigator on whatever page factory the routes installed; before any is
