@@ -4,10 +4,6 @@
 #include <QPointer>
 #include <algorithm>
 
-// Qt's own smallest size of a widget in a layout (exported by QtWidgets, declared in a private
-// header): what a stacked layout counts for each page, shown or not.
-QSize qSmartMinSize(const QWidget* w);
-
 namespace kemora {
 
 namespace {
@@ -15,6 +11,24 @@ namespace {
 NestedNavigator::PageFactory& shellPageFactory() {
     static NestedNavigator::PageFactory factory;
     return factory;
+}
+
+// The least size a layout leaves a page, by the documented rules of QWidget and QSizePolicy: in
+// each direction its minimum size where one is set, else its minimum size hint where its policy
+// lets it shrink and its size hint where not, nothing where the direction is ignored; never above
+// its maximum size. A stacked layout counts this for every page, shown or not.
+QSize leastPageSize(const QWidget* page) {
+    const QSizePolicy policy = page->sizePolicy();
+    const QSize hint = page->sizeHint();
+    const QSize least = page->minimumSizeHint();
+    const auto side = [](QSizePolicy::Policy direction, int hinted, int leastHinted, int set) {
+        if (set > 0) return set;
+        if (direction == QSizePolicy::Ignored) return 0;
+        return (direction & QSizePolicy::ShrinkFlag) ? leastHinted : std::max(hinted, leastHinted);
+    };
+    const QSize size(side(policy.horizontalPolicy(), hint.width(), least.width(), page->minimumWidth()),
+                     side(policy.verticalPolicy(), hint.height(), least.height(), page->minimumHeight()));
+    return size.boundedTo(page->maximumSize()).expandedTo(QSize(0, 0));
 }
 
 }  // namespace
@@ -64,7 +78,7 @@ public:
     QSize minimumSize() const override {
         QSize size(0, 0);
         for (QLayoutItem* item : m_items)
-            if (QWidget* page = item->widget()) size = size.expandedTo(qSmartMinSize(page));
+            if (QWidget* page = item->widget()) size = size.expandedTo(leastPageSize(page));
         return size;
     }
     bool hasHeightForWidth() const override {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -449,6 +450,56 @@ private Q_SLOTS:
         QCOMPARE(nested->rect().size(), QSize(500, 420));
         focused = QApplication::focusWidget();
         QVERIFY(focused && under->isAncestorOf(focused));
+    }
+
+    // The navigator asks of its window what a stacked layout over the same pages asks (Qt's own, the
+    // yardstick): the least and the hinted size over all pages, the hidden ones too, by their size
+    // policies, set minimum and maximum sizes.
+    void sizesAreAStackedLayouts_data() {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<QSize>("least");
+        QTest::addColumn<QSize>("most");
+        QTest::newRow("preferred") << int(QSizePolicy::Preferred) << QSize() << QSize();
+        QTest::newRow("fixed: the hint is the least") << int(QSizePolicy::Fixed) << QSize() << QSize();
+        QTest::newRow("minimum: the hint is the least") << int(QSizePolicy::Minimum) << QSize() << QSize();
+        QTest::newRow("ignored counts nothing") << int(QSizePolicy::Ignored) << QSize() << QSize();
+        QTest::newRow("a set minimum wins") << int(QSizePolicy::Fixed) << QSize(30, 500) << QSize();
+        QTest::newRow("never above the maximum") << int(QSizePolicy::Minimum) << QSize() << QSize(40, 25);
+    }
+    void sizesAreAStackedLayouts() {
+        QFETCH(int, policy);
+        QFETCH(QSize, least);
+        QFETCH(QSize, most);
+        // The second page of each set takes the row's policy and sizes; the first is plain.
+        const auto makePage = [&](int index) {
+            auto* page = new QWidget;
+            auto* fields = new QVBoxLayout(page);
+            for (int i = 0; i <= index * 3; ++i) fields->addWidget(new QLineEdit(page));
+            if (index == 1) {
+                page->setSizePolicy(QSizePolicy::Policy(policy), QSizePolicy::Policy(policy));
+                if (least.isValid()) page->setMinimumSize(least);
+                if (most.isValid()) page->setMaximumSize(most);
+            }
+            return page;
+        };
+        QWidget stacked;
+        auto* stack = new QStackedLayout(&stacked);
+        stack->setContentsMargins(0, 0, 0, 0);
+        int made = 0;
+        NestedNavigator nested([&](const QString&, const QVariant&) { return makePage(made++); });
+        for (int index = 0; index < 2; ++index) stack->addWidget(makePage(index));
+        nested.push(QStringLiteral("/first"));
+        nested.push(QStringLiteral("/second"));
+        stack->setCurrentIndex(1);
+        QCOMPARE(nested.minimumSizeHint(), stacked.minimumSizeHint());
+        QCOMPARE(nested.sizeHint(), stacked.sizeHint());
+        // Back, the top page goes from both.
+        QVERIFY(nested.back());
+        QWidget* top = stack->widget(1);
+        stack->removeWidget(top);
+        delete top;
+        QCOMPARE(nested.minimumSizeHint(), stacked.minimumSizeHint());
+        QCOMPARE(nested.sizeHint(), stacked.sizeHint());
     }
 
     // The shell builds its navigator on whatever page factory the routes installed; before any is
