@@ -10,6 +10,14 @@
 
 namespace kemora::test {
 
+// The first grid shown under `root` (a list builds a new grid after each load, so ask again); none
+// while none shows.
+inline DataGrid* shownGrid(QWidget* root) {
+    for (DataGrid* g : root->findChildren<DataGrid*>())
+        if (g->isVisible()) return g;
+    return nullptr;
+}
+
 inline QStringList gridTexts(DataGrid* grid, const QString& key) {
     QStringList out;
     const int at = columnIndex(grid->shown()->columns(), key);

@@ -20,6 +20,7 @@
 #include "app/widgets/data_grid/grid_parts.h"
 #include "tests/app/modules/accounts/list_bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
@@ -443,13 +444,8 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
         host.nav()->push([] { return new accounts::AccountsView; });
         c->getAccounts();
-        const auto shownGrid = [&]() -> DataGrid* {
-            for (DataGrid* g : host.host()->findChildren<DataGrid*>())
-                if (g->isVisible()) return g;
-            return nullptr;
-        };
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = shownGrid()) && grid->shown()->shownCount() == 3);
+        QTRY_VERIFY((grid = test::shownGrid(host.host())) && grid->shown()->shownCount() == 3);
         QVERIFY(!grid->showFooter());
         QTableView* first = grid->view(DataGrid::startPane);
         for (int row : {0, 2}) {
