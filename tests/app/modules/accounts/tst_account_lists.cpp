@@ -95,6 +95,24 @@ class TestAccountLists : public QObject, test::ListBench {
         return out;
     }
 
+    // The chart of accounts over `rows` as an administrator opens it in `host`, the window active:
+    // its controller once the first load settled, the page pushed and its load asked again. None if
+    // a step failed.
+    AccountsController* openChartOfAccounts(test::HostWindow& host, const QJsonArray& rows) {
+        if (!host.open(QStringLiteral("Accounts"))) return nullptr;
+        host.host()->activateWindow();
+        if (!QTest::qWaitForWindowActive(host.host())) return nullptr;
+        server->on(kSearch, page(rows));
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        auto* c = Registry::instance().put<AccountsController>(Scope::Session);
+        if (!test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); })) return nullptr;
+        host.nav()->push([] { return new accounts::AccountsView; });
+        c->getAccounts();
+        return c;
+    }
+
 private Q_SLOTS:
     void init() { startBench(AccountListBase::confirm, kSearch, page({})); }
     void cleanup() { stopBench(); }
@@ -380,17 +398,8 @@ private Q_SLOTS:
     // for) what every reload sends, as "Contains"; emptied, nothing is sent.
     void columnFilterBoxShowsWhatIsSent() {
         test::HostWindow host;
-        QVERIFY(host.open(QStringLiteral("Accounts")));
-        host.host()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(host.host()));
-        server->on(kSearch, page({account("a"), account("b")}));
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
-        auto* c = Registry::instance().put<AccountsController>(Scope::Session);
-        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
-        host.nav()->push([] { return new accounts::AccountsView; });
-        c->getAccounts();
+        auto* c = openChartOfAccounts(host, {account("a"), account("b")});
+        QVERIFY(c);
         QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
         const int nameColumn = columnIndex(c->grid.tableColumns, QStringLiteral("name"));
         QVERIFY(nameColumn >= 0);
@@ -433,17 +442,8 @@ private Q_SLOTS:
     // small window's search has a clear mark that empties it and loads without the search.
     void selectionCountAndSearchClearMark() {
         test::HostWindow host;
-        QVERIFY(host.open(QStringLiteral("Accounts")));
-        host.host()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(host.host()));
-        server->on(kSearch, page({account("a"), account("b"), account("c")}));
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
-        auto* c = Registry::instance().put<AccountsController>(Scope::Session);
-        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
-        host.nav()->push([] { return new accounts::AccountsView; });
-        c->getAccounts();
+        auto* c = openChartOfAccounts(host, {account("a"), account("b"), account("c")});
+        QVERIFY(c);
         DataGrid* grid = nullptr;
         QTRY_VERIFY((grid = test::shownGrid(host.host())) && grid->shown()->shownCount() == 3);
         QVERIFY(!grid->showFooter());
