@@ -5,6 +5,7 @@
 #include "app/platform/grid/grid_types.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
 
 #include <QStringList>
 
@@ -15,6 +16,13 @@ namespace kemora::test {
 inline DataGrid* shownGrid(QWidget* root) {
     for (DataGrid* g : root->findChildren<DataGrid*>())
         if (g->isVisible()) return g;
+    return nullptr;
+}
+
+// The grid of the list named `listName` under `root`, when both it and the list show.
+inline DataGrid* shownListGrid(QWidget* root, const QString& listName) {
+    for (ListGrid* l : root->findChildren<ListGrid*>(listName))
+        if (l->isVisible() && l->grid() && l->grid()->isVisible()) return l->grid();
     return nullptr;
 }
 
