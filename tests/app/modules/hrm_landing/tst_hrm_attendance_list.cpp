@@ -255,9 +255,8 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
-        QWidget* menu = nullptr;
-        QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuAttendance"))) != nullptr);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+        tapHrmMenu(window, QStringLiteral("hrmMenuAttendance"));
+        if (QTest::currentTestFailed()) return;
         HrmAttendanceController* c = nullptr;
         QTRY_VERIFY((c = Registry::instance().findIfRegistered<HrmAttendanceController>()) != nullptr);
         // Today's four demo days.
@@ -347,9 +346,8 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
-        QWidget* menu = nullptr;
-        QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuAttendance"))) != nullptr);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+        tapHrmMenu(window, QStringLiteral("hrmMenuAttendance"));
+        if (QTest::currentTestFailed()) return;
         HrmAttendanceController* c = nullptr;
         QTRY_VERIFY((c = Registry::instance().findIfRegistered<HrmAttendanceController>()) != nullptr);
         DataGrid* grid = nullptr;
