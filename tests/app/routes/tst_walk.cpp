@@ -209,7 +209,7 @@ class TestWalk : public QObject {
     }
 
     void signIn(const QString& phone, bool hrm, const QString& landing) {
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTRY_VERIFY(signInPageReady(window()));
         if (hrm) {
             // The platform chooser, where the portal is picked, belongs to narrow windows.
             resizeTo({600, 900});
@@ -1742,7 +1742,7 @@ private Q_SLOTS:
         if (landing.isEmpty()) {
             // The device page: the only page, leading out by its account menu.
             m_prefix = QStringLiteral("walk_") + kind;
-            QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+            QTRY_VERIFY(signInPageReady(window()));
             QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
             enterPhoneAndCode(phone);
             QTRY_VERIFY_WITH_TIMEOUT(shows(window(), "DeviceUnauthorisedView"), 20000);

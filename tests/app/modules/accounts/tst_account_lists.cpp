@@ -20,6 +20,7 @@
 #include "app/widgets/data_grid/grid_parts.h"
 #include "tests/app/modules/accounts/list_bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
@@ -92,6 +93,24 @@ class TestAccountLists : public QObject, test::ListBench {
         for (const auto& r : server->requestsTo(kSearch))
             if (r.query.hasQueryItem("pageNo")) out << r;  // the payment accounts' load has no page
         return out;
+    }
+
+    // The chart of accounts over `rows` as an administrator opens it in `host`, the window active:
+    // its controller once the first load settled, the page pushed and its load asked again. None if
+    // a step failed.
+    AccountsController* openChartOfAccounts(test::HostWindow& host, const QJsonArray& rows) {
+        if (!host.open(QStringLiteral("Accounts"))) return nullptr;
+        host.host()->activateWindow();
+        if (!QTest::qWaitForWindowActive(host.host())) return nullptr;
+        server->on(kSearch, page(rows));
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        auto* c = Registry::instance().put<AccountsController>(Scope::Session);
+        if (!test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); })) return nullptr;
+        host.nav()->push([] { return new accounts::AccountsView; });
+        c->getAccounts();
+        return c;
     }
 
 private Q_SLOTS:
@@ -379,17 +398,8 @@ private Q_SLOTS:
     // for) what every reload sends, as "Contains"; emptied, nothing is sent.
     void columnFilterBoxShowsWhatIsSent() {
         test::HostWindow host;
-        QVERIFY(host.open(QStringLiteral("Accounts")));
-        host.host()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(host.host()));
-        server->on(kSearch, page({account("a"), account("b")}));
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
-        auto* c = Registry::instance().put<AccountsController>(Scope::Session);
-        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
-        host.nav()->push([] { return new accounts::AccountsView; });
-        c->getAccounts();
+        auto* c = openChartOfAccounts(host, {account("a"), account("b")});
+        QVERIFY(c);
         QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
         const int nameColumn = columnIndex(c->grid.tableColumns, QStringLiteral("name"));
         QVERIFY(nameColumn >= 0);
@@ -432,24 +442,10 @@ private Q_SLOTS:
     // small window's search has a clear mark that empties it and loads without the search.
     void selectionCountAndSearchClearMark() {
         test::HostWindow host;
-        QVERIFY(host.open(QStringLiteral("Accounts")));
-        host.host()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(host.host()));
-        server->on(kSearch, page({account("a"), account("b"), account("c")}));
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
-        auto* c = Registry::instance().put<AccountsController>(Scope::Session);
-        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
-        host.nav()->push([] { return new accounts::AccountsView; });
-        c->getAccounts();
-        const auto shownGrid = [&]() -> DataGrid* {
-            for (DataGrid* g : host.host()->findChildren<DataGrid*>())
-                if (g->isVisible()) return g;
-            return nullptr;
-        };
+        auto* c = openChartOfAccounts(host, {account("a"), account("b"), account("c")});
+        QVERIFY(c);
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = shownGrid()) && grid->shown()->shownCount() == 3);
+        QTRY_VERIFY((grid = test::shownGrid(host.host())) && grid->shown()->shownCount() == 3);
         QVERIFY(!grid->showFooter());
         QTableView* first = grid->view(DataGrid::startPane);
         for (int row : {0, 2}) {

@@ -18,6 +18,7 @@
 #include "tests/app/modules/accounts/grid_cell.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -35,12 +36,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-DataGrid* shownGrid(QWidget* root, const QString& listName) {
-    for (ListGrid* l : root->findChildren<ListGrid*>(listName))
-        if (l->isVisible() && l->grid() && l->grid()->isVisible()) return l->grid();
-    return nullptr;
-}
 
 using test::account_screens::cellOf;
 
@@ -87,7 +82,7 @@ private Q_SLOTS:
         // "Ledger" from the chart of accounts' row menu.
         Registry::instance().find<NavigationController>()->navigateTo(QStringLiteral("/accounts"));
         DataGrid* accounts = nullptr;
-        QTRY_VERIFY((accounts = shownGrid(window, QString())) != nullptr && rowWith(accounts, "name", "Asha Traders") >= 0);
+        QTRY_VERIFY((accounts = shownListGrid(window, QString())) != nullptr && rowWith(accounts, "name", "Asha Traders") >= 0);
         auto [view, action] = cellOf(accounts, rowWith(accounts, "name", "Asha Traders"), QStringLiteral("action"));
         QVERIFY(view);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(action.left() + action.width() * 3 / 4, action.center().y()));
@@ -102,7 +97,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!c->tableLoading() && !c->transactions.isEmpty());
         QCOMPARE(c->accountModel.value().name, QStringLiteral("Asha Traders"));
         DataGrid* f1 = nullptr;
-        QTRY_VERIFY((f1 = shownGrid(window, QStringLiteral("LedgerTable"))) != nullptr && rowWith(f1, "refId", saleId) >= 0);
+        QTRY_VERIFY((f1 = shownListGrid(window, QStringLiteral("LedgerTable"))) != nullptr && rowWith(f1, "refId", saleId) >= 0);
         QCOMPARE(f1->shown()->shownRow(rowWith(f1, "refId", saleId)).cells.value(columnIndex(f1->shown()->columns(), "debit")).toDouble(), 1500.0);
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("profilePanelHeader")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ledgerPeriod")));
@@ -111,7 +106,7 @@ private Q_SLOTS:
         // F2: the same entries, the sale on the debit side.
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("formatF2")), Qt::LeftButton);
         DataGrid* f2 = nullptr;
-        QTRY_VERIFY((f2 = shownGrid(window, QStringLiteral("LedgerTableF2"))) != nullptr && f2->shown()->shownCount() == c->transactions.size());
+        QTRY_VERIFY((f2 = shownListGrid(window, QStringLiteral("LedgerTableF2"))) != nullptr && f2->shown()->shownCount() == c->transactions.size());
         QVERIFY(rowWith(f2, "typeF2", "Dr") >= 0);
         save(window, QStringLiteral("ledger_f2_1366x768"));
         {
@@ -130,7 +125,7 @@ private Q_SLOTS:
 
         // Back to F1: a tap on the sale's row opens the sale.
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("formatF1")), Qt::LeftButton);
-        QTRY_VERIFY((f1 = shownGrid(window, QStringLiteral("LedgerTable"))) != nullptr && rowWith(f1, "refId", saleId) >= 0);
+        QTRY_VERIFY((f1 = shownListGrid(window, QStringLiteral("LedgerTable"))) != nullptr && rowWith(f1, "refId", saleId) >= 0);
         auto [rows, date] = cellOf(f1, rowWith(f1, "refId", saleId), QStringLiteral("description"));
         QVERIFY(rows);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, date.center());
@@ -180,11 +175,11 @@ private Q_SLOTS:
             QTRY_COMPARE(nav->currentName(), route);
             const QString list = route == u"/day-book" ? QStringLiteral("DayBookGrid") : QStringLiteral("AccountWiseTable");
             DataGrid* grid = nullptr;
-            QTRY_VERIFY((grid = shownGrid(window, list)) != nullptr);
+            QTRY_VERIFY((grid = shownListGrid(window, list)) != nullptr);
             if (route == u"/day-book") {
                 // The sale's voucher number opens the sale.
-                QTRY_VERIFY(rowWith(shownGrid(window, list), "id", saleId) >= 0);
-                auto [numberView, number] = cellOf(shownGrid(window, list), rowWith(shownGrid(window, list), "id", saleId), QStringLiteral("voucherNo"));
+                QTRY_VERIFY(rowWith(shownListGrid(window, list), "id", saleId) >= 0);
+                auto [numberView, number] = cellOf(shownListGrid(window, list), rowWith(shownListGrid(window, list), "id", saleId), QStringLiteral("voucherNo"));
                 QVERIFY(numberView);
                 QTest::mouseClick(numberView->viewport(), Qt::LeftButton, {}, number.center());
                 QTRY_COMPARE(nav->currentName(), QStringLiteral("/sale-detail"));
@@ -192,11 +187,11 @@ private Q_SLOTS:
                 nav->back();
                 QTRY_COMPARE(nav->currentName(), route);
             }
-            if (route == u"/total-receivable") QTRY_VERIFY(rowWith(shownGrid(window, list), "name", "Asha Traders") >= 0);
+            if (route == u"/total-receivable") QTRY_VERIFY(rowWith(shownListGrid(window, list), "name", "Asha Traders") >= 0);
             if (route == u"/total-payable") {
                 // The row's "Open Ledger" chip opens that account's ledger.
-                QTRY_VERIFY(rowWith(shownGrid(window, list), "name", "Cochin Textiles") >= 0);
-                auto [chipView, chip] = cellOf(shownGrid(window, list), rowWith(shownGrid(window, list), "name", "Cochin Textiles"), QStringLiteral("actions"));
+                QTRY_VERIFY(rowWith(shownListGrid(window, list), "name", "Cochin Textiles") >= 0);
+                auto [chipView, chip] = cellOf(shownListGrid(window, list), rowWith(shownListGrid(window, list), "name", "Cochin Textiles"), QStringLiteral("actions"));
                 QVERIFY(chipView);
                 QTest::mouseClick(chipView->viewport(), Qt::LeftButton, {}, chip.center());
                 QTRY_COMPARE(nav->currentName(), QStringLiteral("/ledger"));
@@ -216,10 +211,10 @@ private Q_SLOTS:
                 QTRY_COMPARE(nav->depth(), depth);
             }
             window->resize(700, 900);
-            QTRY_VERIFY(shownGrid(window, list) && shownGrid(window, list)->width() < 700);
+            QTRY_VERIFY(shownListGrid(window, list) && shownListGrid(window, list)->width() < 700);
             save(window, slug + QStringLiteral("_700x900"));
             window->resize(1366, 768);
-            QTRY_VERIFY(shownGrid(window, list) && shownGrid(window, list)->width() > 700);
+            QTRY_VERIFY(shownListGrid(window, list) && shownListGrid(window, list)->width() > 700);
             nav->back();
         }
     }

@@ -24,6 +24,7 @@
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/best_time.h"
 #include "tests/support/coro.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "app/modules/statements/day_book/views/day_book_view.h"
@@ -552,12 +553,7 @@ private Q_SLOTS:
         page->show();
         QTRY_VERIFY(c->dayBookEntries.size() == 5 && !c->grid.tableLoading());
         DataGrid* grid = nullptr;
-        auto shownGrid = [&page]() -> DataGrid* {
-            for (DataGrid* g : page->findChildren<DataGrid*>())
-                if (g->isVisible()) return g;
-            return nullptr;
-        };
-        QTRY_VERIFY((grid = shownGrid()) != nullptr && grid->shown()->shownCount() == 5);
+        QTRY_VERIFY((grid = test::shownGrid(page.get())) != nullptr && grid->shown()->shownCount() == 5);
         const QList<std::pair<const char*, const char*>> sums{
             {"byBank", "400.00"}, {"byCash", "102.50"}, {"byAdvanceBalance", "12.00"}, {"byDue", "6.00"}};
         for (const auto& [key, sum] : sums) QCOMPARE(grid->footerText(QString::fromLatin1(key)), QString::fromLatin1(sum));

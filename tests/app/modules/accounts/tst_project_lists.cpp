@@ -85,11 +85,7 @@ struct StagePage {
         page->resize(host.size());
         host.show();
     }
-    DataGrid* grid() {
-        for (DataGrid* g : host.findChildren<DataGrid*>())
-            if (g->isVisible()) return g;
-        return nullptr;
-    }
+    DataGrid* grid() { return test::shownGrid(&host); }
 };
 
 }  // namespace

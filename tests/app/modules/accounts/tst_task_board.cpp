@@ -120,6 +120,14 @@ class TestTaskBoard : public QObject {
         c->selectSection(1);
         return c;
     }
+    // "Add Task" on the top bar: the editor's controller once the editor shows; none if it does not.
+    AddTaskItemController* addTaskFromTheBar() {
+        click(shown(page(), "addTaskButton"));
+        AddTaskItemController* e = nullptr;
+        [&] { QTRY_VERIFY((e = Registry::instance().findIfRegistered<AddTaskItemController>()) != nullptr); }();
+        [&] { QTRY_VERIFY(shown(host(), "taskEditor")); }();
+        return QTest::currentTestFailed() ? nullptr : e;
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -471,10 +479,8 @@ private Q_SLOTS:
         TaskController* c = openBoard();
         QVERIFY(c);
         // From the top bar: the first stage.
-        click(shown(page(), "addTaskButton"));
-        AddTaskItemController* e = nullptr;
-        QTRY_VERIFY((e = Registry::instance().findIfRegistered<AddTaskItemController>()) != nullptr);
-        QTRY_VERIFY(shown(host(), "taskEditor"));
+        AddTaskItemController* e = addTaskFromTheBar();
+        QVERIFY(e);
         QCOMPARE(e->task.value().parentStage->id.value_or(QString()), QStringLiteral("s-a"));
         QVERIFY(!e->isEdit.value());
         e->setTitle("Ship the order");
@@ -544,9 +550,7 @@ private Q_SLOTS:
         QVERIFY(body.value("_id").isNull());
         QCOMPARE(body.value("checkLists").toArray().at(0).toObject(), (QJsonObject{{"title", "Pack"}, {"isCompleted", true}}));
         // The next "Add Task" is empty.
-        click(shown(page(), "addTaskButton"));
-        QTRY_VERIFY((e = Registry::instance().findIfRegistered<AddTaskItemController>()) != nullptr);
-        QTRY_VERIFY(shown(host(), "taskEditor"));
+        QVERIFY((e = addTaskFromTheBar()) != nullptr);
         QVERIFY(!e->task.value().title.has_value());
         QVERIFY(e->task.value().tags.isEmpty());
         e->cancel();
@@ -561,10 +565,8 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         TaskController* c = openBoard();
         QVERIFY(c);
-        click(shown(page(), "addTaskButton"));
-        AddTaskItemController* e = nullptr;
-        QTRY_VERIFY((e = Registry::instance().findIfRegistered<AddTaskItemController>()) != nullptr);
-        QTRY_VERIFY(shown(host(), "taskEditor"));
+        AddTaskItemController* e = addTaskFromTheBar();
+        QVERIFY(e);
         e->setTitle("Ship the order");
         // The program's own pickers: the calendar, then the time.
         QVERIFY(AddTaskItemController::pickDateAndTime);

@@ -92,10 +92,7 @@ class TestVoucherListScreens : public QObject {
     }
     static DataGrid* grid(QWidget* window) {
         QWidget* list = test::shown<QWidget>(window, QStringLiteral("voucherGrid"));
-        if (!list) return nullptr;
-        for (DataGrid* g : list->findChildren<DataGrid*>())
-            if (g->isVisible()) return g;
-        return nullptr;
+        return list ? shownGrid(list) : nullptr;
     }
 
 private Q_SLOTS:

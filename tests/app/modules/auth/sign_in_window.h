@@ -30,11 +30,17 @@ inline QString checklistState(UserstateController* state) {
              m.isLoading ? QStringLiteral(", loading") : QString(), lines.join(QStringLiteral(", ")));
 }
 
+// The sign-in page ready for a user: "Add Account" shown, the loading cover gone.
+inline bool signInPageReady(QWidget* window) {
+    auto* add = window->findChild<QWidget*>(QStringLiteral("addAccountButton"));
+    return add && add->isVisible() && !window->findChild<QWidget*>(QStringLiteral("loadingOverlay"))->isVisible();
+}
+
 inline void signInThroughWindow(QWidget* window, Navigator* nav, UserstateController* state,
                                 const QString& phone = QStringLiteral("9000000001"), const QString& code = QStringLiteral("123456"),
                                 int startTimeoutMs = 20000) {
     auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-    QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+    QTRY_VERIFY(signInPageReady(window));
     QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
     QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
     auto* number = find("phoneField")->findChild<QLineEdit*>();

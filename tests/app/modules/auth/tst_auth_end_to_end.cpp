@@ -4,6 +4,7 @@
 // user then waits for the shell with the start-up checklist complete, saved as PNGs at two sizes.
 // Signing in to the demo logs no record warning.
 #include "auth_fixture.h"
+#include "sign_in_window.h"
 
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/toasts.h"
@@ -93,10 +94,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(app.window()));
         QWidget* w = app.window();
         const auto find = [w](const char* name) { return w->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QVERIFY(waitUntil([&] {
-            auto* add = find("addAccountButton");
-            return add && add->isVisible() && !find("loadingOverlay")->isVisible();
-        }));
+        QVERIFY(waitUntil([w] { return signInPageReady(w); }));
         if (hrm) {
             app.window()->resize(400, 800);
             QVERIFY(waitUntil([&] { return find("UsersSessionSmallScreenView") != nullptr; }));

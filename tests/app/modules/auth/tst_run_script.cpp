@@ -337,10 +337,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(app.window()));
         QWidget* w = app.window();
         const auto find = [w](const char* name) { return w->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QVERIFY(waitUntil([&] {
-            auto* add = find("addAccountButton");
-            return add && add->isVisible() && !find("loadingOverlay")->isVisible();
-        }, 30000));
+        QVERIFY(waitUntil([w] { return signInPageReady(w); }, 30000));
         QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return find("phoneField") && find("phoneField")->isVisible(); }, 30000));
         // The window says it is the demo, and how to sign in.

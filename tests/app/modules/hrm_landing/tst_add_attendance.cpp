@@ -567,9 +567,8 @@ private Q_SLOTS:
         auto* landing = Registry::instance().findIfRegistered<HrmLandingController>();
         QVERIFY(landing);
         QTRY_VERIFY(!landing->staffList.isEmpty());
-        QWidget* menu = nullptr;
-        QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuAttendance"))) != nullptr);
-        click(menu);
+        tapHrmMenu(window, QStringLiteral("hrmMenuAttendance"));
+        if (QTest::currentTestFailed()) return;
         HrmAttendanceController* list = nullptr;
         QTRY_VERIFY((list = Registry::instance().findIfRegistered<HrmAttendanceController>()) != nullptr);
         QTRY_COMPARE(list->attendanceList.size(), qsizetype(4));

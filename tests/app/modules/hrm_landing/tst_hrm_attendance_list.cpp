@@ -23,6 +23,7 @@
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
@@ -254,9 +255,8 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
-        QWidget* menu = nullptr;
-        QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuAttendance"))) != nullptr);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+        tapHrmMenu(window, QStringLiteral("hrmMenuAttendance"));
+        if (QTest::currentTestFailed()) return;
         HrmAttendanceController* c = nullptr;
         QTRY_VERIFY((c = Registry::instance().findIfRegistered<HrmAttendanceController>()) != nullptr);
         // Today's four demo days.
@@ -346,19 +346,13 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
-        QWidget* menu = nullptr;
-        QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuAttendance"))) != nullptr);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+        tapHrmMenu(window, QStringLiteral("hrmMenuAttendance"));
+        if (QTest::currentTestFailed()) return;
         HrmAttendanceController* c = nullptr;
         QTRY_VERIFY((c = Registry::instance().findIfRegistered<HrmAttendanceController>()) != nullptr);
         DataGrid* grid = nullptr;
         QTRY_COMPARE(c->attendanceList.size(), qsizetype(4));
-        const auto shownGrid = [window]() -> DataGrid* {
-            for (DataGrid* g : window->findChildren<DataGrid*>())
-                if (g->isVisible()) return g;
-            return nullptr;
-        };
-        QTRY_VERIFY((grid = shownGrid()) != nullptr && grid->shown()->rowCount() == 4 && !c->isLoading());
+        QTRY_VERIFY((grid = shownGrid(window)) != nullptr && grid->shown()->rowCount() == 4 && !c->isLoading());
         const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
         QVERIFY(action >= 0);
         const auto clickDelete = [&]() -> QString {

@@ -188,9 +188,8 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signInAndTapHrm(app, f.state);
         if (QTest::currentTestFailed()) return;
-        QWidget* menu = nullptr;
-        QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuPunchings"))) != nullptr);
-        click(menu);
+        tapHrmMenu(window, QStringLiteral("hrmMenuPunchings"));
+        if (QTest::currentTestFailed()) return;
         QWidget* page = nullptr;
         QTRY_VERIFY((page = window->findChild<QWidget*>(QStringLiteral("HrmPunchingsLargeScreenView"))) != nullptr && page->isVisible());
         auto* c = Registry::instance().findIfRegistered<HrmPunchingsController>();

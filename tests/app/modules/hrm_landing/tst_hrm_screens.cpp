@@ -84,7 +84,7 @@ class TestHrmScreens : public QObject {
     static void signInToPortal(QWidget* window, Navigator* nav) {
         auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
         QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("UsersSessionSmallScreenView")));
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTRY_VERIFY(signInPageReady(window));
         click(find("addAccountButton"));
         choosePlatformTile(window, QStringLiteral("HRM My-Portal"));
         if (QTest::currentTestFailed()) return;

@@ -66,12 +66,6 @@ void pick(PickerCore* picker, const QString& text) {
     picker->choose(0);
 }
 
-DataGrid* shownGrid(QWidget* window) {
-    for (DataGrid* g : window->findChildren<DataGrid*>())
-        if (g->isVisible()) return g;
-    return nullptr;
-}
-
 }  // namespace
 
 class TestManufacturingScreens : public QObject {

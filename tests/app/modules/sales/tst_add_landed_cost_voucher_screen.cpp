@@ -21,6 +21,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/coro.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -65,11 +66,7 @@ class TestAddLandedCostVoucherScreen : public QObject {
         test::waitUntil([&list] { return (list = Registry::instance().findIfRegistered<LandedCostVouchersController>()) != nullptr; });
         return list;
     }
-    static DataGrid* shownGrid(QWidget* window) {
-        for (ListGrid* l : window->findChildren<ListGrid*>(QStringLiteral("landedCostGrid")))
-            if (l->isVisible() && l->grid() && l->grid()->isVisible()) return l->grid();
-        return nullptr;
-    }
+    static DataGrid* shownGrid(QWidget* window) { return shownListGrid(window, QStringLiteral("landedCostGrid")); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }

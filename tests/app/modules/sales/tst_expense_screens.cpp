@@ -25,6 +25,7 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -226,11 +227,7 @@ private Q_SLOTS:
         openRoute(app, QStringLiteral("/expense-report"));
         auto* c = Registry::instance().find<ExpenseReportController>();
         QVERIFY(c);
-        auto shownGrid = [window]() -> DataGrid* {
-            for (ListGrid* l : window->findChildren<ListGrid*>(QStringLiteral("ExpenseTable")))
-                if (l->isVisible() && l->grid() && l->grid()->isVisible()) return l->grid();
-            return nullptr;
-        };
+        auto shownGrid = [window] { return shownListGrid(window, QStringLiteral("ExpenseTable")); };
         QTRY_VERIFY(shownGrid());
         QCOMPARE(shownGrid()->shown()->shownCount(), 0);
         QTRY_COMPARE(shownGrid()->footerText(QStringLiteral("amount")), QString("0.00"));
@@ -276,11 +273,7 @@ private Q_SLOTS:
         QVERIFY(c);
         auto idle = [c] { return !c->isLoading() && !c->isWaiting(); };
         QTRY_VERIFY_WITH_TIMEOUT(c->vouchers.size() == 3 && idle(), 10000);
-        auto shownGrid = [window]() -> DataGrid* {
-            for (ListGrid* l : window->findChildren<ListGrid*>(QStringLiteral("landedCostGrid")))
-                if (l->isVisible() && l->grid() && l->grid()->isVisible()) return l->grid();
-            return nullptr;
-        };
+        auto shownGrid = [window] { return shownListGrid(window, QStringLiteral("landedCostGrid")); };
         QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 3);
         QCOMPARE(shownGrid()->footerText(QStringLiteral("finalTotal")), QString("600.00"));
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("landedCostPager")));

@@ -19,6 +19,7 @@
 #include "app/platform/timing.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -76,11 +77,7 @@ struct CheckListPage {
         host.show();
     }
     // The grid shown (the page builds a new one after each load).
-    DataGrid* grid() {
-        for (DataGrid* g : host.findChildren<DataGrid*>())
-            if (g->isVisible()) return g;
-        return nullptr;
-    }
+    DataGrid* grid() { return test::shownGrid(&host); }
 };
 
 int cellOf(const QList<GridColumn>& columns, const GridRow& row, const char* key) {
