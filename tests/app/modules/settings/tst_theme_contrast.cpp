@@ -22,6 +22,9 @@
 #include <QScopeGuard>
 #include <QStyleFactory>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace tst_theme_contrast {
 
@@ -90,6 +93,75 @@ private Q_SLOTS:
                 QVERIFY2(f.ratio < 1.5, qPrintable(f.line()));
             }
         }
+    }
+
+    // The ground is the most common colour of the area (the lowest of equals), the ink the third
+    // highest contrast against it counted pixel by pixel, so two stray pixels do not stand for the
+    // text; an area of many colours, or of colours apart only in one channel, counts each apart.
+    // Each row is checked against its known answer and against a plain count of the same samples.
+    void measureReadsGroundAndInk_data() {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRgb>("ground");
+        QTest::addColumn<QRgb>("ink");
+        const auto filled = [](QSize size, QRgb colour) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(colour);
+            return image;
+        };
+        QImage text = filled({40, 20}, 0xFFFFFFFF);
+        for (int x = 5; x < 30; x += 2) text.setPixel(x, 10, 0xFF000000);
+        QTest::newRow("black text on white") << text << text.rect() << QRgb(0xFFFFFFFF) << QRgb(0xFF000000);
+        QImage stray = filled({40, 20}, 0xFFFFFFFF);
+        for (int x = 5; x < 30; ++x) stray.setPixel(x, 10, 0xFF888888);
+        stray.setPixel(1, 1, 0xFF000000);
+        stray.setPixel(2, 1, 0xFF000000);
+        QTest::newRow("two stray black pixels over grey text") << stray << stray.rect() << QRgb(0xFFFFFFFF) << QRgb(0xFF888888);
+        QImage halves = filled({20, 10}, 0xFF3366CC);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 10; x < 20; ++x) halves.setPixel(x, y, 0xFF113355);
+        QTest::newRow("two grounds of equal count") << halves << halves.rect() << QRgb(0xFF113355) << QRgb(0xFF3366CC);
+        QTest::newRow("an area inside the picture") << halves << QRect(11, 2, 6, 6) << QRgb(0xFF113355) << QRgb(0xFF113355);
+        // 65,536 colours apart only in red and green, over a 256 x 256 area read on a grid.
+        QImage reds = filled({256, 256}, 0);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) reds.setPixel(x, y, qRgb(x, y, 0x40));
+        QTest::newRow("a colour for every pixel") << reds << reds.rect() << QRgb(0) << QRgb(0);
+        QImage noisy = filled({300, 120}, 0xFFF4F4F8);
+        quint32 seed = 12345;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 300; x += 3) {
+                seed = seed * 1664525u + 1013904223u;
+                noisy.setPixel(x, y, 0xFF000000u | (seed >> 8));
+            }
+        QTest::newRow("a ground under noise of many colours") << noisy << QRect(3, 4, 290, 110) << QRgb(0xFFF4F4F8) << QRgb(0);
+    }
+    void measureReadsGroundAndInk() {
+        QFETCH(QImage, picture);
+        QFETCH(QRect, area);
+        QFETCH(QRgb, ground);
+        QFETCH(QRgb, ink);
+        // The plain count: every sample of the same grid in an ordered map.
+        const int step = std::max(1, int(std::sqrt(double(area.width()) * area.height() / 20000.0)));
+        std::map<QRgb, int> counts;
+        for (int y = area.top(); y <= area.bottom(); y += step)
+            for (int x = area.left(); x <= area.right(); x += step) ++counts[picture.pixel(x, y) | 0xFF000000u];
+        QRgb plainGround = counts.begin()->first;
+        for (const auto& [colour, n] : counts)
+            if (n > counts[plainGround]) plainGround = colour;
+        QList<std::pair<double, QRgb>> byContrast;  // each pixel, the highest contrast first, then the lowest colour
+        for (const auto& [colour, n] : counts)
+            for (int i = 0; i < n; ++i) byContrast.append({-contrastRatio(colour, plainGround), colour});
+        std::stable_sort(byContrast.begin(), byContrast.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const QRgb plainInk = byContrast.size() >= 3 && -byContrast.at(2).first > 1 ? byContrast.at(2).second : plainGround;
+        QRgb gotGround = 0, gotInk = 0;
+        double ratio = 0;
+        QVERIFY(contrast_detail::measure(picture, area, gotGround, gotInk, ratio));
+        QCOMPARE(gotGround, plainGround);
+        QCOMPARE(gotInk, plainInk);
+        QCOMPARE(ratio, contrastRatio(plainInk, plainGround));
+        if (ground) QCOMPARE(gotGround, ground);
+        if (ink) QCOMPARE(gotInk, ink);
     }
 
     // The theme's rule for ink: a dark blue primary is lightened on the dark cards until it reads,
