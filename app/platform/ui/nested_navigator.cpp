@@ -33,7 +33,7 @@ QSize leastPageSize(const QWidget* page) {
 
 }  // namespace
 
-// The navigator's pages, one shown at a time and sized as a stacked layout sizes them. A stacked
+// The navigator's pages, the top one shown, sized as a stacked layout sizes them. A stacked
 // layout turns updates off and on over its whole parent at every change of page: the hidden pages'
 // trees (the dashboard's, hundreds of widgets) walked twice and the shown page's every widget asked
 // to repaint, which was a large part of a navigation's turn. Here a change of page is a hide and a
@@ -48,15 +48,9 @@ public:
     void addItem(QLayoutItem* item) override { m_items.append(item); }
     int count() const override { return int(m_items.size()); }
     QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
-    QLayoutItem* takeAt(int index) override {
-        if (index < 0 || index >= count()) return nullptr;
-        QLayoutItem* item = m_items.takeAt(index);
-        if (item->widget() == m_current) m_current = nullptr;
-        return item;
-    }
+    QLayoutItem* takeAt(int index) override { return index >= 0 && index < count() ? m_items.takeAt(index) : nullptr; }
 
-    QWidget* current() const { return m_current; }
-    void setCurrent(QWidget* page) { m_current = page; }
+    QWidget* top() const { return pageAt(count() - 1); }
     QWidget* pageAt(int index) const {
         QLayoutItem* item = itemAt(index);
         return item ? item->widget() : nullptr;
@@ -92,12 +86,11 @@ public:
     }
     void setGeometry(const QRect& rect) override {
         QLayout::setGeometry(rect);
-        if (m_current) m_current->setGeometry(rect);
+        if (QWidget* page = top()) page->setGeometry(rect);
     }
 
 private:
     QList<QLayoutItem*> m_items;
-    QPointer<QWidget> m_current;
 };
 
 NestedNavigator::NestedNavigator(PageFactory factory, QWidget* parent)
@@ -105,13 +98,10 @@ NestedNavigator::NestedNavigator(PageFactory factory, QWidget* parent)
 
 NestedNavigator::~NestedNavigator() = default;
 
-void NestedNavigator::showPage(QWidget* next, bool moveFocus) {
-    QWidget* prev = m_stack->current();
-    if (next == prev) return;
+void NestedNavigator::showPage(QWidget* prev, QWidget* next, bool moveFocus) {
     // The focus inside the page that goes moves into the one that comes, as a stacked layout moves it.
     QPointer<QWidget> focused = moveFocus ? window()->focusWidget() : nullptr;
     const bool focusWasOnOldPage = focused && prev && prev->isAncestorOf(focused);
-    m_stack->setCurrent(next);
     if (prev) {
         prev->clearFocus();
         prev->hide();
@@ -139,8 +129,9 @@ void NestedNavigator::push(const QString& name, const QVariant& arguments) {
     if (!page) page = new QWidget;
     // Out of sight until it is the shown page, so it is shown once.
     page->hide();
+    QWidget* below = m_stack->top();
     m_stack->addWidget(page);
-    showPage(page, true);
+    showPage(below, page, true);
     m_names.append(name);
     Q_EMIT currentChanged(name);
 }
@@ -161,7 +152,7 @@ bool NestedNavigator::back() {
     QWidget* top = m_stack->pageAt(m_stack->count() - 1);
     m_stack->removeWidget(top);
     // The page beneath shows before the top one hides, so a focus inside the top one passes to it.
-    showPage(m_stack->pageAt(m_stack->count() - 1), false);
+    showPage(nullptr, m_stack->top(), false);
     top->hide();
     top->deleteLater();
     m_names.removeLast();
@@ -171,7 +162,7 @@ bool NestedNavigator::back() {
 
 int NestedNavigator::depth() const { return m_stack->count(); }
 QStringList NestedNavigator::names() const { return m_names; }
-QWidget* NestedNavigator::currentPage() const { return m_stack->current(); }
+QWidget* NestedNavigator::currentPage() const { return m_stack->top(); }
 
 void setShellPageFactory(NestedNavigator::PageFactory factory) { shellPageFactory() = std::move(factory); }
 

@@ -32,8 +32,9 @@ Q_SIGNALS:
 
 private:
     class PageStack;
-    // Makes `next` the shown page; `moveFocus`: a focus inside the page that goes moves into it.
-    void showPage(QWidget* next, bool moveFocus);
+    // Shows `next` (now the top page) and hides `prev` (the page that goes, or none); `moveFocus`: a
+    // focus inside `prev` moves into `next`.
+    void showPage(QWidget* prev, QWidget* next, bool moveFocus);
 
     PageFactory m_factory;
     PageStack* m_stack;
