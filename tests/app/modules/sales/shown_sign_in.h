@@ -20,14 +20,7 @@
 
 namespace kemora::test::sale_screens {
 
-// (Unlike test::showAndSignIn, no resize is waited for after the window is shown.)
-inline void signInWide(MyApp& app, AuthFixture& f) {
-    QWidget* window = app.window();
-    window->resize(1366, 768);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    signInThroughWindow(window, app.navigator(), f.state);
-}
+inline void signInWide(MyApp& app, AuthFixture& f) { showAndSignIn(app.window(), app.navigator(), f.state); }
 
 // Signed in (see signInWide) and the day's register open, within `timeoutMs`.
 inline void signInForTheDay(MyApp& app, AuthFixture& f, int timeoutMs = 10000) {

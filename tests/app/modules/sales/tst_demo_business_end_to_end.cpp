@@ -54,11 +54,11 @@ namespace {
 
 // The figure the dashboard's banner shows under `title` ("Sales", "Purchases", …).
 QString bannerFigure(QWidget* root, const QString& title) {
-    for (QWidget* card : root->findChildren<QWidget*>(QStringLiteral("bannerCard")))
+    for (QWidget* card : test::shownAll<QWidget>(root, QStringLiteral("bannerCard")))
         for (QLabel* label : card->findChildren<QLabel*>())
             if (label->text() == title) return card->findChild<QLabel*>(QStringLiteral("bannerAmount"))->text();
     // The wide layout's cards: the figure (after the currency symbol) over the title.
-    for (QWidget* card : root->findChildren<QWidget*>(QStringLiteral("dashCard"))) {
+    for (QWidget* card : test::shownAll<QWidget>(root, QStringLiteral("dashCard"))) {
         const QList<QLabel*> labels = card->findChildren<QLabel*>();
         for (QLabel* label : labels)
             if (label->text() == title && labels.first() != label) return labels.first()->text().section(QLatin1Char(' '), 1);
