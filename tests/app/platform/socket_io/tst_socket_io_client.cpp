@@ -118,6 +118,26 @@ bool settled(const SocketIoClient& client) {
 
 QJsonValue parse(const char* text) { return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0); }
 
+// A server, a client of it and what the client signals, for the tests that begin connected.
+// Made in this order: the client is made once the server has its port.
+struct Live {
+    Live(QStringList serverArgs, QList<Transport> transports = {Transport::WebSocket, Transport::Polling})
+        : server(std::move(serverArgs)), started(server.start()), client(optionsFor(server, std::move(transports))),
+          rec(&client) {}
+    // Connects the client and waits until it is; false, with the reason in failure(), otherwise.
+    bool connect() {
+        if (!started) return false;
+        client.connectToServer();
+        return waitUntil([&] { return client.isConnected(); });
+    }
+    QString failure() const { return started ? QStringLiteral("the client did not connect") : server.error(); }
+
+    PeerServer server;
+    const bool started;
+    SocketIoClient client;
+    Recorder rec;
+};
+
 }  // namespace
 
 }  // namespace tst_socket_io_client
@@ -181,108 +201,97 @@ private Q_SLOTS:
         QFETCH(QString, serverTransports);
         QFETCH(QList<Transport>, clientTransports);
         QFETCH(QString, expected);
-        PeerServer server({QStringLiteral("--transports=") + serverTransports});
-        START(server);
-        SocketIoClient client(optionsFor(server, clientTransports));
-        Recorder rec(&client);
-        client.connectToServer();
-        QVERIFY(waitUntil([&] { return client.isConnected(); }));
-        QCOMPARE(client.transportName(), expected);
-        QVERIFY(!client.sessionId().isEmpty());
-        QVERIFY(server.waitFor(QStringLiteral("CONNECT ") + expected));
+        Live live({QStringLiteral("--transports=") + serverTransports}, clientTransports);
+        QVERIFY2(live.connect(), qPrintable(live.failure()));
+        QCOMPARE(live.client.transportName(), expected);
+        QVERIFY(!live.client.sessionId().isEmpty());
+        QVERIFY(live.server.waitFor(QStringLiteral("CONNECT ") + expected));
 
         // The server read the query, '+', '&', '=', spaces and non-ASCII included, and sent events with an
         // object, an array, a string and several arguments.
-        QVERIFY(rec.waitEvent(QStringLiteral("several")));
-        QCOMPARE(rec.event(QStringLiteral("welcome"))->args,
+        QVERIFY(live.rec.waitEvent(QStringLiteral("several")));
+        QCOMPARE(live.rec.event(QStringLiteral("welcome"))->args,
                  (QJsonArray{QJsonObject{{QStringLiteral("token"), kToken}, {QStringLiteral("n"), 1},
                                          {QStringLiteral("nested"), parse("{\"list\":[1,2]}")}}}));
-        QCOMPARE(rec.event(QStringLiteral("list"))->args, QJsonArray{parse("[1,\"two\",{\"three\":3}]")});
-        QCOMPARE(rec.event(QStringLiteral("text"))->args, QJsonArray{QStringLiteral("plain text ✓")});
-        QCOMPARE(rec.event(QStringLiteral("several"))->args, parse("[\"a\",2,null,true]").toArray());
-        QCOMPARE(rec.event(QStringLiteral("welcome"))->ackId, -1);
+        QCOMPARE(live.rec.event(QStringLiteral("list"))->args, QJsonArray{parse("[1,\"two\",{\"three\":3}]")});
+        QCOMPARE(live.rec.event(QStringLiteral("text"))->args, QJsonArray{QStringLiteral("plain text ✓")});
+        QCOMPARE(live.rec.event(QStringLiteral("several"))->args, parse("[\"a\",2,null,true]").toArray());
+        QCOMPARE(live.rec.event(QStringLiteral("welcome"))->ackId, -1);
 
         // Emit without acknowledgement: the server gets the arguments and no ack callback.
         const QJsonArray payload{QJsonObject{{QStringLiteral("id"), QStringLiteral("L1")}, {QStringLiteral("oldIndex"), 0},
                                              {QStringLiteral("newIndex"), 3}},
                                  QJsonArray{1, 2}, QStringLiteral("s")};
-        client.emitEvent(QStringLiteral("echo"), payload);
-        QVERIFY(rec.waitEvent(QStringLiteral("echoed")));
-        QCOMPARE(rec.event(QStringLiteral("echoed"))->args, payload);
-        QVERIFY(server.waitFor(QStringLiteral("EVENT echo noack")));
+        live.client.emitEvent(QStringLiteral("echo"), payload);
+        QVERIFY(live.rec.waitEvent(QStringLiteral("echoed")));
+        QCOMPARE(live.rec.event(QStringLiteral("echoed"))->args, payload);
+        QVERIFY(live.server.waitFor(QStringLiteral("EVENT echo noack")));
 
         // With acknowledgement and a handler: the answer arrives.
         std::optional<QJsonArray> answer;
-        client.emitWithAck(QStringLiteral("ackMe"), {1, QStringLiteral("x")}, [&](const QJsonArray& a) { answer = a; });
+        live.client.emitWithAck(QStringLiteral("ackMe"), {1, QStringLiteral("x")},
+                                [&](const QJsonArray& a) { answer = a; });
         QVERIFY(waitUntil([&] { return answer.has_value(); }));
         QCOMPARE(*answer, (QJsonArray{QStringLiteral("ok"), 1, QStringLiteral("x")}));
         // With an acknowledgement request and no handler, as the boards send: the server sees the request.
-        client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"), {payload.first()});
-        QVERIFY(server.waitFor(QStringLiteral("EVENT onStageItemIndexUpdated ack [{\"id\":\"L1\",\"newIndex\":3,\"oldIndex\":0}]")));
+        live.client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"), {payload.first()});
+        QVERIFY(live.server.waitFor(QStringLiteral("EVENT onStageItemIndexUpdated ack [{\"id\":\"L1\",\"newIndex\":3,\"oldIndex\":0}]")));
 
         // The server asks the client with an acknowledgement, and gets the answer.
-        client.emitEvent(QStringLiteral("askClient"), {QStringLiteral("ready?")});
-        QVERIFY(rec.waitEvent(QStringLiteral("question")));
-        const auto question = *rec.event(QStringLiteral("question"));
+        live.client.emitEvent(QStringLiteral("askClient"), {QStringLiteral("ready?")});
+        QVERIFY(live.rec.waitEvent(QStringLiteral("question")));
+        const auto question = *live.rec.event(QStringLiteral("question"));
         QCOMPARE(question.args, QJsonArray{QStringLiteral("ready?")});
         QVERIFY(question.ackId >= 0);
-        client.sendAck(question.ackId, {QStringLiteral("yes")});
-        QVERIFY(rec.waitEvent(QStringLiteral("answer")));
-        QCOMPARE(rec.event(QStringLiteral("answer"))->args, QJsonArray{QStringLiteral("yes")});
+        live.client.sendAck(question.ackId, {QStringLiteral("yes")});
+        QVERIFY(live.rec.waitEvent(QStringLiteral("answer")));
+        QCOMPARE(live.rec.event(QStringLiteral("answer"))->args, QJsonArray{QStringLiteral("yes")});
 
         // The server's disconnect is seen and not reconnected.
-        client.emitEvent(QStringLiteral("disconnectMe"));
-        QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }));
-        QCOMPARE(rec.disconnects, QList<DisconnectReason>{DisconnectReason::ServerDisconnect});
-        QVERIFY(server.waitFor(QStringLiteral("DISCONNECT server namespace disconnect")));
-        QVERIFY(settled(client));
-        QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
-        QVERIFY(rec.scheduled.isEmpty());
-        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
-        QCOMPARE(rec.connects, 1);
-        QVERIFY(rec.errors.isEmpty());
+        live.client.emitEvent(QStringLiteral("disconnectMe"));
+        QVERIFY(waitUntil([&] { return !live.rec.disconnects.isEmpty(); }));
+        QCOMPARE(live.rec.disconnects, QList<DisconnectReason>{DisconnectReason::ServerDisconnect});
+        QVERIFY(live.server.waitFor(QStringLiteral("DISCONNECT server namespace disconnect")));
+        QVERIFY(settled(live.client));
+        QCOMPARE(live.client.state(), SocketIoClient::State::Disconnected);
+        QVERIFY(live.rec.scheduled.isEmpty());
+        QCOMPARE(live.server.count(QStringLiteral("CONNECT ")), 1);
+        QCOMPARE(live.rec.connects, 1);
+        QVERIFY(live.rec.errors.isEmpty());
     }
 
     void upgradeFromPolling() {
-        PeerServer server({QStringLiteral("--transports=polling,websocket")});
-        START(server);
-        SocketIoClient client(optionsFor(server, {Transport::Polling, Transport::WebSocket}));
-        Recorder rec(&client);
-        client.connectToServer();
-        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        Live live({QStringLiteral("--transports=polling,websocket")}, {Transport::Polling, Transport::WebSocket});
+        QVERIFY2(live.connect(), qPrintable(live.failure()));
         // Emits made while the upgrade is under way are neither lost nor reordered.
-        for (int i = 0; i < 20; ++i) client.emitEvent(QStringLiteral("echo"), {i});
-        QVERIFY(server.waitFor(QStringLiteral("UPGRADE websocket")));
-        QVERIFY(waitUntil([&] { return client.transportName() == QLatin1String("websocket"); }));
-        QCOMPARE(rec.transports, (QStringList{QStringLiteral("polling"), QStringLiteral("websocket")}));
-        QVERIFY(waitUntil([&] { return rec.events.count() >= 4 + 20; }));
+        for (int i = 0; i < 20; ++i) live.client.emitEvent(QStringLiteral("echo"), {i});
+        QVERIFY(live.server.waitFor(QStringLiteral("UPGRADE websocket")));
+        QVERIFY(waitUntil([&] { return live.client.transportName() == QLatin1String("websocket"); }));
+        QCOMPARE(live.rec.transports, (QStringList{QStringLiteral("polling"), QStringLiteral("websocket")}));
+        QVERIFY(waitUntil([&] { return live.rec.events.count() >= 4 + 20; }));
         QList<int> echoed;
-        for (const auto& e : rec.events)
+        for (const auto& e : live.rec.events)
             if (e.name == QLatin1String("echoed")) echoed.append(e.args.at(0).toInt());
         QList<int> expected(20);
         std::iota(expected.begin(), expected.end(), 0);
         QCOMPARE(echoed, expected);
         // The session goes on over the websocket.
-        client.emitEvent(QStringLiteral("echo"), {QStringLiteral("after upgrade")});
-        QVERIFY(waitUntil([&] { return rec.lastArgs() == QJsonArray{QStringLiteral("after upgrade")}; }));
-        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
-        QVERIFY(rec.disconnects.isEmpty());
+        live.client.emitEvent(QStringLiteral("echo"), {QStringLiteral("after upgrade")});
+        QVERIFY(waitUntil([&] { return live.rec.lastArgs() == QJsonArray{QStringLiteral("after upgrade")}; }));
+        QCOMPARE(live.server.count(QStringLiteral("CONNECT ")), 1);
+        QVERIFY(live.rec.disconnects.isEmpty());
     }
 
     void burstOverPolling() {
         // 3 MB of events queued at once: long-polling cuts them into bodies under the server's 1 MB limit.
-        PeerServer server({QStringLiteral("--transports=polling")});
-        START(server);
-        SocketIoClient client(optionsFor(server, {Transport::Polling}));
-        Recorder rec(&client);
-        client.connectToServer();
-        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        Live live({QStringLiteral("--transports=polling")}, {Transport::Polling});
+        QVERIFY2(live.connect(), qPrintable(live.failure()));
         const QString filler(10000, u'x');
-        for (int i = 0; i < 300; ++i) client.emitEvent(QStringLiteral("echo"), {i, filler});
-        QVERIFY(waitUntil([&] { return rec.events.count() >= 4 + 300; }, 20000));
-        QCOMPARE(rec.lastArgs(), QJsonArray({299, filler}));
-        QVERIFY(rec.disconnects.isEmpty());
-        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
+        for (int i = 0; i < 300; ++i) live.client.emitEvent(QStringLiteral("echo"), {i, filler});
+        QVERIFY(waitUntil([&] { return live.rec.events.count() >= 4 + 300; }, 20000));
+        QCOMPARE(live.rec.lastArgs(), QJsonArray({299, filler}));
+        QVERIFY(live.rec.disconnects.isEmpty());
+        QCOMPARE(live.server.count(QStringLiteral("CONNECT ")), 1);
     }
 
     void refusedConnect() {
@@ -303,64 +312,55 @@ private Q_SLOTS:
     }
 
     void reconnectBackoff() {
-        PeerServer server({});
-        START(server);
-        SocketIoClient client(optionsFor(server));
-        Recorder rec(&client);
-        client.connectToServer();
-        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        Live live({});
+        QVERIFY2(live.connect(), qPrintable(live.failure()));
         // The nominal 1, 2, 4, … 60 s shortened a hundredfold through the timing knob (once connected, so
         // that a slow first answer of a fresh server cannot hit the shortened connect time-out).
         kemora::timing::setScale(0.01);
 
         // Server killed: reconnection on the back-off; server back on the same port: reconnected.
-        server.stop();
-        QVERIFY(waitUntil([&] { return rec.scheduled.size() >= 3; }));
-        QCOMPARE(rec.disconnects, QList<DisconnectReason>{DisconnectReason::TransportClose});
-        QVERIFY(server.start(server.port()));
-        QVERIFY(waitUntil([&] { return rec.connects == 2; }));
-        QCOMPARE(rec.reconnects.size(), 1);
-        QVERIFY(rec.reconnects.first() >= 3);
-        QCOMPARE(client.reconnectAttempt(), 0);
+        live.server.stop();
+        QVERIFY(waitUntil([&] { return live.rec.scheduled.size() >= 3; }));
+        QCOMPARE(live.rec.disconnects, QList<DisconnectReason>{DisconnectReason::TransportClose});
+        QVERIFY(live.server.start(live.server.port()));
+        QVERIFY(waitUntil([&] { return live.rec.connects == 2; }));
+        QCOMPARE(live.rec.reconnects.size(), 1);
+        QVERIFY(live.rec.reconnects.first() >= 3);
+        QCOMPARE(live.client.reconnectAttempt(), 0);
 
         // Killed for good: ten attempts on 2^n capped at 60 (scaled), then it gives up and stays down.
-        rec.scheduled.clear();
-        server.stop();
-        QVERIFY(waitUntil([&] { return rec.gaveUp == 1; }, 15000));
+        live.rec.scheduled.clear();
+        live.server.stop();
+        QVERIFY(waitUntil([&] { return live.rec.gaveUp == 1; }, 15000));
         const QList<QPair<int, int>> expected = {{1, 10},  {2, 20},  {3, 40},  {4, 80},  {5, 160},
                                                  {6, 320}, {7, 600}, {8, 600}, {9, 600}, {10, 600}};
-        QCOMPARE(rec.scheduled, expected);
-        QCOMPARE(rec.countErrors(SocketIoError::ConnectFailed) >= 10, true);
-        QVERIFY(settled(client));
-        QCOMPARE(rec.scheduled.size(), 10);
-        QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
+        QCOMPARE(live.rec.scheduled, expected);
+        QCOMPARE(live.rec.countErrors(SocketIoError::ConnectFailed) >= 10, true);
+        QVERIFY(settled(live.client));
+        QCOMPARE(live.rec.scheduled.size(), 10);
+        QCOMPARE(live.client.state(), SocketIoClient::State::Disconnected);
     }
 
     void closeStopsReconnection() {
-        PeerServer server({});
-        START(server);
-        SocketIoClient client(optionsFor(server));
-        Recorder rec(&client);
-
         // connectToServer() on an open client closes the old session first.
-        client.connectToServer();
-        QVERIFY(waitUntil([&] { return client.isConnected(); }));
-        client.connectToServer();
-        QVERIFY(server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect")));
-        QVERIFY(waitUntil([&] { return rec.connects == 2; }));
-        QVERIFY(server.waitFor(QStringLiteral("CONNECT "), 2));
-        QCOMPARE(rec.disconnects, QList<DisconnectReason>{DisconnectReason::ClientClose});
+        Live live({});
+        QVERIFY2(live.connect(), qPrintable(live.failure()));
+        live.client.connectToServer();
+        QVERIFY(live.server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect")));
+        QVERIFY(waitUntil([&] { return live.rec.connects == 2; }));
+        QVERIFY(live.server.waitFor(QStringLiteral("CONNECT "), 2));
+        QCOMPARE(live.rec.disconnects, QList<DisconnectReason>{DisconnectReason::ClientClose});
         kemora::timing::setScale(0.01);
 
         // close() on a live session says goodbye, and no reconnection follows.
-        client.close();
-        QVERIFY(server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect"), 2));
-        QCOMPARE(rec.disconnects, QList<DisconnectReason>(2, DisconnectReason::ClientClose));
-        QVERIFY(settled(client));
-        QCOMPARE(rec.connects, 2);
-        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 2);
-        QVERIFY(rec.scheduled.isEmpty());
-        QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
+        live.client.close();
+        QVERIFY(live.server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect"), 2));
+        QCOMPARE(live.rec.disconnects, QList<DisconnectReason>(2, DisconnectReason::ClientClose));
+        QVERIFY(settled(live.client));
+        QCOMPARE(live.rec.connects, 2);
+        QCOMPARE(live.server.count(QStringLiteral("CONNECT ")), 2);
+        QVERIFY(live.rec.scheduled.isEmpty());
+        QCOMPARE(live.client.state(), SocketIoClient::State::Disconnected);
     }
 
     void closeFromHandler_data() {
@@ -373,26 +373,22 @@ private Q_SLOTS:
     void closeFromHandler() {
         // close() from any of the client's own signals ends reconnection, even when the server comes back.
         QFETCH(int, when);
-        PeerServer server({});
-        START(server);
-        SocketIoClient client(optionsFor(server));
-        Recorder rec(&client);
-        client.connectToServer();
-        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        Live live({});
+        QVERIFY2(live.connect(), qPrintable(live.failure()));
         kemora::timing::setScale(0.01);
-        auto closeIt = [&] { client.close(); };
-        if (when == 0) QObject::connect(&client, &SocketIoClient::disconnected, &client, closeIt);
-        if (when == 1) QObject::connect(&client, &SocketIoClient::reconnectScheduled, &client, closeIt);
-        if (when == 2) QObject::connect(&client, &SocketIoClient::errorOccurred, &client, closeIt);
-        server.stop();
-        QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }));
-        QVERIFY(waitUntil([&] { return when != 2 || !rec.errors.isEmpty(); }));
-        QVERIFY(settled(client));
-        QVERIFY(server.start(server.port()));
-        QTEST(int(rec.scheduled.size()), "plans");
-        QCOMPARE(rec.connects, 1);
-        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 0);
-        QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
+        auto closeIt = [&] { live.client.close(); };
+        if (when == 0) QObject::connect(&live.client, &SocketIoClient::disconnected, &live.client, closeIt);
+        if (when == 1) QObject::connect(&live.client, &SocketIoClient::reconnectScheduled, &live.client, closeIt);
+        if (when == 2) QObject::connect(&live.client, &SocketIoClient::errorOccurred, &live.client, closeIt);
+        live.server.stop();
+        QVERIFY(waitUntil([&] { return !live.rec.disconnects.isEmpty(); }));
+        QVERIFY(waitUntil([&] { return when != 2 || !live.rec.errors.isEmpty(); }));
+        QVERIFY(settled(live.client));
+        QVERIFY(live.server.start(live.server.port()));
+        QTEST(int(live.rec.scheduled.size()), "plans");
+        QCOMPARE(live.rec.connects, 1);
+        QCOMPARE(live.server.count(QStringLiteral("CONNECT ")), 0);
+        QCOMPARE(live.client.state(), SocketIoClient::State::Disconnected);
     }
 
     void pingTimeout_data() {
@@ -435,25 +431,22 @@ private Q_SLOTS:
         // The whole server hangs: pings stop, and new attempts find a port that accepts but never answers.
         // The ping time-out notices, each attempt ends on the connect time-out, and once the server
         // thaws the client is back.
-        PeerServer server({QStringLiteral("--ping-interval=300"), QStringLiteral("--ping-timeout=200")});
-        START(server);
-        SocketIoClient client(optionsFor(server));
-        Recorder rec(&client);
-        client.connectToServer();
-        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        Live live({QStringLiteral("--ping-interval=300"), QStringLiteral("--ping-timeout=200")});
+        QVERIFY2(live.connect(), qPrintable(live.failure()));
         kemora::timing::setScale(0.01);  // from now on: connect time-out 200 ms, back-off from 10 ms
-        server.freeze(true);
-        QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }, 5000));
-        QCOMPARE(rec.disconnects.first(), DisconnectReason::PingTimeout);
-        QVERIFY(waitUntil([&] { return rec.errorTexts.count(QStringLiteral("connection timed out")) >= 2; }, 5000));
-        QCOMPARE(rec.connects, 1);
-        server.freeze(false);
-        QVERIFY(waitUntil([&] { return rec.connects == 2; }, 10000));
-        QCOMPARE(rec.reconnects.size(), 1);
-        QVERIFY(rec.reconnects.first() >= 2);
-        QCOMPARE(rec.gaveUp, 0);
-        client.emitEvent(QStringLiteral("echo"), {QStringLiteral("thawed")});
-        QVERIFY(waitUntil([&] { return rec.lastArgs() == QJsonArray{QStringLiteral("thawed")}; }));
+        live.server.freeze(true);
+        QVERIFY(waitUntil([&] { return !live.rec.disconnects.isEmpty(); }, 5000));
+        QCOMPARE(live.rec.disconnects.first(), DisconnectReason::PingTimeout);
+        QVERIFY(waitUntil([&] { return live.rec.errorTexts.count(QStringLiteral("connection timed out")) >= 2; },
+                          5000));
+        QCOMPARE(live.rec.connects, 1);
+        live.server.freeze(false);
+        QVERIFY(waitUntil([&] { return live.rec.connects == 2; }, 10000));
+        QCOMPARE(live.rec.reconnects.size(), 1);
+        QVERIFY(live.rec.reconnects.first() >= 2);
+        QCOMPARE(live.rec.gaveUp, 0);
+        live.client.emitEvent(QStringLiteral("echo"), {QStringLiteral("thawed")});
+        QVERIFY(waitUntil([&] { return live.rec.lastArgs() == QJsonArray{QStringLiteral("thawed")}; }));
     }
 
     void hostilePackets_data() {
