@@ -57,6 +57,30 @@ double ms(qint64 ns) { return double(ns) / 1e6; }
 
 class TestWindowPauseBenchmark : public QObject {
     Q_OBJECT
+
+    // Copies of `record`, about 20 MB, loaded through `load` while the window's pauses are watched:
+    // every copy arrives, in order, with no toast, and the longest pause is at most 1/50 of the load.
+    template <class Load>
+    void watchListLoad(const QJsonObject& record, Load load, const char* what, const char* items, const char* measure) {
+        int count = 0;
+        BodyServer server(bigListAnswer(record, &count));
+        installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+        test::ToastRecorder toasts;
+        PauseWatch watch;
+        watch.start();
+        auto got = test::await(load(), 120000);
+        watch.stop();
+        QVERIFY(got.has_value());
+        QCOMPARE(got->size(), count);
+        QCOMPARE(got->first().id.value_or(QString()), QStringLiteral("r0"));
+        QCOMPARE(got->last().id.value_or(QString()), QStringLiteral("r%1").arg(count - 1));
+        QVERIFY(toasts.messages().isEmpty());
+        qInfo("%s, %d %s: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms", what, count, items,
+              ms(watch.elapsedNs()), ms(watch.longestNs()), ms(watch.longestEndedAtNs()));
+        releaseOffWindow(std::move(got));
+        KEMORA_BENCH_ROW(measure, double(watch.longestNs()) / double(watch.elapsedNs()), 0.02, "of the load");
+    }
+
 private Q_SLOTS:
     void init() {
         installation::reset();
@@ -70,45 +94,15 @@ private Q_SLOTS:
     }
 
     void productList() {
-        int count = 0;
-        BodyServer server(bigListAnswer(test::fixtureObject(QStringLiteral("product.json"), QStringLiteral("data")), &count));
-        installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
-        test::ToastRecorder toasts;
-        PauseWatch watch;
-        watch.start();
-        auto got = test::await(ProductServices::getProducts(), 120000);
-        watch.stop();
-        QVERIFY(got.has_value());
-        QCOMPARE(got->size(), count);
-        QCOMPARE(got->first().id.value_or(QString()), QStringLiteral("r0"));
-        QCOMPARE(got->last().id.value_or(QString()), QStringLiteral("r%1").arg(count - 1));
-        QVERIFY(toasts.messages().isEmpty());
-        qInfo("product list, %d records: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms", count,
-              ms(watch.elapsedNs()), ms(watch.longestNs()), ms(watch.longestEndedAtNs()));
-        releaseOffWindow(std::move(got));
-        KEMORA_BENCH_ROW("longest window pause while a 20 MB product list loads (getProducts), of the load",
-                         double(watch.longestNs()) / double(watch.elapsedNs()), 0.02, "of the load");
+        watchListLoad(test::fixtureObject(QStringLiteral("product.json"), QStringLiteral("data")),
+                      [] { return ProductServices::getProducts(); }, "product list", "records",
+                      "longest window pause while a 20 MB product list loads (getProducts), of the load");
     }
 
     void salesReport() {
-        int count = 0;
-        BodyServer server(bigListAnswer(test::fixtureObject(QStringLiteral("documents.json"), QStringLiteral("sale")), &count));
-        installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
-        test::ToastRecorder toasts;
-        PauseWatch watch;
-        watch.start();
-        auto got = test::await(ReportsServices::getSalesReports("f", "t", "", "cu1", "", "All"), 120000);
-        watch.stop();
-        QVERIFY(got.has_value());
-        QCOMPARE(got->size(), count);
-        QCOMPARE(got->first().id.value_or(QString()), QStringLiteral("r0"));
-        QCOMPARE(got->last().id.value_or(QString()), QStringLiteral("r%1").arg(count - 1));
-        QVERIFY(toasts.messages().isEmpty());
-        qInfo("sales report, %d sales: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms", count,
-              ms(watch.elapsedNs()), ms(watch.longestNs()), ms(watch.longestEndedAtNs()));
-        releaseOffWindow(std::move(got));
-        KEMORA_BENCH_ROW("longest window pause while a 20 MB sales report loads (getSalesReports), of the load",
-                         double(watch.longestNs()) / double(watch.elapsedNs()), 0.02, "of the load");
+        watchListLoad(test::fixtureObject(QStringLiteral("documents.json"), QStringLiteral("sale")),
+                      [] { return ReportsServices::getSalesReports("f", "t", "", "cu1", "", "All"); }, "sales report",
+                      "sales", "longest window pause while a 20 MB sales report loads (getSalesReports), of the load");
     }
 
     // The answer is dropped as soon as it is looked at; freeing its decoded tree must not stall the
