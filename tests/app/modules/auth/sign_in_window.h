@@ -84,6 +84,12 @@ inline void resizeUntilHeld(QWidget* window, QSize size, int timeoutMs = 5000) {
     }(), timeoutMs);
 }
 
+// Resized once, then waited on until the window has that size.
+inline void resizeTo(QWidget* window, QSize size) {
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+}
+
 // The program's window resized to `size`: it keeps the shell's least width, so a small size is any
 // below 768 wide (at the height asked for).
 inline void resizeWindow(QWidget* window, QSize size) {

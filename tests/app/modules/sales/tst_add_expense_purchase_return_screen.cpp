@@ -51,10 +51,6 @@ class TestAddExpensePurchaseReturnScreen : public QObject {
     test::StandinProcess m_standin;
 
     static void savePng(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_return_"), name); }
-    static void resizeTo(QWidget* window, QSize size) {
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-    }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     // Row `row`'s "Action" menu, and its entry `label`.
     static void pickFromRowMenu(QWidget* window, DataGrid* grid, int row, const QString& label) {
@@ -184,7 +180,7 @@ private Q_SLOTS:
         savePng(window, QStringLiteral("edit_form"));
 
         // The small layout of the same form: its card, the line sheet, the save sheet, the search.
-        resizeTo(window, {400, 800});
+        test::resizeTo(window, {400, 800});
         QTRY_VERIFY(shownChild<AddExpensePurchaseReturnMobileView>(window));
         QCOMPARE(shownChild<QLabel>(window, "expenseReturnMobileTitle")->text(), QStringLiteral("Add Expense Purchase Return"));
         kemora::CartListItemTile* tile = nullptr;

@@ -66,10 +66,6 @@ class TestInvoiceGalleryScreen : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("invoice_gallery_") + name); }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-    }
     // The preferences in a folder of the test's own, opened as the program does at start against
     // the service at `base` (sync writes there), and closed when this goes. A failure ends the
     // calling test function: check `QTest::currentTestFailed()` after.
@@ -188,7 +184,7 @@ private Q_SLOTS:
         QTRY_COMPARE(c->sampleJobSheets.size(), 6);
 
         // The small layout.
-        resize(window, {700, 900});
+        test::resizeTo(window, {700, 900});
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("InvoiceGallerySmallScreenView")));
         QTRY_COMPARE(shownAll<TemplateCardOnline>(window).size(), 3);
         save(window, QStringLiteral("online"));
@@ -211,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(shownAll<QAbstractButton>(window, QStringLiteral("galleryApply")).isEmpty());
         QVERIFY(shownAll<QAbstractButton>(window, QStringLiteral("galleryDefault")).isEmpty());
         save(window, QStringLiteral("read_only"));
-        resize(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("InvoiceGalleryLargeScreenView")));
         QTRY_COMPARE(shownAll<TemplateCardOffline>(window).size(), 2);
         save(window, QStringLiteral("read_only"));

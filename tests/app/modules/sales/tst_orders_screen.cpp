@@ -69,10 +69,6 @@ class TestOrdersScreen : public QObject {
     sale_screens::StandinWithLiveChannel m_live;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("orders_") + name); }
-    static void resizeTo(QWidget* window, QSize size) {
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-    }
 
 private Q_SLOTS:
     void initTestCase() { m_live.start(); }
@@ -87,7 +83,7 @@ private Q_SLOTS:
         QWidget* window = app.window();
 
         // The dine-in orders of the demo restaurant, as cards.
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/orders"));
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<orders::OrderLargeScreenView>(window));
@@ -158,7 +154,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading() && c->kots.size() == ongoing - 1, 10000);
 
         // Medium: tickets in 2 columns, orders still in 3.
-        resizeTo(window, {1000, 700});
+        test::resizeTo(window, {1000, 700});
         QTRY_VERIFY(test::shown<QWidget>(window, "ordersMedium"));
         QTRY_VERIFY(test::shown<kemora::LazyCardGrid>(window, "kotCards"));
         QCOMPARE(test::shown<kemora::LazyCardGrid>(window, "kotCards")->columns(), 2);
@@ -171,7 +167,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("dine_in"));
 
         // Small: one column, no search, no "POS".
-        resizeTo(window, {600, 900});
+        test::resizeTo(window, {600, 900});
         QTRY_VERIFY(test::shown<orders::OrdersSmallScreenView>(window));
         QTRY_VERIFY(test::shown<orders::OrderDetailsCardSmall>(window));
         QCOMPARE(test::shown<kemora::LazyCardGrid>(window, "orderCards")->columns(), 1);
@@ -184,7 +180,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(window, "ordersTab"), Qt::LeftButton);
 
         // "View Own Orders": cards only for the user's orders, the count for the whole page.
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         QTRY_VERIFY(test::shown<orders::OrderLargeScreenView>(window));
         c->filterHandle(3);
         QTRY_VERIFY2(!c->isLoading() && c->orders.size() == 14, qPrintable(QString::number(c->orders.size())));

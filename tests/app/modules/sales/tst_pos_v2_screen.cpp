@@ -94,10 +94,6 @@ class TestPosV2Screen : public QObject {
     test::StandinProcess m_catalogue;  // 12,000 more products, started by the first test that needs them
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("pos_v2_") + name); }
-    static void resizeTo(QWidget* window, QSize size) {
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-    }
 
     // Signs in on the stand-in and waits for the day register.
     void signIn(MyApp& app, AuthFixture& f) { sale_screens::signInForTheDayOn(app, f, m_standin.base()); }
@@ -160,7 +156,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
         useLayout(f, layout);
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         QPointer<PosV2Controller> c;
@@ -252,7 +248,7 @@ private Q_SLOTS:
         };
         PosV2Controller::pickDateTime = []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("05-01-2026 14:30"); };
 
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
@@ -324,7 +320,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
 
         // The small window: "Bill To" as a sheet; Cancel changes nothing.
-        resizeTo(window, {700, 900});
+        test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
         int direct = 0;
         c->showCustomerDialog([&direct] { ++direct; }, true);
@@ -349,7 +345,7 @@ private Q_SLOTS:
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        resizeTo(window, {600, 900});
+        test::resizeTo(window, {600, 900});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
@@ -382,7 +378,7 @@ private Q_SLOTS:
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        resizeTo(window, size);
+        test::resizeTo(window, size);
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         auto* c = Registry::instance().find<PosV2Controller>();
@@ -416,7 +412,7 @@ private Q_SLOTS:
         PosV2Controller::printKotOf = [&kots](const OrderModel& o) { kots << o; };
         auto restore = qScopeGuard([keepKot] { PosV2Controller::printKotOf = keepKot; });
 
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
@@ -475,7 +471,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
 
         // The small window: the switch sets the payment screen's tab with the mode.
-        resizeTo(window, {700, 900});
+        test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
         QTest::mouseClick(test::shown<CustomToggleButtonV2>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
         QTRY_VERIFY(!c->isOrderMode.value());
@@ -590,7 +586,7 @@ private Q_SLOTS:
         };
         auto restore = qScopeGuard([print] { PosV2Controller::printSale = print; });
 
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         pos_v2::PosLayout1LargeView* screen = nullptr;
@@ -667,11 +663,11 @@ private Q_SLOTS:
         QTRY_COMPARE(c->lineInput(0, "subTotal").toDouble(), lineTotal);
 
         // Smaller windows: three columns from 768, the small layout below.
-        resizeTo(window, {1000, 768});
+        test::resizeTo(window, {1000, 768});
         QCOMPARE(pos_v2::productGridColumns(window->width()), 3);
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
         save(window, QStringLiteral("cart"));
-        resizeTo(window, {700, 900});
+        test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
         QTRY_COMPARE(visibleCount(window, "cartLine_1"), 1);
         save(window, QStringLiteral("cart"));
@@ -688,7 +684,7 @@ private Q_SLOTS:
         QTRY_COMPARE(c->cartLines.size(), qsizetype(3));
         QTRY_VERIFY(!test::shown<QWidget>(window, "searchResults"));
         c->removeProduct(2);
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
 
         // The customer, then checkout.
@@ -728,7 +724,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
         useLayout(f, 2);
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         pos_v2::PosLayout2LargeScreenView* screen = nullptr;
@@ -761,13 +757,13 @@ private Q_SLOTS:
         QCOMPARE(c->cartLines.size(), qsizetype(0));
         QVERIFY(test::shown<pos_v2::PosLayout2LargeScreenView>(window));
 
-        resizeTo(window, {1000, 768});
+        test::resizeTo(window, {1000, 768});
         QTRY_VERIFY((screen = test::shown<pos_v2::PosLayout2LargeScreenView>(window)) && screen->productGridColumns() == 3);
         // The bar's product picker keeps to the height of the buttons beside it.
         QVERIFY(test::shown<QWidget>(screen, "productSearch") && test::shown<QPushButton>(screen, "scanButton"));
         QVERIFY(test::shown<QWidget>(screen, "productSearch")->height() <= test::shown<QPushButton>(screen, "scanButton")->height());
         save(window, QStringLiteral("layout2_medium"));
-        resizeTo(window, {700, 900});
+        test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout2SmallScreenView>(window));
         c->isOrderMode.set(false);
         QTest::mouseClick(test::shown<QPushButton>(window, "searchBar"), Qt::LeftButton);
@@ -776,12 +772,12 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QPushButton>(test::shown<QWidget>(window, "productRow"), "addButton"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QPushButton>(window, "pageBottomBar"));
         save(window, QStringLiteral("layout2_search_page"));
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         save(window, QStringLiteral("layout2_search_page"));
         QTest::mouseClick(test::shown<QPushButton>(window, "pageBottomBar"), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<pos_v2::Posv2SearchProductViewL2>(window));
         QCOMPARE(c->cartLines.size(), qsizetype(1));
-        resizeTo(window, {700, 900});
+        test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout2SmallScreenView>(window));
         QTRY_VERIFY(test::shown<QWidget>(window, "cartLine_0"));
         save(window, QStringLiteral("layout2_small"));
@@ -803,7 +799,7 @@ private Q_SLOTS:
         setBarcodeScanSourceFactory([] { return std::unique_ptr<BarcodeScanSource>(new test::ScriptedScanSource); });
         useLayout(f, 3, true);
 
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<pos_v2::PosLayout3LargeScreenView>(window));
@@ -811,7 +807,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && visibleCount(window, "categoryRow") > 0, 10000);
         save(window, QStringLiteral("layout3_large"));
 
-        resizeTo(window, {700, 900});
+        test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout3SmallScreenView>(window));
         QTRY_VERIFY(test::shown<QWidget>(window, "addFromStock"));
         save(window, QStringLiteral("layout3_bill_empty"));
@@ -855,9 +851,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(c->cartLines.size(), qsizetype(2), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && test::shown<QWidget>(scan, "cartLine_1"), 15000);
         save(window, QStringLiteral("layout3_scan"));
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         save(window, QStringLiteral("layout3_scan"));
-        resizeTo(window, {700, 900});
+        test::resizeTo(window, {700, 900});
         QTest::mouseClick(test::shown<QPushButton>(scan, "backButton"), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<pos_v2::ScanView>(window));
         QTRY_VERIFY(app.navigator()->isDialogOnTop() && test::shown<QPushButton>(app.navigator()->currentWidget(), "addFromStock"));
@@ -866,9 +862,9 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));
         QCOMPARE(app.navigator()->depth(), depth);
         QVERIFY(!app.navigator()->isDialogOnTop());
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         save(window, QStringLiteral("layout3_category_page"));
-        resizeTo(window, {700, 900});
+        test::resizeTo(window, {700, 900});
         QTest::mouseClick(test::shown<QPushButton>(window, "continueButton"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<pos_v2::PosLayout3SmallScreenView>(window) && !test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));
 

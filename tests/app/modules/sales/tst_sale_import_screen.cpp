@@ -81,10 +81,6 @@ class TestSaleImportScreen : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("sale_import_") + name); }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -156,10 +152,10 @@ private Q_SLOTS:
         QCOMPARE(table->footerText(QStringLiteral("quantity")), QStringLiteral("6.00"));
         QCOMPARE(table->footerText(QStringLiteral("subTotal")), QStringLiteral("720.00"));
         save(window, QStringLiteral("generated"));
-        resize(window, {700, 900});
+        test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("switchToDesktop")) || !test::shown<DataGrid>(window, QStringLiteral("importSalesTable")));
         save(window, QStringLiteral("generated"));
-        resize(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
         QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("importSave")));
 
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("importSave")), Qt::LeftButton);

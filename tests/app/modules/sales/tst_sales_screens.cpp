@@ -67,18 +67,14 @@ class TestSalesScreens : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("sales_") + name); }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-    }
     // Each size, then back to the first.
     static void saveAtEverySize(QWidget* window, const QString& name, const std::function<bool()>& ready) {
         for (const QSize& size : kSizes) {
-            resize(window, size);
+            test::resizeTo(window, size);
             QTRY_VERIFY(ready());
             save(window, name);
         }
-        resize(window, kSizes.first());
+        test::resizeTo(window, kSizes.first());
         QTRY_VERIFY(ready());
     }
 
@@ -130,13 +126,13 @@ private Q_SLOTS:
         QVERIFY(test::shown<QAbstractButton>(window, QStringLiteral("copyInvoiceUrl"))->isEnabled());
         saveAtEverySize(window, QStringLiteral("detail"), [&] { return !detail->isLoading() && test::shown<QWidget>(window, QStringLiteral("detailTitle")); });
         // The small layout's table mode, then back to the cards of the lines.
-        resize(window, {700, 900});
+        test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("tableModeButton")));
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("tableModeButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
         save(window, QStringLiteral("detail_table_mode"));
         detail->viewMode.set(0);
-        resize(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
 
         // "Print" opens the print dialog of the sale; closing it comes back to the detail.
         QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("printButton")));

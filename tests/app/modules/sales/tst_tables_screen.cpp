@@ -95,10 +95,6 @@ class TestTablesScreen : public QObject {
     sale_screens::StandinWithLiveChannel m_live;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("tables_") + name); }
-    static void resizeTo(QWidget* window, QSize size) {
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-    }
 
 private Q_SLOTS:
     void initTestCase() { m_live.start(); }
@@ -343,7 +339,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
         auto* shell = window->findChild<layout::LayoutView*>();
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
 
         // The hall first: T1 (4 chairs), T2 (2) and T3 (6); the counter table has no group.
         shell->navigator()->push(QStringLiteral("/tables"));
@@ -416,11 +412,11 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading());
 
         // Medium, then small with its group strip.
-        resizeTo(window, {1000, 700});
+        test::resizeTo(window, {1000, 700});
         QTRY_VERIFY(test::shown(window, "TablesLargeScreenView") && test::shown(window, "TablesLargeScreenView")->property("isMedium").toBool());
         QTRY_COMPARE(shownTables(window).size(), 2);
         save(window, QStringLiteral("floor"));
-        resizeTo(window, {600, 900});
+        test::resizeTo(window, {600, 900});
         QTRY_VERIFY(test::shown(window, "TableMobileView"));
         QTRY_COMPARE(shownTables(window).size(), 2);
         QList<QAbstractButton*> chips;
@@ -429,7 +425,7 @@ private Q_SLOTS:
         QCOMPARE(c->selectedGroupIndex(), 0);
         QTRY_COMPARE(shownTables(window).size(), 3);
         save(window, QStringLiteral("floor"));
-        resizeTo(window, {1366, 768});
+        test::resizeTo(window, {1366, 768});
 
         // An administrator adds a group and a four-chair table in it; the floor shows the table, and a
         // live order on it takes its first chair.
