@@ -20,6 +20,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/form_fields.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/app/modules/settings/crm_window_fixture.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
@@ -75,13 +76,10 @@ QJsonObject contact(int i) {
 
 }  // namespace
 
-class TestCrmContacts : public QObject {
+class TestCrmContacts : public QObject, test::crm::WindowFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    test::HostWindow m_window;
     QJsonObject m_page;  // the next answer of "crm/contact/get"
 
-    void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
     void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("crm_") + name); }
     QList<test::RecordedRequest> requests() const { return m_server->requestsTo(kApi + "crm/contact/get"); }
     CrmContactsController* contacts() const { return Registry::instance().findIfRegistered<CrmContactsController>(); }
@@ -98,20 +96,14 @@ class TestCrmContacts : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.05);
-        m_server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
+        beginCrm();
         m_page = QJsonObject{{"docs", QJsonArray{contact(1), contact(2), contact(3), contact(4)}},
                              {"totalDocs", 54}, {"pageNo", 1}, {"limit", 25}, {"from", 26}, {"to", 50}, {"totalPages", 3}};
         m_server->on(kApi + "crm/contact/get", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_page)); }, "GET");
         test::adminSession();
     }
     void cleanup() {
-        m_window.close();
-        Registry::instance().reset();
-        installation::reset();
-        timing::setScale(1.0);
-        m_server.reset();
+        endCrm();
     }
 
     // The first request asks for page 0 of 25; the next follows the answer (page 1); the pager's

@@ -12,6 +12,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
+#include "tests/app/modules/settings/crm_window_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
@@ -51,10 +52,8 @@ QStringList shownTexts(QWidget* root) {
 
 }  // namespace
 
-class TestCrmDashboard : public QObject {
+class TestCrmDashboard : public QObject, test::crm::WindowFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    test::HostWindow m_window;
     QJsonObject m_answer;
 
     void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("crm_") + name); }
@@ -62,10 +61,8 @@ class TestCrmDashboard : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.05);
+        beginCrm();
         timing::setTransitionScale(0);
-        m_server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
         m_answer = QJsonObject{{"totalContacts", 12}, {"totalPipeLines", 2}, {"totalLeads", 9}, {"totalOpenLeads", 3},
                                {"totalClosedWonLeads", 1}, {"totalClosedLostLeads", 0},
                                {"recentContacts", QJsonArray{QJsonObject{{"_id", "c-1"}, {"firstName", "Meera"}, {"lastName", "Nair"},
@@ -79,12 +76,8 @@ private Q_SLOTS:
         test::adminSession();
     }
     void cleanup() {
-        m_window.close();
-        Registry::instance().reset();
-        installation::reset();
-        timing::setScale(1.0);
+        endCrm();
         timing::setTransitionScale(1.0);
-        m_server.reset();
     }
 
     void pie_data() {

@@ -23,6 +23,7 @@
 #include "app/routes/app_pages.h"
 #include "app/widgets/board/board_kit.h"
 #include "tests/app/modules/settings/crm_home_probe.h"
+#include "tests/app/modules/settings/crm_window_fixture.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/board_probe.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -82,16 +83,13 @@ QJsonObject lead(const QString& id, const QString& name, const QString& stage, b
 
 }  // namespace
 
-class TestCrmHome : public QObject {
+class TestCrmHome : public QObject, test::crm::WindowFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    test::HostWindow m_window;
     test::PeerServer m_peer{{}};
     // The server's side: the pipelines and, per pipeline, its stages (each with its leads).
     QJsonArray m_pipelines;
     QHash<QString, QJsonArray> m_stages;
 
-    void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
     void shot(const QString& name, test::Settle settle = test::Settle::Still) {
         test::saveSettled(m_window.host(), QStringLiteral("crm_") + name, settle);
     }
@@ -147,9 +145,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_peer.stop(); }
 
     void init() {
-        timing::setScale(0.05);
-        m_server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
+        beginCrm();
         m_pipelines = {QJsonObject{{"_id", "p-1"}, {"name", "Sales"}, {"pluralName", "Deals"}, {"singularName", "Deal"},
                                    {"icon", "coins"}, {"isActive", true}},
                        QJsonObject{{"_id", "p-2"}, {"name", "Service"}, {"icon", "unknown"}}};
@@ -189,11 +185,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         SocketService::closeSocket();
-        m_window.close();
-        Registry::instance().reset();
-        installation::reset();
-        timing::setScale(1.0);
-        m_server.reset();
+        endCrm();
     }
 
     // ---- the CRM home's loads ---------------------------------------------------------------------

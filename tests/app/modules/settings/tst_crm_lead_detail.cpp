@@ -24,6 +24,7 @@
 #include "app/widgets/followup_log_widget.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/steppers.h"
+#include "tests/app/modules/settings/crm_window_fixture.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -116,13 +117,10 @@ ActivityLogModel entry(std::optional<QDateTime> when, const QString& text, const
 
 }  // namespace
 
-class TestCrmLeadDetail : public QObject {
+class TestCrmLeadDetail : public QObject, test::crm::WindowFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    test::HostWindow m_window;
     QJsonObject m_lead;
 
-    void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
     QWidget* host() const { return m_window.host(); }
     void shot(const QString& name) { test::saveSettled(host(), QStringLiteral("lead_detail_") + name); }
     QList<test::RecordedRequest> requestsTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
@@ -148,10 +146,8 @@ class TestCrmLeadDetail : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.05);
+        beginCrm();
         timing::setNowOverride([] { return at(2025, 3, 3, 9, 5); });
-        m_server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
         m_lead = lead();
         m_server->on(kApi + "crm/lead/details/l-1", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_lead)); }, "GET");
         for (const char* path : {"crm/lead/notes/create", "crm/followups/logs/create", "crm/meeting/create", "crm/reminder/create"})
@@ -166,12 +162,8 @@ private Q_SLOTS:
         s->selectedLocation.set(here);
     }
     void cleanup() {
-        m_window.close();
-        Registry::instance().reset();
-        installation::reset();
+        endCrm();
         timing::setNowOverride({});
-        timing::setScale(1.0);
-        m_server.reset();
     }
 
     // ---- the load and the page's state ---------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/drop_downs.h"
+#include "tests/app/modules/settings/crm_window_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
@@ -56,10 +57,8 @@ QStringList idsOf(const QJsonArray& list) {
 
 }  // namespace
 
-class TestCrmLeadSources : public QObject {
+class TestCrmLeadSources : public QObject, test::crm::WindowFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    test::HostWindow m_window;
     QJsonObject m_settings;
     bool m_refuse = false;
 
@@ -75,10 +74,8 @@ class TestCrmLeadSources : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.05);
+        beginCrm();
         m_refuse = false;
-        m_server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
         // "ls-x" is active but no longer in the catalogue.
         m_settings = QJsonObject{{"_id", "set-1"}, {"leadSources", QJsonArray{source("ls-a", "Walk-in"), source("ls-x", "Old fair")}}};
         m_server->on(kApi + "crm/settings/lead-sources",
@@ -93,11 +90,7 @@ private Q_SLOTS:
         test::adminSession();
     }
     void cleanup() {
-        m_window.close();
-        Registry::instance().reset();
-        installation::reset();
-        timing::setScale(1.0);
-        m_server.reset();
+        endCrm();
     }
 
     void switching_data() {

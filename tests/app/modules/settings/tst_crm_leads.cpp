@@ -22,6 +22,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "tests/app/modules/settings/crm_home_probe.h"
+#include "tests/app/modules/settings/crm_window_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
@@ -81,14 +82,11 @@ QJsonObject line(const QString& fieldId, const QString& type, const QJsonValue& 
 
 }  // namespace
 
-class TestCrmLeads : public QObject {
+class TestCrmLeads : public QObject, test::crm::WindowFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    test::HostWindow m_window;
     QJsonArray m_stages;
     QJsonObject m_pipeline;
 
-    void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
     void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("crm_") + name); }
     QList<test::RecordedRequest> bodiesTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
     CrmLandingController* landing() const { return Registry::instance().findIfRegistered<CrmLandingController>(); }
@@ -104,9 +102,7 @@ class TestCrmLeads : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.05);
-        m_server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
+        beginCrm();
         m_pipeline = QJsonObject{{"_id", "p-1"}, {"name", "Sales"}, {"pluralName", "Deals"}, {"singularName", "Deal"},
                                  {"icon", "coins"}, {"isActive", true},
                                  {"generalFormLines", QJsonArray{field("f-city", "text", "Kochi"), field("f-src", "select", QJsonValue::Undefined, "Lead Sources")}},
@@ -146,11 +142,7 @@ private Q_SLOTS:
         QTRY_COMPARE(users->users.size(), 2);
     }
     void cleanup() {
-        m_window.close();
-        Registry::instance().reset();
-        installation::reset();
-        timing::setScale(1.0);
-        m_server.reset();
+        endCrm();
     }
 
     // ---- the lead's data lines --------------------------------------------------------------------
