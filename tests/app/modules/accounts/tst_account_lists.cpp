@@ -8,6 +8,7 @@
 #include "app/modules/accounts/accounts/views/accounts_view.h"
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "tests/support/late_pages.h"
 #include "tests/support/recorded_question.h"
 #include "tests/support/session_at.h"
 #include "app/modules/accounts/payment_accounts/controllers/payment_accounts_controller.h"
@@ -180,13 +181,7 @@ private Q_SLOTS:
     // An older answer that arrives after a newer one is never applied, and the newer one alone ends
     // the loading state.
     void aLateOlderAnswerIsIgnored() {
-        server->on(kSearch, [](const test::RecordedRequest& r) {
-            const QString pageNo = r.query.queryItemValue("pageNo");
-            ScriptedAnswer a = page({account("p" + pageNo)});
-            if (pageNo == "1") a.delayMs = 600;   // the stale one
-            if (pageNo == "3") a.delayMs = 1200;  // answers after the stale one
-            return a;
-        });
+        server->on(kSearch, test::olderPageLate([](const QString& pageNo) { return page({account("p" + pageNo)}); }));
         auto* c = settled<CustomersSuppliersController>();
         QVERIFY(c);
         QStringList applied;

@@ -8,6 +8,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/support/late_pages.h"
 #include "tests/support/session_at.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
@@ -95,13 +96,9 @@ private Q_SLOTS:
 
     // Two requests under way: the older answer, arriving last, is set aside.
     void latestAnswerOnly() {
-        server->on(kCentres, [](const test::RecordedRequest& r) {
-            const QString pageNo = r.query.queryItemValue("pageNo");
-            ScriptedAnswer a = page({QJsonObject{{"_id", QString("c" + pageNo)}, {"name", QString("Centre " + pageNo)}}}, {{"pageNo", 7}});
-            if (pageNo == "1") a.delayMs = 600;   // the stale one
-            if (pageNo == "3") a.delayMs = 1200;  // answers after the stale one
-            return a;
-        });
+        server->on(kCentres, test::olderPageLate([](const QString& pageNo) {
+            return page({QJsonObject{{"_id", QString("c" + pageNo)}, {"name", QString("Centre " + pageNo)}}}, {{"pageNo", 7}});
+        }));
         auto* c = Registry::instance().put<CostCentreListController>();
         QVERIFY(test::waitUntil([&] { return !c->isLoading() && c->costCentres.size() == 1; }));
         QCOMPARE(c->pageNo(), 0);  // the centres keep the page asked for

@@ -12,6 +12,7 @@
 #include "app/widgets/network_image.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/late_pages.h"
 #include "tests/support/session_at.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -201,13 +202,7 @@ private Q_SLOTS:
     // The older page answers after the newer one: it is never applied, and loading ends with the
     // newer answer.
     void aLateOlderPageIsIgnored() {
-        server->on("/product/search/v2", [](const test::RecordedRequest& r) {
-            const QString pageNo = r.query.queryItemValue("pageNo");
-            ScriptedAnswer a = page({product(QString("p" + pageNo))});
-            if (pageNo == "1") a.delayMs = 600;   // the stale one
-            if (pageNo == "3") a.delayMs = 1200;  // the marker: answers after the stale one
-            return a;
-        });
+        server->on("/product/search/v2", test::olderPageLate([](const QString& pageNo) { return page({product(QString("p" + pageNo))}); }));
         auto* c = controller();
         QVERIFY(test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
         QStringList applied;
