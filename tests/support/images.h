@@ -1,4 +1,5 @@
-// Picture bytes for tests: a PNG of one colour.
+// Picture bytes for tests: a PNG of one colour (ARGB unless `format` says otherwise: an image
+// without alpha is written as RGB, as a photo would be).
 #pragma once
 
 #include <QBuffer>
@@ -8,8 +9,8 @@
 
 namespace kemora::test {
 
-inline QByteArray pngBytes(QColor colour = Qt::red, QSize size = {4, 4}) {
-    QImage image(size, QImage::Format_ARGB32);
+inline QByteArray pngBytes(QColor colour = Qt::red, QSize size = {4, 4}, QImage::Format format = QImage::Format_ARGB32) {
+    QImage image(size, format);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -4,10 +4,10 @@
 #include "app/modules/studios/design_studio/template_helper/image_helper.h"
 #include "app/platform/timing.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
+#include "tests/support/images.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -28,15 +28,7 @@ using kemora::test::pdfprobe::Probe;
 
 namespace {
 
-QByteArray redPng() {
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray redPng() { return test::pngBytes(Qt::red, {8, 8}, QImage::Format_RGB32); }
 
 ExternalImage picture(const QUrl& url, const QString& name = QStringLiteral("pic")) {
     ExternalImage e;

@@ -12,6 +12,7 @@
 #include "app/widgets/network_image.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/images.h"
 #include "tests/support/late_pages.h"
 #include "tests/support/session_at.h"
 #include "tests/support/temp_env.h"
@@ -19,7 +20,6 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -259,14 +259,7 @@ private Q_SLOTS:
     void productCardPicture() {
         QTemporaryDir cache;
         NetworkImageCache::setFolder(cache.path());
-        QImage red(8, 8, QImage::Format_RGB32);
-        red.fill(Qt::red);
-        QByteArray png;
-        {
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            red.save(&buffer, "PNG");
-        }
+        const QByteArray png = test::pngBytes(Qt::red, {8, 8}, QImage::Format_RGB32);
         server->on("/pictures/shirt.png", ScriptedAnswer::raw(png, 200, "image/png"));
         server->on("/pictures/gone.png", ScriptedAnswer::raw("no", 404));
         QJsonObject shirt = product("p1"), mug = product("p2"), gone = product("p3");

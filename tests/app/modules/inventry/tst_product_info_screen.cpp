@@ -24,6 +24,7 @@
 #include "tests/support/code_pictures.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/images.h"
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -34,7 +35,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -50,15 +50,7 @@ namespace {
 
 const QString kInfoApi = QStringLiteral("/api/v1/");
 
-QByteArray pngOf(const QColor& color) {
-    QImage img(60, 40, QImage::Format_RGB32);
-    img.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray pngOf(const QColor& color) { return test::pngBytes(color, {60, 40}, QImage::Format_RGB32); }
 
 QJsonObject typedAxis(const QString& type, const QString& value) {
     return {{"id", QJsonObject{{"_id", QString("t-" + type)}, {"name", type}}}, {"value", value}};

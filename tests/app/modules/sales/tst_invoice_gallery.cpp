@@ -17,6 +17,7 @@
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/images.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -24,7 +25,6 @@
 #include "tests/support/toast_recorder.h"
 #include "tests/support/replies.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,15 +56,7 @@ QJsonObject pageOf(const QJsonArray& docs) {
     return {{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}};
 }
 
-QByteArray greenPng() {
-    QImage img(6, 6, QImage::Format_RGB32);
-    img.fill(Qt::green);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray greenPng() { return test::pngBytes(Qt::green, {6, 6}, QImage::Format_RGB32); }
 
 // The keys of a JSON object text in the order written.
 QStringList keysInOrder(const QByteArray& text) {

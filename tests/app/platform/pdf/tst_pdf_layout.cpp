@@ -3,10 +3,10 @@
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
+#include "tests/support/images.h"
 #include "tests/support/test_main.h"
 #include "pdf_probe.h"
 
-#include <QBuffer>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_pdf_layout {
@@ -249,12 +249,7 @@ private Q_SLOTS:
     }
 
     void imagesFitInsideTheirBox() {
-        QImage red(40, 20, QImage::Format_RGB32);
-        red.fill(Qt::red);
-        QByteArray png;
-        QBuffer buf(&png);
-        buf.open(QIODevice::WriteOnly);
-        red.save(&buf, "PNG");
+        const QByteArray png = kemora::test::pngBytes(Qt::red, {40, 20}, QImage::Format_RGB32);
         auto result = Image::fromBytes(png, 100, 100);
         QVERIFY(result.error.isEmpty() && result.element);
         const auto broken = Image::fromBytes(QByteArray("not a picture"), 10, 10);
