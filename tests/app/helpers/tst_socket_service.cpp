@@ -12,6 +12,7 @@
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/file_write.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -330,9 +331,7 @@ private Q_SLOTS:
             case 2: frame.insert(random.bounded(frame.size() + 1), seeds.at(random.bounded(qsizetype(seeds.size())))); break;
             default: frame = QStringLiteral("42") + frame.mid(random.bounded(frame.size() + 1)); break;
             }
-            QFile out(dir.filePath(QStringLiteral("bad_%1").arg(i, 4, 10, QLatin1Char('0'))));
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(frame.toUtf8());
+            QVERIFY(test::writeFile(dir.filePath(QStringLiteral("bad_%1").arg(i, 4, 10, QLatin1Char('0'))), frame.toUtf8()));
         }
         // Only the first connection is fed the frames: one of them may close the session, and the
         // service must then come back on a clean one.

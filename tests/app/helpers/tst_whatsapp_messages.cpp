@@ -10,6 +10,7 @@
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/support/file_write.h"
 #include "tests/support/recording_opener.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
@@ -360,10 +361,7 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("picked.pdf"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 local");
-        f.close();
+        QVERIFY(test::writeFile(path, "%PDF-1.4 local"));
         // A path that did not come from the user's own pick is never read.
         QCOMPARE(test::await(generatePdf(path)), std::nullopt);
         PickedFiles::remember(path);

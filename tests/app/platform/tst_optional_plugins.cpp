@@ -5,6 +5,7 @@
 #include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/plugins/pdf_pages_plugin.h"
 #include "app/platform/plugins/print_plugin.h"
+#include "tests/support/file_write.h"
 #include "tests/support/plugin_folder.h"
 #include "tests/support/test_main.h"
 
@@ -115,9 +116,7 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         const QString target = dir.filePath(plugins::fileName(name));
         if (copyOf.isEmpty()) {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("not a plugin\n");
+            QVERIFY(test::writeFile(target, "not a plugin\n"));
         } else {
             QString found;
             for (const char* folder : {"/usr/lib/x86_64-linux-gnu", "/lib/x86_64-linux-gnu", "/usr/lib64", "/usr/lib"})

@@ -6,6 +6,7 @@
 #include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/ui/desktop_picture_picker.h"
 #include "tests/support/coro.h"
+#include "tests/support/file_write.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
@@ -214,9 +215,7 @@ private Q_SLOTS:
         const QString recent = QDir(folder).filePath("recent-pick.jpg");
         const QString other = QDir(folder).filePath("notes.txt");
         for (const QString& path : {old, recent, other}) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("x");
+            QVERIFY(test::writeFile(path, "x"));
         }
         for (const QString& path : {old, other}) {
             QFile file(path);

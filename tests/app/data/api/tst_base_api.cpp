@@ -8,6 +8,7 @@
 #include "app/platform/session_access.h"
 #include "tests/fuzz/fuzz_api_answer_body.h"
 #include "tests/support/coro.h"
+#include "tests/support/file_write.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -529,11 +530,7 @@ private Q_SLOTS:
     void uploadFollowsOnlySameOrigin307() {
         QTemporaryDir dir;
         const QString filePath = dir.filePath(QStringLiteral("a.csv"));
-        {
-            QFile f(filePath);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("name,price\nTea,10\n");
-        }
+        QVERIFY(test::writeFile(filePath, "name,price\nTea,10\n"));
         TestServer other;
         server->on(QStringLiteral("api/v1/import"), redirectTo(307, "/api/v1/import2"));
         server->on(QStringLiteral("api/v1/away"), redirectTo(307, (other.baseUrl().toString() + "/api/v1/import2").toUtf8()));
@@ -793,11 +790,7 @@ private Q_SLOTS:
         session.tokenText = QStringLiteral("tok");
         QTemporaryDir dir;
         const QString filePath = dir.filePath(QStringLiteral("shop photo.png"));
-        {
-            QFile f(filePath);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("\x89PNG-bytes-of-the-picture");
-        }
+        QVERIFY(test::writeFile(filePath, "\x89PNG-bytes-of-the-picture"));
         server->on(QStringLiteral("api/v1/files"),
                    ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"path", "p.png"}}}}));
         const QString data = QStringLiteral(R"({"folder":"jobsheet"})");

@@ -5,6 +5,7 @@
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/app/helpers/export/export_fixture.h"
 #include "tests/support/coro.h"
+#include "tests/support/file_write.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -288,10 +289,7 @@ private Q_SLOTS:
             return writeStatementXlsx({{1, 1, QStringLiteral("Trial balance"), true}}, path);
         };
         const QString path = env.filePath(QStringLiteral("book.xlsx"));
-        QFile older(path);
-        QVERIFY(older.open(QIODevice::WriteOnly));
-        older.write("older");
-        older.close();
+        QVERIFY(test::writeFile(path, "older"));
         QCOMPARE(write(path), std::nullopt);
         QCOMPARE(cell(readBack(path), 0, 0).toString().isEmpty(), false);
 

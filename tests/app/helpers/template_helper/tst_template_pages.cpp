@@ -5,6 +5,7 @@
 #include "app/platform/pdf/pdf_text.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/support/barcode_read.h"
+#include "tests/support/file_write.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -301,10 +302,7 @@ private Q_SLOTS:
         QFETCH(QStringList, warnings);
         QTemporaryDir dir;
         const QString logo = dir.filePath("logo.png");
-        QFile f(logo);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("not a picture");
-        f.close();
+        QVERIFY(test::writeFile(logo, "not a picture"));
         auto resourcesWithLogo = resources();
         resourcesWithLogo.logoPath = logo;
         QList<TemplateWidgetModel> nodes{text("STILL")};

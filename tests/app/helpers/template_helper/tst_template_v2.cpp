@@ -3,6 +3,7 @@
 #include "app/helpers/template_helper/template_nodes.h"
 #include "app/modules/studios/design_studio/template_helper/pdf/pdf_product_table_helper.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
+#include "tests/support/file_write.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -386,10 +387,7 @@ private Q_SLOTS:
     void fallbacksWarnOncePerKind() {
         QTemporaryDir dir;
         const QString brokenLogo = dir.filePath(QStringLiteral("logo.png"));
-        QFile f(brokenLogo);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("not a picture");
-        f.close();
+        QVERIFY(test::writeFile(brokenLogo, "not a picture"));
         Node font = text(QStringLiteral("Fonted"));
         font.textFont = QStringLiteral("No Such Font");
         Node colour = text(QStringLiteral("Coloured"));

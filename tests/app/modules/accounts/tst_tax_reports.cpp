@@ -18,6 +18,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
+#include "tests/support/file_write.h"
 #include "tests/support/session_at.h"
 #include "tests/support/host_window.h"
 #include "tests/support/report_gate.h"
@@ -291,10 +292,7 @@ private Q_SLOTS:
         QVERIFY2(name.startsWith(QStringLiteral("Sales Tax Reports-")) && name.endsWith(QStringLiteral(".pdf")), qPrintable(name));
         QCOMPARE(name.mid(18).chopped(4), QString::number(timing::now().toMSecsSinceEpoch()));
         const QString path = env->filePath(QStringLiteral("ledger.pdf"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        QVERIFY(test::writeFile(path, bytes));
         const QList<QSizeF> sizes = Probe::pageSizes(path);
         QCOMPARE(sizes.size(), 1);
         QVERIFY(qAbs(sizes.first().width() - 841.89) < 0.01 && qAbs(sizes.first().height() - 595.28) < 0.01);

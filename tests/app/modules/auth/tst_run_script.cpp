@@ -13,6 +13,7 @@
 #include "app/widgets/board/board_kit.h"
 #include "sign_in_window.h"
 #include "tests/support/board_probe.h"
+#include "tests/support/file_write.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/toast_recorder.h"
 #include "app/routes/my_app.h"
@@ -100,9 +101,7 @@ private Q_SLOTS:
         if (byFile) {
             const QString folder = home.filePath(QStringLiteral("config/Kemora/Kemora"));
             QVERIFY(QDir().mkpath(folder));
-            QFile ini(folder + QStringLiteral("/installation.ini"));
-            QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("[General]\napiBaseUrl = " + server.toUtf8() + "\n");
+            QVERIFY(test::writeFile(folder + QStringLiteral("/installation.ini"), "[General]\napiBaseUrl = " + server.toUtf8() + "\n"));
         } else {
             env.insert(QStringLiteral("KEMORA_API_BASE_URL"), server);
         }
@@ -145,9 +144,7 @@ private Q_SLOTS:
         const QString config = home.filePath(QStringLiteral("demo-config"));
         QVERIFY(QDir().mkpath(config));
         if (!before.isEmpty()) {
-            QFile file(config + QStringLiteral("/preferences.ini"));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(before);
+            QVERIFY(test::writeFile(config + QStringLiteral("/preferences.ini"), before));
         }
         QProcessEnvironment env = freshEnvironment(home);
         env.insert(QStringLiteral("KEMORA_CONFIG_DIR"), config);

@@ -12,6 +12,7 @@
 #include "app/widgets/network_image.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/file_write.h"
 #include "tests/support/images.h"
 #include "tests/support/late_pages.h"
 #include "tests/support/session_at.h"
@@ -487,10 +488,7 @@ private Q_SLOTS:
         QFETCH(bool, yes);
         QTemporaryDir dir;
         const QString path = dir.filePath("cats.csv");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("name,code\nTea,T1\n");
-        f.close();
+        QVERIFY(test::writeFile(path, "name,code\nTea,T1\n"));
         server->on("/category/import", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");
         auto* c = controller();
         QVERIFY(test::waitUntil([&] { return !server->requestsTo("/category").isEmpty() && !c->isLoading(); }));

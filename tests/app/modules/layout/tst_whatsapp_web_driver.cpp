@@ -7,6 +7,7 @@
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
 #include "app/modules/shell/kit/controllers/whatsapp_web_plugin.h"
 #include "tests/support/coro.h"
+#include "tests/support/file_write.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -186,9 +187,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
         if (!content.isEmpty()) {
-            QFile file(dir.filePath(WhatsappWebDriver::pluginFileName()));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
+            QVERIFY(test::writeFile(dir.filePath(WhatsappWebDriver::pluginFileName()), content));
         }
         QCOMPARE(WhatsappWebDriver::loadPlugin(dir.path()), nullptr);
         // The test runner's folder holds no plugin: the program's own lookup finds none there either.

@@ -17,6 +17,7 @@
 #include "tests/app/modules/sales/purchase_form_support.h"
 #include "tests/app/modules/sales/late_answer.h"
 #include "tests/support/coro.h"
+#include "tests/support/file_write.h"
 #include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -894,10 +895,7 @@ private Q_SLOTS:
 
         toasts.clear();
         const QString junk = env->filePath("junk.xlsx");
-        QFile f(junk);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("SKU,Qty\r\nA18,1\r\n");
-        f.close();
+        QVERIFY(test::writeFile(junk, "SKU,Qty\r\nA18,1\r\n"));
         pickFile(junk);
         test::await(c->importExcelHandler());
         QCOMPARE(toasts.messages().size(), 1);

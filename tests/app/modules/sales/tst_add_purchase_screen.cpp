@@ -16,6 +16,7 @@
 #include "tests/app/modules/sales/purchase_screen_support.h"
 #include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/app/modules/sales/wide_program.h"
+#include "tests/support/file_write.h"
 #include "tests/support/temp_env.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/platform/registry.h"
@@ -175,10 +176,7 @@ private Q_SLOTS:
         StandinAuthFixture f(m_standin.base());
         TempEnv files;
         const QString csv = files.filePath("purchase.csv");
-        QFile out(csv);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("SKU,Qty,Unit Cost Exc,MRP\r\nSKU-1001,2,500,899\r\nSKU-2001,3,400,\r\nSKU-1002,4,80,130\r\n");
-        out.close();
+        QVERIFY(test::writeFile(csv, "SKU,Qty,Unit Cost Exc,MRP\r\nSKU-1001,2,500,899\r\nSKU-2001,3,400,\r\nSKU-1002,4,80,130\r\n"));
         setSpreadsheetPicker([csv] { return csv; });
         auto restore = qScopeGuard([] { setSpreadsheetPicker(nullptr); });
         MyApp app;

@@ -24,6 +24,7 @@
 #include "app/widgets/form_fields.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/caught_exports.h"
+#include "tests/support/file_write.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
@@ -71,11 +72,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         OneFilePicker picker;
         picker.path = dir.filePath(QStringLiteral("quote.pdf"));
-        {
-            QFile file(picker.path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("%PDF-1.4 a quotation");
-        }
+        QVERIFY(test::writeFile(picker.path, "%PDF-1.4 a quotation"));
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state, kWait);

@@ -19,6 +19,7 @@
 #include "app/platform/timing.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/file_write.h"
 #include "tests/support/grid_texts.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/test_main.h"
@@ -741,11 +742,7 @@ private Q_SLOTS:
 
         // A csv goes through the same reader: its header's columns, then its rows.
         const QString csv = m_dir.filePath("models.csv");
-        {
-            QFile file(csv);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("Model,Maker\n\"Note 9, blue\",Acme\n");
-        }
+        QVERIFY(test::writeFile(csv, "Model,Maker\n\"Note 9, blue\",Acme\n"));
         picked = csv;
         test::await(c->importStep2Handler());
         QCOMPARE(c->columnLetters.value(), (QList<QString>{"A", "B"}));

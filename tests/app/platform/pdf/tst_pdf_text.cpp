@@ -5,6 +5,7 @@
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
+#include "tests/support/file_write.h"
 #include "tests/support/test_main.h"
 #include "pdf_probe.h"
 
@@ -279,10 +280,7 @@ private Q_SLOTS:
         }
         Probe probe;
         const QString config = probe.path("empty-fonts.conf");
-        QFile conf(config);
-        QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
-        conf.close();
+        QVERIFY(kemora::test::writeFile(config, "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n"));
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("FONTCONFIG_FILE", config);
