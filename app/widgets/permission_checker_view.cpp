@@ -11,6 +11,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -196,10 +197,7 @@ void gateByEditMode(QWidget* page, const Rx<bool>& isEdit, std::function<QString
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [&isEdit, layout, permissions = std::move(permissions), screen = std::move(screen)] {
-        while (QLayoutItem* item = layout->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(layout);
         layout->addWidget(new PermissionCheckerView(permissions(isEdit.value()), screen(), true));
     };
     isEdit.subscribe(page, build);

@@ -25,6 +25,15 @@ inline void retireLayoutRows(QLayout* layout) {
     }
 }
 
+// Empties `layout` of its own items as retireLayoutRows does, but its widgets stay shown (and keep
+// the focus) until the event loop deletes them.
+inline void deleteLayoutRowsLater(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+}
+
 // Empties `layout`, its nested layouts too, retiring every widget it held.
 inline void retireLayoutContents(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
