@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QLayout>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace kemora {
@@ -55,6 +57,23 @@ inline void retirePaneContent(QLayout* layout) {
         if (item->layout()) retirePaneContent(item->layout());
         delete item;
     }
+}
+
+// Swaps the page shown in `body` for a fresh one (the old one retired) and returns the new page's
+// column, without margins and with `spacing` between its rows: for a screen that rebuilds whole
+// whenever its record or its loading changes.
+inline QVBoxLayout* freshPage(QVBoxLayout* body, QPointer<QWidget>& content, int spacing) {
+    if (QWidget* old = content) {
+        body->removeWidget(old);
+        retireWidget(old);
+    }
+    auto* page = new QWidget;
+    content = page;
+    body->addWidget(page);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
 }
 
 }  // namespace kemora
