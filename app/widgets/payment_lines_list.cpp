@@ -1,5 +1,6 @@
 #include "app/widgets/payment_lines_list.h"
 #include "app/widgets/scrolling_column.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -37,10 +38,7 @@ PaymentLinesList::PaymentLinesList(const RxList<TransactionModel>* lines, std::f
 int PaymentLinesList::rowCount() const { return static_cast<int>(m_lines->size()); }
 
 void PaymentLinesList::rebuild() {
-    while (QLayoutItem* item = m_rowsLayout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    deleteLayoutRowsLater(m_rowsLayout);
     for (int i = 0; i < m_lines->size(); ++i) {
         const TransactionModel& line = m_lines->at(i);
         auto* row = new QWidget;

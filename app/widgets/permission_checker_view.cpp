@@ -1,6 +1,7 @@
 #include "app/widgets/permission_checker_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/platform/rx.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/alert_helper.h"
@@ -10,6 +11,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -188,6 +190,18 @@ void PermissionCheckerView::decide() {
             gap->setFixedHeight(qMax(0, (window() ? window()->height() : 768) / 10));
     }
     m_stack->setCurrentWidget(granted ? m_child : m_denied);
+}
+
+void gateByEditMode(QWidget* page, const Rx<bool>& isEdit, std::function<QStringList(bool)> permissions,
+                    std::function<QWidget*()> screen) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [&isEdit, layout, permissions = std::move(permissions), screen = std::move(screen)] {
+        deleteLayoutRowsLater(layout);
+        layout->addWidget(new PermissionCheckerView(permissions(isEdit.value()), screen(), true));
+    };
+    isEdit.subscribe(page, build);
+    build();
 }
 
 SwitchToDesktopModView::SwitchToDesktopModView(bool hideAppBar, QWidget* parent, std::function<void()> withoutPageBelow)

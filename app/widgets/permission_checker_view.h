@@ -10,6 +10,9 @@ class QStackedLayout;
 
 namespace kemora {
 
+template <class T>
+class Rx;
+
 // Shows `child` when the signed-in user is an administrator or the role holds any of `permissions`
 // (an empty list: administrators only), else the "Access Denied" page. It decides again whenever the
 // user or the working location changes.
@@ -37,6 +40,11 @@ private:
     QLabel* m_contact = nullptr;
     QStackedLayout* m_stack;
 };
+
+// Fills `page` with a gate whose permissions follow an edit mode ("Add Sale" against "Edit Sale"):
+// whenever `isEdit` flips, the gate and the screen behind it are made again.
+void gateByEditMode(QWidget* page, const Rx<bool>& isEdit, std::function<QStringList(bool isEdit)> permissions,
+                    std::function<QWidget*()> screen);
 
 // "Switch Desktop for Full Functionality" with a "Back" button that closes the current page. A page
 // with nothing below it (a root page) runs `withoutPageBelow` instead, where the owner has a sound way

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QLayout>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace kemora {
@@ -21,6 +23,15 @@ inline void retireWidget(QWidget* widget) {
 inline void retireLayoutRows(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         retireWidget(item->widget());
+        delete item;
+    }
+}
+
+// Empties `layout` of its own items as retireLayoutRows does, but its widgets stay shown (and keep
+// the focus) until the event loop deletes them.
+inline void deleteLayoutRowsLater(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
         delete item;
     }
 }
@@ -46,6 +57,23 @@ inline void retirePaneContent(QLayout* layout) {
         if (item->layout()) retirePaneContent(item->layout());
         delete item;
     }
+}
+
+// Swaps the page shown in `body` for a fresh one (the old one retired) and returns the new page's
+// column, without margins and with `spacing` between its rows: for a screen that rebuilds whole
+// whenever its record or its loading changes.
+inline QVBoxLayout* freshPage(QVBoxLayout* body, QPointer<QWidget>& content, int spacing) {
+    if (QWidget* old = content) {
+        body->removeWidget(old);
+        retireWidget(old);
+    }
+    auto* page = new QWidget;
+    content = page;
+    body->addWidget(page);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
 }
 
 }  // namespace kemora

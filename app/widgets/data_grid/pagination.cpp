@@ -342,20 +342,8 @@ void PaginationWidgetV2::build() {
         m_pageLine = pageLine;
     }
 
-    // The owner rebuilds this pager with the figures of its answer, possibly at once: the choice goes
-    // out after the drop-down's own signal has returned, so the drop-down is never deleted inside it.
-    auto* size = new CustomDropDownList(QString(), dropDownItems(pageSizeChoices()),
-                                        [this](const QString& v, FocusNode*) {
-                                            QTimer::singleShot(0, this, [this, choice = v] { choosePageSize(choice); });
-                                        },
-                                        {.initialvalue = shownLimit(m_figures.limit), .vPadding = 2});
-    size->setObjectName(QStringLiteral("pageSize"));
-    size->setFixedWidth(m_small ? 80 : 70);
-    m_sizeChoice = size;
-
     if (m_older) {
-        delete size;
-        buildOlder(nullptr, details);
+        buildOlder(details);
     } else if (m_small) {
         setFixedHeight(80);
         auto* col = new QVBoxLayout(this);
@@ -365,7 +353,7 @@ void PaginationWidgetV2::build() {
         auto* row = new QHBoxLayout;
         auto* label = new CustomText(QStringLiteral("Limit: "));
         row->addWidget(label);
-        row->addWidget(size);
+        row->addWidget(makeSizeChoice());
         row->addStretch(1);
         m_buttons = pageButtons(true);
         row->addWidget(m_buttons);
@@ -374,7 +362,7 @@ void PaginationWidgetV2::build() {
         setFixedHeight(45);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(10, 0, 10, 0);
-        row->addWidget(size, 0, Qt::AlignVCenter);
+        row->addWidget(makeSizeChoice(), 0, Qt::AlignVCenter);
         row->addStretch(1);
         row->addWidget(details, 0, Qt::AlignVCenter);
         row->addStretch(1);
@@ -384,16 +372,26 @@ void PaginationWidgetV2::build() {
     m_built = true;
 }
 
-void PaginationWidgetV2::buildOlder(QWidget*, QWidget* details) {
-    // The older look: the compact drop-down, 80 wide on small windows, else 120, after its label.
-    auto* size = new CustomDropDownListMobile(QString(), dropDownItems(pageSizeChoices()),
-                                              [this](const QString& v, FocusNode*) {
-                                                  QTimer::singleShot(0, this, [this, choice = v] { choosePageSize(choice); });
-                                              },
-                                              {.initialvalue = shownLimit(m_figures.limit), .vPadding = 2});
+// The page-size choice. The owner rebuilds this pager with the figures of its answer, possibly at
+// once: the choice goes out after the drop-down's own signal has returned, so the drop-down is never
+// deleted inside it. The older look has the compact drop-down, 80 wide on small windows, else 120.
+QWidget* PaginationWidgetV2::makeSizeChoice() {
+    DropDownChanged choose = [this](const QString& v, FocusNode*) {
+        QTimer::singleShot(0, this, [this, choice = v] { choosePageSize(choice); });
+    };
+    const DropDownOptions options{.initialvalue = shownLimit(m_figures.limit), .vPadding = 2};
+    CustomDropDownList* size =
+        m_older ? new CustomDropDownListMobile(QString(), dropDownItems(pageSizeChoices()), std::move(choose), options)
+                : new CustomDropDownList(QString(), dropDownItems(pageSizeChoices()), std::move(choose), options);
     size->setObjectName(QStringLiteral("pageSize"));
-    size->setFixedWidth(m_small ? 80 : 120);
+    size->setFixedWidth(m_small ? 80 : m_older ? 120 : 70);
     m_sizeChoice = size;
+    return size;
+}
+
+void PaginationWidgetV2::buildOlder(QWidget* details) {
+    // The older look: the compact drop-down after its label.
+    QWidget* size = makeSizeChoice();
     if (m_small) {
         setFixedHeight(80);
         auto* col = new QVBoxLayout(this);

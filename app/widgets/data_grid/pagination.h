@@ -83,7 +83,8 @@ protected:
 
 private:
     void build();
-    void buildOlder(QWidget* sizeChoice, QWidget* details);
+    void buildOlder(QWidget* details);
+    QWidget* makeSizeChoice();
     int limitNumber() const;
     QWidget* pageButtons(bool small);
 

@@ -11,6 +11,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/session_helpers.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,13 +25,6 @@
 namespace kemora {
 
 namespace {
-
-void clearLayout(QVBoxLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
-        delete item;
-    }
-}
 
 // Number fields take digits and points only.
 InputFormatter digitsAndPoints() {
@@ -180,7 +174,7 @@ PdfExportView::PdfExportView(PdfExportController* controller, std::function<void
 }
 
 void PdfExportView::fillTemplates() {
-    clearLayout(m_templates);
+    deleteLayoutRowsLater(m_templates);
     const QList<PlutoExportTemplateModel> list = m_c->getTemplateList();
     if (list.isEmpty()) return;
     QList<DropDownItem> items;
@@ -213,7 +207,7 @@ void PdfExportView::fillTemplates() {
 }
 
 void PdfExportView::fillColumns() {
-    clearLayout(m_columns);
+    deleteLayoutRowsLater(m_columns);
     for (const QString& title : m_c->allColumns()) {
         QCheckBox* box = columnCheck(title, nullptr);
         connect(box, &QCheckBox::toggled, this, [this, title](bool on) { m_c->toggleColumn(title, on); });
@@ -232,7 +226,7 @@ void PdfExportView::showTicks() {
 }
 
 void PdfExportView::fillCustomColumns() {
-    clearLayout(m_customColumns);
+    deleteLayoutRowsLater(m_customColumns);
     const QStringList names = m_c->customColumns();
     for (qsizetype i = 0; i < names.size(); ++i) {
         auto* row = new QWidget;

@@ -21,6 +21,7 @@
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -52,10 +53,7 @@ QWidget* locationChips(RxList<MultiSelectItem>* locations) {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     auto fill = [row, locations] {
-        while (QLayoutItem* item = row->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(row);
         for (const MultiSelectItem& l : locations->value()) {
             auto* chip = new CustomText(l.key.toString(), {.size = 12, .weight = 500});
             chip->setStyleSheet(QStringLiteral("padding:3px 8px;border-radius:10px;background:rgba(59,130,246,40);"));

@@ -15,6 +15,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/swap_body.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -125,10 +126,7 @@ QWidget* profileContent(LedgerController* c) {
     QPointer<QWidget> host(box);
     auto fill = [self, host, grid] {
         if (!self || !host) return;
-        while (QLayoutItem* item = grid->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(grid);
         const AccountModel a = self->accountModel.value();
         auto* who = new QVBoxLayout;
         who->addWidget(new CustomText(orEmpty(a.name), {.size = 18, .weight = 600}));

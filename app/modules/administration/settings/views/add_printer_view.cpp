@@ -4,6 +4,7 @@
 #include "app/modules/administration/settings/controllers/add_printer_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/filled_button.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -150,10 +151,7 @@ void AddPrinterView::redrawState() {
 }
 
 void AddPrinterView::redrawDevices() {
-    while (QLayoutItem* item = m_devices->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
-        delete item;
-    }
+    deleteLayoutRowsLater(m_devices);
     const QList<BluetoothPrinter> devices = m_controller->devices.value();
     m_empty->setVisible(devices.isEmpty() && m_controller->printerType.value() != TransportType::network);
     const QColor primary = ThemeHelper::primaryColor();

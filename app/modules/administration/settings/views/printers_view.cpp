@@ -10,6 +10,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -115,10 +116,7 @@ QWidget* printersLayout(bool small) {
     scroll->setWidget(content);
     scaffold.body->addWidget(scroll);
     auto fill = [c, rows, small] {
-        while (QLayoutItem* item = rows->takeAt(0)) {
-            if (QWidget* w = item->widget()) w->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(rows);
         SessionState* s = SessionState::current();
         if (s)
             for (int i = 0; i < s->printers.size(); ++i) rows->addWidget(printerRow(c, i, s->printers.at(i), small));

@@ -12,6 +12,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,10 +31,7 @@ void openAddDialog(BrandsController* c) { showBrandDialog(c, QStringLiteral("Add
 
 // The tiles, rebuilt whenever the list changes.
 void fillTiles(QVBoxLayout* tiles, QWidget* host, BrandsController* c) {
-    while (QLayoutItem* item = tiles->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
-        delete item;
-    }
+    deleteLayoutRowsLater(tiles);
     for (qsizetype i = 0; i < c->brands.size(); ++i) {
         auto* tile = new QWidget(host);
         tile->setObjectName(QStringLiteral("brandTile"));

@@ -294,16 +294,7 @@ ProductDetailLayout::ProductDetailLayout(Kind kind, QWidget* parent) : QWidget(p
 }
 
 void ProductDetailLayout::rebuild() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
-    auto* page = new QWidget;
-    m_content = page;
-    m_body->addWidget(page);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    QVBoxLayout* column = freshPage(m_body, m_content, 10);
     const bool small = m_kind == Kind::small;
     QPointer<ProductDetailController> c(m_c);
     const ProductModel& p = m_c->product.value();

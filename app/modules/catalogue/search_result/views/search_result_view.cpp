@@ -9,6 +9,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/scrolling_column.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -31,10 +32,7 @@ QWidget* cardFor(const LedgerAioItemModel& m, bool small) {
 }
 
 void fillCards(QVBoxLayout* cards, const SearchResultController* c, bool small) {
-    while (QLayoutItem* item = cards->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
-        delete item;
-    }
+    deleteLayoutRowsLater(cards);
     for (const LedgerAioItemModel& m : c->results.value()) cards->addWidget(cardFor(m, small));
     cards->addSpacing(small ? 50 : 70);
     cards->addStretch(1);

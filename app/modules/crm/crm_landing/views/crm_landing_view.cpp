@@ -18,6 +18,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -257,10 +258,7 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
     s.body->addWidget(body, 1);
     const auto fill = [controller, entries, menu, stack, bar, small] {
         if (!controller) return;
-        while (QLayoutItem* item = entries->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(entries);
         const int current = controller->selectedSection.value();
         for (int i = 0; i < 5; ++i) {
             auto* b = new SectionButton(QString::fromLatin1(small ? kSections[i].smallTitle : kSections[i].title), kSections[i].icon,

@@ -153,17 +153,7 @@ PosView::PosView(QWidget* parent) : QWidget(parent) {
     setObjectName("posView");
     auto* c = Registry::instance().find<PosController>();
     askBeforeLeaving(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto build = [c, layout] {
-        while (QLayoutItem* item = layout->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
-        layout->addWidget(new PermissionCheckerView(getPermissions(c->isEditMode.value()), new PosLargeScreenView(c), true));
-    };
-    c->isEditMode.subscribe(this, build);
-    build();
+    gateByEditMode(this, c->isEditMode, getPermissions, [c] { return new PosLargeScreenView(c); });
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,13 +30,6 @@ namespace {
 
 constexpr int kOptTableWidth = 150;  // the box of a table of 2, 3 or 4 chairs
 constexpr int kOptTableGap = 20;
-
-void optClearBox(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
-}
 
 TablesController* optTables() {
     Registry& r = Registry::instance();
@@ -121,7 +115,7 @@ void TableView::resizeEvent(QResizeEvent* event) {
 }
 
 void TableView::rebuild() {
-    optClearBox(m_groups);
+    deleteLayoutRowsLater(m_groups);
     m_columns = columnsForWidth();
     TablesController* tables = optTables();
     const QList<TableGroupTables> groups = tables->tablesByGroup.value();
@@ -247,7 +241,7 @@ void OrderOptionsView::selectTab(int index) {
                                                   .arg(line, sides, optGrey()));
         m_tabs[i]->setProperty("selected", i == index);
     }
-    optClearBox(m_page);
+    deleteLayoutRowsLater(m_page);
     QWidget* page = index == 0   ? static_cast<QWidget*>(new TableView(m_c))
                     : index == 1 ? (m_customerView ? m_customerView() : optCustomerPanel(m_c))
                                  : static_cast<QWidget*>(new StaffView(m_c));

@@ -13,6 +13,7 @@
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -49,13 +50,6 @@ QPushButton* payTapButton(const QString& text, const char* name, std::function<v
 
 QString payStyleFor(const char* background) {
     return QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; font-weight: 600; }").arg(QLatin1String(background));
-}
-
-void payClearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
 }
 
 void payClose() {
@@ -459,7 +453,7 @@ QWidget* paymentLinesPanel(PosV2Controller* c) {
     col->addLayout(list);
     col->addStretch(1);
     auto rebuild = [c, list] {
-        payClearLayout(list);
+        deleteLayoutRowsLater(list);
         for (int i = 0; i < c->paymentLines.size(); ++i) {
             const TransactionModel& p = c->paymentLines.at(i);
             auto* row = new QWidget;
@@ -492,7 +486,7 @@ QWidget* paymentAccountsSection(PosV2Controller* c) {
     scroll->setWidget(inner);
     AccountsController* accounts = Registry::instance().findIfRegistered<AccountsController>();
     auto rebuild = [c, col, accounts] {
-        payClearLayout(col);
+        deleteLayoutRowsLater(col);
         auto add = [c, col](const QString& id, const QString& name, const QString& icon) {
             auto* b = payTapButton(icon + QStringLiteral("  ") + name, "paymentChoice",
                                 [c, id, name](bool longPress) { c->addPaymentLineHandler(id, name, !longPress); });
@@ -597,7 +591,7 @@ PaymentViewV2::PaymentViewV2(PosV2Controller* controller, QWidget* parent) : QWi
 }
 
 void PaymentViewV2::rebuild() {
-    payClearLayout(m_body->layout());
+    deleteLayoutRowsLater(m_body->layout());
     PosV2Controller* c = m_c;
     const int index = m_c->paymentViewIndex.value();
     QWidget* view = index == 3   ? static_cast<QWidget*>(new OrderMode(c))

@@ -21,6 +21,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -36,13 +37,6 @@
 namespace kemora::pos_v2 {
 
 namespace {
-
-void v2ClearBox(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
-}
 
 struct V2QuantityInput : QObject {
     TextController text;
@@ -188,7 +182,7 @@ PosV2View::PosV2View(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [c, layout] {
-        v2ClearBox(layout);
+        deleteLayoutRowsLater(layout);
         const QString permission = PosV2Controller::getPermissions(c->isEditingSale.value(), c->isOrderMode.value(), c->isEditingOrder.value());
         // The settings' layout: 2 and 3 are the touch layouts, any other number shows layout 1.
         QWidget* shown = nullptr;
@@ -404,7 +398,7 @@ PosLayout1MobileView::PosLayout1MobileView(PosV2Controller* c, QWidget* parent) 
     resultList->setContentsMargins(0, 0, 0, 0);
     root->addWidget(results);
     auto showResults = [c, results, resultList] {
-        v2ClearBox(resultList);
+        deleteLayoutRowsLater(resultList);
         const bool searching = !c->productSearchController.text.value().trimmed().isEmpty();
         results->setVisible(searching && !c->products.isEmpty());
         if (!searching) return;

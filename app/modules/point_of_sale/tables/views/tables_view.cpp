@@ -16,6 +16,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -204,10 +205,7 @@ QWidget* groupBar(TablesController* c) {
     column->setContentsMargins(0, 0, 0, 0);
     QPointer<TablesController> controller(c);
     auto rebuild = [holder, column, controller] {
-        while (QLayoutItem* item = column->takeAt(0)) {
-            if (QWidget* w = item->widget()) w->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(column);
         if (!controller) return;
         const bool light = getThemeStatus();
         auto* bar = new SegmentedControlWithActions(

@@ -18,6 +18,7 @@
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -217,7 +218,7 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
 }
 
 void AddExpensePurchaseLargescreenView::rebuildRows() {
-    purchases_kit::clearLayout(m_rows);
+    deleteLayoutRowsLater(m_rows);
     m_rows->addWidget(lineTableHeader("expenseTableHeader", {{"Sn", 1},
                                                                            {"SKU", 2},
                                                                            {"Item", 4},
@@ -315,7 +316,7 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
 }
 
 void AddExpensePurchaseMobileView::rebuildTiles() {
-    purchases_kit::clearLayout(m_tiles);
+    deleteLayoutRowsLater(m_tiles);
     const QString symbol = purchases_kit::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const ExpenseItemLine& line = m_c->cartItems.at(i);

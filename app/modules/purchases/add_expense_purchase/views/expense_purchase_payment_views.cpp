@@ -13,6 +13,7 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -354,7 +355,7 @@ QWidget* ExpPurchasePaymentView::multiPay() {
     optionsLayout->setContentsMargins(4, 4, 4, 4);
     options->setWidget(optionsHost);
     auto rebuildOptions = [this, optionsLayout] {
-        purchases_kit::clearLayout(optionsLayout);
+        deleteLayoutRowsLater(optionsLayout);
         auto option = [this](const QString& title, const QString& icon, const QString& accountId) {
             auto* b = new QPushButton(icon + QStringLiteral("  ") + title);
             b->setObjectName(QStringLiteral("paymentOption_") + title);
@@ -399,7 +400,7 @@ QWidget* ExpPurchasePaymentView::multiPay() {
 }
 
 void ExpPurchasePaymentView::rebuildLines(QVBoxLayout* list) {
-    purchases_kit::clearLayout(list);
+    deleteLayoutRowsLater(list);
     list->addWidget(new QLabel(QStringLiteral("<b>Payment Lines</b>")));
     for (int i = 0; i < m_c->paymentLines.size(); ++i) {
         const TransactionModel& t = m_c->paymentLines.at(i);

@@ -20,6 +20,7 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -164,7 +165,7 @@ QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index
 }
 
 void AddExpensePurchaseReturnLargescreenView::rebuildRows() {
-    purchases_kit::clearLayout(m_rows);
+    deleteLayoutRowsLater(m_rows);
     m_rows->addWidget(lineTableHeader(
         "expenseReturnTableHeader",
         {{"Sn", 1}, {"SKU", 2}, {"Item", 4}, {"Qty", 2}, {"Unit Cost (Before Tax)", 2}, {"Line Total", 2}, {"⋮", 2}}));
@@ -212,7 +213,7 @@ AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(QWidget* 
 }
 
 void AddExpensePurchaseReturnMobileView::rebuildTiles() {
-    purchases_kit::clearLayout(m_tiles);
+    deleteLayoutRowsLater(m_tiles);
     const QString symbol = purchases_kit::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const purchase_model::ItemLine& line = m_c->cartItems.at(i);

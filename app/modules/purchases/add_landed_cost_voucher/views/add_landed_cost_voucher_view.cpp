@@ -15,6 +15,7 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -336,7 +337,7 @@ void AddLandedCostVoucherLargeView::redraw() {
     const LandedCostVoucherModel& v = m_c->voucher.value();
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
-    purchases_kit::clearLayout(m_purchases);
+    deleteLayoutRowsLater(m_purchases);
     tableHead(m_purchases, {{"S/n", 1}, {"Voucher Type", 2}, {"Voucher No.", 2}, {"Supplier", 3}, {"Total Amount", 2}, {"⋮", 1}});
     for (int i = 0; i < v.voucherLines.size(); ++i) {
         const auto& line = v.voucherLines.at(i);
@@ -353,7 +354,7 @@ void AddLandedCostVoucherLargeView::redraw() {
     m_purchaseTotal->setText(QStringLiteral("Total Volue: ") + shortDecimals(m_c->totalPurchaseAmount()) + QStringLiteral(" From ") +
                              QString::number(v.voucherLines.size()) + QStringLiteral(" Vouchers"));
 
-    purchases_kit::clearLayout(m_items);
+    deleteLayoutRowsLater(m_items);
     tableHead(m_items, {{"S/n", 1}, {"SKU", 2}, {"Item", 4}, {"Quantity", 1}, {"Unit Cost\nExc", 2}, {"Applicable\nCharges / Unit", 2},
                         {"Landing\nCost / Unit", 2}});
     const bool manual = v.amountDistributionMethod.value_or(QString()) == QLatin1String("Manual");
@@ -383,7 +384,7 @@ void AddLandedCostVoucherLargeView::redraw() {
     m_itemTotal->setText(QStringLiteral("Total Items: ") + shortDecimals(m_c->totalItemQty()) + QStringLiteral(" From ") +
                          QString::number(v.itemLines.size()) + QStringLiteral(" Items"));
 
-    purchases_kit::clearLayout(m_charges);
+    deleteLayoutRowsLater(m_charges);
     tableHead(m_charges, {{"S/n", 1}, {"Cr", 3}, {"Dr", 3}, {"Amount", 1}, {"Narration", 3}, {"⋮", 1}});
     for (int i = 0; i < v.sundryLines.size(); ++i) {
         const auto& line = v.sundryLines.at(i);

@@ -21,6 +21,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -250,7 +251,7 @@ QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
 }
 
 void AddPurchaseLargescreenView::rebuildRows() {
-    clearLayout(m_rows);
+    deleteLayoutRowsLater(m_rows);
     const bool mrp = !m_c->isMrpDisabled();
     m_rows->addWidget(lineTableHeader("purchaseTableHeader", pricedLineColumns(mrp, mrp ? 1 : 2)));
     const int n = static_cast<int>(m_c->productLines.size());
@@ -309,7 +310,7 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(QWidget* parent)
 }
 
 void AddPurchaseMobileV2View::rebuildTiles() {
-    clearLayout(m_tiles);
+    deleteLayoutRowsLater(m_tiles);
     const QString symbol = formCurrencySymbol();
     for (int i = 0; i < m_c->productLines.size(); ++i) {
         const PurchaseLine& line = m_c->productLines.at(i);

@@ -18,6 +18,7 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QDate>
@@ -217,7 +218,7 @@ QWidget* AddPurchasePaymentAccountsSections::buildPaymentOption(const QString& t
 }
 
 void AddPurchasePaymentAccountsSections::rebuild() {
-    clearLayout(m_list);
+    deleteLayoutRowsLater(m_list);
     auto divider = [] {
         auto* f = new QFrame;
         f->setFrameShape(QFrame::HLine);
@@ -527,7 +528,7 @@ AddPurchasePaymentView::AddPurchasePaymentView(QWidget* parent)
 }
 
 void AddPurchasePaymentView::showTab() {
-    clearLayout(m_body);
+    deleteLayoutRowsLater(m_body);
     switch (m_c->paymentTabIndex.value()) {
     case 1: m_body->addWidget(AddPurchaseMultiPayView(m_c)); break;
     case 2: m_body->addWidget(AddPurchaseExtraView(m_c)); break;

@@ -20,6 +20,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -178,7 +179,7 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
 }
 
 void AddPurchaseReturnLargescreenView::rebuildRows() {
-    purchases_kit::clearLayout(m_rows);
+    deleteLayoutRowsLater(m_rows);
     m_rows->addWidget(lineTableHeader("returnTableHeader", purchases_kit::pricedLineColumns(!m_c->isMrpDisabled(), 1)));
     const int n = static_cast<int>(m_c->cartItems.size());
     for (int i = 0; i < n; ++i) m_rows->addWidget(buildRow(false, i));
@@ -230,7 +231,7 @@ AddPurchaseReturnMobileView::AddPurchaseReturnMobileView(QWidget* parent)
 }
 
 void AddPurchaseReturnMobileView::rebuildTiles() {
-    purchases_kit::clearLayout(m_tiles);
+    deleteLayoutRowsLater(m_tiles);
     const QString symbol = purchases_kit::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const purchase_model::ItemLine& line = m_c->cartItems.at(i);

@@ -14,6 +14,7 @@
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,10 +56,7 @@ QWidget* projectTable(AddExpenseController* controller) {
     linesColumn->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(lines, 1, 0, 1, 4);
     auto redraw = [c, linesColumn] {
-        while (QLayoutItem* item = linesColumn->takeAt(0)) {
-            if (QWidget* w = item->widget()) w->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(linesColumn);
         if (!c) return;
         for (int i = 0; i < c->projectLines.size(); ++i) {
             const transaction_model::ProjectLine& line = c->projectLines.at(i);

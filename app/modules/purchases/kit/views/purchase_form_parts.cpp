@@ -16,6 +16,7 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -44,13 +45,6 @@ QString decimalFigureText(double value) {
     return text;
 }
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
-}
-
 void focusNextControl(QWidget* from) {
     for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
@@ -67,7 +61,7 @@ void gatedFormPage(QWidget* page, PurchaseLineForm* form, const std::function<QS
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [form, layout, permissions, large, small] {
-        clearLayout(layout);
+        deleteLayoutRowsLater(layout);
         auto* sizes = new ResponsiveWidget(large, nullptr, small);
         layout->addWidget(new PermissionCheckerView(permissions(form->isEdit.value()), sizes, true));
     };
@@ -596,7 +590,7 @@ QWidget* sheetButtons(const std::function<void()>& save, bool sized) {
 
 void fillPaymentTable(QGridLayout* table, QObject* context, const QList<TransactionModel>& lines,
                       const PaymentTableLook& look, const std::function<void(int)>& onRemove) {
-    clearLayout(table);
+    deleteLayoutRowsLater(table);
     const QStringList heads{"S/n", "Account", "Amount", look.removeHead};
     for (int col = 0; col < heads.size(); ++col) {
         auto* h = new QLabel(heads[col]);

@@ -40,8 +40,6 @@ namespace kemora::purchases_kit {
 QString formCurrencySymbol();
 // A figure as a decimal that keeps at least one place and drops trailing zeros: 250 reads "250.0".
 QString decimalFigureText(double value);
-// Takes every item out of the layout; its widgets go at the next turn of the event loop.
-void clearLayout(QLayout* layout);
 // Moves the focus to the next control in the chain that takes the keyboard focus.
 void focusNextControl(QWidget* from);
 

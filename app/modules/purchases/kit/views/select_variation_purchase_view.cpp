@@ -6,6 +6,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -70,7 +71,7 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(PurchaseBatchEntry* ent
 }
 
 void SelectVariationPurchaseView::rebuild() {
-    clearLayout(m_grid);
+    deleteLayoutRowsLater(m_grid);
     const int n = PurchaseBatchEntry::valueCount(m_product);
     const QList<VariationModel> types = m_product.variations.value_or(QList<VariationModel>{});
     QStringList heads;

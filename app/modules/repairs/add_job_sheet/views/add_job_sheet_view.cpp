@@ -32,6 +32,7 @@
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/helpers/theme_helper.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -646,10 +647,7 @@ void showRepairSuggestion(Ctl* controller, const QString& kind, QWidget* context
             auto* rowsColumn = new QVBoxLayout(rows);
             rowsColumn->setContentsMargins(0, 0, 0, 0);
             const auto paint = [c, kind, shown, rowsColumn] {
-                while (QLayoutItem* item = rowsColumn->takeAt(0)) {
-                    if (item->widget()) item->widget()->deleteLater();
-                    delete item;
-                }
+                deleteLayoutRowsLater(rowsColumn);
                 for (const RepairSuggestionModel& s : *shown) {
                     const QString title = s.title.value_or(QString());
                     auto* line = new QWidget;

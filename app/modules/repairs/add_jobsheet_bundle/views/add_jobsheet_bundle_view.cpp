@@ -18,6 +18,7 @@
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -71,10 +72,7 @@ public:
         redraw();
     }
     void redraw() {
-        while (QLayoutItem* item = m_grid->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(m_grid);
         if (!m_c) return;
         const auto& settings = m_c->repairFormSettings.value();
         const bool condition = settings.showProductCondition.value_or(false), servicer = settings.showServicer.value_or(false);

@@ -24,6 +24,7 @@
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -84,10 +85,7 @@ QWidget* gridAndPager(RepairReportsController* controller, QWidget* parent) {
     slot->setContentsMargins(0, 0, 0, 0);
     const auto rebuildPager = [c, slot] {
         if (!c || c->isLoading.value()) return;
-        while (QLayoutItem* item = slot->takeAt(0)) {
-            if (QWidget* w = item->widget()) w->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(slot);
         auto* pager = new PaginationWidget(
             {.from = c->from.value(), .to = c->to.value(), .totalDocs = c->totalDocs.value(), .pageNo = c->pageNo.value(),
              .limit = QString::number(c->limit.value()), .totalPages = c->totalPages.value()},

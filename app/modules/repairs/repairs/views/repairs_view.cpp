@@ -29,6 +29,7 @@
 #include "app/widgets/side_menu.h"
 #include "app/widgets/swap_body.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QButtonGroup>
 #include <cmath>
@@ -678,10 +679,7 @@ QWidget* landing(RepairsController* c, bool small) {
         if (!c) return;
         const int current = shownIndex(c->landingTabIndex.value());
         if (pageOf.contains(current)) stack->setCurrentIndex(pageOf.value(current));
-        while (QLayoutItem* item = menuBox->takeAt(0)) {
-            if (QWidget* w = item->widget()) w->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(menuBox);
         QList<QWidget*> items;
         for (const Entry& e : entries) {
             auto tap = [guard, e] {

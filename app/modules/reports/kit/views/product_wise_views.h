@@ -13,6 +13,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -34,10 +35,7 @@ QWidget* reportBody(C* c, std::function<QWidget*(C*)> allProducts) {
     layout->setContentsMargins(0, 0, 0, 0);
     const auto rebuild = [self, layout, allProducts] {
         if (!self) return;
-        while (QLayoutItem* item = layout->takeAt(0)) {
-            if (QWidget* w = item->widget()) w->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(layout);
         if (self->isLoading()) {
             auto* loading = new CustomLoading;
             loading->setObjectName(QStringLiteral("reportLoading"));

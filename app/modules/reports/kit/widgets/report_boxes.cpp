@@ -7,6 +7,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/scroll_end_button.h"
 #include "app/widgets/swap_body.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -244,10 +245,7 @@ QVBoxLayout* addReportBodyHost(QVBoxLayout* outer) {
 }
 
 bool restartReportBody(QVBoxLayout* body, bool loading, const QString& loadingName) {
-    while (QLayoutItem* item = body->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
-        delete item;
-    }
+    deleteLayoutRowsLater(body);
     if (!loading) return false;
     auto* spinner = new CustomLoading;
     spinner->setObjectName(loadingName);

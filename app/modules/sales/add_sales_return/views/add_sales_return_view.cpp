@@ -72,19 +72,10 @@ AddSalesReturnView::AddSalesReturnView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddSalesReturnView"));
     auto* c = Registry::instance().find<AddSalesReturnController>();
     askBeforeLeaving(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto build = [c, layout] {
-        while (QLayoutItem* item = layout->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
-        auto* layouts = new ResponsiveWidget([c] { return new AddSaleReturnLargescreenViewView(c); }, nullptr,
-                                             [c] { return new AddSaleReturnMobileViewView(c); });
-        layout->addWidget(new PermissionCheckerView(AddSalesReturnController::getPermissions(c->isEdit.value()), layouts, true));
-    };
-    c->isEdit.subscribe(this, build);
-    build();
+    gateByEditMode(this, c->isEdit, &AddSalesReturnController::getPermissions, [c] {
+        return new ResponsiveWidget([c] { return new AddSaleReturnLargescreenViewView(c); }, nullptr,
+                                    [c] { return new AddSaleReturnMobileViewView(c); });
+    });
 }
 
 void openReturnNoteDialog(AddSalesReturnController* controller) {

@@ -18,6 +18,7 @@
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -243,10 +244,7 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     messageColumn->setSpacing(6);
     column->addWidget(messages);
     const auto fillMessages = [c, messages, messageColumn] {
-        while (QLayoutItem* item = messageColumn->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(messageColumn);
         for (const QString& line : c->errorMessages.value()) {
             auto* tile = new QLabel(QStringLiteral("⚠  ") + line);
             tile->setObjectName(QStringLiteral("importMessage"));

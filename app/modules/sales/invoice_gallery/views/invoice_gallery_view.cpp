@@ -12,6 +12,7 @@
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/swap_body.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -428,10 +429,7 @@ private:
     void fillRows() {
         if (!m_controller) return;
         for (int i = 0; i < m_tabs.size(); ++i) m_tabs.at(i)->setSelected(i == m_controller->voucherTab.value());
-        while (QLayoutItem* item = m_rows->takeAt(0)) {
-            if (QWidget* w = item->widget()) w->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(m_rows);
         const QList<GalleryPickerRow> rows = m_controller->pickerRows();
         for (int i = 0; i < rows.size(); ++i) {
             auto* row = new QPushButton;

@@ -3,6 +3,7 @@
 #include "app/modules/sales/kit/widgets/detail_tables.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QScrollArea>
 #include <QShortcut>
@@ -48,7 +49,7 @@ void DetailFrame::keepFocus() {
 
 QVBoxLayout* DetailFrame::begin(QLayout* bar, bool loading, const QString& failure, const std::function<void()>& fillBar) {
     m_hadFocus = m_layout->hasFocus() || (m_content && m_content->isAncestorOf(m_layout->focusWidget()));
-    m_column = detailFreshPage(m_body, m_content, m_options.large ? 10 : 8);
+    m_column = freshPage(m_body, m_content, m_options.large ? 10 : 8);
     m_inner = nullptr;
     m_flow = nullptr;
     if (!loading && !failure.isEmpty()) {

@@ -13,7 +13,6 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/widget_style.h"
 
@@ -131,20 +130,6 @@ IconKind detailSheetIcon(const QString& label) {
     if (label == QLatin1String("Purchase Return") || label == QLatin1String("Sale Return")) return IconKind::swap;
     if (label == QLatin1String("Share PDF")) return IconKind::chat;
     return IconKind::document;
-}
-
-QVBoxLayout* detailFreshPage(QVBoxLayout* body, QPointer<QWidget>& content, int spacing) {
-    if (QWidget* old = content) {
-        body->removeWidget(old);
-        retireWidget(old);
-    }
-    auto* page = new QWidget;
-    content = page;
-    body->addWidget(page);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
 }
 
 QScrollArea* detailScroller(QWidget* inner) {

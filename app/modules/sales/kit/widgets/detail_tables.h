@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QPair>
-#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -70,11 +69,6 @@ QWidget* detailSheetTile(const QString& label, IconKind icon, std::function<void
 // The icon of an action sheet entry, by its label; printing and what has no icon of its own show
 // the document.
 IconKind detailSheetIcon(const QString& label);
-
-// Swaps the page shown in `body` for a fresh one (the old one retired) and returns the new page's
-// column, without margins and with `spacing` between its rows: the screens rebuild this way
-// whenever their record or its loading changes.
-QVBoxLayout* detailFreshPage(QVBoxLayout* body, QPointer<QWidget>& content, int spacing);
 
 // What a detail screen shows in place of a record it could not load ("detailNotFound"): `text`,
 // centred. No record is made up for it.

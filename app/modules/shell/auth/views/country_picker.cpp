@@ -8,18 +8,36 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace kemora::auth {
 
-void openCountryPicker(AuthController* controller) {
+namespace {
+
+// The sign-in pages' choosers: one card in a bottom sheet the user may dismiss. `fill` lays the card
+// out, given the controller guarded: a choice may come after the controller has gone.
+void openAuthSheet(AuthController* controller, const QString& name,
+                   std::function<void(QWidget* card, QVBoxLayout* layout, const QPointer<AuthController>& c)> fill) {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
     QPointer<AuthController> c(controller);
     auto sheet = nav->showDialog(
-        [c] {
+        [c, name, fill = std::move(fill)] {
             QVBoxLayout* layout = nullptr;
             QWidget* card = dialogCard(0, &layout);
-            card->setObjectName(QStringLiteral("countryPicker"));
+            card->setObjectName(name);
+            fill(card, layout, c);
+            return card;
+        },
+        {.dismissible = true, .bottomSheet = true});
+    Q_UNUSED(sheet);
+}
+
+}  // namespace
+
+void openCountryPicker(AuthController* controller) {
+    openAuthSheet(controller, QStringLiteral("countryPicker"),
+        [](QWidget* card, QVBoxLayout* layout, const QPointer<AuthController>& c) {
             card->setMinimumHeight(150);
             card->setMaximumHeight(500);
             layout->addWidget(authText(QStringLiteral("Select Country"), 16, 600));
@@ -43,10 +61,7 @@ void openCountryPicker(AuthController* controller) {
                 Navigator::instance()->back();
             });
             layout->addWidget(list, 1);
-            return card;
-        },
-        {.dismissible = true, .bottomSheet = true});
-    Q_UNUSED(sheet);
+        });
 }
 
 const QList<PlatformChoice>& platformChoices() {
@@ -58,14 +73,8 @@ const QList<PlatformChoice>& platformChoices() {
 }
 
 void openPlatformChooser(AuthController* controller) {
-    Navigator* nav = Navigator::instance();
-    if (!nav) return;
-    QPointer<AuthController> c(controller);
-    auto sheet = nav->showDialog(
-        [c] {
-            QVBoxLayout* layout = nullptr;
-            QWidget* card = dialogCard(0, &layout);
-            card->setObjectName(QStringLiteral("platformChooser"));
+    openAuthSheet(controller, QStringLiteral("platformChooser"),
+        [](QWidget*, QVBoxLayout* layout, const QPointer<AuthController>& c) {
             layout->addWidget(authText(QStringLiteral("Choose Your Platform"), 17, 600, Qt::AlignCenter));
             layout->addWidget(authText(QStringLiteral("Click on any of the apps below to continue to login"), 12, 400,
                                        Qt::AlignCenter));
@@ -83,10 +92,7 @@ void openPlatformChooser(AuthController* controller) {
                 t->addWidget(authText(choice.subtitle, 12, 400, Qt::AlignLeft, QColor(0x80, 0x80, 0x88)));
                 layout->addWidget(tile);
             }
-            return card;
-        },
-        {.dismissible = true, .bottomSheet = true});
-    Q_UNUSED(sheet);
+        });
 }
 
 }  // namespace kemora::auth

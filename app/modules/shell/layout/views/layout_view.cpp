@@ -18,6 +18,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/shell_host.h"
 #include "app/widgets/top_bars.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -320,10 +321,7 @@ void LayoutView::refreshSyncPanel() {
     if (!state || !m_syncLines) return;
     const StartupControllerModel& model = state->startupControllerModel.value();
     QLayout* lines = m_syncLines->layout();
-    while (QLayoutItem* item = lines->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    deleteLayoutRowsLater(lines);
     lines->setContentsMargins(15, 15, 15, 15);
     for (const auto& line : model.itemLines) {
         if (line.status == QLatin1String("completed")) continue;

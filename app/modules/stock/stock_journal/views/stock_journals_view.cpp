@@ -22,6 +22,7 @@
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -211,10 +212,7 @@ PrintChallanView::PrintChallanView(StockJournalsController* controller, QString 
 
 void PrintChallanView::showPreview() {
     QLayout* layout = m_preview->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    deleteLayoutRowsLater(layout);
     if (m_c->selectedPrintTypes.isEmpty()) {
         auto* none = new QLabel(QStringLiteral("Please select any challan type"));
         none->setObjectName(QStringLiteral("challanNone"));

@@ -25,6 +25,7 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -161,10 +162,7 @@ QWidget* transferSmallView() {
     QPointer<StockTransferController> self(c);
     auto rebuild = [self, cards, cardColumn] {
         if (!self) return;
-        while (QLayoutItem* item = cardColumn->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        deleteLayoutRowsLater(cardColumn);
         for (int i = 0; i < self->stockTransfers.size(); ++i) cardColumn->addWidget(transferCard(self, i));
         cardColumn->addStretch(1);
         Q_UNUSED(cards);
