@@ -13,6 +13,8 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
+#include <unordered_map>
 
 namespace kemora {
 
@@ -22,8 +24,28 @@ SvgPicture::SvgPicture(const QString& asset, QSize size, QWidget* parent) : QWid
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+namespace {
+
+int g_svgFilesRead = 0;
+
+// The bundled files never change while the program runs, so each is parsed at its first paint and
+// its renderer serves every picture of it after (a parse per paint cost more than the drawing).
+QSvgRenderer& bundledSvg(const QString& asset) {
+    static std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> parsed;
+    std::unique_ptr<QSvgRenderer>& svg = parsed[asset];
+    if (!svg) {
+        svg = std::make_unique<QSvgRenderer>(QStringLiteral(":/") + asset);
+        ++g_svgFilesRead;
+    }
+    return *svg;
+}
+
+}  // namespace
+
+int SvgPicture::filesRead() { return g_svgFilesRead; }
+
 void SvgPicture::paintEvent(QPaintEvent*) {
-    QSvgRenderer svg(QStringLiteral(":/") + m_asset);
+    QSvgRenderer& svg = bundledSvg(m_asset);
     if (!svg.isValid()) return;
     QSizeF box = svg.defaultSize();
     box.scale(size(), Qt::KeepAspectRatio);

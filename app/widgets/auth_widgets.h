@@ -21,6 +21,8 @@ public:
     SvgPicture(const QString& asset, QSize size, QWidget* parent = nullptr);
     QString asset() const { return m_asset; }
     QSize sizeHint() const override { return m_size; }
+    // How many bundled files the pictures have parsed so far: one per asset, however often painted.
+    static int filesRead();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
