@@ -56,15 +56,6 @@ inline QRegion spinnersOf(QWidget* window) {
     return region;
 }
 
-// Whether a part of `window` is drawn by the platform rather than into its backing store: an
-// OpenGL or Qt Quick widget (a web view holds one), or a child with a native window of its own.
-inline bool composedByThePlatform(QWidget* window) {
-    for (QWidget* child : window->findChildren<QWidget*>())
-        if (child->isVisible() && (child->inherits("QOpenGLWidget") || child->inherits("QQuickWidget") || child->internalWinId()))
-            return true;
-    return false;
-}
-
 }  // namespace settled_detail
 
 // What a picture waits for. `Still`: every part of the window at rest. `AroundSpinners`: the spinners
@@ -139,17 +130,8 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000, Settle settle 
     if (deadline.hasExpired())
         qWarning("grabSettled: %s still moving after %d ms, grabbed as it stands", qPrintable(widget->objectName()), timeoutMs);
     // The picture itself drawn afresh once, as a whole: a window's backing store holds its partial
-    // repaints, and a gradient repainted in part comes out a unit off here and there. The whole window
-    // is repainted into its backing store, which draws what grab() draws without what grab() does
-    // first: send the pending move and resize events down every widget of the window, so that the
-    // hidden pages under the shown one were laid out for each picture. A window with a part the
-    // platform composes itself (OpenGL, Qt Quick) is grabbed.
-    if (settled_detail::composedByThePlatform(widget)) return widget->grab().toImage();
-    widget->repaint();
-    shown = settled_detail::shownPicture(widget);
-    // A backing store with an alpha channel over an opaque window: grab() gives the picture without one.
-    if (!shown || shown->size() != widget->size() || shown->hasAlphaChannel()) return widget->grab().toImage();
-    return shown->copy();
+    // repaints, and a gradient repainted in part comes out a unit off here and there.
+    return widget->grab().toImage();
 }
 
 // The settled picture of `w` saved as `<screenshots>/<name>.png` (the name carries the size where a
