@@ -10,11 +10,14 @@
 #include "app/widgets/responsive_widget.h"
 #include "tests/support/png_file.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/settled_paint.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QScrollArea>
@@ -138,6 +141,36 @@ QWidget* smallForm(CustomerForm* f) {
     return page;
 }
 
+// A window on a diagonal gradient, as the dashboard's banner is: a part of it repainted alone fills
+// the gradient from that part's own spans.
+class GradientGround : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient ground(QPointF(0, 0), QPointF(width(), height()));
+        ground.setColorAt(0, QColor(18, 24, 61));
+        ground.setColorAt(0.5, QColor(120, 40, 160));
+        ground.setColorAt(1, QColor(250, 180, 40));
+        p.fillRect(rect(), ground);
+    }
+};
+
+// A dot over the ground, see-through around it, that can be lit.
+class Dot : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool lit = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(lit ? QColor(255, 255, 255, 200) : QColor(255, 255, 255, 60));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(rect().adjusted(3, 3, -3, -3));
+    }
+};
+
 }  // namespace
 
 class TestWidgetScreenshot : public QObject {
@@ -238,6 +271,39 @@ private Q_SLOTS:
         QCOMPARE(settled.size(), size);
         QCOMPARE(animation.state(), QAbstractAnimation::Stopped);
         QCOMPARE(moving->text(), motion == QLatin1String("animation") ? QStringLiteral("1000") : QStringLiteral("0"));
+        QCOMPARE(settled, window.grab().toImage());
+    }
+
+    // A window whose last repaint was one part of it: its backing store holds the ground of that part
+    // filled from its own spans, which may round otherwise than the whole window's fill. The settled
+    // picture is the whole window drawn afresh, so it is the same as a grab, pixel for pixel.
+    void settledPictureIsTheWholeWindowDrawn_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("dot");
+        QTest::newRow("wide, a dot mid-window") << QSize(1366, 768) << QRect(611, 333, 17, 17);
+        QTest::newRow("narrow, a dot near the edge") << QSize(600, 900) << QRect(571, 47, 23, 23);
+    }
+    void settledPictureIsTheWholeWindowDrawn() {
+        QFETCH(QSize, size);
+        QFETCH(QRect, dot);
+        GradientGround window;
+        auto* mark = new Dot(&window);
+        mark->setGeometry(dot);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        (void)kemora::test::grabSettled(&window);
+        kemora::test::SettledPaint paints(&window);
+        mark->lit = true;
+        mark->update();
+        QVERIFY(paints.wait(5000));
+        QCOMPARE(paints.paints(), 2);  // the dot's part only: the ground under it, then the dot
+        // The fixture holds the fault: the backing store as it stands is not the window drawn afresh.
+        const QImage* asLeft = kemora::test::settled_detail::shownPicture(&window);
+        QVERIFY(asLeft);
+        QVERIFY(*asLeft != window.grab().toImage());
+        const QImage settled = kemora::test::grabSettled(&window);
+        QCOMPARE(settled.size(), size);
         QCOMPARE(settled, window.grab().toImage());
     }
 
