@@ -55,7 +55,7 @@ void ArrowFocusForm::keyPressEvent(QKeyEvent* event) {
 namespace {
 
 // The scroll of a lines area: `lines`, `below` them the adjustments, then the room at the foot.
-QScrollArea* linesScroll(const QString& scrollName, QWidget* lines, QWidget* below, int bottomMargin) {
+QScrollArea* formLinesScroll(const QString& scrollName, QWidget* lines, QWidget* below, int bottomMargin) {
     auto* scroll = new QScrollArea;
     scroll->setObjectName(scrollName);
     scroll->setWidgetResizable(true);
@@ -79,7 +79,7 @@ FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName,
     area.rows = new QVBoxLayout(area.lines);
     area.rows->setContentsMargins(0, 0, 0, 0);
     area.rows->setSpacing(2);
-    area.scroll = linesScroll(scrollName, area.lines, below, bottomMargin);
+    area.scroll = formLinesScroll(scrollName, area.lines, below, bottomMargin);
     return area;
 }
 
@@ -87,7 +87,7 @@ FormLineColumnArea formLineColumnArea(const QString& scrollName, const QString& 
     FormLineColumnArea area;
     area.lines = new LineColumn(QMargins(0, 0, 0, 0), 2);
     area.lines->setObjectName(linesName);
-    area.scroll = linesScroll(scrollName, area.lines, below, bottomMargin);
+    area.scroll = formLinesScroll(scrollName, area.lines, below, bottomMargin);
     // The body grows at its foot with the column and nothing in it moves by itself: a row added
     // below the view repaints nothing of what is on show.
     area.scroll->widget()->setAttribute(Qt::WA_StaticContents);

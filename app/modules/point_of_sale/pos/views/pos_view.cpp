@@ -30,9 +30,7 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QResizeEvent>
 #include <QShortcut>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
