@@ -1,6 +1,7 @@
 #include "app/widgets/form_pieces.h"
 
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/line_column.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -51,24 +52,45 @@ void ArrowFocusForm::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin) {
-    FormLinesArea area;
-    area.scroll = new QScrollArea;
-    area.scroll->setObjectName(scrollName);
-    area.scroll->setWidgetResizable(true);
-    area.scroll->setFrameShape(QFrame::NoFrame);
+namespace {
+
+// The scroll of a lines area: `lines`, `below` them the adjustments, then the room at the foot.
+QScrollArea* formLinesScroll(const QString& scrollName, QWidget* lines, QWidget* below, int bottomMargin) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(scrollName);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget;
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(12, 4, 12, bottomMargin);
+    bodyLayout->addWidget(lines);
+    bodyLayout->addWidget(below);
+    bodyLayout->addStretch(1);
+    scroll->setWidget(body);
+    return scroll;
+}
+
+}  // namespace
+
+FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin) {
+    FormLinesArea area;
     area.lines = new QWidget;
     area.lines->setObjectName(linesName);
     area.rows = new QVBoxLayout(area.lines);
     area.rows->setContentsMargins(0, 0, 0, 0);
     area.rows->setSpacing(2);
-    bodyLayout->addWidget(area.lines);
-    bodyLayout->addWidget(below);
-    bodyLayout->addStretch(1);
-    area.scroll->setWidget(body);
+    area.scroll = formLinesScroll(scrollName, area.lines, below, bottomMargin);
+    return area;
+}
+
+FormLineColumnArea formLineColumnArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin) {
+    FormLineColumnArea area;
+    area.lines = new LineColumn(QMargins(0, 0, 0, 0), 2);
+    area.lines->setObjectName(linesName);
+    area.scroll = formLinesScroll(scrollName, area.lines, below, bottomMargin);
+    // The body grows at its foot with the column and nothing in it moves by itself: a row added
+    // below the view repaints nothing of what is on show.
+    area.scroll->widget()->setAttribute(Qt::WA_StaticContents);
     return area;
 }
 

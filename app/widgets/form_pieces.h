@@ -15,6 +15,8 @@ class QVBoxLayout;
 
 namespace kemora {
 
+class LineColumn;
+
 // A field under its bold caption ("Title:", with an orange "*" when required; no title: a blank line).
 QWidget* titledField(const QString& title, QWidget* child, bool required = false);
 // The "←" of a form's bar: back through the navigator.
@@ -41,6 +43,13 @@ struct FormLinesArea {
     QVBoxLayout* rows = nullptr;
 };
 FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin);
+// The same lines area over a `LineColumn` (rows placed by index, 2 apart): a row added to a long
+// table is placed and painted alone, where the box lays every row out again.
+struct FormLineColumnArea {
+    QScrollArea* scroll = nullptr;
+    LineColumn* lines = nullptr;
+};
+FormLineColumnArea formLineColumnArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin);
 // The head of a lines table ("<name>"): bold wrapped titles, each with its share of the width.
 using LineColumns = QList<std::pair<QString, int>>;
 QWidget* lineTableHeader(const QString& name, const LineColumns& columns);

@@ -6,6 +6,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
@@ -25,6 +26,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QFile>
+#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -135,6 +137,45 @@ private Q_SLOTS:
     }
 
     // ---- opening ----
+
+    // A line's note (its quantity times its cost before tax) is worked out again at the form's redraw
+    // only when that line's own figures changed: a line added to a long purchase leaves the others'.
+    void aLineNoteIsWorkedOutAgainOnlyForItsOwnFigures() {
+        AddPurchaseController* c = open();
+        ProductModel tea;
+        tea.id = "p-tea";
+        tea.name = "Masala Tea 250g";
+        for (int i = 0; i < 2; ++i) c->addProductHandlerForEdit(tea, {}, 130, 120, 84, 2, 0);
+        QWidget host;
+        auto* row = new QHBoxLayout(&host);
+        QList<int> asked{0, 0};
+        QList<QLabel*> notes;
+        for (int i = 0; i < 2; ++i) {
+            const purchases_kit::LineCells cells = purchases_kit::lineCells(
+                c, row, &host, false, i,
+                {.noteOn = &c->refreshTick, .noteText = [c, i, &asked]() -> std::optional<QString> {
+                     ++asked[i];
+                     return c->amountText(*purchases_kit::lineCostBeforeTax(c, false, i)) + " exc";
+                 }});
+            notes << cells.total.note;
+        }
+        QCOMPARE(asked, (QList<int>{1, 1}));
+        QCOMPARE(notes.at(1)->text(), QStringLiteral("168.00 exc"));
+        // Redraws and a line added below: nothing of these two lines changed.
+        c->refreshTick.set(c->refreshTick.value() + 1);
+        c->addProductHandlerForEdit(tea, {}, 130, 120, 84, 3, 0);
+        QCOMPARE(asked, (QList<int>{1, 1}));
+        // The quantity of the second line, then the cost of the first, each with the form's redraw.
+        c->productDependencies.text("quantity", 1).setText("5");
+        c->subTotalAmountHandler(false, 1);
+        QCOMPARE(asked, (QList<int>{1, 2}));
+        QCOMPARE(notes.at(1)->text(), QStringLiteral("420.00 exc"));
+        QCOMPARE(notes.at(0)->text(), QStringLiteral("168.00 exc"));
+        c->productDependencies.text("unitCostBeforeTax", 0).setText("100");
+        c->subTotalAmountHandler(false, 0);
+        QCOMPARE(asked, (QList<int>{2, 2}));
+        QCOMPARE(notes.at(0)->text(), QStringLiteral("200.00 exc"));
+    }
 
     void openingWithoutArgumentOrFromACaller() {
         auto* series = Registry::instance().putPermanent<VoucherSeriesController>();

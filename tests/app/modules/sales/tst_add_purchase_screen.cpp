@@ -34,6 +34,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QSet>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -529,6 +530,82 @@ private Q_SLOTS:
             QTRY_VERIFY(!shownChild<add_purchase::AddPurchaseLargescreenView>(window));
         }
         KEMORA_BENCH_ROW("purchase form: longest pause of a 1,000-row import", double(longest) / 1e6, 50.0, "ms");
+    }
+
+    // A line added to a long table places its own row and moves the entry row below it: the rows
+    // above are neither moved, resized nor painted again, while the totals bar shows the new line.
+    void aLineAddedLeavesTheRowsAboveAlone() {
+        installation::setApiBaseUrl(m_standin.base());
+        const auto done = qScopeGuard([] { Registry::instance().reset(); });
+        auto* state = purchase_screens::standinAdminSession(m_standin.base());
+        QVERIFY(!state->token.value().isEmpty());
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Purchases"), QSize(1366, 768), &AppPages::table()));
+        QWidget* window = host.host();
+        auto task = host.nav()->pushNamed(QStringLiteral("/add-purchase"), QVariantList{"/add-purchase", false});
+        Q_UNUSED(task);
+        add_purchase::AddPurchaseLargescreenView* screen = nullptr;
+        QTRY_VERIFY((screen = shownChild<add_purchase::AddPurchaseLargescreenView>(window)) != nullptr);
+        QPointer<AddPurchaseController> c = Registry::instance().find<AddPurchaseController>();
+        ProductModel p;
+        p.id = "p-tea";
+        p.name = "Masala Tea 250g";
+        p.sku = "SKU-1002";
+        const int before = 30;
+        for (int i = 0; i < before; ++i) c->addProductHandlerForEdit(p, {}, 130, 120, 84, 1, 0);
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("purchaseLine_%1").arg(before - 1)));
+        auto* bar = shownChild<purchases_kit::PurchaseBottomTotalArea>(window);
+        QVERIFY(bar);
+        // The table as it stands once painted: the totals bar shows the thirty lines.
+        QTRY_VERIFY(bar->grandTotalText().contains(c->amountText(c->grandTotal())));
+        QVERIFY(test::SettledPaint(window).wait(10000));
+
+        struct Watch : QObject {
+            QSet<QObject*> rows;  // the rows above and everything in them
+            int moved = 0, resized = 0, painted = 0, barPainted = 0;
+            QObject* bar = nullptr;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (o == bar && e->type() == QEvent::Paint) ++barPainted;
+                if (!rows.contains(o)) return false;
+                moved += e->type() == QEvent::Move;
+                resized += e->type() == QEvent::Resize;
+                painted += e->type() == QEvent::Paint;
+                return false;
+            }
+        } watch;
+        watch.bar = bar;
+        QList<QRect> places;
+        for (int i = 0; i < before; ++i) {
+            QWidget* row = shownChild<QWidget>(window, QStringLiteral("purchaseLine_%1").arg(i));
+            QVERIFY(row);
+            places << row->geometry();
+            watch.rows.insert(row);
+            for (QObject* o : row->findChildren<QObject*>()) watch.rows.insert(o);
+        }
+        // Some of the rows above are on show: a repaint of the view would reach them.
+        QVERIFY(shownChild<QWidget>(window, "purchaseLine_0")->visibleRegion().isEmpty() == false);
+        qApp->installEventFilter(&watch);
+        const auto unwatch = qScopeGuard([&watch] { qApp->removeEventFilter(&watch); });
+        test::SettledPaint settled(window);
+        c->addProductHandlerForEdit(p, {}, 130, 120, 84, 2, 0);
+        QVERIFY(settled.wait(10000));
+        QVERIFY(watch.barPainted > 0);
+        QCOMPARE(screen->rowCount(), before + 3);
+        QWidget* added = shownChild<QWidget>(window, QStringLiteral("purchaseLine_%1").arg(before));
+        QWidget* last = shownChild<QWidget>(window, QStringLiteral("purchaseLine_%1").arg(before - 1));
+        QWidget* entry = shownChild<QWidget>(window, "entryRow");
+        QVERIFY(added && last && entry);
+        QCOMPARE(added->y(), last->geometry().bottom() + 1 + 2);
+        QCOMPARE(added->size(), last->size());
+        QCOMPARE(entry->y(), added->geometry().bottom() + 1 + 2);
+        for (int i = 0; i < before; ++i)
+            QCOMPARE(shownChild<QWidget>(window, QStringLiteral("purchaseLine_%1").arg(i))->geometry(), places.at(i));
+        QCOMPARE(watch.moved, 0);
+        QCOMPARE(watch.resized, 0);
+        QCOMPARE(watch.painted, 0);
+        QVERIFY(bar->grandTotalText().contains(c->amountText(c->grandTotal())));
+        AddPurchaseController::closeForm();
+        QTRY_VERIFY(!shownChild<add_purchase::AddPurchaseLargescreenView>(window));
     }
 
     // Adding a line costs the same however many there are: the table adds the new row only.

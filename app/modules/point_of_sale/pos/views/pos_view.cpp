@@ -11,6 +11,7 @@
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 #include "app/widgets/leave_guard.h"
+#include "app/widgets/line_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -29,121 +30,11 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QResizeEvent>
 #include <QShortcut>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace kemora::pos {
-
-// The line grid's rows, stacked at their own heights and placed by the column itself: an add at the
-// end places the new row, moves the entry row below it and grows the column, so the rows above are
-// neither laid out nor painted again (a box layout sets every row's geometry at each add). The rows
-// keep the order they were given for the focus chain, as under a layout.
-class LineColumn : public QWidget {
-public:
-    explicit LineColumn(QMargins margins) : m_margins(margins), m_width(margins.left() + margins.right()) {
-        // Nothing under the rows moves by itself: a taller column paints its new strip only.
-        setAttribute(Qt::WA_StaticContents);
-    }
-
-    int count() const { return int(m_rows.size()); }
-    QWidget* at(int i) const { return m_rows.value(i); }
-
-    void insert(int index, QWidget* row) {
-        row->setParent(this);
-        row->ensurePolished();  // measured in the style and font it is shown in
-        m_rows.insert(index, row);
-        m_heights.insert(index, rowHeight(row));
-        m_width = std::max(m_width, rowWidth(row));
-        place(index);
-        row->show();
-    }
-
-    // Takes the rows from `index` on away (hidden at once, deleted by the loop: a row's own button
-    // may be what asked) and moves what is below up.
-    void removeFrom(int index, int count) {
-        for (int i = 0; i < count && index < m_rows.size(); ++i) {
-            QWidget* row = m_rows.takeAt(index);
-            m_heights.removeAt(index);
-            row->hide();
-            row->deleteLater();
-        }
-        place(index);
-    }
-
-    // Empties the column; the old rows are hidden at once, or they would be painted over the new ones
-    // until the loop deletes them.
-    void clear() {
-        for (QWidget* row : std::as_const(m_rows)) {
-            row->hide();
-            row->deleteLater();
-        }
-        m_rows.clear();
-        m_heights.clear();
-        m_width = m_margins.left() + m_margins.right();
-        place(0);
-    }
-
-    QSize sizeHint() const override { return m_placed; }
-    QSize minimumSizeHint() const override { return m_placed; }
-
-protected:
-    bool event(QEvent* e) override {
-        // A row's own size changed (its texts, its font): place again from the first that changed.
-        if (e->type() == QEvent::LayoutRequest) {
-            int from = -1;
-            m_width = m_margins.left() + m_margins.right();
-            for (int i = 0; i < m_rows.size(); ++i) {
-                m_width = std::max(m_width, rowWidth(m_rows[i]));
-                const int h = rowHeight(m_rows[i]);
-                if (h != m_heights[i]) {
-                    m_heights[i] = h;
-                    if (from < 0) from = i;
-                }
-            }
-            place(from >= 0 ? from : int(m_rows.size()));
-        }
-        return QWidget::event(e);
-    }
-    void resizeEvent(QResizeEvent* e) override {
-        if (e->size().width() != e->oldSize().width()) place(0);
-        QWidget::resizeEvent(e);
-    }
-
-private:
-    static int rowHeight(QWidget* row) { return std::max(row->sizeHint().height(), row->minimumSizeHint().height()); }
-    int rowWidth(QWidget* row) const { return row->minimumSizeHint().width() + m_margins.left() + m_margins.right(); }
-    int spacing() const {
-        const int s = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this);
-        return s >= 0 ? s : style()->combinedLayoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Vertical, nullptr, const_cast<LineColumn*>(this));
-    }
-    // Sets the geometry of the rows from `from` down, each below the one before, and the column's
-    // height to hold them.
-    void place(int from) {
-        const int gap = spacing();
-        int y = m_margins.top();
-        if (from > 0) y = m_rows[from - 1]->y() + m_heights[from - 1] + gap;
-        const int w = std::max(0, width() - m_margins.left() - m_margins.right());
-        for (int i = from; i < m_rows.size(); ++i) {
-            m_rows[i]->setGeometry(m_margins.left(), y, w, m_heights[i]);
-            y += m_heights[i] + gap;
-        }
-        if (!m_rows.isEmpty()) y -= gap;
-        const QSize size(m_width, y + m_margins.bottom());
-        if (size != m_placed) {
-            m_placed = size;
-            updateGeometry();
-        }
-    }
-
-    QMargins m_margins;
-    QList<QWidget*> m_rows;
-    QList<int> m_heights;
-    int m_width = 0;     // the widest row's least width, with the margins
-    QSize m_placed;      // what the rows placed take
-};
 
 QStringList getPermissions(bool isEdit) {
     return isEdit ? QStringList{"Edit Sale"} : QStringList{"Add Sale"};

@@ -14,12 +14,11 @@ class QPushButton;
 namespace kemora {
 class PosController;
 class FocusNode;
+class LineColumn;
 class PickerCore;
 }
 
 namespace kemora::pos {
-
-class LineColumn;
 
 QStringList getPermissions(bool isEdit);
 

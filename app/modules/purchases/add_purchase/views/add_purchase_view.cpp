@@ -17,6 +17,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/leave_guard.h"
+#include "app/widgets/line_column.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -88,10 +89,9 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
     root->addLayout(top);
     root->addWidget(buildHeader());
 
-    const FormLinesArea area = formLinesArea("purchaseLinesScroll", "purchaseLines", buildAdjustments(), 300);
+    const FormLineColumnArea area = formLineColumnArea("purchaseLinesScroll", "purchaseLines", buildAdjustments(), 300);
     QScrollArea* scroll = area.scroll;
-    m_rowsHost = area.lines;
-    m_rows = area.rows;
+    m_lines = area.lines;
     root->addWidget(scroll, 1);
 
     QLabel* overlay = formLoadingOverlay(scroll, "purchaseLoading");
@@ -99,15 +99,7 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
         coverLines(overlay, scroll, m_c->isLoading.value());
         // Under the overlay the lines are not painted one by one as an import adds them: a long
         // table repainted per line held the window for longer and longer.
-        m_rowsHost->setUpdatesEnabled(!m_c->isLoading.value());
-        // Nor are they laid out one by one: each line added placed every row again, and the whole
-        // table is placed once the work is done.
-        m_rows->setEnabled(!m_c->isLoading.value());
-        if (!m_c->isLoading.value()) {
-            m_rows->invalidate();
-            m_rows->activate();
-            m_rowsHost->updateGeometry();
-        }
+        m_lines->setUpdatesEnabled(!m_c->isLoading.value());
     });
 
     root->addWidget(new purchases_kit::PurchaseBottomTotalArea(purchaseTotalFigures(m_c), [this] { m_c->saveButtonHandler(); }));
@@ -130,7 +122,7 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
     QTimer::singleShot(0, this, [this] { m_c->purchaseDateFocusNode.requestFocus(); });
 }
 
-int AddPurchaseLargescreenView::rowCount() const { return m_rows->count(); }
+int AddPurchaseLargescreenView::rowCount() const { return m_lines->count(); }
 
 QWidget* AddPurchaseLargescreenView::buildHeader() {
     auto* header = new QWidget;
@@ -251,18 +243,18 @@ QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
 }
 
 void AddPurchaseLargescreenView::rebuildRows() {
-    deleteLayoutRowsLater(m_rows);
+    m_lines->clear();
     const bool mrp = !m_c->isMrpDisabled();
-    m_rows->addWidget(lineTableHeader("purchaseTableHeader", pricedLineColumns(mrp, mrp ? 1 : 2)));
+    m_lines->insert(0, lineTableHeader("purchaseTableHeader", pricedLineColumns(mrp, mrp ? 1 : 2)));
     const int n = static_cast<int>(m_c->productLines.size());
-    for (int i = 0; i < n; ++i) m_rows->addWidget(buildRow(false, i));
+    for (int i = 0; i < n; ++i) m_lines->insert(m_lines->count(), buildRow(false, i));
     m_entryRow = buildRow(true, 0);
-    m_rows->addWidget(m_entryRow);
+    m_lines->insert(m_lines->count(), m_entryRow);
 }
 
 void AddPurchaseLargescreenView::appendRows(int first, int count) {
     // The entry row stays last: new lines go in front of it.
-    for (int i = first; i < first + count; ++i) m_rows->insertWidget(m_rows->count() - 1, buildRow(false, i));
+    for (int i = first; i < first + count; ++i) m_lines->insert(m_lines->count() - 1, buildRow(false, i));
 }
 
 // ---- small layout ----

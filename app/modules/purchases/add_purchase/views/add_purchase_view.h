@@ -13,6 +13,7 @@ class QVBoxLayout;
 namespace kemora {
 class AddPurchaseController;
 class FocusNode;
+class LineColumn;
 class TextController;
 }  // namespace kemora
 
@@ -43,8 +44,7 @@ private:
     void submitPrice(bool entry, int index);
 
     AddPurchaseController* m_c;
-    QWidget* m_rowsHost = nullptr;
-    QVBoxLayout* m_rows = nullptr;
+    LineColumn* m_lines = nullptr;  // the head, a row a line, the entry row
     QWidget* m_entryRow = nullptr;
 };
 

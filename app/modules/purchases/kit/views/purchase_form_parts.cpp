@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace kemora::purchases_kit {
 
@@ -359,7 +360,16 @@ LineCells lineCells(PurchaseLineForm* form, QHBoxLayout* cells, QObject* owner, 
     out.costIncTax = lineAmountCell(form, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
     out.total = lineTotalCell(form, entry, index);
     QLabel* note = out.total.note;
-    auto redrawNote = [note, text = options.noteText] {
+    // The note is worked out again at a redraw only when its row's quantity or cost before tax (all
+    // it reads) changed since: a line added to a long table does not work every row's note out again.
+    auto stale = std::make_shared<bool>(true);
+    for (const QString& key : {QStringLiteral("quantity"), QStringLiteral("unitCostBeforeTax")}) {
+        TextController& figure = entry ? form->staticProductLine.text(key) : form->productDependencies.text(key, index);
+        figure.text.subscribe(note, [stale] { *stale = true; });
+    }
+    auto redrawNote = [note, text = options.noteText, stale] {
+        if (!*stale) return;
+        *stale = false;
         if (const std::optional<QString> t = text()) note->setText(*t);
     };
     options.noteOn->subscribe(note, redrawNote);

@@ -180,7 +180,8 @@ QWidget* discountFreightBox(TextController* discount, FocusNode* discountFocus, 
 // tax, the cost with tax, the line total over its note, then the MRP and the selling price when the
 // form has them. Enter in a cell runs `onEnter` with that cell, then moves to the next one (the line
 // total is read-only and passed over); Enter in the last cell runs `onEnter` only: the form says what
-// follows. The note takes `noteText` at first and on each change of `noteOn`, unless it gives nothing.
+// follows. The note takes `noteText` at first and on a change of `noteOn` after the row's quantity or
+// cost before tax changed (all `noteText` may read), unless it gives nothing.
 enum class LineCell { quantity, cost, costIncTax, mrp, price };
 struct LineCellOptions {
     bool mrp = false;
