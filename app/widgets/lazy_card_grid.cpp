@@ -5,6 +5,7 @@
 
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -32,6 +33,7 @@ LazyCardGrid::LazyCardGrid(int columns, int cardHeight, int spacing, QWidget* pa
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(m_canvas);
+    m_canvas->installEventFilter(this);
     m_canvas->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
 }
@@ -54,6 +56,7 @@ void LazyCardGrid::setCards(int count, CanvasFactory factory) {
     m_factory = std::move(factory);
     m_measuredWidth = -1;
     m_topsValid = false;
+    m_inTurns = m_cardsPerTurn > 0 && m_count > 0 && m_factory;
     relayout();
 }
 
@@ -171,9 +174,12 @@ void LazyCardGrid::fill() {
         }
     };
     int first = 0, last = -1, firstRow = 0, lastRow = -1, top = 0;
+    bool waiting = false;  // cards in view left for a later turn
+    QList<int> builtNow;   // in turns: the cards this fill built
     // Building a row measures it, which moves the rows under it: settle in a few passes, keeping the
     // row at the top of the view where it was.
     for (int pass = 0; pass < 4; ++pass) {
+        waiting = false;
         measureTops();
         sizeCanvas();
         top = verticalScrollBar()->value();
@@ -186,8 +192,14 @@ void LazyCardGrid::fill() {
         if (!m_factory) break;
         for (int i = first; i <= last; ++i) {
             if (m_built.contains(i)) continue;
+            if (m_inTurns && m_turnBudget <= 0) {
+                waiting = true;
+                break;
+            }
             QWidget* card = m_factory(i, m_canvas);
+            if (m_inTurns) --m_turnBudget;
             if (!card) continue;
+            if (m_inTurns) builtNow << i;
             if (card->parentWidget() != m_canvas) card->setParent(m_canvas);
             m_built.insert(i, card);
         }
@@ -221,7 +233,58 @@ void LazyCardGrid::fill() {
     }
     m_filling = false;
     // Resizing the canvas may have moved the view while this ran: fill for where it is now.
-    if (verticalScrollBar()->value() != top) fill();
+    if (verticalScrollBar()->value() != top) return fill();
+    if (!m_inTurns) return;
+    if (waiting) {
+        QRect shown;
+        for (int i : std::as_const(builtNow))
+            if (QWidget* card = m_built.value(i)) shown |= card->geometry();
+        return waitForPiece(shown);
+    }
+    m_inTurns = false;
+    Q_EMIT cardsBuilt();
+}
+
+void LazyCardGrid::waitForPiece(const QRect& builtNow) {
+    if (m_pieceArmed) return;
+    // In sight, the next piece comes after the canvas has painted what the last one built, the
+    // first after the grid's first paint. What paints nothing (out of sight, a card in the row
+    // under the view) has its next piece in the next turn.
+    const QRegion seen = isVisible() ? m_canvas->visibleRegion() : QRegion();
+    if (!seen.isEmpty() && (builtNow.isEmpty() || seen.intersects(builtNow))) {
+        if (builtNow.isEmpty()) m_canvas->update();
+        m_pieceAfterPaint = true;
+        return;
+    }
+    m_pieceArmed = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pieceArmed = false;
+        if (!m_inTurns) return;
+        // Shown since (a page being opened): the first cards still wait for its first paint.
+        if (m_built.isEmpty() && isVisible() && !m_canvas->visibleRegion().isEmpty()) return waitForPiece({});
+        buildPiece();
+    });
+}
+
+void LazyCardGrid::buildPiece() {
+    if (!m_inTurns) return;
+    m_turnBudget = m_cardsPerTurn;
+    fill();
+    m_turnBudget = 0;
+}
+
+bool LazyCardGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_canvas && event->type() == QEvent::Paint && m_pieceAfterPaint && !m_pieceArmed && m_inTurns) {
+        m_pieceAfterPaint = false;
+        m_pieceArmed = true;
+        // On a timer, not a queued call: the paint may come inside a pass of queued events, and the
+        // piece must come after the loop has turned (input handled) since.
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this] {
+            m_pieceArmed = false;
+            buildPiece();
+        });
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void LazyCardGrid::resizeEvent(QResizeEvent* event) {
@@ -231,6 +294,13 @@ void LazyCardGrid::resizeEvent(QResizeEvent* event) {
 
 void LazyCardGrid::scrollContentsBy(int dx, int dy) {
     QScrollArea::scrollContentsBy(dx, dy);
+    // Scrolled while a new list comes in turns: the cards the user scrolls to come at once.
+    if (dy != 0 && m_inTurns && !m_filling) {
+        m_inTurns = false;
+        fill();
+        Q_EMIT cardsBuilt();
+        return;
+    }
     fill();
 }
 

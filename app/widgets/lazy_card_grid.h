@@ -36,19 +36,35 @@ public:
     void rebindCards(int count, Factory factory, const Binder& bind);
     void rebindCards(int count, CanvasFactory factory, const Binder& bind);
     void setFooter(QWidget* footer);
+    // The cards of a new list (setCards) come into an empty view `perTurn` a turn, the first after
+    // the grid's first paint and each few after the grid has painted the last (in the next turn
+    // while it is out of sight): building and polishing a screenful at once held the window for the
+    // page's whole opening. 0 (the default): built at once. Scrolled meanwhile, or later, the
+    // cards in view are built at once as before.
+    void setCardsPerTurn(int perTurn) { m_cardsPerTurn = std::max(0, perTurn); }
+    // Cards in view still to come in turns.
+    bool isBuildingCards() const { return m_inTurns; }
     int count() const { return m_count; }
     int columns() const { return m_columns; }
     // The cards built now, by index.
     QList<int> builtIndexes() const;
     QWidget* card(int index) const { return m_built.value(index); }
 
+Q_SIGNALS:
+    // The last card in view of a list built in turns is built.
+    void cardsBuilt();
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     void relayout();
     void fill();
+    // The next few cards of a list built in turns (`m_turnBudget` of them).
+    void buildPiece();
+    void waitForPiece(const QRect& builtNow);
     int rowsCount() const;
     int rowHeight(int row) const;
     int cardWidth() const;
@@ -75,6 +91,11 @@ private:
     // so a scroll step costs the rows in view, not a pass over the whole list.
     QList<int> m_tops;
     bool m_topsValid = false;
+    int m_cardsPerTurn = 0;
+    bool m_inTurns = false;      // cards in view still to come in turns
+    int m_turnBudget = 0;        // cards the fill under way may build while in turns
+    bool m_pieceArmed = false;   // the next piece's turn is on its way
+    bool m_pieceAfterPaint = false;  // the next piece waits for the canvas's paint
 };
 
 // The body of a card list, put in `body` in place of the widget `shown` holds: the spinner while

@@ -68,9 +68,20 @@ void ListGrid::rebuild() {
     // The old content may hold the very widget whose signal brought us here (a page-size choice
     // sets tableLoading inside the drop-down's own signal): take it out of sight now and delete it
     // once control is back in the event loop.
-    if (QWidget* old = m_content; old && old != m_kept) {
+    // The grid's turn keeps the stand-in up until the grid built behind it shows.
+    const bool behindStandIn = m_options.buildInTurns && m_gridTurn && !m_kept && !m_state.tableLoading() && m_content && m_content == m_standIn;
+    if (QWidget* old = m_content; old && old != m_kept && !behindStandIn) {
         m_layout->removeWidget(old);
         retireWidget(old);
+    }
+    if (!behindStandIn) {
+        // A stand-in still up over a grid built behind it (a load started before the grid showed).
+        if (QWidget* standIn = m_standIn; standIn && standIn != m_content) {
+            m_layout->removeWidget(standIn);
+            retireWidget(standIn);
+        }
+        m_standIn = nullptr;
+        m_unshown = nullptr;
     }
     m_content = nullptr;
     m_grid = nullptr;
@@ -110,6 +121,11 @@ void ListGrid::rebuild() {
     }
     m_grid = grid;
     m_content = grid;
+    if (behindStandIn) {
+        grid->hide();
+        m_unshown = grid;
+        QTimer::singleShot(0, this, [this] { showBuilt(); });
+    }
     m_layout->addWidget(grid, 1);
     m_state.attachGrid(grid, [grid] { return grid->snapshot(); });
     switch (m_options.variant) {
@@ -182,6 +198,21 @@ void ListGrid::standIn() {
     });
 }
 
+void ListGrid::showBuilt() {
+    DataGrid* grid = m_unshown;
+    m_unshown = nullptr;
+    // A load started meanwhile has taken the stand-in's place (and hidden the grid).
+    if (!grid || grid != m_content) return;
+    if (QWidget* standIn = m_standIn) {
+        m_layout->removeWidget(standIn);
+        retireWidget(standIn);
+    }
+    m_standIn = nullptr;
+    grid->show();
+    // Laid out now, so the paint that follows is the grid's first paint alone.
+    m_layout->activate();
+}
+
 void ListGrid::prepareKept() {
     if (!m_keptTurn) {
         // A zero timer, not a queued call: the loop handles what is waiting (input, paints) between turns.
@@ -205,7 +236,7 @@ void ListGrid::prepareKept() {
 bool ListGrid::isBuilding() const {
     if (m_keptTurn && m_keptTurn->isActive()) return true;
     if (!m_options.buildInTurns) return false;
-    if (!m_gridTurn) return true;
+    if (!m_gridTurn || m_unshown) return true;
     return m_grid && m_grid->isFilterRowBuilding();
 }
 

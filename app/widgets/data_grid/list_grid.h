@@ -64,6 +64,8 @@ Q_SIGNALS:
 private:
     void rebuild();
     void standIn();
+    // The grid built behind the stand-in takes its place.
+    void showBuilt();
     // The kept grid's cells in view laid out a slice a turn after a load, then the grid shown in a
     // turn of its own.
     void prepareKept();
@@ -81,9 +83,12 @@ private:
     // sends), and the filter box being typed in when a load hid it, to be given back its focus.
     QList<GridFilter> m_filters;
     std::optional<GridSort> m_sort;
-    // Building in turns: the stand-in shown until the grid's turn, and whether that turn has come.
+    // Building in turns: the stand-in shown until the grid's turn, and whether that turn has come;
+    // the grid built in that turn stays hidden behind the stand-in until a turn of its own shows it
+    // (its show, polish and layout), so the build, the show and the first paint are pauses of their own.
     QPointer<QWidget> m_standIn;
     bool m_gridTurn = false;
+    QPointer<DataGrid> m_unshown;
     int m_typingIn = -1;  // the filter box's column, while a load hides its grid
     QTimer* m_keptTurn = nullptr;
     bool m_keptReady = false;  // the kept grid's cells in view are laid out: it shows in the next turn

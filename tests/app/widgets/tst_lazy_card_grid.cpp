@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QSet>
 #include <functional>
@@ -165,6 +166,88 @@ private Q_SLOTS:
         for (QWidget* p : std::as_const(givenParents)) QCOMPARE(p, onCanvas ? grid->widget() : nullptr);
         for (int i : grid->builtIndexes()) QCOMPARE(grid->card(i)->parentWidget(), grid->widget());
         QCOMPARE(moves.count == 0, onCanvas);
+    }
+
+    // A new list built in turns: no card in the turn that sets it, one card a turn after each paint
+    // of the canvas (the first after its first paint), out of sight one a turn without a paint; at
+    // the end the same cards in the same places as a grid that built them at once, and word of it once.
+    void newListComesInTurns_data() {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("shown, one column") << true << 1;
+        QTest::newRow("shown, three columns") << true << 3;
+        QTest::newRow("out of sight") << false << 2;
+    }
+    void newListComesInTurns() {
+        QFETCH(bool, shown);
+        QFETCH(int, columns);
+        // The grid built in turns and one built at once, each alone in a window of the same size.
+        QWidget window, other;
+        auto* grid = new LazyCardGrid(columns, 60, kSpacing, &window);
+        auto* atOnce = new LazyCardGrid(columns, 60, kSpacing, &other);
+        atOnce->setCards(100, [](int i) { return card(i, 60); });
+        for (QWidget* w : {&window, &other}) {
+            w->resize(600, 500);
+            w->findChild<LazyCardGrid*>()->setGeometry(w->rect());
+            if (!shown) continue;
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+        }
+        // The cards built at each paint of the canvas.
+        struct Paints : QObject {
+            LazyCardGrid* grid = nullptr;
+            QList<qsizetype> builtAtPaint;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) builtAtPaint << grid->builtIndexes().size();
+                return false;
+            }
+        } paints;
+        paints.grid = grid;
+        grid->widget()->installEventFilter(&paints);
+        QSignalSpy built(grid, &LazyCardGrid::cardsBuilt);
+        grid->setCardsPerTurn(1);
+        grid->setCards(100, [](int i) { return card(i, 60); });
+        QVERIFY(grid->builtIndexes().isEmpty());
+        QVERIFY(grid->isBuildingCards());
+        QVERIFY2(built.wait(), qPrintable(QString::number(grid->builtIndexes().size())));
+        QCOMPARE(built.count(), 1);
+        QVERIFY(!grid->isBuildingCards());
+        QVERIFY(!atOnce->builtIndexes().isEmpty());
+        QCOMPARE(grid->builtIndexes(), atOnce->builtIndexes());
+        for (int i : grid->builtIndexes()) QCOMPARE(grid->card(i)->geometry(), atOnce->card(i)->geometry());
+        if (!shown) {
+            QVERIFY(paints.builtAtPaint.isEmpty());
+            return;
+        }
+        // Each card came after a paint of the one before: the canvas painted with none first, then
+        // with at most one more card each time.
+        QVERIFY(!paints.builtAtPaint.isEmpty());
+        QCOMPARE(paints.builtAtPaint.first(), 0);
+        for (qsizetype p = 1; p < paints.builtAtPaint.size(); ++p)
+            QVERIFY2(paints.builtAtPaint.at(p) - paints.builtAtPaint.at(p - 1) <= 1 && paints.builtAtPaint.at(p) >= paints.builtAtPaint.at(p - 1),
+                     qPrintable(QStringLiteral("paint %1").arg(p)));
+        // Scrolled later, the cards come into view at once, as without turns.
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        QVERIFY(grid->card(99));
+        QCOMPARE(built.count(), 1);
+    }
+
+    // Scrolled while a new list still comes in turns, the grid builds the cards in view at once.
+    void scrolledWhileInTurns() {
+        QWidget window;
+        window.resize(600, 500);
+        auto* grid = new LazyCardGrid(1, 60, kSpacing, &window);
+        grid->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy built(grid, &LazyCardGrid::cardsBuilt);
+        grid->setCardsPerTurn(1);
+        grid->setCards(100, [](int i) { return card(i, 60); });
+        QVERIFY(grid->isBuildingCards());
+        grid->verticalScrollBar()->setValue(50 * (60 + kSpacing));
+        QVERIFY(!grid->isBuildingCards());
+        QCOMPARE(built.count(), 1);
+        QVERIFY(grid->card(50) && grid->card(56));
     }
 };
 

@@ -700,6 +700,61 @@ private Q_SLOTS:
         QVERIFY(got == want);
     }
 
+    // A list opened in turns whose middle pane scrolls sideways: the grid is built behind the
+    // stand-in and shown, laid out, in a turn of its own, so its first paint is a paint alone and
+    // shows the sideways bar in its place (painted in the same pass as the layout, the bar stood at
+    // the grid's top left corner for a frame), and the panes are painted once, not again when the
+    // bar takes its place.
+    void firstPaintHasTheSidewaysBarInPlace() {
+        const QList<GridColumn> columns = test::salesColumns();
+        RxList<GridRow> list;
+        list.assign(test::salesRows(25));
+        ListGridState state;
+        state.tableColumns = columns;
+        QWidget window;
+        auto* rows = new RecordTableModel<GridRow>(columns, [](const GridRow& r) { return r; }, &window);
+        rows->bind(list);
+        auto* l = new QVBoxLayout(&window);
+        auto* frame = new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .buildInTurns = true});
+        l->addWidget(frame);
+        struct Painted : QObject {
+            QMap<QObject*, int> paints;
+            QScrollBar* bar = nullptr;
+            QList<QRect> barAt;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() != QEvent::Paint) return false;
+                ++paints[o];
+                if (o == bar) barAt << bar->geometry();
+                return false;
+            }
+        } painted;
+        DataGrid* grid = nullptr;
+        bool builtBehindTheStandIn = false;
+        connect(frame, &ListGrid::gridBuilt, this, [&](DataGrid* g) {
+            grid = g;
+            // Built in its turn, shown in one of its own.
+            const QList<QWidget*> standIns = test::shownAll<QWidget>(frame, QStringLiteral("gridStandIn"));
+            builtBehindTheStandIn = !g->isVisible() && standIns.size() == 1 && frame->isBuilding();
+            for (QScrollBar* b : g->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+                if (b->orientation() == Qt::Horizontal) painted.bar = b;
+            for (QWidget* w : {static_cast<QWidget*>(g), g->view(DataGrid::middlePane)->viewport(), static_cast<QWidget*>(painted.bar)})
+                if (w) w->installEventFilter(&painted);
+        });
+        window.resize(700, 640);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(grid && !frame->isBuilding());
+        test::SettledPaint settled(&window);
+        QVERIFY(settled.wait(5000));
+        QVERIFY(builtBehindTheStandIn);
+        QVERIFY(test::shownAll<QWidget>(frame, QStringLiteral("gridStandIn")).isEmpty());
+        QVERIFY(painted.bar);
+        QVERIFY2(painted.bar->isVisible(), "the columns fit: the middle pane does not scroll sideways");
+        QVERIFY(!painted.barAt.isEmpty());
+        for (const QRect& at : std::as_const(painted.barAt)) QCOMPARE(at, painted.bar->geometry());
+        QCOMPARE(painted.paints.value(grid->view(DataGrid::middlePane)->viewport()), 1);
+    }
+
     // A new list on a shown grid is one repaint of its panes: the views' own layout after the reset
     // is done with it, not inside its paint, where its repaint of the panes and bar came a turn later.
     // The titles and filter boxes, the same under the new rows, are not painted again.

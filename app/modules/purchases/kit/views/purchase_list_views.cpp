@@ -288,6 +288,9 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
     }
     m_cards = new kemora::LazyCardGrid(1, PurchaseCardMobile::kHeight, 10);
     m_cards->setObjectName(QStringLiteral("purchaseCards"));
+    // The page opens first and its cards come after its first paint, one a turn: a screenful built
+    // and polished in the navigation's turn was most of the opening's pause.
+    m_cards->setCardsPerTurn(1);
     m_body->addWidget(m_cards);
     // The controller sets the page's records and its six paging figures one after another: the
     // cards and the totals under them are set again once, after the last of them.
