@@ -1,6 +1,6 @@
 #include "app/widgets/payment_lines_list.h"
-#include "app/widgets/scrolling_column.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

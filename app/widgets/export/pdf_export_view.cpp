@@ -10,8 +10,8 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
-#include "app/widgets/session_helpers.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/session_helpers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -18,10 +18,10 @@
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -8,9 +8,9 @@
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QFileDialog>
 #include <QGridLayout>

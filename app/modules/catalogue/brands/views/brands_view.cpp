@@ -10,9 +10,9 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/text_binding.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

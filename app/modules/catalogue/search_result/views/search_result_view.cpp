@@ -8,8 +8,8 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/scrolling_column.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QPointer>
 #include <QScrollArea>

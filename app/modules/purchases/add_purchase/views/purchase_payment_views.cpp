@@ -13,12 +13,12 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/payment_lines_list.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QDate>

@@ -5,8 +5,8 @@
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/text_binding.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/text_binding.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

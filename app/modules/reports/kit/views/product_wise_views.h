@@ -12,8 +12,8 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/report_filter_parts.h"
-#include "app/widgets/widget_style.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

@@ -5,9 +5,9 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scroll_end_button.h"
 #include "app/widgets/swap_body.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
