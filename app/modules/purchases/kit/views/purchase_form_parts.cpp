@@ -59,15 +59,7 @@ void gatedFormPage(QWidget* page, PurchaseLineForm* form, const std::function<QS
                    const std::function<QWidget*()>& large, const std::function<QWidget*()>& small) {
     // The question only where there is a form to lose: the "Access Denied" page leaves at once.
     askBeforeLeaving(page);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto build = [form, layout, permissions, large, small] {
-        deleteLayoutRowsLater(layout);
-        auto* sizes = new ResponsiveWidget(large, nullptr, small);
-        layout->addWidget(new PermissionCheckerView(permissions(form->isEdit.value()), sizes, true));
-    };
-    form->isEdit.subscribe(page, build);
-    build();
+    gateByEditMode(page, form->isEdit, permissions, [large, small] { return new ResponsiveWidget(large, nullptr, small); });
 }
 
 FormTitleBar formTitleBar(const QString& titleName) {
