@@ -8,11 +8,11 @@
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/platform/registry.h"
 #include "app/widgets/form_containers.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

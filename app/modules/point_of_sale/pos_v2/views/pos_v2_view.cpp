@@ -19,9 +19,9 @@
 #include "app/widgets/staggered_grid.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/widgets/product_card.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -14,9 +14,9 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -9,11 +9,11 @@
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -11,10 +11,10 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

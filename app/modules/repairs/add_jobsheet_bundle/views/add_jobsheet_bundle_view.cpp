@@ -15,10 +15,10 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -20,11 +20,11 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

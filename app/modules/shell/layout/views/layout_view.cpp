@@ -16,9 +16,9 @@
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/shell_host.h"
 #include "app/widgets/top_bars.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>

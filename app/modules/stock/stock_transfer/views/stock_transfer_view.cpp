@@ -20,12 +20,12 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -9,9 +9,9 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/collapsible_section.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QDrag>
