@@ -43,7 +43,9 @@ public:
         m_port = 0;
         lines.clear();
         if (!m_process->waitForStarted(5000)) return fail(QStringLiteral("node did not start"));
-        if (!kemora::test::waitUntil([this] { return m_port != 0; }, 10000)) return fail(QStringLiteral("the server printed no port"));
+        // Node reads the socket.io package's many files before it listens: on a loaded machine that
+        // took over ten seconds once, so the limit leaves room (it is only reached when it fails).
+        if (!kemora::test::waitUntil([this] { return m_port != 0; }, 30000)) return fail(QStringLiteral("the server printed no port"));
         return true;
     }
     void stop() {
