@@ -12,6 +12,7 @@
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -36,7 +37,7 @@ class AccountListBase;
 // list (the model builds each row from the list's own element), in constant time.
 std::function<GridRow(const AccountModel&)> accountRowBuilder(const AccountListBase* list, QList<GridColumn> columns);
 
-class AccountListBase : public Controller {
+class AccountListBase : public Controller, public ListPaging {
     Q_OBJECT
 public:
     static constexpr int kReloadDelayMs = 500;
@@ -46,12 +47,6 @@ public:
     Rx<bool> isLoading{false};
     Rx<bool> isFiltered{false};  // the last query held more than the page and its size
     RxList<AccountModel> accounts;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     TextController searchController;
     ListGridState grid;
     ServerGridFilters serverFilters;

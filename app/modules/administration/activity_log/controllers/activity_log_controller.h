@@ -4,24 +4,19 @@
 
 #include "app/data/models/activity_log_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
 
 namespace kemora {
 
-class ActivityLogController : public Controller {
+class ActivityLogController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
 
     RxList<ActivityLogModel> logs;  // the page, in the server's order
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
 
     void onInit() override;
     // Requests page `pageNo` of `limit` records and stores it.

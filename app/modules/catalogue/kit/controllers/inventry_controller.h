@@ -15,6 +15,7 @@
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -38,7 +39,7 @@ QString productFooter(const QList<GridColumn>& columns, const QList<GridRow>& sh
 // The filter type as the product search expects it ("Contains" for the contains kind).
 QString productFilterTypeTitle(GridFilterType type);
 
-class InventryController : public Controller {
+class InventryController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     static constexpr int kReloadDelayMs = 500;
@@ -51,12 +52,6 @@ public:
     RxList<ProductModel> productList;
     TextController searchController;
     Rx<QString> categoryFilter{QStringLiteral("all")};
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     Rx<int> mobilePageSize{20};
     Rx<int> mobilePageIndex{0};
     ListGridState grid;                 // the product grid's columns and handle

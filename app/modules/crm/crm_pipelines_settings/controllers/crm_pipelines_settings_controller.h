@@ -7,6 +7,7 @@
 #include "app/data/models/crm_pipeline_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
@@ -14,7 +15,7 @@
 
 namespace kemora {
 
-class CrmPipelinesSettingsController : public Controller {
+class CrmPipelinesSettingsController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
@@ -23,12 +24,6 @@ public:
     Rx<bool> isUpdating{false};  // a status change is on its way
     RxList<PipeLineModel> pipelines;  // in the answer's order
     ListGridState grid;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
 
     static QStringList pipelineActions() { return {QStringLiteral("Edit"), QStringLiteral("Manage Stages")}; }
 

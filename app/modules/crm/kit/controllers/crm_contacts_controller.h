@@ -13,6 +13,7 @@
 #include "app/data/models/crm_contact_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 
 #include "app/data/models/custom_field_widget_model.h"
@@ -26,19 +27,13 @@
 
 namespace kemora {
 
-class CrmContactsController : public Controller {
+class CrmContactsController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
 
     Rx<bool> isLoading{false};
     RxList<CrmContactModel> contacts;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     Rx<bool> batchSelect{false};      // the toolbar's check box: every row of the page ticked
     Rx<QStringList> selectedIds;      // the ticked rows, in the page's order
     Rx<bool> isBatchSaving{false};

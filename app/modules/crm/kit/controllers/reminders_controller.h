@@ -9,6 +9,7 @@
 #include "app/data/models/reminder_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
@@ -16,19 +17,13 @@
 
 namespace kemora {
 
-class RemindersController : public Controller {
+class RemindersController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
 
     Rx<bool> isLoading{false};
     RxList<ReminderModel> reminders;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     ListGridState grid;
     bool isFiltered = false;
     FilterMaps lastFilters;  // the filter set the list was last reloaded for

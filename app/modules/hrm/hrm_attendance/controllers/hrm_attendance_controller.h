@@ -7,6 +7,7 @@
 #include "app/data/models/hrm_attendance_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -20,7 +21,7 @@ namespace kemora {
 QList<GridColumn> hrmAttendanceColumns();
 GridRow hrmAttendanceRow(const QList<GridColumn>& columns, const HrmAttendanceModel& day, qsizetype index);
 
-class HrmAttendanceController : public Controller {
+class HrmAttendanceController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
@@ -32,12 +33,6 @@ public:
     Rx<QString> selectedShiftId;  // "" none
     TextController fromDateText, toDateText;  // "dd-MM-yyyy"
     ListGridState grid;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
 
     // The PDF export, filled by the module's routes file (it opens the options dialog).
     static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;

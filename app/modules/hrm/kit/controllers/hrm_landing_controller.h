@@ -14,6 +14,7 @@
 #include "app/data/models/hrm_user_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -40,7 +41,7 @@ QList<GridColumn> hrmStaffColumns();
 GridRow hrmStaffRow(const QList<GridColumn>& columns, const HrmUserModel& staff, qsizetype index);
 QString staffFullName(const HrmUserModel& staff);  // "first last", blanks trimmed
 
-class HrmLandingController : public Controller {
+class HrmLandingController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
@@ -62,12 +63,6 @@ public:
 
     RxList<HrmUserModel> staffList;  // the page last loaded
     ListGridState grid;              // the staff grid's columns (rows: a model over `staffList`)
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
 
     RxList<HrmAttendanceModel> attendanceList;  // today's records of the business
     RxList<HrmUserModel> absentList;             // records of `staffList` without a record today

@@ -11,6 +11,7 @@
 #include "app/data/models/media_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -27,7 +28,7 @@ QString punchDateText(const HrmAttendancePunchModel& punch);
 // First name, a blank, last name (a missing part is empty).
 QString punchStaffName(const HrmAttendancePunchModel& punch);
 
-class HrmPunchingsController : public Controller {
+class HrmPunchingsController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
@@ -40,12 +41,6 @@ public:
     TextController staffSearchText;
     TextController fromDateText, toDateText;  // "dd-MM-yyyy"
     ListGridState grid;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
 
     // The filter panel, filled by the module's routes file (a controller opens no widget itself).
     static inline std::function<void(HrmPunchingsController*)> openFilter;

@@ -7,6 +7,7 @@
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
@@ -20,19 +21,13 @@ QString plainQuantity(std::optional<double> value);
 QList<GridColumn> bomColumns();
 GridRow bomRow(const QList<GridColumn>& columns, const BillOfMaterialModel& bom, qsizetype position);
 
-class BomController : public Controller {
+class BomController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
 
     Rx<bool> isLoading{false};
     RxList<BillOfMaterialModel> boms;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     ListGridState grid;
 
     void onInit() override;

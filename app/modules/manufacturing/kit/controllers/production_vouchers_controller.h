@@ -7,6 +7,7 @@
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
@@ -17,7 +18,7 @@ namespace kemora {
 QList<GridColumn> productionVoucherColumns();
 GridRow productionVoucherRow(const QList<GridColumn>& columns, const ProductionVoucherModel& voucher, qsizetype position);
 
-class ProductionVouchersController : public Controller {
+class ProductionVouchersController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
@@ -28,12 +29,6 @@ public:
 
     Rx<bool> isLoading{false};
     RxList<ProductionVoucherModel> vouchers;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     ListGridState grid;
 
     void onInit() override;

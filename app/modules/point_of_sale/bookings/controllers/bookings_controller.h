@@ -6,6 +6,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
@@ -13,19 +14,13 @@
 
 namespace kemora {
 
-class BookingsController : public Controller {
+class BookingsController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
 
     Rx<bool> isLoading{false};
     RxList<BookingModel> bookings;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     // The grid's columns and, once laid out, its live state (its rows are `bookings`, through the view's model).
     ListGridState grid;
 

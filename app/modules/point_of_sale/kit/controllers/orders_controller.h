@@ -12,6 +12,7 @@
 #include "app/data/models/order_model.h"
 #include "app/data/models/pagination_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -24,12 +25,10 @@ namespace kemora {
 
 struct PaginationModel;
 
-class OrdersController : public Controller {
+class OrdersController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
-
-    static constexpr int kDefaultLimit = 25;
 
     Rx<bool> isLoading{false};     // either list loading or a status change under way
     Rx<bool> isOrderLoading{false};
@@ -39,12 +38,6 @@ public:
     const QStringList orderTypes{QStringLiteral("Dine in"), QStringLiteral("Delivery"), QStringLiteral("Take Away"),
                                  QStringLiteral("All"), QStringLiteral("Past")};
     Rx<int> selectedOrderTab{0};
-    Rx<int> pageNo{0};
-    Rx<int> limit{kDefaultLimit};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     RxList<OrderModel> orders;
 
     Rx<int> selectedKotTab{0};     // 0 ongoing, 1 past

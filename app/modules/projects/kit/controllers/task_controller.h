@@ -16,6 +16,7 @@
 #include "app/data/models/task_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -27,7 +28,7 @@
 
 namespace kemora {
 
-class TaskController : public Controller {
+class TaskController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
@@ -54,12 +55,6 @@ public:
     Rx<bool> showNameErrors{false};
     Rx<bool> isSavingStages{false};
     // The task table: one server page.
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     RxList<TaskModel> tasks;
     ListGridState grid;       // the task table's columns
     ListGridState groupGrid;  // the task-group table's columns (groups have no server list yet)

@@ -6,6 +6,7 @@
 #include "app/data/models/landed_cost_voucher_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -16,7 +17,7 @@ namespace kemora {
 // ID (hidden), S/n, Date, Title, Note, Account, Amount and the row's icons.
 QList<GridColumn> expensesColumns();
 
-class ExpensesController : public Controller {
+class ExpensesController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
@@ -29,12 +30,6 @@ public:
     Rx<bool> isLoading{false};
     Rx<QString> dateLabel;
     RxList<ExpenseModel> expenses;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     ListGridState grid;
     TextController fromDateController;
     TextController toDateController;

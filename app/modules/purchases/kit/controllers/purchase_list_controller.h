@@ -14,6 +14,7 @@
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -38,7 +39,7 @@ QString purchaseBalanceText(const PurchaseModel& p, const QString& symbol);
 // The eleven columns of the expense purchase and expense purchase return grids.
 QList<GridColumn> expensePurchaseListColumns();
 
-class PurchaseListController : public Controller {
+class PurchaseListController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     static constexpr int kReloadDelayMs = 500;
@@ -51,12 +52,6 @@ public:
 
     Rx<QString> dateFilterLabel;
     Rx<bool> isLoading{false};
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     TextController fromDateController;
     TextController toDateController;
     TextController supplierSearchController;

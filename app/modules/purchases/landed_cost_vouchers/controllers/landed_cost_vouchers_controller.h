@@ -11,6 +11,7 @@
 #include "app/data/models/landed_cost_voucher_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
@@ -25,7 +26,7 @@ class ListReload;
 QList<GridColumn> landedCostVoucherColumns();
 GridRow landedCostVoucherRow(const QList<GridColumn>& columns, const LandedCostVoucherModel& v, int position);
 
-class LandedCostVouchersController : public Controller {
+class LandedCostVouchersController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     static constexpr int kReloadDelayMs = 500;
@@ -33,12 +34,6 @@ public:
     explicit LandedCostVouchersController(QObject* parent = nullptr);
 
     Rx<bool> isLoading{false};
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     RxList<LandedCostVoucherModel> vouchers;  // the page's vouchers, shown through the view's model
     ListGridState grid;                  // the columns
     QList<GridFilter> appliedFilters;    // the column filters of the last query that had any

@@ -12,6 +12,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/helpers/list_reload.h"
 #include "app/platform/controller.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -46,7 +47,7 @@ struct DashBordStatusModel {
     bool operator==(const DashBordStatusModel&) const = default;
 };
 
-class RepairsController : public Controller {
+class RepairsController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     explicit RepairsController(QObject* parent = nullptr);
@@ -67,12 +68,6 @@ public:
     void setTabs(const QStringList& tabs);
 
     Rx<int> landingTabIndex{0};  // 0 dashboard, 1 job sheets, 2 reports, 3 spare orders / settings (small), 4 settings
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     Rx<bool> isLoading{false};
     Rx<int> quickTabIndex{0};
     RxList<JobSheetModel> jobSheetsList;

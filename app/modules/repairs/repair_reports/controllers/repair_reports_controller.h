@@ -9,6 +9,7 @@
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -26,18 +27,12 @@ QString repairInvoiceItemsText(const sale_model::SaleModel& invoice);
 // "Title: true" per check item ("null" unanswered), joined by " || ".
 QString repairCheckListText(const QList<job_sheet_model::CheckList>& items);
 
-class RepairReportsController : public Controller {
+class RepairReportsController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
 
     Rx<bool> isLoading{false};
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     RxList<JobSheetModel> jobSheetsList;  // the page's job sheets, in the server's order
     ListGridState stateManager;           // the columns, and the live grid's state for the exports
 

@@ -12,6 +12,7 @@
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -35,7 +36,7 @@ GridRow allSalesRow(const QList<GridColumn>& columns, const SaleModel& sale, int
 // The filter kind as the server reads it ("Contains" for the contains kind).
 QString saleFilterTypeTitle(GridFilterType type);
 
-class AllSalesController : public Controller {
+class AllSalesController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     static constexpr int kReloadDelayMs = 500;
@@ -43,12 +44,6 @@ public:
     explicit AllSalesController(QObject* parent = nullptr);
 
     Rx<bool> showProfit{false};
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     RxList<SaleModel> sales;
     TextController searchController;
     TextController paymentController;

@@ -6,6 +6,7 @@
 #include "app/data/api/api_path.h"
 #include "app/data/models/sale_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -14,19 +15,13 @@
 
 namespace kemora {
 
-class DraftSalesController : public Controller {
+class DraftSalesController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
 
     Rx<bool> isLoading{false};
     TextController searchController;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     RxList<SaleModel> sales;
     Rx<QString> appliedSearch;  // the search the shown page was loaded with
 

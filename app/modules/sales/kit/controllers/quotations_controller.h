@@ -9,6 +9,7 @@
 #include "app/data/api/api_path.h"
 #include "app/data/models/quotation_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -17,7 +18,7 @@
 
 namespace kemora {
 
-class QuotationsController : public Controller {
+class QuotationsController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
@@ -28,12 +29,6 @@ public:
     TextController customerIdController;  // the picked customer's "_id": what the filter sends
     FocusNode customerFocusNode;
     RxList<QuotationModel> quotations;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
 
     // Filled by the module's routes file with its views; tests put recorders here.
     static inline std::function<void(QuotationsController*)> openFilterMenu;

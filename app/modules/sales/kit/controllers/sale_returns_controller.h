@@ -6,6 +6,7 @@
 #include "app/data/api/api_path.h"
 #include "app/data/models/sale_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -15,7 +16,7 @@
 
 namespace kemora {
 
-class SaleReturnsController : public Controller {
+class SaleReturnsController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
@@ -29,12 +30,6 @@ public:
     Rx<int> statusFieldKey{0};  // bumped to clear the "Status" drop-down's shown choice
     RxList<SaleModel> sales;
     const QStringList paymentOptions{QStringLiteral("Paid"), QStringLiteral("Due")};
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
 
     // Filled by the module's routes with the filter panel.
     static inline std::function<void(SaleReturnsController*)> openFilterMenu;

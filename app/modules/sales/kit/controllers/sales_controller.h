@@ -10,6 +10,7 @@
 #include "app/data/api/api_path.h"
 #include "app/data/models/sale_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -38,18 +39,12 @@ struct SalePageFields {
 QCoro::Task<> loadSalePage(QObject* owner, quint64& request, QString type, SalePageFields fields, Rx<bool>& isLoading,
                            QueryParams filter);
 
-class SalesController : public Controller {
+class SalesController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
 
     Rx<bool> isLoading{false};
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     RxList<SaleModel> sales;
 
     TextController searchController;         // invoice number

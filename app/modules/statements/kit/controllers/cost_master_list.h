@@ -8,6 +8,7 @@
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
@@ -19,17 +20,11 @@ namespace kemora {
 // The filter type as the cost lists send it ("Contains" for the contains kind).
 QString costFilterTypeTitle(GridFilterType type);
 
-class CostMasterList : public Controller {
+class CostMasterList : public Controller, public ListPaging {
     Q_OBJECT
 public:
     using Controller::Controller;
 
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     Rx<bool> isSortOrFilterApplied{false};
     Rx<bool> isLoading{false};
     ListGridState grid;

@@ -6,6 +6,7 @@
 #include "app/data/models/physical_stock_voucher.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
@@ -16,7 +17,7 @@ namespace kemora {
 QList<GridColumn> stockAdjustmentColumns();
 GridRow stockAdjustmentRow(const QList<GridColumn>& columns, const PhysicalStockVoucher& v, int position);
 
-class StockAdjustmentsController : public Controller {
+class StockAdjustmentsController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     static inline const QString kFormRoute = QStringLiteral("/add-stock-adjustment");
@@ -27,12 +28,6 @@ public:
     RxList<PhysicalStockVoucher> vouchers;
     // Fixed when the list opens: a location chosen elsewhere later does not change what it lists.
     QString locationId;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     ListGridState grid;  // the columns; the rows are `vouchers`, through the view's model
 
     void onInit() override;

@@ -8,6 +8,7 @@
 #include "app/data/pdf_studio.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 
 #include <QByteArray>
@@ -24,7 +25,7 @@ GridRow stockJournalRow(const QList<GridColumn>& columns, const StockJournalVouc
 // "Kochi Main Store => Calicut Branch"; a location the session does not know reads "N/A".
 QString journalLocationsText(const StockJournalVoucherModel& j);
 
-class StockJournalsController : public Controller {
+class StockJournalsController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     static inline const QString kFormRoute = QStringLiteral("/add-stock-journal");
@@ -35,12 +36,6 @@ public:
     RxList<StockJournalVoucherModel> journals;
     QString locationId;  // fixed when the list opens
     int decimals = 2;
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     ListGridState grid;  // the columns; the rows are `journals`, through the view's model
 
     // The challan's choices live as long as the list: they stay for the next journal's challan.

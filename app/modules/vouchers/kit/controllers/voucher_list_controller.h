@@ -14,6 +14,7 @@
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/grid/list_paging.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -54,7 +55,7 @@ QString voucherAccountText(const VoucherModel& voucher);
 // The amount as the lists show it: two decimals, no grouping.
 QString voucherMoney(double amount);
 
-class VoucherListController : public Controller {
+class VoucherListController : public Controller, public ListPaging {
     Q_OBJECT
 public:
     static constexpr int kReloadDelayMs = 500;
@@ -68,12 +69,6 @@ public:
 
     Rx<bool> isLoading{false};
     Rx<QString> dateLabel;  // the filter panel's date row is drawn again when this is refreshed
-    Rx<int> pageNo{0};
-    Rx<int> limit{25};
-    Rx<qint64> from{0};
-    Rx<qint64> to{0};
-    Rx<qint64> totalDocs{0};
-    Rx<qint64> totalPages{0};
     RxList<VoucherModel> vouchers;  // the page's vouchers, in the server's order
     TextController fromDateController;  // "dd-MM-yyyy", empty: no bound
     TextController toDateController;
