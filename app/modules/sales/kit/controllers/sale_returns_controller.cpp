@@ -17,8 +17,7 @@ void SaleReturnsController::onInit() {
 }
 
 QCoro::Task<> SaleReturnsController::getSales(QueryParams filter) {
-    return loadSalePage(this, m_request, QStringLiteral("Return"), {pageNo, limit, from, to, totalDocs, totalPages, sales}, isLoading,
-                        std::move(filter));
+    return loadSalePage(this, m_request, QStringLiteral("Return"), *this, sales, isLoading, std::move(filter));
 }
 
 QueryParams SaleReturnsController::filterQuery() const {

@@ -12,15 +12,15 @@
 
 namespace kemora {
 
-QCoro::Task<> loadSalePage(QObject* owner, quint64& request, QString type, SalePageFields fields, Rx<bool>& isLoading,
-                           QueryParams filter) {
+QCoro::Task<> loadSalePage(QObject* owner, quint64& request, QString type, ListPaging& paging, RxList<SaleModel>& sales,
+                           Rx<bool>& isLoading, QueryParams filter) {
     QPointer<QObject> self(owner);
     const quint64 number = ++request;
     isLoading.set(true);
     QueryParams query;
     query.add(QStringLiteral("type"), type)
-        .add(QStringLiteral("pageNo"), fields.pageNo.value())
-        .add(QStringLiteral("limit"), fields.limit.value())
+        .add(QStringLiteral("pageNo"), paging.pageNo.value())
+        .add(QStringLiteral("limit"), paging.limit.value())
         .append(filter);
     auto call = PosServices::getSales(SessionAccess::currentLocationId(), query);
     std::optional<PaginationModel> answer = co_await std::move(call);
@@ -31,16 +31,15 @@ QCoro::Task<> loadSalePage(QObject* owner, quint64& request, QString type, SaleP
         const int perPage = answer->perPage ? int(*answer->perPage) : 25;
         const Page<SaleModel> page = co_await services::pageInBackground<SaleModel>(std::move(*answer));
         if (!self || number != request) co_return;
-        fields.limit.set(perPage);
-        setPageCounts(fields, page);
-        fields.sales.assign(page.docs);
+        paging.limit.set(perPage);
+        setPageCounts(paging, page);
+        sales.assign(page.docs);
     }
     isLoading.set(false);
 }
 
 QCoro::Task<> SalesController::getSales(QueryParams filter) {
-    return loadSalePage(this, m_request, QStringLiteral("Sales"), {pageNo, limit, from, to, totalDocs, totalPages, sales}, isLoading,
-                        std::move(filter));
+    return loadSalePage(this, m_request, QStringLiteral("Sales"), *this, sales, isLoading, std::move(filter));
 }
 
 QueryParams SalesController::filterQuery() const {

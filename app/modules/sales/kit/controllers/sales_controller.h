@@ -21,23 +21,12 @@ namespace kemora {
 
 struct PaginationModel;
 
-// The paging state of a card list of sale records (the sales and the sales returns lists), filled
-// from one page of the server's answer.
-struct SalePageFields {
-    Rx<int>& pageNo;
-    Rx<int>& limit;
-    Rx<qint64>& from;
-    Rx<qint64>& to;
-    Rx<qint64>& totalDocs;
-    Rx<qint64>& totalPages;
-    RxList<SaleModel>& sales;
-};
-// Loads the page at `pageNo` and `limit` of the current location's records of `type` ("Sales",
-// "Return"): "type", "pageNo", "limit", then `filter`'s keys in their order. `request` numbers the
-// list's loads: only the newest answer fills `fields` and ends `isLoading`; nothing is touched once
-// `owner` is gone.
-QCoro::Task<> loadSalePage(QObject* owner, quint64& request, QString type, SalePageFields fields, Rx<bool>& isLoading,
-                           QueryParams filter);
+// Loads the page at `paging`'s page number and size of the current location's records of `type`
+// ("Sales", "Return"): "type", "pageNo", "limit", then `filter`'s keys in their order. `request`
+// numbers the list's loads: only the newest answer fills `paging` and `sales` and ends `isLoading`;
+// nothing is touched once `owner` is gone.
+QCoro::Task<> loadSalePage(QObject* owner, quint64& request, QString type, ListPaging& paging, RxList<SaleModel>& sales,
+                           Rx<bool>& isLoading, QueryParams filter);
 
 class SalesController : public Controller, public ListPaging {
     Q_OBJECT
