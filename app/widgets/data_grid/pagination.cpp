@@ -27,6 +27,11 @@
 
 namespace kemora {
 
+PaginationFigures pagingFigures(const ListPaging& list) {
+    return {.from = list.from(), .to = list.to(), .totalDocs = list.totalDocs(), .pageNo = list.pageNo(),
+            .limit = QString::number(list.limit()), .totalPages = list.totalPages()};
+}
+
 QList<PageSlot> pageWindow(qint64 totalPages, qint64 pageNo) {
     QList<PageSlot> out;
     if (totalPages <= 0) return out;

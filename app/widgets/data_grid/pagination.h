@@ -3,6 +3,8 @@
 // grid (LazyPagination, pages counted from 1).
 #pragma once
 
+#include "app/platform/grid/list_paging.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -14,8 +16,6 @@ class QHBoxLayout;
 class QLabel;
 
 namespace kemora {
-
-class RxBase;
 
 // One slot of the numbers row: a page button (index counted from 0) or the ellipsis.
 struct PageSlot {
@@ -115,14 +115,10 @@ public:
     PaginationWidget(PaginationFigures figures, PageChange onPageChange, bool isGridFooter = false, QWidget* parent = nullptr);
 };
 
-// A server-paged list's pager. Its controller keeps the paging fields of the last reply (from, to,
-// totalDocs, pageNo, limit, totalPages) and loads a page with getData(pageNo, limit); the pager shows
-// those figures and asks the controller for the page chosen, while the controller lives.
-template <class Paged>
-PaginationFigures pagingFigures(const Paged& list) {
-    return {.from = list.from(), .to = list.to(), .totalDocs = list.totalDocs(), .pageNo = list.pageNo(),
-            .limit = QString::number(list.limit()), .totalPages = list.totalPages()};
-}
+// A server-paged list's pager. Its controller keeps the paging fields of the last reply (its
+// ListPaging) and loads a page with getData(pageNo, limit); the pager shows those figures and asks
+// the controller for the page chosen, while the controller lives.
+PaginationFigures pagingFigures(const ListPaging& list);
 template <class Paged>
 PaginationWidgetV2* listPager(Paged* list, const QString& objectName) {
     QPointer<Paged> c(list);
@@ -134,8 +130,8 @@ PaginationWidgetV2* listPager(Paged* list, const QString& objectName) {
 }
 
 // Calls `fn` after each change of a server-paged list's paging fields, while `context` lives.
-template <class Paged, class F>
-void onPagingChanged(const Paged& list, const QObject* context, const F& fn) {
+template <class F>
+void onPagingChanged(const ListPaging& list, const QObject* context, const F& fn) {
     for (const RxBase* field : std::initializer_list<const RxBase*>{&list.from, &list.to, &list.totalDocs, &list.pageNo,
                                                                      &list.limit, &list.totalPages})
         field->subscribe(context, fn);
