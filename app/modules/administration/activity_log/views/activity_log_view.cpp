@@ -30,8 +30,6 @@ ActivityLogController* logController() {
     return r.isRegistered<ActivityLogController>() ? r.find<ActivityLogController>() : r.put<ActivityLogController>();
 }
 
-PaginationFigures logFigures(const ActivityLogController* c) { return pagingFigures(*c); }
-
 // Holds the pager and builds it again, once per turn of the event loop, whenever a paging figure
 // changes (an answer changes several at once).
 class PagerSlot : public QWidget {
@@ -41,9 +39,7 @@ public:
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         rebuild();
-        for (const RxBase* field : std::initializer_list<const RxBase*>{&c->pageNo, &c->limit, &c->from, &c->to, &c->totalDocs,
-                                                                        &c->totalPages})
-            field->subscribe(this, [this] { scheduleRebuild(); });
+        onPagingChanged(*c, this, [this] { scheduleRebuild(); });
     }
 
 private:
@@ -62,8 +58,8 @@ private:
         const PageChange change = [c](int page, int size) {
             if (c) fire(c->getData(page, size));
         };
-        QWidget* pager = m_older ? static_cast<QWidget*>(new PaginationWidget(logFigures(m_c), change))
-                                 : new PaginationWidgetV2(logFigures(m_c), change, true);
+        QWidget* pager = m_older ? static_cast<QWidget*>(new PaginationWidget(pagingFigures(*m_c), change))
+                                 : new PaginationWidgetV2(pagingFigures(*m_c), change, true);
         pager->setObjectName(QStringLiteral("activityPager"));
         layout()->addWidget(pager);
     }

@@ -178,10 +178,7 @@ QWidget* settingsLayout(CrmPipelinesSettingsController* c, bool small) {
         const auto pager = [controller, pagerBox, host] {
             retireLayoutRows(pagerBox);
             if (!controller) return;
-            auto* p = new PaginationWidgetV2({.from = controller->from.value(), .to = controller->to.value(),
-                                              .totalDocs = controller->totalDocs.value(), .pageNo = controller->pageNo.value(),
-                                              .limit = QString::number(controller->limit.value()),
-                                              .totalPages = controller->totalPages.value()},
+            auto* p = new PaginationWidgetV2(pagingFigures(*controller),
                                              [controller](int page, int limit) {
                                                  if (controller) controller->getPageData(page, limit);
                                              },

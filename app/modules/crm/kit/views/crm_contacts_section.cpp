@@ -35,11 +35,6 @@ namespace kemora::crm_kit {
 
 namespace {
 
-PaginationFigures figuresOf(CrmContactsController* c) {
-    return {.from = c->from.value(), .to = c->to.value(), .totalDocs = c->totalDocs.value(), .pageNo = c->pageNo.value(),
-            .limit = QString::number(c->limit.value()), .totalPages = c->totalPages.value()};
-}
-
 QWidget* largeList(CrmContactsController* c, QWidget* parent) {
     QPointer<CrmContactsController> controller(c);
     auto* page = new QWidget(parent);
@@ -145,7 +140,7 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
     addGridAndPager(column, page, grid, c, c->isLoading,
                     {.loadingName = QStringLiteral("contactsLoading"),
                      .pager = [controller, page] {
-                         auto* p = new PaginationWidgetV2(figuresOf(controller), [controller](int pageNo, int limit) {
+                         auto* p = new PaginationWidgetV2(pagingFigures(*controller), [controller](int pageNo, int limit) {
                              if (controller) controller->getData(pageNo, limit);
                          }, false, page);
                          p->setObjectName(QStringLiteral("contactsPager"));

@@ -132,11 +132,9 @@ QWidget* largeList(RemindersController* c, QWidget* parent) {
     addGridAndPager(column, page, grid, c, c->isLoading,
                     {.loadingName = QStringLiteral("remindersLoading"),
                      .pager = [controller, page] {
-                         auto* p = new PaginationWidgetV2(
-                             {.from = controller->from.value(), .to = controller->to.value(), .totalDocs = controller->totalDocs.value(),
-                              .pageNo = controller->pageNo.value(), .limit = QString::number(controller->limit.value()),
-                              .totalPages = controller->totalPages.value()},
-                             [controller](int pageNo, int limit) { if (controller) controller->getDataPagination(pageNo, limit); }, true, page);
+                         auto* p = new PaginationWidgetV2(pagingFigures(*controller), [controller](int pageNo, int limit) {
+                             if (controller) controller->getDataPagination(pageNo, limit);
+                         }, true, page);
                          p->setObjectName(QStringLiteral("remindersPager"));
                          return p;
                      },

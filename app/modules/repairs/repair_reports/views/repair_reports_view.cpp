@@ -86,12 +86,9 @@ QWidget* gridAndPager(RepairReportsController* controller, QWidget* parent) {
     const auto rebuildPager = [c, slot] {
         if (!c || c->isLoading.value()) return;
         deleteLayoutRowsLater(slot);
-        auto* pager = new PaginationWidget(
-            {.from = c->from.value(), .to = c->to.value(), .totalDocs = c->totalDocs.value(), .pageNo = c->pageNo.value(),
-             .limit = QString::number(c->limit.value()), .totalPages = c->totalPages.value()},
-            [c](qint64 page, int size) {
-                if (c) fire(c->getData(int(page), size));
-            });
+        auto* pager = new PaginationWidget(pagingFigures(*c), [c](qint64 page, int size) {
+            if (c) fire(c->getData(int(page), size));
+        });
         pager->setObjectName(QStringLiteral("repairReportPager"));
         pager->setSizePolicy(QSizePolicy::Ignored, pager->sizePolicy().verticalPolicy());
         slot->addWidget(pager);

@@ -200,14 +200,11 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
             return grid;
         });
         delete pager->data();
-        auto* pages = new PaginationWidget(
-            {.from = c->from.value(), .to = c->to.value(), .totalDocs = c->totalDocs.value(), .pageNo = c->pageNo.value(),
-             .limit = QString::number(c->limit.value()), .totalPages = c->totalPages.value()},
-            [guard](qint64 page, int size) {
-                if (!guard) return;
-                auto task = guard->getData(int(page), size);
-                Q_UNUSED(task);
-            });
+        auto* pages = new PaginationWidget(pagingFigures(*c), [guard](qint64 page, int size) {
+            if (!guard) return;
+            auto task = guard->getData(int(page), size);
+            Q_UNUSED(task);
+        });
         pages->setObjectName(QStringLiteral("jobSheetPager"));
         // It takes its small form on a narrow window; it must not hold the window wide before that.
         pages->setSizePolicy(QSizePolicy::Ignored, pages->sizePolicy().verticalPolicy());
