@@ -119,12 +119,15 @@ public:
 // ListPaging) and loads a page with getData(pageNo, limit); the pager shows those figures and asks
 // the controller for the page chosen, while the controller lives.
 PaginationFigures pagingFigures(const ListPaging& list);
+// `olderLook`: the older pager (PaginationWidget) that some small layouts keep.
 template <class Paged>
-PaginationWidgetV2* listPager(Paged* list, const QString& objectName) {
+PaginationWidgetV2* listPager(Paged* list, const QString& objectName, bool olderLook = false) {
     QPointer<Paged> c(list);
-    auto* pager = new PaginationWidgetV2(pagingFigures(*list), [c](int page, int limit) {
+    const PageChange onPage = [c](int page, int limit) {
         if (c) c->getData(page, limit);
-    });
+    };
+    PaginationWidgetV2* pager = olderLook ? new PaginationWidget(pagingFigures(*list), onPage)
+                                          : new PaginationWidgetV2(pagingFigures(*list), onPage);
     pager->setObjectName(objectName);
     return pager;
 }

@@ -3,7 +3,8 @@
 // width), a row's delete asks and the voucher leaves the list; "Add Payment" opens the form and going
 // back reloads the list; the other saved one opened from its row, its receipt printed on a recorded
 // system printer and deleted from its details, which close and leave the demo's own alone in the
-// list; the journal list leads to its form. PNGs at 1366 x 768 and 400 x 800.
+// list; the journal list leads to its form; under the cards the receipts keep the older pager, the
+// payments the newer. PNGs at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "../auth/signed_in_program.h"
@@ -12,12 +13,14 @@
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
+#include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/modules/vouchers/kit/widgets/voucher_card.h"
 #include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "tests/app/modules/accounts/grid_cell.h"
 #include "tests/support/coro.h"
@@ -136,6 +139,9 @@ private Q_SLOTS:
         resizeUntilHeld(window, QSize(400, 800));
         QTRY_COMPARE(window->findChildren<vouchers_kit::VoucherCardMobile*>().size(), 3);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("cardNote")));
+        // Under the cards, the newer pager (the receipts keep the older one: below).
+        QTRY_VERIFY(test::shown<PaginationWidgetV2>(window, QStringLiteral("voucherPager")));
+        QVERIFY(!test::shown<PaginationWidgetV2>(window, QStringLiteral("voucherPager"))->isOlderLook());
         savePng(window, QStringLiteral("payments"));
         resizeUntilHeld(window, QSize(1366, 768));
         QTRY_VERIFY((g = grid(window)) && shownNumbers(g).size() == 3);
@@ -226,6 +232,16 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-journal"));
         prog.nav->back();
+
+        // The receipt list's cards keep the older pager.
+        QTRY_VERIFY(prog.nav->currentName() != QLatin1String("/add-journal"));
+        shell->navigateTo(QStringLiteral("/receipts"));
+        QTRY_VERIFY(Registry::instance().findIfRegistered<ReceiptsController>());
+        resizeSmall(window);
+        PaginationWidgetV2* receiptsPager = nullptr;
+        QTRY_VERIFY((receiptsPager = test::shown<PaginationWidgetV2>(window, QStringLiteral("voucherPager"))) &&
+                    test::shown<QWidget>(window, QStringLiteral("voucherListMobile")));
+        QVERIFY(receiptsPager->isOlderLook());
     }
 };
 

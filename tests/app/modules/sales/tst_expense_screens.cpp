@@ -25,6 +25,7 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
 #include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -109,9 +110,12 @@ private Q_SLOTS:
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("purchasePager")));
         save(window, QStringLiteral("purchase_returns_list"));
 
-        // The small window: the return's card and the page's totals.
+        // The small window: the return's card and the page's totals, the older pager under them.
         resize(window, {400, 800});
         QTRY_VERIFY(shownChild<PurchaseCardMobile>(window));
+        PaginationWidgetV2* cardsPager = nullptr;
+        QTRY_VERIFY((cardsPager = shownChild<PaginationWidgetV2>(window, QStringLiteral("purchasePager"))) != nullptr);
+        QVERIFY(cardsPager->isOlderLook());
         QCOMPARE(labelText(window, "total:Total Amount"), QString("95.50"));
         save(window, QStringLiteral("purchase_returns_cards"));
         resize(window, {1366, 768});

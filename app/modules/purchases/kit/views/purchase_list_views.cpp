@@ -362,13 +362,8 @@ void PurchaseListMobileView::rebuild() {
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     column->addWidget(totals);
-    QPointer<PurchaseListController> c(m_c);
-    auto* pager = new PaginationWidget(pagingFigures(*m_c), [c](int page, int size) {
-        if (c) c->getData(page, size);
-    });
-    pager->setObjectName(QStringLiteral("purchasePager"));
-    m_pager = pager;
-    column->addWidget(pager);
+    m_pager = listPager(m_c, QStringLiteral("purchasePager"), /*olderLook=*/true);
+    column->addWidget(m_pager);
     m_cards->setFooter(footer);
 }
 

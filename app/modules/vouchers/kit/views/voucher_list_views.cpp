@@ -242,13 +242,7 @@ QWidget* smallView(VoucherListController* controller) {
         cards->setContentsMargins(0, 0, 4, 0);
         cards->setSpacing(10);
         for (const VoucherModel& v : c->vouchers) cards->addWidget(new VoucherCardMobile(v));
-        auto onPage = [c](int page, int size) {
-            if (c) c->getData(page, size);
-        };
-        QWidget* pager = olderPager ? static_cast<QWidget*>(new PaginationWidget(pagingFigures(*c), onPage))
-                                    : static_cast<QWidget*>(new PaginationWidgetV2(pagingFigures(*c), onPage));
-        pager->setObjectName(QStringLiteral("voucherPager"));
-        cards->addWidget(pager);
+        cards->addWidget(listPager(c.data(), QStringLiteral("voucherPager"), olderPager));
         cards->addStretch(1);
         if (QWidget* old = scroll->takeWidget()) retireWidget(old);
         scroll->setWidget(inner);
