@@ -17,6 +17,14 @@ inline void retireWidget(QWidget* widget) {
     widget->deleteLater();
 }
 
+// Takes `old`, the content a holder shows, out of `layout` and retires it, before the holder builds
+// its new content: so the old one is out of sight (and out of the focus) while the new one is made.
+inline void retireFromLayout(QLayout* layout, QWidget* old) {
+    if (!old) return;
+    layout->removeWidget(old);
+    retireWidget(old);
+}
+
 // Empties `layout` of its own items, retiring the widgets among them: what a list of rows or cards
 // writes before it fills itself again. A nested layout is deleted without being entered (those
 // lists hold widgets and spacers only); retireLayoutContents enters them.

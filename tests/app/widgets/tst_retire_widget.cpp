@@ -85,6 +85,37 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(alive.isNull());
     }
+
+    // A holder swapping its content takes the old one out of its layout at once, hidden, and deletes
+    // it back in the event loop; its other items stay in their order.
+    void retireFromLayout() {
+        QWidget host;
+        auto* column = new QVBoxLayout(&host);
+        auto* above = new QLabel(QStringLiteral("above"), &host);
+        auto* shownContent = new QLabel(QStringLiteral("content"), &host);
+        auto* below = new QLabel(QStringLiteral("below"), &host);
+        column->addWidget(above);
+        column->addWidget(shownContent);
+        column->addWidget(below);
+        host.show();
+        QPointer<QWidget> old(shownContent);
+
+        kemora::retireFromLayout(column, nullptr);  // nothing shown yet: nothing happens
+        QCOMPARE(column->count(), 3);
+
+        kemora::retireFromLayout(column, old);
+        QCOMPARE(column->count(), 2);
+        QCOMPARE(column->indexOf(old.data()), -1);
+        QCOMPARE(column->itemAt(0)->widget(), above);
+        QCOMPARE(column->itemAt(1)->widget(), below);
+        QVERIFY(old);  // not deleted inside the call
+        QVERIFY(old->isHidden());
+        QVERIFY(!above->isHidden());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+        QCOMPARE(column->count(), 2);
+    }
+
 };
 
 KEMORA_TEST_MAIN(TestRetireWidget)
