@@ -5,6 +5,7 @@
 
 #include <QLayout>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -22,6 +23,14 @@ inline void retireWidget(QWidget* widget) {
 inline void retireFromLayout(QLayout* layout, QWidget* old) {
     if (!old) return;
     layout->removeWidget(old);
+    retireWidget(old);
+}
+
+// Puts `next` in the scroll area in place of the content it showed, which is retired. Taking it
+// out of the area hides it at once; its deletion waits for the event loop.
+inline void swapScrollContent(QScrollArea* scroll, QWidget* next) {
+    QWidget* old = scroll->takeWidget();
+    scroll->setWidget(next);
     retireWidget(old);
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -114,6 +115,38 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
         QCOMPARE(column->count(), 2);
+    }
+
+    // A scroll area's content swapped: the new one is the area's at once, the old one out of sight at
+    // once and deleted back in the event loop.
+    void swapScrollContent_data() {
+        QTest::addColumn<bool>("hadContent");
+        QTest::newRow("an empty area") << false;
+        QTest::newRow("an area with content") << true;
+    }
+    void swapScrollContent() {
+        QFETCH(bool, hadContent);
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        QPointer<QWidget> old;
+        if (hadContent) {
+            old = new QLabel(QStringLiteral("old"));
+            area.setWidget(old);
+        }
+        area.show();
+
+        auto* next = new QLabel(QStringLiteral("new"));
+        kemora::swapScrollContent(&area, next);
+        QCOMPARE(area.widget(), next);
+        QVERIFY(next->isVisible());
+        if (hadContent) {
+            QVERIFY(old);  // not deleted inside the call
+            QVERIFY(!old->isVisible());
+            QVERIFY(!area.isAncestorOf(old));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+        QCOMPARE(area.widget(), next);
     }
 
 };

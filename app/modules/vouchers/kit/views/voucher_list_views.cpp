@@ -250,8 +250,7 @@ QWidget* smallView(VoucherListController* controller) {
         pager->setObjectName(QStringLiteral("voucherPager"));
         cards->addWidget(pager);
         cards->addStretch(1);
-        if (QWidget* old = scroll->takeWidget()) retireWidget(old);
-        scroll->setWidget(inner);
+        swapScrollContent(scroll, inner);
     };
     // The page's vouchers and its paging figures are set one after another: the cards are built
     // again once, after the last of them.
