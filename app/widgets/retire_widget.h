@@ -53,6 +53,15 @@ inline void deleteLayoutRowsLater(QLayout* layout) {
     }
 }
 
+// Empties `layout` as deleteLayoutRowsLater does, its nested layouts too.
+inline void deleteLayoutContentsLater(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        if (item->layout()) deleteLayoutContentsLater(item->layout());
+        delete item;
+    }
+}
+
 // Empties `layout`, its nested layouts too, retiring every widget it held.
 inline void retireLayoutContents(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {

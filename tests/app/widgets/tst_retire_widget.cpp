@@ -149,6 +149,49 @@ private Q_SLOTS:
         QCOMPARE(area.widget(), next);
     }
 
+    // Emptying a layout and its nested layouts, the widgets left shown until the event loop deletes
+    // them (what a list whose rows keep the focus until then writes).
+    void deleteLayoutContentsLater_data() {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("widgets") << QStringLiteral("ww");
+        QTest::newRow("a nested layout among widgets") << QStringLiteral("wnw");
+        QTest::newRow("nested layouts and a stretch") << QStringLiteral("nsn");
+    }
+    void deleteLayoutContentsLater() {
+        QFETCH(QString, content);
+        QWidget host;
+        auto* column = new QVBoxLayout(&host);
+        QList<QPointer<QWidget>> all;
+        QList<QPointer<QHBoxLayout>> inners;
+        for (const QChar kind : content) {
+            if (kind == u'w') {
+                auto* w = new QLabel(QStringLiteral("row"), &host);
+                column->addWidget(w);
+                all << w;
+            } else if (kind == u's') {
+                column->addStretch(1);
+            } else {
+                auto* inner = new QHBoxLayout;
+                column->addLayout(inner);
+                auto* w = new QLabel(QStringLiteral("inner"), &host);
+                inner->addWidget(w);
+                all << w;
+                inners << inner;
+            }
+        }
+        host.show();
+
+        kemora::deleteLayoutContentsLater(column);
+        QCOMPARE(column->count(), 0);
+        for (const QPointer<QHBoxLayout>& inner : inners) QVERIFY(inner.isNull());
+        for (const QPointer<QWidget>& w : all) {
+            QVERIFY(w);  // not deleted inside the call
+            QVERIFY(w->isVisible());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The nested layouts' widgets go too.
+        for (const QPointer<QWidget>& w : all) QVERIFY(w.isNull());
+    }
 };
 
 KEMORA_TEST_MAIN(TestRetireWidget)
