@@ -14,11 +14,40 @@ namespace tst_retire_widget {
 
 using namespace kemora;
 
+// What fillLayout put in a layout.
+struct Content {
+    QList<QPointer<QWidget>> own;     // the layout's own widgets
+    QList<QPointer<QWidget>> nested;  // the widgets of its nested layouts
+    QList<QPointer<QLayout>> inners;  // the nested layouts
+};
+
+// Fills `column` from letters: w a widget, s a spacer (stretch), n a nested layout holding one
+// widget; every widget a child of `host`.
+Content fillLayout(QWidget* host, QVBoxLayout* column, const QString& content) {
+    Content made;
+    for (const QChar kind : content) {
+        if (kind == u'w') {
+            auto* w = new QLabel(QStringLiteral("row"), host);
+            column->addWidget(w);
+            made.own << w;
+        } else if (kind == u's') {
+            column->addStretch(1);
+        } else {
+            auto* inner = new QHBoxLayout;
+            column->addLayout(inner);
+            auto* w = new QLabel(QStringLiteral("inner"), host);
+            inner->addWidget(w);
+            made.nested << w;
+            made.inners << inner;
+        }
+    }
+    return made;
+}
+
 class TestRetireWidget : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // The layout's content as letters: w a widget, s a spacer (stretch), n a nested layout holding one
-    // widget.
+    // The layout's content as fillLayout's letters.
     void retireLayoutRows_data() {
         QTest::addColumn<QString>("content");
         QTest::newRow("empty") << QString();
@@ -30,23 +59,9 @@ private Q_SLOTS:
         QFETCH(QString, content);
         QWidget host;
         auto* column = new QVBoxLayout(&host);
-        QList<QPointer<QWidget>> own;     // the layout's own widgets
-        QList<QPointer<QWidget>> nested;  // the widgets of a nested layout
-        for (const QChar kind : content) {
-            if (kind == u'w') {
-                auto* w = new QLabel(QStringLiteral("row"), &host);
-                column->addWidget(w);
-                own << w;
-            } else if (kind == u's') {
-                column->addStretch(1);
-            } else {
-                auto* inner = new QHBoxLayout;
-                column->addLayout(inner);
-                auto* w = new QLabel(QStringLiteral("inner"), &host);
-                inner->addWidget(w);
-                nested << w;
-            }
-        }
+        const Content made = fillLayout(&host, column, content);
+        const QList<QPointer<QWidget>>& own = made.own;
+        const QList<QPointer<QWidget>>& nested = made.nested;
         host.show();
 
         kemora::retireLayoutRows(column);
@@ -161,29 +176,13 @@ private Q_SLOTS:
         QFETCH(QString, content);
         QWidget host;
         auto* column = new QVBoxLayout(&host);
-        QList<QPointer<QWidget>> all;
-        QList<QPointer<QHBoxLayout>> inners;
-        for (const QChar kind : content) {
-            if (kind == u'w') {
-                auto* w = new QLabel(QStringLiteral("row"), &host);
-                column->addWidget(w);
-                all << w;
-            } else if (kind == u's') {
-                column->addStretch(1);
-            } else {
-                auto* inner = new QHBoxLayout;
-                column->addLayout(inner);
-                auto* w = new QLabel(QStringLiteral("inner"), &host);
-                inner->addWidget(w);
-                all << w;
-                inners << inner;
-            }
-        }
+        const Content made = fillLayout(&host, column, content);
+        const QList<QPointer<QWidget>> all = made.own + made.nested;
         host.show();
 
         kemora::deleteLayoutContentsLater(column);
         QCOMPARE(column->count(), 0);
-        for (const QPointer<QHBoxLayout>& inner : inners) QVERIFY(inner.isNull());
+        for (const QPointer<QLayout>& inner : made.inners) QVERIFY(inner.isNull());
         for (const QPointer<QWidget>& w : all) {
             QVERIFY(w);  // not deleted inside the call
             QVERIFY(w->isVisible());
