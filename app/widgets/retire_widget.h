@@ -53,6 +53,15 @@ inline void deleteLayoutRowsLater(QLayout* layout) {
     }
 }
 
+// Empties `layout` of its own items, deleting its widgets at once: only for a list rebuilt from a
+// change of its data, never from inside one of its rows.
+inline void deleteLayoutRowsNow(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
 // Empties `layout` as deleteLayoutRowsLater does, its nested layouts too.
 inline void deleteLayoutContentsLater(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {

@@ -164,6 +164,30 @@ private Q_SLOTS:
         QCOMPARE(area.widget(), next);
     }
 
+    // A list rebuilt from its data, never from inside a row, deletes its rows inside the call.
+    void deleteLayoutRowsNow_data() {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("widgets") << QStringLiteral("ww");
+        QTest::newRow("widgets and a stretch") << QStringLiteral("wsw");
+        QTest::newRow("a nested layout among widgets") << QStringLiteral("wnw");
+    }
+    void deleteLayoutRowsNow() {
+        QFETCH(QString, content);
+        QWidget host;
+        auto* column = new QVBoxLayout(&host);
+        const Content made = fillLayout(&host, column, content);
+        host.show();
+
+        kemora::deleteLayoutRowsNow(column);
+        QCOMPARE(column->count(), 0);
+        for (const QPointer<QWidget>& w : made.own) QVERIFY(w.isNull());
+        // A nested layout goes without being entered: its widgets stay with the host.
+        for (const QPointer<QWidget>& w : made.nested) {
+            QVERIFY(w);
+            QCOMPARE(w->parentWidget(), &host);
+        }
+    }
+
     // Emptying a layout and its nested layouts, the widgets left shown until the event loop deletes
     // them (what a list whose rows keep the focus until then writes).
     void deleteLayoutContentsLater_data() {
