@@ -305,10 +305,7 @@ void LazyCardGrid::scrollContentsBy(int dx, int dy) {
 }
 
 LazyCardGrid* showCardBody(QVBoxLayout* body, QPointer<QWidget>& shown, bool loading, const std::function<LazyCardGrid*()>& makeGrid) {
-    if (QWidget* old = shown) {
-        body->removeWidget(old);
-        retireWidget(old);
-    }
+    retireFromLayout(body, shown);
     if (loading) {
         shown = new CustomLoading;
         body->addWidget(shown, 1, Qt::AlignCenter);

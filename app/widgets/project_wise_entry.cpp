@@ -8,6 +8,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 
 #include <QFrame>
@@ -128,14 +129,6 @@ QLabel* titleBar(bool centred, double size) {
     return t;
 }
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
-        if (QLayout* l = item->layout()) clearLayout(l);
-        delete item;
-    }
-}
-
 QColor gridLine() { return getThemeStatus() ? withOpacity(QColor::fromRgba(palette::kInkLight), 0.1) : withOpacity(Qt::white, 0.5); }
 
 }  // namespace
@@ -248,7 +241,7 @@ ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(ProjectLines lines, double 
 
 void ProjectWiseEntryLargeView::rebuildRows() {
     auto* grid = static_cast<QGridLayout*>(m_rows->layout());
-    clearLayout(grid);
+    deleteLayoutContentsLater(grid);
     const ProjectLines& lines = m_c->projectLines.value();
     for (int i = 0; i < lines.size(); ++i) {
         const ProjectLine& line = lines[i];
@@ -321,7 +314,7 @@ ProjectWiseEntryMobileView::ProjectWiseEntryMobileView(ProjectLines lines, doubl
 
 void ProjectWiseEntryMobileView::rebuildRows() {
     QLayout* list = m_rows->layout();
-    clearLayout(list);
+    deleteLayoutContentsLater(list);
     const ProjectLines& lines = m_c->projectLines.value();
     for (int i = 0; i < lines.size(); ++i) {
         auto* row = new QWidget;

@@ -5,6 +5,7 @@
 
 #include <QLayout>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -15,6 +16,22 @@ inline void retireWidget(QWidget* widget) {
     if (!widget) return;
     widget->hide();
     widget->deleteLater();
+}
+
+// Takes `old`, the content a holder shows, out of `layout` and retires it, before the holder builds
+// its new content: so the old one is out of sight (and out of the focus) while the new one is made.
+inline void retireFromLayout(QLayout* layout, QWidget* old) {
+    if (!old) return;
+    layout->removeWidget(old);
+    retireWidget(old);
+}
+
+// Puts `next` in the scroll area in place of the content it showed, which is retired. Taking it
+// out of the area hides it at once; its deletion waits for the event loop.
+inline void swapScrollContent(QScrollArea* scroll, QWidget* next) {
+    QWidget* old = scroll->takeWidget();
+    scroll->setWidget(next);
+    retireWidget(old);
 }
 
 // Empties `layout` of its own items, retiring the widgets among them: what a list of rows or cards
@@ -32,6 +49,24 @@ inline void retireLayoutRows(QLayout* layout) {
 inline void deleteLayoutRowsLater(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+}
+
+// Empties `layout` of its own items, deleting its widgets at once: only for a list rebuilt from a
+// change of its data, never from inside one of its rows.
+inline void deleteLayoutRowsNow(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+// Empties `layout` as deleteLayoutRowsLater does, its nested layouts too.
+inline void deleteLayoutContentsLater(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        if (item->layout()) deleteLayoutContentsLater(item->layout());
         delete item;
     }
 }

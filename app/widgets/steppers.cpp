@@ -3,6 +3,7 @@
 #include "app/helpers/scanner_geometry.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
@@ -126,10 +127,7 @@ CustomStepperWidget::CustomStepperWidget(const QString& title, const RxList<Cust
 
 void CustomStepperWidget::rebuild() {
     QLayout* list = m_body->layout();
-    while (QLayoutItem* item = list->takeAt(0)) {
-        delete item->widget();  // rebuilt from a list change, never from inside a row
-        delete item;
-    }
+    deleteLayoutRowsNow(list);  // rebuilt from a list change, never from inside a row
     if (!m_steps) return;
     const QList<CustomStepperDataModel>& steps = m_steps->value();
     for (int i = 0; i < steps.size(); ++i) {

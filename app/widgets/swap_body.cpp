@@ -16,10 +16,7 @@ void SwapBody::place(QBoxLayout* column) {
 }
 
 void SwapBody::retire() {
-    if (QWidget* old = m_content) {
-        m_host->removeWidget(old);
-        retireWidget(old);
-    }
+    retireFromLayout(m_host, m_content);
 }
 
 void SwapBody::showLoading() {

@@ -70,16 +70,10 @@ void ListGrid::rebuild() {
     // once control is back in the event loop.
     // The grid's turn keeps the stand-in up until the grid built behind it shows.
     const bool behindStandIn = m_options.buildInTurns && m_gridTurn && !m_kept && !m_state.tableLoading() && m_content && m_content == m_standIn;
-    if (QWidget* old = m_content; old && old != m_kept && !behindStandIn) {
-        m_layout->removeWidget(old);
-        retireWidget(old);
-    }
+    if (QWidget* old = m_content; old && old != m_kept && !behindStandIn) retireFromLayout(m_layout, old);
     if (!behindStandIn) {
         // A stand-in still up over a grid built behind it (a load started before the grid showed).
-        if (QWidget* standIn = m_standIn; standIn && standIn != m_content) {
-            m_layout->removeWidget(standIn);
-            retireWidget(standIn);
-        }
+        if (QWidget* standIn = m_standIn; standIn && standIn != m_content) retireFromLayout(m_layout, standIn);
         m_standIn = nullptr;
         m_unshown = nullptr;
     }
@@ -203,10 +197,7 @@ void ListGrid::showBuilt() {
     m_unshown = nullptr;
     // A load started meanwhile has taken the stand-in's place (and hidden the grid).
     if (!grid || grid != m_content) return;
-    if (QWidget* standIn = m_standIn) {
-        m_layout->removeWidget(standIn);
-        retireWidget(standIn);
-    }
+    retireFromLayout(m_layout, m_standIn);
     m_standIn = nullptr;
     grid->show();
     // Laid out now, so the paint that follows is the grid's first paint alone.

@@ -68,10 +68,7 @@ QWidget* pagerSlot(std::function<QWidget*()> build, std::initializer_list<const 
     auto current = std::make_shared<QPointer<QWidget>>();
     auto rebuild = [box, current, build = std::move(build), update = std::move(update)] {
         if (QWidget* old = *current; old && update && update(old)) return;
-        if (QWidget* old = *current) {
-            box->removeWidget(old);
-            retireWidget(old);
-        }
+        retireFromLayout(box, *current);
         QWidget* pager = build();
         *current = pager;
         if (pager) box->addWidget(pager);

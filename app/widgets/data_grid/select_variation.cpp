@@ -1,6 +1,7 @@
 #include "app/widgets/data_grid/select_variation.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/session_helpers.h"
 #include "app/platform/session_access.h"
@@ -317,10 +318,7 @@ QList<QWidget*> SelectVariationMobileView::cards() const {
 void SelectVariationMobileView::rebuildCards() {
     SelectVariationController* c = Registry::instance().find<SelectVariationController>();
     auto* ll = static_cast<QVBoxLayout*>(m_list->layout());
-    while (QLayoutItem* item = ll->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    deleteLayoutRowsNow(ll);
     if (!c) return;
     for (const ProductVariationModel& v : c->shownVariations) {
         ll->addWidget(new VariationCard(v, [this, v] { m_onSelected(m_product, v); }));

@@ -3,6 +3,7 @@
 // device models send (method, path, body), the batch update's selection, and the model import on
 // real workbooks written by libxlsxwriter (column letters, header scan, row checks, the reader's caps).
 #include "app/data/models/repair_master_model.h"
+#include "app/modules/repairs/kit/controllers/busy_count.h"
 #include "app/modules/repairs/repair_accessories/controllers/repair_accessories_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
@@ -217,6 +218,24 @@ private Q_SLOTS:
         test::await(c->grid.choosePageSize("All"));
         QTRY_VERIFY((g = grid()) && g->shown()->rowCount() == 0);
         QCOMPARE(g->totalPages(), 0);
+    }
+
+    // The masters' loading flag over overlapping runs (a delete and the reload it starts): on from
+    // the first start, off only when the last run has ended, and on again for a later run.
+    void busyCountOverRunsThatOverlap() {
+        Rx<bool> flag{false};
+        BusyCount busy{flag};
+        busy(true);
+        QVERIFY(flag());
+        busy(true);
+        busy(false);
+        QVERIFY(flag());
+        busy(false);
+        QVERIFY(!flag());
+        busy(true);
+        QVERIFY(flag());
+        busy(false);
+        QVERIFY(!flag());
     }
 
     // Delete: "No" sends nothing; variant A (complaints) shows its message and has the reload done

@@ -298,10 +298,7 @@ void AccountListMobile::addSearch(const QString& hint) {
 }
 
 void AccountListMobile::showPage() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
+    retireFromLayout(m_body, m_content);
     if (!m_list) return;
     if (m_list->isLoading()) {
         m_content = new CustomLoading;

@@ -15,6 +15,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
@@ -521,13 +522,7 @@ SettingsView::SettingsView(bool inShell, QWidget* parent) : QWidget(parent) {
     // the same entry (the controller keeps the choice and the values).
     if (auto* state = Registry::instance().findIfRegistered<UserstateController>())
         connect(state, &UserstateController::themeChanged, this, [box, large, small] {
-            if (QLayoutItem* item = box->takeAt(0)) {
-                if (QWidget* old = item->widget()) {
-                    old->hide();
-                    old->deleteLater();
-                }
-                delete item;
-            }
+            retireLayoutRows(box);
             box->addWidget(new ResponsiveWidget(large, {}, small));
         });
 }

@@ -191,10 +191,7 @@ LiveBox::LiveBox(std::function<QWidget*()> build, QWidget* parent) : QWidget(par
 }
 
 void LiveBox::rebuild() {
-    if (QWidget* old = m_content) {
-        m_column->removeWidget(old);
-        retireWidget(old);
-    }
+    retireFromLayout(m_column, m_content);
     m_content = m_build ? m_build() : nullptr;
     if (m_content) m_column->addWidget(m_content);
 }

@@ -96,10 +96,7 @@ ProductPhotoWidget::ProductPhotoWidget(ProductDetailController* c, bool small, Q
 }
 
 void ProductPhotoWidget::rebuild() {
-    if (QWidget* old = m_content) {
-        m_column->removeWidget(old);
-        retireWidget(old);
-    }
+    retireFromLayout(m_column, m_content);
     if (!m_c) return;
     auto* box = new QWidget;
     m_content = box;

@@ -163,10 +163,7 @@ QWidget* pictureCard(ProductInfoController* c) {
     c->currentImageIndex.subscribe(card, [self, strip, cellGuard, chipGuard, picture, largePicture]() mutable {
         if (!self || !cellGuard) return;
         const int now = self->currentImageIndex.value();
-        if (picture) {
-            cellGuard->removeWidget(picture);
-            retireWidget(picture);
-        }
+        retireFromLayout(cellGuard, picture);
         picture = largePicture(now);
         cellGuard->addWidget(picture, 0, 0);
         if (chipGuard) chipGuard->raise();
@@ -384,10 +381,7 @@ ProductInfoView::ProductInfoView(QWidget* parent) : QWidget(parent), m_c(product
 }
 
 void ProductInfoView::rebuild() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
+    retireFromLayout(m_body, m_content);
     if (m_c->isLoading()) {
         auto* loading = new QWidget;
         auto* l = new QVBoxLayout(loading);

@@ -11,6 +11,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/text_binding.h"
 
 #include <QCheckBox>
@@ -41,14 +42,6 @@ RoundedIconButton* editButton(const VariationModel& v, QWidget* parent) {
     return b;
 }
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
-        if (QLayout* l = item->layout()) clearLayout(l);
-        delete item;
-    }
-}
-
 QLabel* cell(const QString& text, QWidget* parent, bool heading = false) {
     auto* l = new QLabel(text, parent);
     l->setWordWrap(true);
@@ -57,7 +50,7 @@ QLabel* cell(const QString& text, QWidget* parent, bool heading = false) {
 }
 
 void fillTable(QGridLayout* grid, QWidget* host, const VariationsController* c) {
-    clearLayout(grid);
+    deleteLayoutContentsLater(grid);
     const QStringList headings{QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Item Lines"),
                                QStringLiteral("Id"), QStringLiteral("Fixed"), QString()};
     for (int col = 0; col < headings.size(); ++col) grid->addWidget(cell(headings.at(col), host, true), 0, col);
@@ -76,7 +69,7 @@ void fillTable(QGridLayout* grid, QWidget* host, const VariationsController* c) 
 }
 
 void fillCards(QVBoxLayout* cards, QWidget* host, const VariationsController* c) {
-    clearLayout(cards);
+    deleteLayoutContentsLater(cards);
     for (const VariationModel& v : c->variations.value()) {
         auto* card = new QFrame(host);
         card->setObjectName(QStringLiteral("variationCard"));

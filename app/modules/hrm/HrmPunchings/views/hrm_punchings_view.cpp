@@ -189,9 +189,7 @@ QWidget* cardsView(HrmPunchingsController* c, QWidget* parent) {
         auto* masonry = new StaggeredGrid(punchCardColumns(window->width()), 10, 10);
         masonry->setObjectName(QStringLiteral("punchMasonry"));
         for (const HrmAttendancePunchModel& p : self->punchList) masonry->addTile(punchCard(p, photoHeight, masonry));
-        QWidget* old = area->takeWidget();
-        area->setWidget(masonry);
-        if (old) retireWidget(old);
+        swapScrollContent(area, masonry);
     };
     c->punchList.subscribe(scroll, fill);
     fill();

@@ -104,9 +104,7 @@ HrmDepartmentsView::HrmDepartmentsView(QWidget* parent) : QWidget(parent) {
         }
         grid->setColumnStretch(columns, 1);
         grid->setRowStretch(i / columns + 1, 1);
-        QWidget* old = scroll->takeWidget();
-        scroll->setWidget(cards);
-        if (old) retireWidget(old);
+        swapScrollContent(scroll, cards);
     };
     c->departments.subscribe(scroll, fill);
     fill();

@@ -342,9 +342,7 @@ private:
     void rebuild() {
         m_pending = false;
         if (!m_c) return;
-        QWidget* old = takeWidget();
-        setWidget(m_small ? smallDashboard(m_c) : largeDashboard(m_c, this));
-        if (old) retireWidget(old);
+        swapScrollContent(this, m_small ? smallDashboard(m_c) : largeDashboard(m_c, this));
     }
     QPointer<HrmLandingController> m_c;
     bool m_small;

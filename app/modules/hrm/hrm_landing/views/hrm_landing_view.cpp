@@ -162,10 +162,7 @@ void followPage(HrmLandingController* c, QWidget* host) {
     column->setContentsMargins(0, 0, 0, 0);
     auto shown = std::make_shared<QPointer<QWidget>>();
     const auto show = [c, host, column, shown] {
-        if (*shown) {
-            column->removeWidget(*shown);
-            retireWidget(*shown);
-        }
+        retireFromLayout(column, *shown);
         QWidget* page = buildPage(c, c->selectedIndex());
         page->setParent(host);
         column->addWidget(page);
@@ -193,10 +190,7 @@ QWidget* largeLayout(HrmLandingController* c) {
     auto menu = std::make_shared<QPointer<QWidget>>();
     const auto buildMenu = [self, menuSlot, menuColumn, menu] {
         if (!self) return;
-        if (*menu) {
-            menuColumn->removeWidget(*menu);
-            retireWidget(*menu);
-        }
+        retireFromLayout(menuColumn, *menu);
         struct Entry {
             const char* title;
             IconKind icon;

@@ -219,7 +219,7 @@ QWidget* smallScreenView(HrmMyportalDashboardController* c) {
     auto* holder = new QPointer<QWidget>();
     const auto fill = [self, punchCard, cardLayout, holder] {
         if (!self) return;
-        if (*holder) retireWidget(*holder);
+        retireFromLayout(cardLayout, *holder);
         *holder = punchCardContent(self, punchCard);
         cardLayout->addWidget(*holder);
     };

@@ -13,6 +13,7 @@
 #include "app/widgets/account_menu.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -172,13 +173,7 @@ HrmMyportalLandingView::HrmMyportalLandingView(QWidget* parent) : QWidget(parent
     // controllers keep the tab and the records.
     if (auto* state = Registry::instance().findIfRegistered<UserstateController>())
         connect(state, &UserstateController::themeChanged, this, [layout, build] {
-            if (QLayoutItem* item = layout->takeAt(0)) {
-                if (QWidget* old = item->widget()) {
-                    old->hide();
-                    old->deleteLater();
-                }
-                delete item;
-            }
+            retireLayoutRows(layout);
             build();
         });
 }

@@ -16,9 +16,7 @@ void replaceCardColumn(QScrollArea* scroll, const CardColumnLook& look,
     column->setSpacing(look.spacing);
     addCards(column, cards);
     column->addStretch(1);
-    QWidget* old = scroll->takeWidget();
-    scroll->setWidget(cards);
-    if (old) retireWidget(old);
+    swapScrollContent(scroll, cards);
 }
 
 }  // namespace kemora::hrm_kit

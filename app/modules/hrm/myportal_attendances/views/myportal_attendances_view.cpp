@@ -86,9 +86,7 @@ QWidget* listBody(MyportalAttendancesController* c) {
         pager->setObjectName(QStringLiteral("attendancePager"));
         column->addWidget(pager);
         column->addStretch(1);
-        QWidget* old = scroll->takeWidget();
-        scroll->setWidget(body);
-        if (old) retireWidget(old);
+        swapScrollContent(scroll, body);
     };
     c->attendanceList.subscribe(scroll, fill);
     c->totalDocs.subscribe(scroll, fill);

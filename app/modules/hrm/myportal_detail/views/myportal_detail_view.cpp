@@ -243,9 +243,7 @@ QWidget* smallScreenView(MyportalDetailController* c) {
             column->addWidget(documentsPanel(s, body));
             column->addStretch(1);
         }
-        QWidget* old = scroll->takeWidget();
-        scroll->setWidget(body);
-        if (old) retireWidget(old);
+        swapScrollContent(scroll, body);
     };
     c->hrmUser.subscribe(scroll, fill);
     c->isLoading.subscribe(scroll, fill);

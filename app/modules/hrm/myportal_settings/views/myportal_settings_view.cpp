@@ -60,7 +60,7 @@ QWidget* smallScreenView(MyportalSettingsController* c) {
     QObject::connect(body, &QObject::destroyed, [holder] { delete holder; });
     const auto fill = [self, body, cardSlot, holder] {
         if (!self) return;
-        if (*holder) retireWidget(*holder);
+        retireFromLayout(cardSlot, *holder);
         *holder = hrm_kit::staffIdCard(self->hrmUser.value(), body);
         (*holder)->setProperty("staffIdCard", true);
         cardSlot->addWidget(*holder, 0, Qt::AlignHCenter);

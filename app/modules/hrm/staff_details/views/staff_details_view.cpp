@@ -203,9 +203,7 @@ QWidget* detailsLayout(StaffDetailsController* c, bool large) {
         } else {
             next = content(self, large);
         }
-        QWidget* old = scroll->takeWidget();
-        scroll->setWidget(next);
-        if (old) retireWidget(old);
+        swapScrollContent(scroll, next);
     };
     c->loading.subscribe(scroll, fill);
     c->staff.subscribe(scroll, fill);

@@ -108,8 +108,7 @@ QWidget* linesTable(AddBomController* controller, const QString& kind) {
         if (QWidget* old = *shown) {
             // The entry row moves to the new table; only the old frame goes.
             entry->setParent(nullptr);
-            column->removeWidget(old);
-            retireWidget(old);
+            retireFromLayout(column, old);
         }
         const BillOfMaterialModel b = c->bom.value();
         *shown = manufacturing_kit::bomLinesTable(kind == AddBomController::rawMaterials ? b.rawMaterials : b.byproducts,
@@ -130,10 +129,7 @@ QWidget* linesCards(AddBomController* controller, const QString& kind) {
     auto shown = std::make_shared<QPointer<QWidget>>();
     auto fill = [c, kind, column, shown] {
         if (!c) return;
-        if (QWidget* old = *shown) {
-            column->removeWidget(old);
-            retireWidget(old);
-        }
+        retireFromLayout(column, *shown);
         const BillOfMaterialModel b = c->bom.value();
         *shown = manufacturing_kit::bomLinesCards(kind == AddBomController::rawMaterials ? b.rawMaterials : b.byproducts,
                                               [c, kind](int i) { if (c) c->removeProductHandler(kind, i); });

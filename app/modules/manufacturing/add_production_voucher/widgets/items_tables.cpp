@@ -102,10 +102,7 @@ QWidget* itemsProducedTable(AddProductionVoucherController* controller) {
         if (!c) return;
         const QList<EdLine>& lines = c->voucher.value().generatedLines;
         if (state->version != c->linesVersion() || state->rows.size() != lines.size()) {
-            if (QWidget* old = *body) {
-                column->removeWidget(old);
-                retireWidget(old);
-            }
+            retireFromLayout(column, *body);
             auto* w = new QWidget;
             QGridLayout* grid = newGrid(w, {1, 5, 2, 1, 2, 2}, {"Sn", "Item", "Qty", "Unit", "Rate", "Amount"});
             state->rows.clear();
@@ -182,10 +179,7 @@ QWidget* itemsConsumedTable(AddProductionVoucherController* controller) {
         if (!c) return;
         const QList<EdLine>& lines = c->voucher.value().consumedLines;
         if (state->version != c->linesVersion() || state->rows.size() != lines.size()) {
-            if (QWidget* old = *body) {
-                column->removeWidget(old);
-                retireWidget(old);
-            }
+            retireFromLayout(column, *body);
             auto* w = new QWidget;
             QGridLayout* grid = newGrid(w, {1, 5, 1, 1, 2, 1, 2, 2, 2},
                                         {"Sn", "Item", "Batches", "Used Qty", "Wastage Qty", "Net Qty", "Unit", "Rate", "Amount"});
@@ -287,10 +281,7 @@ QWidget* cardList(AddProductionVoucherController* controller, const char* name,
     };
     auto fill = [c, column, shown, cards, totals, pair] {
         if (!c) return;
-        if (QWidget* old = *shown) {
-            column->removeWidget(old);
-            retireWidget(old);
-        }
+        retireFromLayout(column, *shown);
         auto* w = new QWidget;
         auto* v = new QVBoxLayout(w);
         v->setContentsMargins(0, 0, 0, 0);

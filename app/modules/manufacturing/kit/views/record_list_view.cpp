@@ -26,13 +26,12 @@ QWidget* cardColumn(const QString& objectName, QObject* owner, std::function<voi
     scroll->setFrameShape(QFrame::NoFrame);
     auto refill = [alive, scroll, fill = std::move(fill)] {
         if (!alive) return;
-        if (QWidget* old = scroll->takeWidget()) retireWidget(old);
         auto* inner = new QWidget;
         auto* column = new QVBoxLayout(inner);
         column->setSpacing(10);
         fill(column);
         column->addStretch(1);
-        scroll->setWidget(inner);
+        swapScrollContent(scroll, inner);
     };
     watch(scroll, refill);
     refill();

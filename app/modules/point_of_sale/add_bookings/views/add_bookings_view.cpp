@@ -13,6 +13,7 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
@@ -190,13 +191,7 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget* parent) : QWidge
 
 void AddBookingsLargeScreenView::showLines() {
     auto* lines = static_cast<QVBoxLayout*>(m_linesHolder->layout());
-    while (QLayoutItem* item = lines->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    retireLayoutRows(lines);
     const QList<booking_model::ItemLine>& all = m_c->booking().itemLines;
     QPointer<AddBookingsController> guard(m_c);
     for (int i = 0; i < all.size(); ++i) {

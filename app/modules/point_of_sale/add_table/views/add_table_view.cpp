@@ -11,6 +11,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,13 +74,7 @@ QWidget* formLayout(AddTableController* c, bool small) {
     groupColumn->setContentsMargins(0, 0, 0, 0);
     auto buildGroups = [controller, groupHolder, groupColumn, small] {
         if (!controller) return;
-        if (QLayoutItem* old = groupColumn->takeAt(0)) {
-            if (QWidget* w = old->widget()) {
-                w->hide();
-                w->deleteLater();
-            }
-            delete old;
-        }
+        retireLayoutRows(groupColumn);
         const QString chosen = controller->selectedGroupId();
         DropDownChanged changed = [controller](const QString& value, FocusNode*) {
             if (controller) controller->selectedGroupId.set(value);

@@ -84,13 +84,6 @@ private:
     int m_spacing;
 };
 
-// Old content goes in the event loop: a tap inside it may be what asked for the rebuild.
-void retire(QWidget* old) {
-    if (!old) return;
-    old->hide();
-    old->deleteLater();
-}
-
 QColor surfaceColour() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3); }
 
 // The tables of the selected group, redrawn whenever the groups, their orders or the choice change.
@@ -123,8 +116,7 @@ QWidget* tableArea(TablesController* c, bool small, bool medium) {
             shown->append(drawing);
         }
         const int position = scroll->verticalScrollBar()->value();
-        retire(scroll->takeWidget());
-        scroll->setWidget(content);
+        swapScrollContent(scroll, content);
         scroll->verticalScrollBar()->setValue(position);
     };
     rebuild();
@@ -259,8 +251,7 @@ QWidget* groupStrip(TablesController* c) {
             }
         }
         row->addStretch(1);
-        retire(scroll->takeWidget());
-        scroll->setWidget(content);
+        swapScrollContent(scroll, content);
     };
     rebuild();
     c->tablesByGroup.subscribe(scroll, rebuild);

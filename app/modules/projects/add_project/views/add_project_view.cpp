@@ -242,8 +242,7 @@ QWidget* stagesTable(AddProjectController* controller) {
         *shownStages = stages;
         if (QWidget* old = *shown) {
             entry->setParent(nullptr);
-            column->removeWidget(old);
-            retireWidget(old);
+            retireFromLayout(column, old);
         }
         StageTableSpec spec{.titles = {QStringLiteral("S/n"), QStringLiteral("Stage Name"), QStringLiteral("Percenatge"), QStringLiteral("Tasks"), QString()},
                             .stretch = stretch,

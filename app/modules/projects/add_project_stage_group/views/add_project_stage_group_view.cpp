@@ -92,8 +92,7 @@ QWidget* linesTable(AddProjectStageGroupController* controller, QWidget* entry, 
         if (!c) return;
         if (QWidget* old = *shown) {
             if (entry) entry->setParent(nullptr);
-            column->removeWidget(old);
-            retireWidget(old);
+            retireFromLayout(column, old);
         }
         StageTableSpec spec{.titles = titles, .stretch = stretch, .onRemove = [c](int i) { if (c) c->stageRemoveHandler(i); }, .entryRow = entry};
         const auto& lines = c->stageGroup.value().stageLines;

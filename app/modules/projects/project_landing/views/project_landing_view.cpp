@@ -169,10 +169,7 @@ QWidget* areaLayout(bool small) {
         stack->setCurrentWidget(shown);
         if (menuColumn) {
             // The items draw their selection as built: the menu is made again for each choice.
-            if (QWidget* old = *menu) {
-                menuColumn->removeWidget(old);
-                retireWidget(old);
-            }
+            retireFromLayout(menuColumn, *menu);
             QList<QWidget*> items;
             for (int i = 0; i < kPages.size(); ++i) {
                 auto* item = new CustomSideMenuItem(kPages.at(i), icons.at(i), [self, i] {

@@ -40,13 +40,6 @@ QList<TaskStageModel> boardStages() {
     return {};
 }
 
-void clearDetail(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearDetail(item->layout());
-        delete item;
-    }
-}
 
 QString orNA(const QString& text) { return text.isEmpty() ? QStringLiteral("N/A") : text; }
 
@@ -261,7 +254,7 @@ QWidget* detailLayout(bool small) {
     column->addWidget(bodyBox, 1);
     const auto fill = [self, body, bodyBox, title, small] {
         if (!self) return;
-        clearDetail(body);
+        retireLayoutContents(body);
         title->setText(self->task.value().title.value_or(QString()));
         if (!small && self->isLoading.value()) {
             auto* spinner = new Spinner(36, 3, bodyBox);

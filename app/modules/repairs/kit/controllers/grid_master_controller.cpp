@@ -40,12 +40,6 @@ QList<GridColumn> GridMasterController::frameColumns(const QList<GridColumn>& da
 
 void GridMasterController::getTableHead() { grid.tableColumns = frameColumns(dataColumns()); }
 
-void GridMasterController::busy(bool on) {
-    m_busy += on ? 1 : -1;
-    if (on && !isLoading()) isLoading.set(true);
-    if (!on && m_busy == 0) isLoading.set(false);
-}
-
 QCoro::Task<bool> GridMasterController::getData() {
     QPointer<GridMasterController> self(this);
     busy(true);

@@ -9,6 +9,7 @@
 // reloads the list, so a cancelled dialog leaves every list as it was.
 #pragma once
 
+#include "app/modules/repairs/kit/controllers/busy_count.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/rx.h"
@@ -61,8 +62,7 @@ protected:
     virtual bool loadsOnInit() const { return false; }
 
 private:
-    int m_busy = 0;  // loads and deletes running; the loading flag is on while any runs
-    void busy(bool on);
+    BusyCount busy{isLoading};  // loads and deletes running; the loading flag is on while any runs
 };
 
 }  // namespace kemora

@@ -19,12 +19,6 @@ void RepairStatusController::onInit() {
     Q_UNUSED(task);
 }
 
-void RepairStatusController::busy(bool on) {
-    m_busy += on ? 1 : -1;
-    if (on && !isLoading()) isLoading.set(true);
-    if (!on && m_busy == 0) isLoading.set(false);
-}
-
 QCoro::Task<bool> RepairStatusController::getData() {
     QPointer<RepairStatusController> self(this);
     busy(true);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/data/models/repair_master_model.h"
+#include "app/modules/repairs/kit/controllers/busy_count.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -35,8 +36,7 @@ public:
     QCoro::Task<bool> deleteHandler(QString id);
 
 private:
-    int m_busy = 0;
-    void busy(bool on);
+    BusyCount busy{isLoading};
 };
 
 class AddRepairStatusController : public Controller {

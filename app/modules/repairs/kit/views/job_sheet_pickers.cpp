@@ -9,6 +9,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QEvent>
@@ -29,13 +30,7 @@ RebuildBox::RebuildBox(std::function<void(QVBoxLayout*, RebuildBox*)> fill, QWid
 }
 
 void RebuildBox::rebuild() {
-    while (QLayoutItem* item = m_column->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    retireLayoutRows(m_column);
     m_fill(m_column, this);
 }
 

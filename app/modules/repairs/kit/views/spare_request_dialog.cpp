@@ -12,6 +12,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QCheckBox>
@@ -175,8 +176,7 @@ QWidget* dialogContent(SparePartRequestController* c) {
         QWidget* content = guard->selectedTabIndex.value() == 1
                                ? static_cast<QWidget*>(new StatusChangeLogWidget(guard->spareLogs.value(), guard->jobSheet.value()))
                                : controlTab(guard);
-        if (QWidget* old = scroll->takeWidget()) old->deleteLater();
-        scroll->setWidget(content);
+        swapScrollContent(scroll, content);
     };
     rebuild();
     c->selectedTabIndex.subscribe(scroll, rebuild);

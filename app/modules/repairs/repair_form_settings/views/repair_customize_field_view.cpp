@@ -11,6 +11,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QApplication>
@@ -39,15 +40,6 @@ QLabel* designerGrip(QWidget* parent) {
     return g;
 }
 
-void clearDesignerLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
-}
 
 // One line's drop area: its rows, or the empty box, then (where shown) the 50-high trailing gap.
 class DesignerLineArea : public QWidget {
@@ -71,7 +63,7 @@ public:
     }
     template <class MakeRow>
     void fill(const QList<CustomFieldWidgetModel>& fields, MakeRow makeRow) {
-        clearDesignerLayout(m_column);
+        retireLayoutRows(m_column);
         if (fields.isEmpty()) {
             auto* empty = new QFrame(this);
             empty->setObjectName(QStringLiteral("designerEmpty"));
@@ -318,7 +310,7 @@ QWidget* designerBody(QPointer<Designer> c, bool wide) {
         const auto makeRow = [c, drags](DesignerLineArea* area, const CustomFieldWidgetModel& f, int i) { return designerLineRow(c, drags, area, f, i); };
         general->fill(c->generalFormLines.value(), makeRow);
         additional->fill(c->additionalFormLines.value(), makeRow);
-        clearDesignerLayout(cardsColumn);
+        retireLayoutRows(cardsColumn);
         for (int i = 0; i < c->unusedFields.size(); ++i) cardsColumn->addWidget(designerPoolCardFor(drags, c->unusedFields.at(i), i, wide));
     };
     fill();

@@ -21,6 +21,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scroll_end_button.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
@@ -79,13 +80,6 @@ QFrame* card(const QString& name) {
     return frame;
 }
 
-void clearGrid(QGridLayout* grid) {
-    while (QLayoutItem* item = grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
-
 // A value of a summary: its text, its colour, and the name tests find it by.
 struct Figure {
     QString label;
@@ -97,7 +91,7 @@ struct Figure {
 // A wide summary: one band of bold centred headers in the primary tint, one row of centred values,
 // columns in the given proportions.
 void fillWideTable(QGridLayout* grid, const QList<Figure>& figures, const QList<int>& widths) {
-    clearGrid(grid);
+    deleteLayoutRowsNow(grid);
     grid->setSpacing(0);
     const QString band = QStringLiteral("background: %1; padding: 8px;").arg(withOpacity(ThemeHelper::primaryColor(), 0.2).name(QColor::HexArgb));
     for (int i = 0; i < figures.size(); ++i) {
@@ -115,7 +109,7 @@ void fillWideTable(QGridLayout* grid, const QList<Figure>& figures, const QList<
 
 // A narrow summary: label and value rows in two equal columns, labels in medium weight.
 void fillLabelList(QGridLayout* grid, const QList<Figure>& figures) {
-    clearGrid(grid);
+    deleteLayoutRowsNow(grid);
     for (int r = 0; r < figures.size(); ++r) {
         auto* label = cell(figures.at(r).label);
         label->setFont(appFont(13, 500));
@@ -162,7 +156,7 @@ void addHeaderRow(QGridLayout* grid, const QStringList& titles, bool band) {
 
 // Accounts and their amounts, then the dues of the sales as "DUE".
 void fillPayments(QGridLayout* grid, const DsrController* c, bool small) {
-    clearGrid(grid);
+    deleteLayoutRowsNow(grid);
     grid->setSpacing(0);
     grid->setHorizontalSpacing(8);
     addHeaderRow(grid, {QStringLiteral("Account"), QStringLiteral("Amount")}, !small);
@@ -182,7 +176,7 @@ void fillPayments(QGridLayout* grid, const DsrController* c, bool small) {
 // Items: the name over its SKU; on wide windows the quantity and amount in green, each followed by
 // what was returned of it in orange; on narrow ones the quantity and amount only, in orange.
 void fillItems(QGridLayout* grid, const DsrController* c, bool small) {
-    clearGrid(grid);
+    deleteLayoutRowsNow(grid);
     grid->setSpacing(0);
     grid->setHorizontalSpacing(8);
     addHeaderRow(grid, {QStringLiteral("Item"), QStringLiteral("Quantity"), QStringLiteral("Amount")}, !small);

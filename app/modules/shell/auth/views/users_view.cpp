@@ -176,10 +176,7 @@ UsersSessionLargeScreenView::UsersSessionLargeScreenView(AuthController* c, QWid
 }
 
 void UsersSessionLargeScreenView::rebuild() {
-    if (m_card) {
-        layout()->removeWidget(m_card);
-        retireWidget(m_card);
-    }
+    retireFromLayout(layout(), m_card);
     m_card = sessionCard(m_c, false);
     m_card->setFixedSize(450, sessionCardHeight(static_cast<int>(m_c->sessions.size()), window()->height()));
     layout()->addWidget(m_card);
@@ -207,10 +204,7 @@ UsersSessionSmallScreenView::UsersSessionSmallScreenView(AuthController* c, QWid
 }
 
 void UsersSessionSmallScreenView::rebuild() {
-    if (m_card) {
-        m_row->removeWidget(m_card);
-        retireWidget(m_card);
-    }
+    retireFromLayout(m_row, m_card);
     m_card = sessionCard(m_c, true);
     m_card->setMaximumWidth(450);
     m_card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -361,10 +361,7 @@ public:
 private:
     void rebuild() {
         if (!m_c) return;
-        if (m_content) {
-            m_column->removeWidget(m_content);
-            retireWidget(m_content);
-        }
+        retireFromLayout(m_column, m_content);
         m_content = m_small ? smallLayout(m_c) : largeLayout(m_c);
         m_column->addWidget(m_content);
     }

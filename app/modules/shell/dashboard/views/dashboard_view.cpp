@@ -14,6 +14,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/staggered_grid.h"
 #include "app/widgets/widget_style.h"
@@ -389,9 +390,7 @@ void DashboardPage::rebuild() {
     QWidget* content = dashboardController() ? buildContent() : nullptr;
     if (!area || !content) return;
     const int scroll = area->verticalScrollBar()->value();
-    QWidget* old = area->takeWidget();
-    area->setWidget(content);
-    if (old) old->deleteLater();
+    swapScrollContent(area, content);
     area->verticalScrollBar()->setValue(scroll);
 }
 

@@ -5,6 +5,7 @@
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/platform/registry.h"
 #include "app/widgets/chart_area.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 #include "app/platform/timing.h"
 
@@ -68,10 +69,7 @@ QString SalesLineGraph::bottomTitleWidgets(const QList<QJsonObject>& days, int v
 }
 
 void SalesLineGraph::rebuild() {
-    while (QLayoutItem* item = layout()->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    deleteLayoutRowsNow(layout());
     m_view = nullptr;
     const QList<QJsonObject> days = m_controller ? m_controller->sevenDaysSalesReport.value() : QList<QJsonObject>{};
     if (days.isEmpty()) {

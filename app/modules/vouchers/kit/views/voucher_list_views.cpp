@@ -244,8 +244,7 @@ QWidget* smallView(VoucherListController* controller) {
         for (const VoucherModel& v : c->vouchers) cards->addWidget(new VoucherCardMobile(v));
         cards->addWidget(listPager(c.data(), QStringLiteral("voucherPager"), olderPager));
         cards->addStretch(1);
-        if (QWidget* old = scroll->takeWidget()) retireWidget(old);
-        scroll->setWidget(inner);
+        swapScrollContent(scroll, inner);
     };
     // The page's vouchers and its paging figures are set one after another: the cards are built
     // again once, after the last of them.

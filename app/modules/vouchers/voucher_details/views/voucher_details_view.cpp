@@ -312,10 +312,7 @@ QWidget* liveBody(VoucherDetailsController* controller, QWidget* (*build)(Vouche
     v->setContentsMargins(0, 0, 0, 0);
     auto current = std::make_shared<QPointer<QWidget>>();
     auto rebuild = [c, v, current, build] {
-        if (QWidget* old = *current) {
-            v->removeWidget(old);
-            retireWidget(old);
-        }
+        retireFromLayout(v, *current);
         if (!c) return;
         *current = build(c);
         v->addWidget(*current, 1);

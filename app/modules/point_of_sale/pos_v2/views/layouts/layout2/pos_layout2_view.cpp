@@ -1,5 +1,6 @@
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/tile_sync.h"
 
 #include "app/data/constant.h"
@@ -97,7 +98,7 @@ QPushButton* posCategoryBubble(PosV2Controller* c, int index, const CategoryMode
 void posFillCategoryList(PosV2Controller* c, QVBoxLayout* list, QWidget* owner,
                          std::function<QPushButton*(int, const CategoryModel&, bool)> makeRow) {
     auto rebuild = [c, list, makeRow = std::move(makeRow)] {
-        posClearLayout(list);
+        deleteLayoutContentsLater(list);
         const QList<CategoryModel> categories = c->categories();
         const int selected = c->selectedCategoryIndex.value();
         for (int i = 0; i < categories.size(); ++i) {
@@ -433,7 +434,7 @@ QWidget* PosLayout2LargeScreenView::cartPanel() {
 }
 
 void PosLayout2LargeScreenView::rebuildOrderTypes() {
-    posClearLayout(m_orderTypes->layout());
+    deleteLayoutContentsLater(m_orderTypes->layout());
     PosV2Controller* c = m_c;
     for (const QString& type : orderTypesList()) {
         const bool chosen = c->orderType.value() == type;

@@ -1,5 +1,6 @@
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/tile_sync.h"
 
 #include "app/helpers/barcode_scan_source.h"
@@ -304,7 +305,7 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
 }
 
 void PosLayout3SmallScreenView::rebuildCustomer() {
-    posClearLayout(m_customer);
+    deleteLayoutContentsLater(m_customer);
     PosV2Controller* c = m_c;
     QPointer<PosV2Controller> guard(c);
     const AccountModel customer = c->selectedCustomer.value();
@@ -384,12 +385,12 @@ void PosLayout3SmallScreenView::rebuildProducts() {
     if (n == 0) {
         if (m_productTiles) m_tilesBuiltBefore += m_productTiles->tilesBuilt();
         m_productTiles.reset();
-        posClearLayout(m_products);
+        deleteLayoutContentsLater(m_products);
         m_products->addWidget(l3AddTiles(openScanView, openProductCategoryViewL3));
         return;
     }
     if (!m_productTiles) {
-        posClearLayout(m_products);
+        deleteLayoutContentsLater(m_products);
         m_productTiles = std::make_shared<TileSync>(m_products);
     }
     const QString symbol = sessionCurrencySymbol();

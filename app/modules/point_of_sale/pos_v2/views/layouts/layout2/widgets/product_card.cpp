@@ -10,6 +10,7 @@
 #include "app/widgets/banded_scroll_bar.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/tile_sync.h"
 
@@ -153,14 +154,6 @@ QString productCardTextPrice(const ProductModel& product, const QString& symbol)
 }
 
 void posBuzz() { Haptics::vibrate(); }
-
-void posClearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        if (item->layout()) posClearLayout(item->layout());
-        delete item;
-    }
-}
 
 QScrollArea* posScrollArea(QWidget* content, const char* name) {
     auto* scroll = new QScrollArea;
@@ -371,8 +364,8 @@ void CategoryWidegtMobile::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CategoryWidegtMobile::rebuild() {
-    posClearLayout(m_title);
-    posClearLayout(m_more);
+    deleteLayoutContentsLater(m_title);
+    deleteLayoutContentsLater(m_more);
     const QList<CategoryModel> list = m_c->categories();
     const auto [titleCount, moreCount] = split(int(list.size()));
     const int selected = m_c->selectedCategoryIndex.value();

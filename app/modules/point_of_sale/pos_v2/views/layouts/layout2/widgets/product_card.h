@@ -185,9 +185,6 @@ QString posPale(const QString& light);
 // A short vibration, as every tap on the cart gives.
 void posBuzz();
 
-// Empties a layout: its widgets deleted later, nested layouts emptied too.
-void posClearLayout(QLayout* layout);
-
 // A frameless scroll area named `name` around `content`, which it resizes.
 QScrollArea* posScrollArea(QWidget* content, const char* name);
 
