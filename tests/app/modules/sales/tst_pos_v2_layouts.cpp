@@ -346,6 +346,59 @@ private Q_SLOTS:
         test::saveSettledAs(&grid, QStringLiteral("pos_v2_product_card_%1_%2_%3").arg(picture ? "picture" : "text", dark ? "dark" : "light").arg(width));
     }
 
+    // Layout 1's product tile paints what its style sheet drew, pixel for pixel: the rounded line and
+    // the two lines of text, pressed or not, in both themes, from a tile wider than its text to one
+    // its text runs out of.
+    void productTileIsTheSheetsButton_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("down");
+        for (bool dark : {false, true})
+            for (const QSize size : {QSize(301, 84), QSize(214, 84), QSize(90, 30)})
+                for (bool down : {false, true}) {
+                    const char* theme = dark ? "dark" : "light";
+                    QTest::addRow("%s %dx%d%s", theme, size.width(), size.height(), down ? " down" : "")
+                        << dark << size << QStringLiteral("Item p-bulk-1\n125.00") << down;
+                    QTest::addRow("%s %dx%d%s, ampersands", theme, size.width(), size.height(), down ? " down" : "")
+                        << dark << size << QStringLiteral("Salt && Pepper & Co, a long name that runs out of the tile\n1249.50") << down;
+                }
+    }
+    void productTileIsTheSheetsButton() {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        QFETCH(QString, text);
+        QFETCH(bool, down);
+        const ThemeConfig themes;
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
+        auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        const auto grabOnGrid = [&](QPushButton* tile) {
+            QWidget grid;
+            grid.setAutoFillBackground(true);
+            grid.resize(size + QSize(20, 20));
+            tile->setParent(&grid);
+            tile->setFocusPolicy(Qt::NoFocus);
+            tile->setGeometry(QRect(QPoint(10, 10), size));
+            tile->setDown(down);
+            return grid.grab().toImage();
+        };
+        auto* sheet = new QPushButton(text);
+        sheet->setStyleSheet(QStringLiteral("QPushButton { text-align: center; font-weight: 600; border: 1px solid palette(mid); border-radius: 8px; }"));
+        const QImage expected = grabOnGrid(sheet);
+        const QImage got = grabOnGrid(new ProductTileButton(text));
+        QCOMPARE(got.size(), expected.size());
+        QVERIFY(got == expected);
+        // Not two blanks: the line is there, in the palette's mid colour over the grid, and the text.
+        const QColor line = got.pixelColor(10 + size.width() / 2, 10);
+        QCOMPARE(line.rgb(), QApplication::palette().color(QPalette::Mid).rgb());
+        const QColor ground = got.pixelColor(5, 5);
+        bool inked = false;
+        for (int x = 12; x < 8 + size.width() && !inked; ++x)
+            for (int y = 12; y < 8 + size.height() && !inked; ++y) inked = got.pixelColor(x, y) != ground;
+        QVERIFY(inked);
+    }
+
     // ---- the category strip ----
 
     void categoryStrip_data() {
