@@ -3,6 +3,7 @@
 // rows and bars, the layout choice by width, the cart panel's steps, the bill page, the camera page
 // with a scripted camera and a test clock, and the grid that builds only the cards in view.
 #include "app/helpers/barcode_scan_source.h"
+#include "app/data/theme/themedata.h"
 #include "app/helpers/haptics.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -306,6 +308,95 @@ private Q_SLOTS:
                 QCOMPARE(chips[i]->y(), chips[i - 1]->y() + chips[i - 1]->height() + 5);
             }
         }
+    }
+
+    // The cards as the grid shows them, in both themes and at the widths of the grids' columns, each
+    // part inside its card; the pictures go with the suite's, so a change of how a card is drawn
+    // shows in them.
+    void productCardPictures_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<int>("width");
+        for (bool dark : {false, true})
+            for (bool picture : {true, false})
+                for (int width : {150, 214, 301})
+                    QTest::addRow("%s %s %d", dark ? "dark" : "light", picture ? "picture" : "text", width) << dark << picture << width;
+    }
+    void productCardPictures() {
+        QFETCH(bool, dark);
+        QFETCH(bool, picture);
+        QFETCH(int, width);
+        const ThemeConfig themes;
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
+        auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QWidget grid;
+        grid.setAutoFillBackground(true);
+        grid.resize(width + 20, ProductCard::heightOf(picture) + 20);
+        const ProductModel p = product(QStringLiteral("p-kettle"), {1249.5},
+                                       {{"name", "Electric kettle, brushed steel"}, {"inStock", 12}, {"unit", QJsonObject{{"shortName", "pcs"}}},
+                                        {"badges", QJsonArray{"New", "Offer"}}});
+        auto* card = new ProductCard(p, picture, &grid);
+        card->setGeometry(10, 10, width, ProductCard::heightOf(picture));
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        for (QLabel* part : card->findChildren<QLabel*>())
+            QVERIFY2(card->rect().contains(part->geometry()), qPrintable(part->objectName()));
+        QCOMPARE(labelsNamed(card, "productBadge").size(), qsizetype(2));
+        test::saveSettledAs(&grid, QStringLiteral("pos_v2_product_card_%1_%2_%3").arg(picture ? "picture" : "text", dark ? "dark" : "light").arg(width));
+    }
+
+    // Layout 1's product tile paints what its style sheet drew, pixel for pixel: the rounded line and
+    // the two lines of text, pressed or not, in both themes, from a tile wider than its text to one
+    // its text runs out of.
+    void productTileIsTheSheetsButton_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("down");
+        for (bool dark : {false, true})
+            for (const QSize size : {QSize(301, 84), QSize(214, 84), QSize(90, 30)})
+                for (bool down : {false, true}) {
+                    const char* theme = dark ? "dark" : "light";
+                    QTest::addRow("%s %dx%d%s", theme, size.width(), size.height(), down ? " down" : "")
+                        << dark << size << QStringLiteral("Item p-bulk-1\n125.00") << down;
+                    QTest::addRow("%s %dx%d%s, ampersands", theme, size.width(), size.height(), down ? " down" : "")
+                        << dark << size << QStringLiteral("Salt && Pepper & Co, a long name that runs out of the tile\n1249.50") << down;
+                }
+    }
+    void productTileIsTheSheetsButton() {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        QFETCH(QString, text);
+        QFETCH(bool, down);
+        const ThemeConfig themes;
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
+        auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        const auto grabOnGrid = [&](QPushButton* tile) {
+            QWidget grid;
+            grid.setAutoFillBackground(true);
+            grid.resize(size + QSize(20, 20));
+            tile->setParent(&grid);
+            tile->setFocusPolicy(Qt::NoFocus);
+            tile->setGeometry(QRect(QPoint(10, 10), size));
+            tile->setDown(down);
+            return grid.grab().toImage();
+        };
+        auto* sheet = new QPushButton(text);
+        sheet->setStyleSheet(QStringLiteral("QPushButton { text-align: center; font-weight: 600; border: 1px solid palette(mid); border-radius: 8px; }"));
+        const QImage expected = grabOnGrid(sheet);
+        const QImage got = grabOnGrid(new ProductTileButton(text));
+        QCOMPARE(got.size(), expected.size());
+        QVERIFY(got == expected);
+        // Not two blanks: the line is there, in the palette's mid colour over the grid, and the text.
+        const QColor line = got.pixelColor(10 + size.width() / 2, 10);
+        QCOMPARE(line.rgb(), QApplication::palette().color(QPalette::Mid).rgb());
+        const QColor ground = got.pixelColor(5, 5);
+        bool inked = false;
+        for (int x = 12; x < 8 + size.width() && !inked; ++x)
+            for (int y = 12; y < 8 + size.height() && !inked; ++y) inked = got.pixelColor(x, y) != ground;
+        QVERIFY(inked);
     }
 
     // ---- the category strip ----

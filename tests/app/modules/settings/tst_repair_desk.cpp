@@ -17,6 +17,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/widgets/lazy_card_grid.h"
+#include "app/widgets/rounded_ground.h"
 #include "tests/support/recording_opener.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -921,7 +922,7 @@ private Q_SLOTS:
             void paintEvent(QPaintEvent*) override {
                 QPainter p(this);
                 p.setRenderHint(QPainter::Antialiasing);
-                p.fillPath(repairs_kit::roundedGround(QRectF(rect()), repairs_kit::kCardRadius), colour);
+                p.fillPath(roundedGround(QRectF(rect()), repairs_kit::kCardRadius), colour);
             }
         };
         const auto grabOver = [&](QWidget* card) {

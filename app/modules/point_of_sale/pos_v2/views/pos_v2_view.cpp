@@ -20,6 +20,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/widgets/product_card.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/rounded_ground.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
@@ -27,10 +28,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -323,16 +327,32 @@ void PosLayout1LargeView::resizeEvent(QResizeEvent* event) {
     m_grid->setColumns(m_columns);
 }
 
+ProductTileButton::ProductTileButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    QFont f = font();
+    f.setWeight(QFont::DemiBold);
+    setFont(f);
+}
+
+void ProductTileButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintRoundedBorder(p, QRectF(rect()), 8, palette().mid());
+    // The text inside the line, as a sheet's button lays it out (no shift when pressed).
+    QStyleOptionButton option;
+    option.initFrom(this);
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) flags |= Qt::TextHideMnemonic;
+    style()->drawItemText(&p, rect().adjusted(1, 1, -1, -1), flags, palette(), isEnabled(), text(), QPalette::ButtonText);
+}
+
 QPushButton* PosLayout1LargeView::productCard(int index) {
     const ProductModel& p = m_c->products.at(index);
     const QList<ProductVariationModel> lines = p.variationLines.value_or(QList<ProductVariationModel>{});
     const double price = lines.isEmpty() ? 0 : lines.first().salePriceInc.value_or(0);
-    // Made on the grid, its sheet matched once, where it is shown.
-    auto* card = new QPushButton(p.name.value_or(QString()) + QStringLiteral("\n") + QString::number(price, 'f', m_c->decimalPlaces), m_grid);
+    // Made on the grid, its style and font resolved once, where it is shown.
+    auto* card = new ProductTileButton(p.name.value_or(QString()) + QStringLiteral("\n") + QString::number(price, 'f', m_c->decimalPlaces), m_grid);
     card->setObjectName(QStringLiteral("productCard"));
     card->setProperty("productId", p.id.value_or(QString()));
     card->setFocusPolicy(Qt::NoFocus);
-    card->setStyleSheet(QStringLiteral("QPushButton { text-align: center; font-weight: 600; border: 1px solid palette(mid); border-radius: 8px; }"));
     // The product of the card, looked up at the tap: the list may have grown since it was built.
     const QString id = p.id.value_or(QString());
     connect(card, &QPushButton::clicked, this, [this, index, id] {

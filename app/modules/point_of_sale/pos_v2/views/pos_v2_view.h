@@ -2,12 +2,12 @@
 // (a product grid beside the cart on wide windows, the cart alone below 768), and the payment screen.
 #pragma once
 
+#include <QPushButton>
 #include <QWidget>
 #include <memory>
 
 class QKeyEvent;
 class QLabel;
-class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -35,6 +35,19 @@ class PosLayout1View : public QWidget {
     Q_OBJECT
 public:
     explicit PosLayout1View(PosV2Controller* controller, QWidget* parent = nullptr);
+};
+
+// A product of layout 1's grid: its text (name, price) centred in semi-bold in a rounded frame of
+// the palette's mid colour, painted by the button itself: a style sheet on each card would be
+// parsed and matched again for every card scrolled in. The pixels are the sheet's
+// "border: 1px solid palette(mid); border-radius: 8px".
+class ProductTileButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit ProductTileButton(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Product grid columns by window width: 4 from 1366, 3 below.

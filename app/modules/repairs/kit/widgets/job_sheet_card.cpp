@@ -7,6 +7,7 @@
 #include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/rounded_ground.h"
 #include "app/widgets/widget_style.h"
 
 #include <QEvent>
@@ -68,23 +69,6 @@ private:
 };
 
 }  // namespace
-
-QPainterPath roundedGround(const QRectF& r, qreal radius) {
-    // Clockwise from the top edge, each corner an arc of `radius` (as a sheet's border-radius is drawn).
-    const qreal d = 2 * radius;
-    QPainterPath path;
-    path.moveTo(r.x() + radius, r.y());
-    path.lineTo(r.right() - radius, r.y());
-    path.arcTo(r.right() - d, r.y(), d, d, 90, -90);
-    path.lineTo(r.right(), r.bottom() - radius);
-    path.arcTo(r.right() - d, r.bottom() - d, d, d, 0, -90);
-    path.lineTo(r.x() + radius, r.bottom());
-    path.arcTo(r.x(), r.bottom() - d, d, d, 270, -90);
-    path.lineTo(r.x(), r.y() + radius);
-    path.arcTo(r.x(), r.y(), d, d, 180, -90);
-    path.closeSubpath();
-    return path;
-}
 
 QLabel* cardLabel(const QString& text, int size, int weight, const QColor& color, QWidget* parent) {
     auto* l = new QLabel(text, parent);

@@ -7,8 +7,6 @@
 #include <QString>
 
 class QLabel;
-class QPainterPath;
-class QRectF;
 class QWidget;
 
 namespace kemora {
@@ -23,9 +21,8 @@ namespace kemora::repairs_kit {
 QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& jobSheet, bool isMobile, int width,
                       QWidget* parent = nullptr);
 
-// The corner radius of the desk's cards, and their rounded ground over `rect`.
+// The corner radius of the desk's cards (their ground: `roundedGround`, app/widgets/rounded_ground.h).
 constexpr int kCardRadius = 7;
-QPainterPath roundedGround(const QRectF& rect, qreal radius);
 
 // A wrapping text of the desk's cards, `size` pixels high, in `color` when one is given.
 QLabel* cardLabel(const QString& text, int size, int weight = 400, const QColor& color = {}, QWidget* parent = nullptr);

@@ -11,6 +11,7 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/rounded_ground.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/tile_sync.h"
 
@@ -44,14 +45,78 @@ QLabel* cardLabel(const QString& text, const char* name, const QString& style = 
     return l;
 }
 
+// A text of a product card in its own font and colour, with no style sheet: a sheet on a part puts
+// it under the sheet's style, whose polish matches it against the sheet's rules, card after card as
+// the grid scrolls. `pixelSize` and `weight` 0 and an invalid `color` keep the card's.
+QLabel* plainCardLabel(const QString& text, const char* name, int pixelSize, int weight, const QColor& color, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    QFont f = l->font();
+    if (pixelSize > 0) f.setPixelSize(pixelSize);
+    if (weight > 0) f.setWeight(QFont::Weight(weight));
+    l->setFont(f);
+    if (color.isValid()) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, color);
+        l->setPalette(p);
+    }
+    return l;
+}
+
+// The room a sheet's padding of `h` and `v` gave a left-aligned text: the padding, and the indent a
+// label then takes (its frame is the padding): half an "x" before the text and a whole one in its size.
+void padAsASheet(QLabel* l, int h, int v) {
+    const int x = l->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    l->setContentsMargins(h + x / 2, v, h + x - x / 2, v);
+}
+
+// A badge: white text on a green ground rounded on the right, painted by the badge itself.
+class CardBadge : public QLabel {
+public:
+    CardBadge(const QString& text, QWidget* card) : QLabel(text, card) {
+        setObjectName(QStringLiteral("productBadge"));
+        QFont f = font();
+        f.setPixelSize(12);
+        f.setWeight(QFont::DemiBold);
+        setFont(f);
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        setPalette(p);
+        padAsASheet(this, 6, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(roundedGround(QRectF(rect()), 0, 8, 8, 0), QColor(0x66, 0xbb, 0x6a));
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+// The ground of the picture card's picture, rounded at the top as the card is.
+class PictureGround : public QWidget {
+public:
+    PictureGround(const QColor& ground, QWidget* card) : QWidget(card), m_ground(ground) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(roundedGround(QRectF(rect()), 10, 10, 0, 0), m_ground);
+    }
+
+private:
+    QColor m_ground;
+};
+
 // The badges, one under the other 5 apart, at the card's top left.
 void cardBadges(QWidget* card, const QStringList& badges) {
     int top = 10;
     for (const QString& badge : badges) {
-        auto* l = cardLabel(badge, "productBadge",
-                            QStringLiteral("background: #66bb6a; color: white; font-size: 12px; font-weight: 600;"
-                                           "padding: 1px 6px; border-top-right-radius: 8px; border-bottom-right-radius: 8px;"),
-                            card);
+        auto* l = new CardBadge(badge, card);
         l->adjustSize();
         l->move(0, top);
         l->raise();
@@ -257,44 +322,46 @@ void ProductCard::build(const ProductModel& p) {
     col->setContentsMargins(0, 0, 0, 6);
     col->setSpacing(4);
     const QString name = p.name.value_or(QString());
+    const QColor green(0x2e, 0x7d, 0x32);
     if (m_picture) {
-        auto* area = new QWidget(this);
+        auto* area = new PictureGround(QColor(posPale(QStringLiteral("#eeeeee"))), this);
         area->setObjectName(QStringLiteral("pictureArea"));
         area->setFixedHeight(124);
-        area->setAttribute(Qt::WA_StyledBackground);
-        area->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 10px; border-top-right-radius: 10px;").arg(posPale(QStringLiteral("#eeeeee"))));
         auto* areaLayout = new QVBoxLayout(area);
         areaLayout->setContentsMargins(0, 0, 0, 0);
         areaLayout->addWidget(tileImage(p.images.value(0), {150, 124}, area), 0, Qt::AlignCenter);
         col->addWidget(area);
-        auto* title = cardLabel(name, "productCardName", QStringLiteral("font-weight: 500; padding: 0 8px;"), this);
+        auto* title = plainCardLabel(name, "productCardName", 0, QFont::Medium, {}, this);
+        padAsASheet(title, 8, 0);
         title->setWordWrap(false);
         col->addWidget(title);
         auto* row = new QHBoxLayout;
         row->setContentsMargins(8, 0, 8, 0);
-        row->addWidget(cardLabel(productCardPictureText(p, symbol), "productCardPrice", QStringLiteral("color: #2e7d32; font-weight: 600;"), this));
+        row->addWidget(plainCardLabel(productCardPictureText(p, symbol), "productCardPrice", 0, QFont::DemiBold, green, this));
         row->addStretch(1);
-        row->addWidget(cardLabel(productStockText(p), "productCardStock", QStringLiteral("font-size: 13px;"), this));
+        row->addWidget(plainCardLabel(productStockText(p), "productCardStock", 13, 0, {}, this));
         col->addLayout(row);
         col->addStretch(1);
     } else {
         col->addSpacing(20);
-        auto* icon = cardLabel(QStringLiteral("▣"), "productIcon", QStringLiteral("font-size: 28px; color: #78909c;"), this);
+        auto* icon = plainCardLabel(QStringLiteral("▣"), "productIcon", 28, 0, QColor(0x78, 0x90, 0x9c), this);
         icon->setAlignment(Qt::AlignCenter);
         col->addWidget(icon);
         col->addSpacing(30);
-        auto* title = cardLabel(name, "productCardName", QStringLiteral("font-size: 15px; font-weight: 500;"), this);
+        auto* title = plainCardLabel(name, "productCardName", 15, QFont::Medium, {}, this);
         title->setAlignment(Qt::AlignCenter);
         col->addWidget(title);
         auto* line = new QFrame(this);
         line->setFrameShape(QFrame::HLine);
-        line->setStyleSheet(QStringLiteral("color: #cfd8dc;"));
+        QPalette linePalette = line->palette();
+        linePalette.setColor(QPalette::WindowText, QColor(0xcf, 0xd8, 0xdc));
+        line->setPalette(linePalette);
         col->addWidget(line);
         auto* row = new QHBoxLayout;
         row->setContentsMargins(8, 0, 8, 0);
-        row->addWidget(cardLabel(QStringLiteral("▤ ") + productStockText(p), "productCardStock", QStringLiteral("font-size: 14px; font-weight: 500;"), this));
+        row->addWidget(plainCardLabel(QStringLiteral("▤ ") + productStockText(p), "productCardStock", 14, QFont::Medium, {}, this));
         row->addStretch(1);
-        row->addWidget(cardLabel(productCardTextPrice(p, symbol), "productCardPrice", QStringLiteral("color: #2e7d32; font-size: 14px; font-weight: 600;"), this));
+        row->addWidget(plainCardLabel(productCardTextPrice(p, symbol), "productCardPrice", 14, QFont::DemiBold, green, this));
         col->addLayout(row);
     }
     cardBadges(this, p.badges);
