@@ -196,8 +196,10 @@ void DataGrid::build(GridModel* model) {
         if (wider || !m_valueNeedsKnown) rowsChanged();
     });
 
-    setFilterRowVisible(m_options.filterRow);
+    // Each pane's columns are placed before its filter row turns on: a box is made for the columns
+    // the pane shows, not for all of them (each box and the row's first sheet are most of a grid's build).
     placeColumns();
+    setFilterRowVisible(m_options.filterRow);
     updateFooters();
     auto* esc = new QAction(this);
     esc->setShortcut(Qt::Key_Escape);
