@@ -57,12 +57,6 @@ void DataGrid::build(GridModel* model) {
         }
         auto* header = new GridHeader(&m_style, view);
         view->setHorizontalHeader(header);
-        view->setModel(m_proxy);
-        if (!selection)
-            selection = view->selectionModel();
-        else
-            view->setSelectionModel(selection);
-        view->setItemDelegate(new GridDelegate(this, view));
         view->setFrameShape(QFrame::NoFrame);
         view->verticalHeader()->hide();
         view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -81,14 +75,23 @@ void DataGrid::build(GridModel* model) {
         view->setShowGrid(true);
         view->setGridStyle(Qt::NoPen);
         view->setIconSize(QSize(m_style.iconSize, m_style.iconSize));
+        // The sheets are set before the model: a sheet set later makes the header size and lay out
+        // its titles again for the change of style (the filter row's, at its first box, most of all).
         view->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background: %2; color: %3; border: none; }")
                                 .arg(m_style.border.name(QColor::HexArgb), m_style.background.name(), m_style.text.name()));
+        if (m_options.filterRow) header->prepareFilterSheet();
         QPalette pal = view->palette();
         pal.setColor(QPalette::Base, m_style.background);
         pal.setColor(QPalette::Text, m_style.text);
         pal.setColor(QPalette::Highlight, m_style.selected);
         pal.setColor(QPalette::HighlightedText, m_style.text);
         view->setPalette(pal);
+        view->setModel(m_proxy);
+        if (!selection)
+            selection = view->selectionModel();
+        else
+            view->setSelectionModel(selection);
+        view->setItemDelegate(new GridDelegate(this, view));
         view->setContextMenuPolicy(Qt::NoContextMenu);
         header->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(header, &QWidget::customContextMenuRequested, this, [this, p](const QPoint& pos) { showHeaderMenu(Pane(p), pos); });
@@ -196,8 +199,10 @@ void DataGrid::build(GridModel* model) {
         if (wider || !m_valueNeedsKnown) rowsChanged();
     });
 
-    setFilterRowVisible(m_options.filterRow);
+    // Each pane's columns are placed before its filter row turns on: a box is made for the columns
+    // the pane shows, not for all of them (each box and the row's first sheet are most of a grid's build).
     placeColumns();
+    setFilterRowVisible(m_options.filterRow);
     updateFooters();
     auto* esc = new QAction(this);
     esc->setShortcut(Qt::Key_Escape);

@@ -77,10 +77,7 @@ QLineEdit* GridHeader::filterEditor(int logical) {
     if (auto* e = m_editors.value(logical)) return e;
     // One sheet on the row for every box (a sheet of its own was parsed again for each box, most of
     // building a grid's filter row), and one picture of the filter sign (below).
-    const QString sheet = QStringLiteral("QLineEdit#gridFilter { border: 1px solid %1; border-radius: 4px; padding: 0 2px; background: %2; color: %3; }")
-                              .arg(m_style->border.name(QColor::HexArgb), m_style->background.name(), m_style->text.name());
-    if (viewport()->styleSheet() != sheet) {
-        viewport()->setStyleSheet(sheet);
+    if (prepareFilterSheet()) {
         // The row laid out again under its new sheet may have built this very box.
         if (auto* e = m_editors.value(logical)) return e;
     }
@@ -117,6 +114,14 @@ QLineEdit* GridHeader::filterEditor(int logical) {
     connect(e, &QLineEdit::textChanged, this, [this, logical](const QString& text) { Q_EMIT filterEdited(logical, filterType(logical), text); });
     m_editors.insert(logical, e);
     return e;
+}
+
+bool GridHeader::prepareFilterSheet() {
+    const QString sheet = QStringLiteral("QLineEdit#gridFilter { border: 1px solid %1; border-radius: 4px; padding: 0 2px; background: %2; color: %3; }")
+                              .arg(m_style->border.name(QColor::HexArgb), m_style->background.name(), m_style->text.name());
+    if (viewport()->styleSheet() == sheet) return false;
+    viewport()->setStyleSheet(sheet);
+    return true;
 }
 
 void GridHeader::setFilterText(int logical, const QString& text) { filterEditor(logical)->setText(text); }

@@ -33,6 +33,9 @@ public:
     void setUnfilterable(QSet<int> logicals);
     GridFilterType filterType(int logical) const { return m_types.value(logical, GridFilterType::contains); }
     QLineEdit* filterEditor(int logical);
+    // The filter row's sheet on the titles' viewport, cheapest before the header has its model (at
+    // the first box otherwise); true when it was not there yet.
+    bool prepareFilterSheet();
     QSize sizeHint() const override;
     void reset() override;
     void updateEditors();

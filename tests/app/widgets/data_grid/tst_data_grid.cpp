@@ -375,6 +375,8 @@ private Q_SLOTS:
             const bool filtered = !cols[c].hidden && c != status && c != location;
             QVERIFY2(shownBoxes.value(c) == (filtered ? 1 : 0), qPrintable(cols[c].key + QLatin1Char(' ') + QString::number(shownBoxes.value(c))));
         }
+        // No pane makes boxes for the columns it does not show.
+        QCOMPARE(grid.findChildren<QLineEdit*>(QStringLiteral("gridFilter")).size(), boxes.size());
         QLineEdit* box = boxes.constFirst();
         const QImage picture = box->grab().toImage();
         const QColor edge = picture.pixelColor(0, picture.height() / 2);
