@@ -23,13 +23,16 @@
 # target `kemora_batch_check` (run by scripts/test) checks the syntax of every target's batchable
 # sources as ONE translation unit, so any clash fails now instead of on the day a batch reshuffles.
 option(KEMORA_UNITY "Compile the sources of a target in batches" ON)
-# Sixty-four, by measurement: against eight, a batch of sixteen took 11-36 % less CPU than the two
-# batches of eight it replaces (the headers and the record templates are paid once instead of twice);
-# thirty-two against sixteen, two whole builds side by side on two cores each: 8 % less CPU; sixty-four
-# against thirty-two, the core library built side by side: 14 % less (docs/architecture.md, "Build
-# cost"). An edit recompiles its whole batch, about a minute of a core at -O0: for a quick edit
-# loop, configure a build folder of your own with -DKEMORA_UNITY_BATCH=16 (or KEMORA_UNITY=OFF).
-set(KEMORA_UNITY_BATCH 64 CACHE STRING "Source files per batch (on average)")
+# A hundred and twenty-eight, by measurement: against eight, a batch of sixteen took 11-36 % less CPU
+# than the two batches of eight it replaces (the headers and the record templates are paid once
+# instead of twice); thirty-two against sixteen, two whole builds side by side on two cores each: 8 %
+# less CPU; sixty-four against thirty-two, the core library built side by side: 14 % less; 128
+# against sixty-four, the two libraries' compiles 14 % less (docs/architecture.md, "Build time").
+# kemora_core is then one batch, which the other core works beside (kemora_ui's batches no longer
+# wait for its link). An edit recompiles its whole batch, one to three minutes of a core at -O0:
+# for a quick edit loop, configure a build folder of your own with -DKEMORA_UNITY_BATCH=16 (or
+# KEMORA_UNITY=OFF).
+set(KEMORA_UNITY_BATCH 128 CACHE STRING "Source files per batch (on average)")
 
 if(NOT TARGET kemora_batch_check)
   add_custom_target(kemora_batch_check)

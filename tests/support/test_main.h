@@ -16,6 +16,12 @@
 #include <QString>
 #include <QTest>
 
+#include <optional>
+
+// A data column of an optional figure, read by tests of several folders of one executable: declared
+// once here, since two declarations in one batch clash.
+Q_DECLARE_METATYPE(std::optional<double>)
+
 namespace kemora::test {
 // Sets the environment before the application object exists.
 void prepareEnvironment();

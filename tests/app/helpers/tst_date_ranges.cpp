@@ -7,8 +7,6 @@
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "tests/support/test_main.h"
 
-Q_DECLARE_METATYPE(std::optional<double>)
-
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_date_ranges {
 using namespace kemora;

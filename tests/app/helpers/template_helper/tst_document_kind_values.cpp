@@ -5,8 +5,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(std::optional<double>)
-
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_document_kind_values {
 using namespace kemora;
