@@ -656,15 +656,27 @@ private Q_SLOTS:
         QTest::addColumn<double>("radius");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QRegion>("part");  // empty: the whole grid
+        QTest::addColumn<bool>("patterned");  // drawn over a ground of many colours, not one
         for (const bool dark : {false, true}) {
             const char* theme = dark ? "dark" : "light";
-            QTest::addRow("whole, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion();
-            QTest::addRow("square corners, %s", theme) << QSize(300, 200) << 0.0 << dark << QRegion();
-            QTest::addRow("half-pixel radius, %s", theme) << QSize(301, 203) << 7.5 << dark << QRegion();
-            QTest::addRow("a pane's rows, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion(1, 91, 400, 220);
-            QTest::addRow("across a corner, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion(600, 320, 40, 40);
+            QTest::addRow("whole, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion() << false;
+            QTest::addRow("square corners, %s", theme) << QSize(300, 200) << 0.0 << dark << QRegion() << false;
+            QTest::addRow("half-pixel radius, %s", theme) << QSize(301, 203) << 7.5 << dark << QRegion() << false;
+            QTest::addRow("a pane's rows, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion(1, 91, 400, 220) << false;
+            QTest::addRow("across a corner, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion(600, 320, 40, 40) << false;
             QTest::addRow("an edge and the inside, %s", theme)
-                << QSize(640, 360) << 12.0 << dark << (QRegion(0, 100, 30, 50) | QRegion(200, 0, 100, 360));
+                << QSize(640, 360) << 12.0 << dark << (QRegion(0, 100, 30, 50) | QRegion(200, 0, 100, 360)) << false;
+            // The sizes the list screens give their grids, over a ground that shows every blend.
+            QTest::addRow("a large window's list, %s", theme) << QSize(1074, 592) << 10.0 << dark << QRegion() << true;
+            QTest::addRow("a small window's list, %s", theme) << QSize(708, 756) << 10.0 << dark << QRegion() << true;
+            QTest::addRow("half-pixel radius over colours, %s", theme) << QSize(333, 217) << 7.5 << dark << QRegion() << true;
+            QTest::addRow("square corners over colours, %s", theme) << QSize(297, 141) << 0.0 << dark << QRegion() << true;
+            // Short grids under a wide radius, where the border's bands above and below come close.
+            QTest::addRow("short under a wide radius, %s", theme) << QSize(244, 88) << 20.0 << dark << QRegion() << true;
+            QTest::addRow("a pixel shorter, %s", theme) << QSize(244, 87) << 20.0 << dark << QRegion() << true;
+            QTest::addRow("parts of every side, %s", theme)
+                << QSize(500, 300) << 10.0 << dark
+                << (QRegion(5, 0, 3, 300) | QRegion(0, 7, 500, 5) | QRegion(480, 250, 20, 50) | QRegion(100, 290, 300, 10)) << true;
         }
     }
     void groundIsTheRoundedPathsPixels() {
@@ -672,6 +684,7 @@ private Q_SLOTS:
         QFETCH(double, radius);
         QFETCH(bool, dark);
         QFETCH(QRegion, part);
+        QFETCH(bool, patterned);
         QPalette palette = QApplication::style()->standardPalette();
         if (dark) palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x28));
         QApplication::setPalette(palette);
@@ -680,13 +693,22 @@ private Q_SLOTS:
         grid.resize(size);
         const QRegion region = part.isEmpty() ? QRegion(grid.rect()) : part;
         const QColor untouched(0x12, 0x34, 0x56);
-        QImage got(size, QImage::Format_ARGB32_Premultiplied);
-        got.fill(untouched);
+        QImage under(size, QImage::Format_ARGB32_Premultiplied);
+        under.fill(untouched);
+        if (patterned) {
+            // Stripes of colours, some of them see-through, under the border and its corners.
+            QPainter p(&under);
+            for (int i = 0; i * 3 < size.width(); ++i)
+                p.fillRect(QRect(i * 3, 0, 3, size.height()), QColor::fromHsv((i * 37) % 360, 200, 80 + (i * 53) % 170, 120 + (i * 29) % 136));
+            for (int i = 0; i * 5 < size.height(); ++i)
+                p.fillRect(QRect(0, i * 5, size.width(), 2), QColor::fromHsv((i * 71) % 360, 150, 200, 90));
+        }
+        QImage got = under;
         // The grid alone, not its panes; the part keeps its place (render puts the part's corner at the offset).
         grid.render(&got, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
+        QCOMPARE(grid.size(), size);  // not grown to its least size at the render
 
-        QImage want(size, QImage::Format_ARGB32_Premultiplied);
-        want.fill(untouched);
+        QImage want = under;
         {
             QPainter p(&want);
             p.setClipRegion(region);
