@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <iterator>
 
 namespace kemora {
 
@@ -48,13 +49,27 @@ void BandedScrollBar::paintEvent(QPaintEvent* event) {
     }
     QImage band(QSize(dirty.width(), bandRows) * ratio, QImage::Format_ARGB32_Premultiplied);
     band.setDevicePixelRatio(ratio);
+    // Each band asks the style for the parts that reach into it (a few pixels' margin round each
+    // part): the groove always, the handle and the arrows only where they are.
+    constexpr int kMargin = 4;
+    const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubPage,
+                                        QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarFirst,   QStyle::SC_ScrollBarLast,
+                                        QStyle::SC_ScrollBarSlider};
+    QRect partRects[std::size(parts)];
+    for (size_t i = 0; i < std::size(parts); ++i)
+        partRects[i] = drawer->subControlRect(QStyle::CC_ScrollBar, &opt, parts[i], this).adjusted(-kMargin, -kMargin, kMargin, kMargin);
     QPainter p(this);
     for (int top = dirty.top(); top <= dirty.bottom(); top += bandRows) {
         band.fill(Qt::transparent);
+        const QRect bandRect(dirty.left(), top, dirty.width(), bandRows);
+        QStyleOptionSlider inBand = opt;
+        inBand.subControls = QStyle::SC_ScrollBarGroove;
+        for (size_t i = 0; i < std::size(parts); ++i)
+            if (partRects[i].intersects(bandRect)) inBand.subControls |= parts[i];
         {
             QPainter into(&band);
             into.translate(-dirty.left(), -top);
-            drawer->drawComplexControl(QStyle::CC_ScrollBar, &opt, &into, this);
+            drawer->drawComplexControl(QStyle::CC_ScrollBar, &inBand, &into, this);
         }
         const int rows = std::min(bandRows, dirty.bottom() + 1 - top);
         p.drawImage(QRect(dirty.left(), top, dirty.width(), rows), band,

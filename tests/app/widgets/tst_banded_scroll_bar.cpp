@@ -58,6 +58,9 @@ private Q_SLOTS:
         QTest::newRow("one band and a row") << int(Qt::Vertical) << QSize(12, BandedScrollBar::kBandRows + 1) << 4000 << true << false;
         QTest::newRow("short") << int(Qt::Vertical) << QSize(12, 80) << 4000 << true << false;
         QTest::newRow("horizontal") << int(Qt::Horizontal) << QSize(900, 12) << 4000 << true << false;
+        // The handle at many places, its ends on both sides of the bands' edges.
+        for (int value = 250; value < 12000; value += 490)
+            QTest::addRow("tall, the handle at %d", value) << int(Qt::Vertical) << QSize(12, 611) << value << true << false;
     }
     void paintsThePlainBarsPixels() {
         QFETCH(int, orientation);
