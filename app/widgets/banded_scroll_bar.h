@@ -2,8 +2,8 @@
 // thread pool. A fill of 96 rows or more is cut into parts for pool threads, and the painting thread
 // waits for them: for a bar a dozen pixels wide the waking and waiting cost more than the pixels (a
 // long cart's bar, repainted at every added line, spent most of its paint so). Each band is the
-// style's whole bar drawn into a band-sized image, which the style's own clips cannot leave, then
-// put in place: the pixels are the plain bar's.
+// style's bar (its groove, and those of its parts that reach into the band) drawn into a band-sized
+// image, which the style's own clips cannot leave, then put in place: the pixels are the plain bar's.
 #pragma once
 
 #include <QScrollBar>
