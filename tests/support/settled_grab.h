@@ -56,6 +56,16 @@ inline QRegion spinnersOf(QWidget* window) {
     return region;
 }
 
+// The repaints asked for so far, done at once, so that the window's backing store shows its widgets
+// as they stand. A widget shown in this turn asks for its paint by an event posted to itself, which
+// asks the window's repaint only once it is handled: both are sent here. With the first still
+// queued, a frame that had shown a widget read as unchanged and ended the wait before the widget
+// was drawn (the cards a list had just built, under a loaded machine).
+inline void paintAskedFor(QWidget* window) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
+
 }  // namespace settled_detail
 
 // What a picture waits for. `Still`: every part of the window at rest. `AroundSpinners`: the spinners
@@ -110,7 +120,7 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000, Settle settle 
     SettledPaint work(widget);
     // A repaint asked for while the marker was on its way (an animation's frame, a queued show) is
     // done at once: the picture is then the window as its widgets stand when this returns.
-    const auto paintAskedFor = [widget] { QCoreApplication::sendPostedEvents(widget, QEvent::UpdateRequest); };
+    const auto paintAskedFor = [widget] { settled_detail::paintAskedFor(widget); };
     work.flush(remaining());
     paintAskedFor();
     const QImage* shown = settled_detail::shownPicture(widget);

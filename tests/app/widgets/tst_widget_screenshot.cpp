@@ -14,6 +14,7 @@
 #include "tests/support/test_main.h"
 
 #include <QDir>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -305,6 +306,55 @@ private Q_SLOTS:
         const QImage settled = kemora::test::grabSettled(&window);
         QCOMPARE(settled.size(), size);
         QCOMPARE(settled, window.grab().toImage());
+    }
+
+    // A widget shown in the last turn before a picture is in it: its paint, asked for by an event it
+    // posts to itself, is done with the window's repaint before the backing store is read. Without
+    // that, the backing store lacked a card a list had just built and shown (only the ground where it
+    // stands) though the card was drawn a turn later, and the frame read as settled.
+    void widgetShownLastIsPainted_data() {
+        QTest::addColumn<bool>("byLayout");
+        QTest::newRow("shown itself") << false;
+        QTest::newRow("shown by the layout it joined") << true;
+    }
+    void widgetShownLastIsPainted() {
+        QFETCH(bool, byLayout);
+        const QColor ground(0x12, 0x12, 0x12), cardColour(0x25, 0x25, 0x25);
+        QWidget window;
+        QPalette grounded = window.palette();
+        grounded.setColor(QPalette::Window, ground);
+        window.setPalette(grounded);
+        window.setAutoFillBackground(true);
+        auto* column = new QVBoxLayout(&window);
+        column->addStretch(1);
+        window.resize(600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        (void)kemora::test::grabSettled(&window);
+        auto* card = new QFrame;
+        card->setAutoFillBackground(true);
+        QPalette filled = card->palette();
+        filled.setColor(QPalette::Window, cardColour);
+        card->setPalette(filled);
+        card->setFixedSize(552, 105);
+        if (byLayout) {
+            // A widget joining the layout of a shown one is shown by a queued call.
+            column->insertWidget(0, card);
+            QVERIFY(!card->isVisible());
+            QCoreApplication::sendPostedEvents(card, QEvent::MetaCall);
+            column->activate();
+        } else {
+            card->setParent(&window);
+            card->move(12, 12);
+            card->show();
+        }
+        QVERIFY(card->isVisible());
+        kemora::test::settled_detail::paintAskedFor(&window);
+        const QImage* shown = kemora::test::settled_detail::shownPicture(&window);
+        QVERIFY(shown);
+        const QPoint middle = card->mapTo(&window, card->rect().center());
+        QCOMPARE(QColor(shown->pixel(middle)), cardColour);
+        QCOMPARE(QColor(shown->pixel(window.width() / 2, window.height() - 20)), ground);
     }
 
     // Translucent pictures keep their alpha; a file that cannot be written is refused.
