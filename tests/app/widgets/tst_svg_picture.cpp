@@ -5,6 +5,7 @@
 #include "app/platform/rx.h"
 #include "app/widgets/auth_widgets.h"
 #include "tests/support/test_main.h"
+#include "tests/support/theme_palette.h"
 
 #include <QApplication>
 #include <QImage>
@@ -102,10 +103,7 @@ private Q_SLOTS:
     void drawsWhatItsFileDraws() {
         QFETCH(QString, where);
         QFETCH(bool, dark);
-        const QPalette before = QApplication::palette();
-        const ThemeConfig themes;
-        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
-        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        const test::ThemePalette theme(dark);
 
         QWidget window;
         window.setAutoFillBackground(true);

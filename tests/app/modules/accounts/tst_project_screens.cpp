@@ -30,6 +30,7 @@
 #include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
+#include "tests/support/theme_palette.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -607,10 +608,7 @@ private Q_SLOTS:
     }
     void taskView() {
         QFETCH(bool, dark);
-        const ThemeConfig themes;
-        const QPalette before = QApplication::palette();
-        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
-        auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        const test::ThemePalette theme(dark);
         QWidget window;
         window.setAutoFillBackground(true);
         auto* column = new QVBoxLayout(&window);

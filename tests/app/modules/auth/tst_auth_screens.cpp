@@ -16,6 +16,7 @@
 #include "app/routes/my_app.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
+#include "tests/support/theme_palette.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -319,10 +320,7 @@ private Q_SLOTS:
     void dialogsReadableInBothThemes() {
         QFETCH(bool, dark);
         QFETCH(QString, dialog);
-        const QPalette before = QApplication::palette();
-        const ThemeConfig themes;
-        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
-        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        const test::ThemePalette theme(dark);
         AuthFixture f({1366, 768});
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));

@@ -24,6 +24,7 @@
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/theme_palette.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QApplication>
@@ -326,10 +327,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(bool, picture);
         QFETCH(int, width);
-        const ThemeConfig themes;
-        const QPalette before = QApplication::palette();
-        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
-        auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        const test::ThemePalette theme(dark);
         QWidget grid;
         grid.setAutoFillBackground(true);
         grid.resize(width + 20, ProductCard::heightOf(picture) + 20);
@@ -369,10 +367,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(QString, text);
         QFETCH(bool, down);
-        const ThemeConfig themes;
-        const QPalette before = QApplication::palette();
-        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
-        auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        const test::ThemePalette theme(dark);
         const auto grabOnGrid = [&](QPushButton* tile) {
             QWidget grid;
             grid.setAutoFillBackground(true);

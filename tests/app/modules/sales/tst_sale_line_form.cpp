@@ -30,6 +30,7 @@
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/theme_palette.h"
 #include "tests/support/toast_recorder.h"
 #include "tests/support/replies.h"
 
@@ -821,10 +822,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         QFETCH(bool, cost);
-        const ThemeConfig themes;
-        const QPalette before = QApplication::palette();
-        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
-        auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        const test::ThemePalette theme(dark);
         switches(true, false);
         auto* c = new PosV2Controller(this);
         ProductModel wrapped = productNo(2);
