@@ -3,6 +3,8 @@
 // rules each time a card is built.
 #pragma once
 
+#include <QColor>
+#include <QFrame>
 #include <QPainterPath>
 #include <QRectF>
 
@@ -20,5 +22,21 @@ inline QPainterPath roundedGround(const QRectF& rect, qreal radius) { return rou
 // a strip along each edge and two eighths of a circle at each corner, in the sheet's order, so the
 // pixels are the sheet's. The radius (above 0) is bounded by half the shorter side, as a sheet's is.
 void paintRoundedBorder(QPainter& p, const QRectF& rect, qreal radius, const QBrush& brush);
+
+// A frame that paints its whole rect as `roundedGround` in `ground`: a card's or a part's ground in
+// place of a sheet's "background; border-radius", its children keeping the plain style.
+class RoundedGroundFrame : public QFrame {
+public:
+    RoundedGroundFrame(const QColor& ground, qreal topLeft, qreal topRight, qreal bottomRight, qreal bottomLeft, QWidget* parent);
+    RoundedGroundFrame(const QColor& ground, qreal radius, QWidget* parent)
+        : RoundedGroundFrame(ground, radius, radius, radius, radius, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_ground;
+    qreal m_topLeft, m_topRight, m_bottomRight, m_bottomLeft;
+};
 
 }  // namespace kemora

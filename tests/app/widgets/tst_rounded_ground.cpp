@@ -19,22 +19,6 @@ struct Corners {
     int topLeft, topRight, bottomRight, bottomLeft;
 };
 
-class Painted : public QWidget {
-public:
-    Painted(const QColor& ground, Corners corners) : m_ground(ground), m_corners(corners) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(roundedGround(QRectF(rect()), m_corners.topLeft, m_corners.topRight, m_corners.bottomRight, m_corners.bottomLeft), m_ground);
-    }
-
-private:
-    QColor m_ground;
-    Corners m_corners;
-};
-
 const QColor kHost(0xe8, 0xec, 0xf1);
 
 // `card` at (10, 10) over a host of the page's ground, 10 around it.
@@ -91,7 +75,7 @@ private Q_SLOTS:
                                  .arg(bottomRight)
                                  .arg(bottomLeft));
         const QImage expected = grabOver(sheet, size);
-        const QImage got = grabOver(new Painted(ground, {topLeft, topRight, bottomRight, bottomLeft}), size);
+        const QImage got = grabOver(new RoundedGroundFrame(ground, topLeft, topRight, bottomRight, bottomLeft, nullptr), size);
         QCOMPARE(got.size(), expected.size());
         QVERIFY(got == expected);
         // Not a blank on both sides: the ground is there (over the host's, to a unit of rounding), a

@@ -48,26 +48,6 @@ QToolButton* actionButton(QWidget* bar, const QString& tip, IconKind icon, const
     return b;
 }
 
-// The rounded ground of the card and of its action strip, painted by the frame itself: a style
-// sheet there would put every part of it (a score of texts, the strip's buttons) under the sheet's
-// style, whose polish matches each part against the sheet's rules, card after card as a list
-// scrolls. The ground is the figure a sheet's "background; border-radius" fills (the same arcs,
-// antialiased), so it looks the same.
-class JobSheetCardFrame : public QFrame {
-public:
-    JobSheetCardFrame(const QColor& ground, QWidget* parent) : QFrame(parent), m_ground(ground) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(roundedGround(QRectF(rect()), kCardRadius), m_ground);
-    }
-
-private:
-    QColor m_ground;
-};
-
 }  // namespace
 
 QLabel* cardLabel(const QString& text, int size, int weight, const QColor& color, QWidget* parent) {
@@ -96,7 +76,10 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
     const QColor statusColor = RepairHelpers::getIndicatorColor(status);
     const QColor muted = getThemeStatus() ? QColor(0, 0, 0, 138) : QColor(255, 255, 255, 153);
 
-    auto* card = new JobSheetCardFrame(getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2), parent);
+    // The card's and its action strip's rounded grounds painted by the frames themselves: a style sheet
+    // there would put every part (a score of texts, the strip's buttons) under the sheet's style,
+    // matched against its rules card after card as a list scrolls.
+    auto* card = new RoundedGroundFrame(getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2), kCardRadius, parent);
     card->setObjectName(wide ? QStringLiteral("jobSheetCardLarge") : QStringLiteral("jobSheetCardSmall"));
     card->setProperty("jobSheetId", js.id.value_or(QString()));
     card->setCursor(Qt::PointingHandCursor);
@@ -126,7 +109,7 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
         }
     };
     // Every part is made on its parent: moved there later, its style would be resolved again.
-    auto* bar = new JobSheetCardFrame(QColor(ThemeHelper::primaryColor().rgb()), card);  // opaque, as ever
+    auto* bar = new RoundedGroundFrame(QColor(ThemeHelper::primaryColor().rgb()), kCardRadius, card);  // opaque, as ever
     bar->setObjectName(QStringLiteral("cardActions"));
     QList<QToolButton*> actions;
     if (wide)

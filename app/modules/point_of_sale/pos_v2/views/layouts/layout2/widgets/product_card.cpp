@@ -96,22 +96,6 @@ protected:
     }
 };
 
-// The ground of the picture card's picture, rounded at the top as the card is.
-class PictureGround : public QWidget {
-public:
-    PictureGround(const QColor& ground, QWidget* card) : QWidget(card), m_ground(ground) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(roundedGround(QRectF(rect()), 10, 10, 0, 0), m_ground);
-    }
-
-private:
-    QColor m_ground;
-};
-
 // The badges, one under the other 5 apart, at the card's top left.
 void cardBadges(QWidget* card, const QStringList& badges) {
     int top = 10;
@@ -324,7 +308,8 @@ void ProductCard::build(const ProductModel& p) {
     const QString name = p.name.value_or(QString());
     const QColor green(0x2e, 0x7d, 0x32);
     if (m_picture) {
-        auto* area = new PictureGround(QColor(posPale(QStringLiteral("#eeeeee"))), this);
+        // Its ground rounded at the top as the card is.
+        auto* area = new RoundedGroundFrame(QColor(posPale(QStringLiteral("#eeeeee"))), 10, 10, 0, 0, this);
         area->setObjectName(QStringLiteral("pictureArea"));
         area->setFixedHeight(124);
         auto* areaLayout = new QVBoxLayout(area);
