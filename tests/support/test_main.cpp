@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -112,6 +113,18 @@ int runEachClass(int argc, char** argv) {
 }
 
 }  // namespace
+
+#ifndef KEMORA_BENCH_BOUNDS
+// Qt's raster engine hands the pieces of a large fill, image conversion or smooth scaling to its
+// global thread pool through this overload and waits for them all. The suite runs several test
+// processes on each core, where the hand-off buys nothing and costs the switching: a walk switched
+// threads some twenty thousand times a second, and spent a sixth more CPU than with each piece run
+// at once on the thread that asked, as here (the same spans, the same pixels). Nothing else in the
+// test executables calls it: the program and the tests give the pool their work as a `QRunnable`
+// (QtConcurrent, `QRunnable::create`) or through `tryStart`. The benchmarks' build keeps Qt's own,
+// as it measures Qt as the program's users get it.
+void QThreadPool::start(std::function<void()> functionToRun, int /*priority*/) { functionToRun(); }
+#endif
 
 int main(int argc, char** argv) {
     const char* only = nullptr;

@@ -754,10 +754,10 @@ void TestRecordLayer::longListsKeepOrderAndIssues() {
     QSemaphore started;
     QSemaphore release;
     for (int i = 0; i < busy; ++i) {
-        pool->start([&] {
+        pool->start(QRunnable::create([&] {
             started.release();
             release.acquire();
-        });
+        }));
     }
     started.acquire(busy);  // every one of them holds a pool thread now
 
