@@ -118,11 +118,12 @@ int runEachClass(int argc, char** argv) {
 // Qt's raster engine hands the pieces of a large fill, image conversion or smooth scaling to its
 // global thread pool through this overload and waits for them all. The suite runs several test
 // processes on each core, where the hand-off buys nothing and costs the switching: a walk switched
-// threads some twenty thousand times a second, and spent a sixth more CPU than with each piece run
-// at once on the thread that asked, as here (the same spans, the same pixels). Nothing else in the
-// test executables calls it: the program and the tests give the pool their work as a `QRunnable`
-// (QtConcurrent, `QRunnable::create`) or through `tryStart`. The benchmarks' build keeps Qt's own,
-// as it measures Qt as the program's users get it.
+// threads half a million times, and on two cores shared with other tests spent several times its
+// CPU, most of it in the kernel. Here each piece runs at once on the thread that asked: the same
+// spans, the same pixels. Nothing else in the test executables calls it: the program and the tests
+// give the pool their work as a `QRunnable` (QtConcurrent, `QRunnable::create`) or through
+// `tryStart`; a test that needs a pool thread must too. The benchmarks' build keeps Qt's own, as it
+// measures Qt as the program's users get it.
 void QThreadPool::start(std::function<void()> functionToRun, int /*priority*/) { functionToRun(); }
 #endif
 
