@@ -925,7 +925,7 @@ private Q_SLOTS:
             docs.append(account(QStringLiteral("a%1").arg(i), QStringLiteral("Anand Traders %1").arg(i)));
         const QByteArray body = QJsonDocument(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}}}})
                                     .toJson(QJsonDocument::Compact);
-        test::ThreadedBodyServer bodyServer(body);
+        test::BodyServer bodyServer(body);
         installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(bodyServer.port()));
         Form form;
         auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {});

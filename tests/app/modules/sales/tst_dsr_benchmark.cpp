@@ -74,7 +74,7 @@ class TestDsrBenchmark : public QObject {
 private Q_SLOTS:
     void thousandSalesOfSixLines() {
         if (kAddressSanitizer) QSKIP("a benchmark, not run under the sanitizers");
-        ThreadedBodyServer server(thousandSales());
+        BodyServer server(thousandSales());
         installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
         auto* session = Registry::instance().putPermanent<UserstateController>();
         Q_UNUSED(session);

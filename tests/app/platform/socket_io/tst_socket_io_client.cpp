@@ -149,6 +149,17 @@ namespace tst_socket_io_client {
         if (!(server).start()) QFAIL(qPrintable((server).error())); \
     } while (false)
 
+namespace {
+
+// One row a transport, the client offered that one alone.
+void eachTransportAlone() {
+    QTest::addColumn<QList<Transport>>("transports");
+    QTest::newRow("websocket") << QList<Transport>{Transport::WebSocket};
+    QTest::newRow("polling") << QList<Transport>{Transport::Polling};
+}
+
+}  // namespace
+
 class TestSocketIoClient : public QObject {
     Q_OBJECT
 
@@ -392,9 +403,7 @@ private Q_SLOTS:
     }
 
     void pingTimeout_data() {
-        QTest::addColumn<QList<Transport>>("transports");
-        QTest::newRow("websocket") << QList<Transport>{Transport::WebSocket};
-        QTest::newRow("polling") << QList<Transport>{Transport::Polling};
+        eachTransportAlone();
     }
     void pingTimeout() {
         QFETCH(QList<Transport>, transports);
@@ -450,9 +459,7 @@ private Q_SLOTS:
     }
 
     void hostilePackets_data() {
-        QTest::addColumn<QList<Transport>>("transports");
-        QTest::newRow("websocket") << QList<Transport>{Transport::WebSocket};
-        QTest::newRow("polling") << QList<Transport>{Transport::Polling};
+        eachTransportAlone();
     }
     void hostilePackets() {
         QFETCH(QList<Transport>, transports);
