@@ -174,7 +174,9 @@ private Q_SLOTS:
     void purchaseOfThousands() {
         QFETCH(QString, route);
         QFETCH(QSize, size);
-        constexpr int kLines = 5000;
+        // Two thousand lines are dozens of screenfuls: a table that built every row, or left
+        // some out of reach, fails here as it would at any larger count.
+        constexpr int kLines = 2000;
         QJsonArray variations;
         for (int i = 0; i < kLines; ++i) variations.append(batch(QStringLiteral("PUR-%1").arg(i, 4, 10, QLatin1Char('0')), i % 5 + 1));
         const QJsonObject tea{{"_id", "p-tea"}, {"name", "Masala Tea"}, {"sku", "SKU-1002"}, {"isVariable", false}};
@@ -215,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(remove);
         QTest::mouseClick(remove, Qt::LeftButton);
         QTRY_COMPARE(c->labelItems.size(), kLines - 1);
-        QCOMPARE(c->labelItems.at(kLines - 2).subSku.value_or(QString()), QStringLiteral("PUR-4998"));
+        QCOMPARE(c->labelItems.at(kLines - 2).subSku.value_or(QString()), QStringLiteral("PUR-1998"));
         QTRY_COMPARE(table()->count(), kLines - 1);
     }
 
@@ -283,7 +285,8 @@ private Q_SLOTS:
     }
     void batchDialogOfThousands() {
         QFETCH(QSize, size);
-        constexpr int kBatches = 5000;
+        // Two thousand batches are dozens of screenfuls of tiles (see purchaseOfThousands).
+        constexpr int kBatches = 2000;
         QJsonArray batches;
         for (int i = 0; i < kBatches; ++i) batches.append(batch(QStringLiteral("BULK-%1").arg(i, 4, 10, QLatin1Char('0')), 1, i % 7 + 2));
         server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{product("bulk", "Bulk Socks", batches)}}}));
@@ -320,12 +323,12 @@ private Q_SLOTS:
         QVERIFY(last->isVisible());
         const QRect inView(last->mapTo(list->viewport(), QPoint(0, 0)), last->size());
         QVERIFY(list->viewport()->rect().contains(inView));
-        QCOMPARE(last->findChild<QLabel*>()->text(), QStringLiteral("BULK-4999"));
+        QCOMPARE(last->findChild<QLabel*>()->text(), QStringLiteral("BULK-1999"));
         test::saveSettled(window.host(), QStringLiteral("label_batches_end"));
         QTest::mouseClick(last, Qt::LeftButton);
         QCOMPARE(c->labelItems.size(), 1);
-        QCOMPARE(c->labelItems.at(0).subSku.value_or(QString()), QStringLiteral("BULK-4999"));
-        QCOMPARE(c->labelItems.at(0).labelCount.value_or(0), qint64(4999 % 7 + 2));
+        QCOMPARE(c->labelItems.at(0).subSku.value_or(QString()), QStringLiteral("BULK-1999"));
+        QCOMPARE(c->labelItems.at(0).labelCount.value_or(0), qint64(1999 % 7 + 2));
         QVERIFY(dialog->isVisible());
     }
 

@@ -1203,6 +1203,47 @@ private Q_SLOTS:
         QVERIFY(!toasts.messages().contains(QStringLiteral("CashDrawer Open")));
         QCOMPARE(toasts.toasts.last().type, AlertType::error);
     }
+
+    // The pages after the first add only products not shown yet: a page of nothing new is the end.
+    // A new search starts the list again, so its next page may bring back what the old list held.
+    void furtherPagesAddOnlyWhatIsNew() {
+        const auto page = [](const QString& prefix, int from) {
+            QJsonArray products;
+            for (int i = from; i < from + PosV2Controller::kProductPageSize; ++i)
+                products.append(QJsonObject{{"_id", QStringLiteral("%1-%2").arg(prefix).arg(i)}, {"name", QStringLiteral("Item %1").arg(i)}});
+            return products;
+        };
+        server->on("product/search", [page](const test::RecordedRequest& r) {
+            const bool other = r.query.queryItemValue("search") == QLatin1String("other");
+            const int pageNo = r.query.queryItemValue("pageNo").toInt();
+            // The catalogue's pages overlap by half, and the third repeats the second.
+            const QJsonArray data = pageNo == 0 ? page(other ? QStringLiteral("q") : QStringLiteral("p"), 0)
+                                                : page(QStringLiteral("p"), other ? 100 : 50);
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
+        });
+        PosV2Controller* c = pos();
+        QCOMPARE(c->products.size(), qsizetype(100));
+        QVERIFY(c->hasMoreProducts());
+        test::await(c->loadMoreProducts());
+        QCOMPARE(c->products.size(), qsizetype(150));
+        QCOMPARE(c->products.value().last().id, std::optional<QString>(QStringLiteral("p-149")));
+        QVERIFY(c->hasMoreProducts());
+        test::await(c->loadMoreProducts());
+        QCOMPARE(c->products.size(), qsizetype(150));
+        QVERIFY(!c->hasMoreProducts());
+
+        test::await(c->searchProductsHandler(QStringLiteral("other")));
+        QCOMPARE(c->products.size(), qsizetype(100));
+        QCOMPARE(c->products.value().first().id, std::optional<QString>(QStringLiteral("q-0")));
+        QVERIFY(c->hasMoreProducts());
+        // p-100 to p-149 were in the old list: the new one has not shown them.
+        test::await(c->loadMoreProducts());
+        QCOMPARE(c->products.size(), qsizetype(200));
+        QCOMPARE(c->products.value().at(100).id, std::optional<QString>(QStringLiteral("p-100")));
+        QSet<QString> ids;
+        for (const ProductModel& p : c->products) ids.insert(p.id.value_or(QString()));
+        QCOMPARE(ids.size(), 200);
+    }
 };
 
 KEMORA_TEST_MAIN(TestPosV2Cart)

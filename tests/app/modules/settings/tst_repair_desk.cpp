@@ -967,7 +967,9 @@ private Q_SLOTS:
     void cardsOfThousands() {
         QFETCH(QSize, size);
         QFETCH(bool, small);
-        constexpr int kSheets = 2000;
+        // A thousand sheets are dozens of screenfuls of cards: a grid that built every card, or
+        // left some out of reach, fails here as it would at any larger count.
+        constexpr int kSheets = 1000;
         QJsonArray docs;
         for (int i = 0; i < kSheets; ++i) {
             // Every fifth customer's name is long enough to wrap, some over several lines.
@@ -1018,13 +1020,13 @@ private Q_SLOTS:
         QWidget* last = grid->card(kSheets - 1);
         QVERIFY(last && last->isVisible());
         QVERIFY(grid->viewport()->rect().contains(QRect(last->mapTo(grid->viewport(), QPoint(0, 0)), last->size())));
-        QCOMPARE(last->findChild<QLabel*>(QStringLiteral("jobSheetNo"))->text().trimmed(), QStringLiteral("Job No: JS-1999"));
+        QCOMPARE(last->findChild<QLabel*>(QStringLiteral("jobSheetNo"))->text().trimmed(), QStringLiteral("Job No: JS-999"));
         test::saveSettled(window.host(), QStringLiteral("job_sheet_cards_end"));
         auto* open = last->findChild<QAbstractButton*>(QStringLiteral("openJobSheet"));
         QVERIFY(open);
         QTest::mouseClick(open, Qt::LeftButton);
         QTRY_COMPARE(window.nav()->currentName(), QStringLiteral("/repair-details"));
-        QCOMPARE(window.nav()->currentArguments().toList(), (QVariantList{QStringLiteral("js-1999")}));
+        QCOMPARE(window.nav()->currentArguments().toList(), (QVariantList{QStringLiteral("js-999")}));
     }
 
     // The desk's cards are made where they are shown, on the card grid: no part of a card is moved

@@ -646,6 +646,8 @@ QCoro::Task<> PosV2Controller::loadFirstProductPage(QString query, QString categ
     m_productPageNo = 0;
     // A short page is the last; a longer one is every match at once (a server that pages nothing).
     m_productsMore = found->size() == kProductPageSize;
+    m_productIds.clear();
+    for (const ProductModel& p : *found) m_productIds.insert(p.id.value_or(QString()));
     products.assign(*found);
 }
 
@@ -668,12 +670,10 @@ QCoro::Task<> PosV2Controller::loadMoreProducts() {
     m_productPageNo = pageNo;
     // Products already shown are not shown twice (a catalogue that changed between the pages, or a
     // server that answers every page with the same list): a page bringing nothing new is the end.
-    QSet<QString> held;
-    held.reserve(products.size());
-    for (const ProductModel& p : products) held.insert(p.id.value_or(QString()));
     QList<ProductModel> fresh;
     for (const ProductModel& p : *found)
-        if (!held.contains(p.id.value_or(QString()))) fresh << p;
+        if (!m_productIds.contains(p.id.value_or(QString()))) fresh << p;
+    for (const ProductModel& p : fresh) m_productIds.insert(p.id.value_or(QString()));
     m_productsMore = found->size() == kProductPageSize && !fresh.isEmpty();
     products.appendAll(std::move(fresh));
 }

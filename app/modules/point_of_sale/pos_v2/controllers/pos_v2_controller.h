@@ -19,6 +19,7 @@
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QJsonObject>
+#include <QSet>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -306,6 +307,9 @@ private:
     int m_productPageNo = 0;  // the last page read
     bool m_productsMore = false;
     bool m_loadingMore = false;
+    // The ids of `products`, kept with it, so that a page is checked against them without reading
+    // every product already held (a catalogue of thousands is read in a hundred pages and more).
+    QSet<QString> m_productIds;
     double m_tenderedChange = 0;  // what the last payment held beyond the total
 };
 

@@ -118,7 +118,10 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
         });
     QToolButton* print = actionButton(bar, QStringLiteral("Print"), IconKind::none, "printAction",
                                       [js] { shell_kit::printJobCardPdfHandler(js); });
-    print->setIcon(QIcon(QStringLiteral(":/assets/svg/printer.svg")));
+    // One icon for every card: a QIcon made from the file reads and draws the picture again for
+    // each new icon, and a list scrolled through builds hundreds of cards.
+    static const QIcon printer(QStringLiteral(":/assets/svg/printer.svg"));
+    print->setIcon(printer);
     print->setIconSize(QSize(20, 20));
     actions << print;
     actions << actionButton(bar, QStringLiteral("Edit"), IconKind::edit, "editAction", [guard, js] {
