@@ -1,20 +1,8 @@
 #include "app/platform/grid/list_grid_state.h"
 
-#include "app/platform/timing.h"
-
-#include <QCoro/QCoroTimer>
-#include <QTimer>
+#include "app/platform/timed_pause.h"
 
 namespace kemora {
-
-namespace {
-QCoro::Task<> pause(int nominalMs) {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(timing::scaled(nominalMs));
-    co_await timer;
-}
-}  // namespace
 
 ListGridState::ListGridState() : m_alive(std::make_shared<bool>(true)) {}
 ListGridState::~ListGridState() { *m_alive = false; }
@@ -31,7 +19,7 @@ void ListGridState::attachGrid(const QObject* grid, std::function<GridSnapshot()
 
 QCoro::Task<GridPage> ListGridState::fetch(GridPageRequest request) {
     GridPage page = localPage(tableColumns, tableRows(), request, pageSize(), &filteredRows);
-    co_await pause(500);
+    co_await timing::pause(500);
     co_return page;
 }
 
@@ -45,7 +33,7 @@ QCoro::Task<> ListGridState::choosePageSize(QString choice) {
         pageSize.refresh();
     else
         pageSize.set(size);
-    co_await pause(500);
+    co_await timing::pause(500);
     if (!*alive) co_return;
     tableLoading = false;
 }

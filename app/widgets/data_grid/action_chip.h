@@ -36,4 +36,11 @@ inline void paintTintedActionChip(QPainter& p, const QRect& cell, const QString&
     p.restore();
 }
 
+// The edit icon alone, 18 px, centred in the cell, sharp at the device's pixel ratio.
+inline void paintCellEditIcon(QPainter& p, const QRect& cell, const QColor& color) {
+    const int s = 18;
+    p.drawPixmap(QRect(cell.center().x() - s / 2, cell.center().y() - s / 2, s, s),
+                 iconPixmap(IconKind::edit, color, s, p.device() ? p.device()->devicePixelRatioF() : 1.0));
+}
+
 }  // namespace kemora

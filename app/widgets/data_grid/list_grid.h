@@ -47,6 +47,18 @@ struct ListGridOptions {
     bool returnInTurns = false;
 };
 
+// A server-paged list's sort and filters handed to its controller: the sort only when the one in
+// force changed (setting it reloads), the filters every time; nothing once the controller is gone.
+template <class Controller>
+std::function<void(const QList<GridFilter>&, const std::optional<GridSort>&)> sortAndFiltersTo(QPointer<Controller> c) {
+    return [c](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
+        if (!c) return;
+        const std::optional<GridSort> shown = sortInForce(sort);
+        if (shown != c->gridSort) c->setGridSort(shown);
+        c->setGridFilters(filters);
+    };
+}
+
 class ListGrid : public QWidget {
     Q_OBJECT
 public:

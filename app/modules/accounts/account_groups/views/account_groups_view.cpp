@@ -8,6 +8,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -80,10 +81,7 @@ QWidget* largeView() {
     for (GridColumn& col : c->grid.tableColumns)
         if (col.key == QLatin1String("action"))
             col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
-                if (row.id.isEmpty()) return;
-                const int s = 18;
-                p.drawPixmap(QRect(cell.center().x() - s / 2, cell.center().y() - s / 2, s, s),
-                             iconPixmap(IconKind::edit, QColor::fromRgba(0xFFF6761A), s, p.device() ? p.device()->devicePixelRatioF() : 1.0));
+                if (!row.id.isEmpty()) paintCellEditIcon(p, cell, QColor::fromRgba(0xFFF6761A));
             };
     const QList<GridColumn> columns = c->grid.tableColumns;
     auto* rows = new RecordTableModel<AccountGroupModel>(

@@ -1,5 +1,6 @@
 #include "app/modules/accounts/kit/controllers/ledger_common.h"
 
+#include "app/session/session_letterhead.h"
 #include "app/session/session_state.h"
 
 #include <QJsonObject>
@@ -28,11 +29,7 @@ ExportLetterhead ledgerLetterhead() {
     if (!s) return head;
     const LocationModel& l = s->selectedLocation.value();
     head.businessName = s->business.value().name.value_or(QString());
-    QStringList parts;
-    const auto* a = l.address.get();
-    for (const std::optional<QString>* part : {a ? &a->buildingNo : nullptr, a ? &a->address1 : nullptr, a ? &a->address2 : nullptr, a ? &a->landmark : nullptr})
-        parts << (part ? part->value_or(QString()) : QString());
-    head.address = parts.join(QLatin1Char(' '));
+    head.address = locationAddressLine(l);
     head.contactNo = l.contactNo.value_or(QString());
     return head;
 }

@@ -184,13 +184,7 @@ AccountListLarge::AccountListLarge(AccountListBase* list, AccountListOptions opt
                                             },
                                         .footerShown = [c] { return c && c->isFiltered(); }},
                                .rows = rows,
-                               .onServerStateChanged =
-                                   [c](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
-                                       if (!c) return;
-                                       const std::optional<GridSort> shown = sortInForce(sort);
-                                       if (shown != c->gridSort) c->setGridSort(shown);
-                                       c->setGridFilters(filters);
-                                   }},
+                               .onServerStateChanged = sortAndFiltersTo(c)},
                               this);
     grid->setObjectName(QStringLiteral("accountGrid"));
     auto attach = [this](DataGrid* g) {

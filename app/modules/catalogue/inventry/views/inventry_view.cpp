@@ -156,13 +156,7 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
                               {.variant = ListGridVariant::serverPaging,
                                .grid = {.onRowTap = [](const GridRow& r) { openProductDetail(r.id); }},
                                .rows = rows,
-                               .onServerStateChanged =
-                                   [c](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
-                                       if (!c) return;
-                                       const std::optional<GridSort> shown = sortInForce(sort);
-                                       if (shown != c->gridSort) c->setGridSort(shown);
-                                       c->setGridFilters(filters);
-                                   },
+                               .onServerStateChanged = sortAndFiltersTo(c),
                                // "All" holds thousands: the page after it comes back in short turns.
                                .returnInTurns = true},
                               this);

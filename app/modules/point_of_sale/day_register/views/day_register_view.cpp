@@ -10,6 +10,7 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
+#include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/export/pdf_export_view.h"
@@ -163,11 +164,7 @@ DayRegisterView::DayRegisterView(QWidget* parent) : QWidget(parent) {
     for (GridColumn& col : c->grid.tableColumns)
         if (col.key == QLatin1String("action"))
             col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
-                if (row.id.isEmpty()) return;
-                const int s = 18;
-                p.drawPixmap(QRect(cell.center().x() - s / 2, cell.center().y() - s / 2, s, s),
-                             iconPixmap(IconKind::edit, QColor::fromRgba(0xFFF6761A), s,
-                                        p.device() ? p.device()->devicePixelRatioF() : 1.0));
+                if (!row.id.isEmpty()) paintCellEditIcon(p, cell, QColor::fromRgba(0xFFF6761A));
             };
     auto* rows = new RecordTableModel<DayRegisterModel>(c->grid.tableColumns, &DayRegisterController::rowOf, this);
     rows->bind(c->registers);

@@ -4,26 +4,17 @@
 #include "app/modules/point_of_sale/kit/controllers/add_table_controller.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/session_access.h"
-#include "app/platform/timing.h"
+#include "app/platform/timed_pause.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 
-#include <QCoro/QCoroTimer>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QTimer>
 
 namespace kemora {
 
 namespace {
-
-QCoro::Task<> managementPause(int nominalMs) {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(timing::scaled(nominalMs));
-    co_await timer;
-}
 
 GridColumn managementColumn(const char* key, const char* title, double width) {
     return GridColumn{.key = QString::fromLatin1(key), .title = QString::fromUtf8(title), .width = {width, true},
@@ -180,7 +171,7 @@ QCoro::Task<> TableManagementController::switchTab(int index) {
     tabIndex.set(index);
     ++m_pauses[index];
     settleLoading();
-    co_await managementPause(500);
+    co_await timing::pause(500);
     if (!self) co_return;
     --m_pauses[index];
     settleLoading();

@@ -4,6 +4,7 @@
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -71,11 +72,7 @@ QWidget* masterListView(ListGridState& grid, QObject* owner, MasterListOptions o
             col.columnMenu = false;
             // The edit icon alone: no request deletes these records.
             col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
-                if (row.id.isEmpty()) return;
-                const int s = 18;
-                p.drawPixmap(QRect(cell.center().x() - s / 2, cell.center().y() - s / 2, s, s),
-                             iconPixmap(IconKind::edit, ThemeHelper::primaryColor(), s,
-                                        p.device() ? p.device()->devicePixelRatioF() : 1.0));
+                if (!row.id.isEmpty()) paintCellEditIcon(p, cell, ThemeHelper::primaryColor());
             };
         }
     PageScaffold frame = makePageScaffold(QString());

@@ -10,6 +10,7 @@
 #include "app/platform/pdf/pdf_text.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
+#include "app/session/session_letterhead.h"
 #include "app/session/session_state.h"
 
 namespace kemora::dsr {
@@ -69,10 +70,7 @@ DsrRollInput DsrRollInput::of(const DsrController& report) {
     if (const SessionState* s = SessionState::current()) {
         in.businessName = s->business.value().name.value_or(QString());
         const LocationModel here = s->selectedLocation.value();
-        const location_model::Address* a = here.address.get();
-        auto part = [](const std::optional<QString>& v) { return v.value_or(QString()); };
-        in.addressLine = a ? QStringList{part(a->buildingNo), part(a->address1), part(a->address2), part(a->landmark)}.join(QLatin1Char(' '))
-                           : QStringLiteral("   ");
+        in.addressLine = locationAddressLine(here);
         in.contactNo = here.contactNo.value_or(QString());
         in.currency = s->currency().shortName.value_or(QStringLiteral("INR"));
     }

@@ -84,13 +84,7 @@ QWidget* largeList(CostMasterList* c, const CostListOptions& o) {
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::serverPaging,
                                         .grid = {.filterRow = true, .footerShown = [self] { return self && self->isSortOrFilterApplied(); }},
                                         .rows = o.rows(view),
-                                        .onServerStateChanged =
-                                            [self](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
-                                                if (!self) return;
-                                                const std::optional<GridSort> shown = sortInForce(sort);
-                                                if (shown != self->gridSort) self->setGridSort(shown);
-                                                self->setGridFilters(filters);
-                                            }});
+                                        .onServerStateChanged = sortAndFiltersTo(self)});
     list->setObjectName(QStringLiteral("costGrid"));
     watchRowMenuTaps(list, c, o.onEdit);
     column->addWidget(list, 1);

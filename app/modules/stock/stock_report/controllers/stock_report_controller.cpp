@@ -3,28 +3,19 @@
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/lookup_helpers.h"
-#include "app/platform/timing.h"
+#include "app/platform/timed_pause.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 
-#include <QCoro/QCoroTimer>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 #include <cmath>
 
 namespace kemora {
 
 namespace {
-
-QCoro::Task<> pause(int nominalMs) {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(timing::scaled(nominalMs));
-    co_await timer;
-}
 
 double round2(double v) { return std::round(v * 100.0) / 100.0; }
 
@@ -288,7 +279,7 @@ QCoro::Task<bool> StockReportController::setFiltersBasedData() {
     const quint64 shown = ++m_showing;
     grid.tableLoading = true;
     grid.tableLoading = false;
-    co_await pause(300);
+    co_await timing::pause(300);
     if (!self) co_return false;
     if (shown == m_showing) grid.tableLoading = false;
     co_return true;
@@ -312,7 +303,7 @@ QCoro::Task<> StockReportController::rebuildShown() {
     const quint64 shown = ++m_showing;
     grid.tableLoading = true;
     getRows();
-    co_await pause(500);
+    co_await timing::pause(500);
     if (self && shown == m_showing) grid.tableLoading = false;
 }
 

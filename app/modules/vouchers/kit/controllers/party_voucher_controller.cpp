@@ -103,19 +103,23 @@ bool PartyVoucherController::addNewLinetHandler(bool editAdd) {
     return true;
 }
 
+QCoro::Task<bool> PartyVoucherController::takeProjectSplit(int index, double amount) {
+    if (!openProjectSplit || index >= lines.size()) co_return true;
+    QPointer<PartyVoucherController> self(this);
+    const std::optional<ProjectLines> saved = co_await openProjectSplit(this, lines.at(index).projectLines, amount);
+    if (!self || index >= lines.size()) co_return false;
+    if (saved) {
+        TransactionModel line = lines.at(index);
+        line.isProjectWiseEnabled = true;
+        line.projectLines = *saved;
+        lines.replace(index, line);
+    }
+    co_return true;
+}
+
 QCoro::Task<> PartyVoucherController::projectHandler(int index, bool editAdd, bool billSwitch, double amount) {
     if (editAdd) co_return;
-    QPointer<PartyVoucherController> self(this);
-    if (openProjectSplit && index < lines.size()) {
-        const std::optional<ProjectLines> saved = co_await openProjectSplit(this, lines.at(index).projectLines, amount);
-        if (!self || index >= lines.size()) co_return;
-        if (saved) {
-            TransactionModel line = lines.at(index);
-            line.isProjectWiseEnabled = true;
-            line.projectLines = *saved;
-            lines.replace(index, line);
-        }
-    }
+    if (!co_await takeProjectSplit(index, amount)) co_return;
     if (billSwitch) co_await bbmHandler(index, editAdd, amount);
 }
 
@@ -126,17 +130,7 @@ QCoro::Task<> PartyVoucherController::editLinetHandler(int index) {
         co_return;
     }
     const double amount = amountOf(index);
-    QPointer<PartyVoucherController> self(this);
-    if (openProjectSplit) {
-        const std::optional<ProjectLines> saved = co_await openProjectSplit(this, lines.at(index).projectLines, amount);
-        if (!self || index >= lines.size()) co_return;
-        if (saved) {
-            TransactionModel line = lines.at(index);
-            line.isProjectWiseEnabled = true;
-            line.projectLines = *saved;
-            lines.replace(index, line);
-        }
-    }
+    if (!co_await takeProjectSplit(index, amount)) co_return;
     const AccountModel account = lines.at(index).to ? *lines.at(index).to : AccountModel{};
     if (!offersBills(account)) co_return;
     rebuildDues(index);

@@ -89,6 +89,9 @@ protected:
 
 private:
     QCoro::Task<> projectHandler(int index, bool editAdd, bool billSwitch, double amount);
+    // Asks for the line's split by project and keeps it on the line; false when the form or the line
+    // went while the dialog was open (the caller stops there).
+    QCoro::Task<bool> takeProjectSplit(int index, double amount);
     void clearDues();
 };
 
