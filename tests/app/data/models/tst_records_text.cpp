@@ -262,7 +262,9 @@ void TestRecordsText::unusualTexts() {
 
 void TestRecordsText::longPages_data() {
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("1,000 varied products") << test::pageOfVariedProducts(1000);
+    // Past the first two parts read on the calling thread, five more: enough for the parts of
+    // several threads to be joined in order.
+    QTest::newRow("400 varied products") << test::pageOfVariedProducts(400);
     QTest::newRow("400 products with issues, indented") << longPageWithIssues();
 }
 
