@@ -328,9 +328,11 @@ private Q_SLOTS:
         QWidget* window = app.window();
         auto* shell = window->findChild<LayoutView*>();
         QPointer<ListGrid> frame;
+        bool acted = false;
         bool midBuild = false;  // the action came with part of the screen still to be built
         int typedColumn = -1;
         const auto act = [&] {
+            acted = true;
             if (!frame) return;
             midBuild = frame->isBuilding() && (atFilterRow ? frame->grid() && frame->grid()->isFilterRowBuilding() : !frame->grid());
             if (action == QLatin1String("type")) {
@@ -378,7 +380,9 @@ private Q_SLOTS:
         shownList = list;
         const auto settled = [&] { return !list->isLoading() && !list->isWaiting(); };
         QTRY_VERIFY_WITH_TIMEOUT(hook.fired(), 10000);
-        QVERIFY(test::queuedEventsHandled());
+        // The action comes on its own timer after the paint: waited for, not assumed run by the time
+        // the queued events are (on a slow machine the timer's turn comes after them).
+        QTRY_VERIFY_WITH_TIMEOUT(acted, 10000);
         if (QTest::currentTestFailed()) return;
         QVERIFY(midBuild);
         if (action == QLatin1String("leave")) {
