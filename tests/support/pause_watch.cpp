@@ -65,10 +65,12 @@ struct LoopPoll {
     int watches = 0;
     qint64 idle = 0;
     long sleeps = 0;  // the thread's voluntary switches inside the poll
+    long polls = 0;   // the loop's polls for events, waiting or not
 };
 LoopPoll loopPoll;
 
 gint timedPoll(GPollFD* fds, guint count, gint timeout) {
+    ++loopPoll.polls;
     // A poll that may not wait returns at once: the loop is busy, and that is no idle time.
     if (timeout == 0) return loopPoll.previous(fds, count, timeout);
     const Schedstat& schedstat = ownSchedstat();
@@ -110,6 +112,8 @@ void endTimingPoll() {
 qint64 readyWaitNs() { return ownSchedstat().readyWait(); }
 
 qint64 loopIdleNs() { return onWindowThreadWithGlibLoop() ? loopPoll.idle : 0; }
+
+long loopPolls() { return onWindowThreadWithGlibLoop() ? loopPoll.polls : 0; }
 
 qint64 pauseOfTurn(const TurnTimes& turn) {
     const qint64 pause = turn.wallNs - turn.readyWaitNs - turn.idleNs;

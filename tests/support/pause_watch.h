@@ -36,6 +36,9 @@ qint64 pauseOfTurn(const TurnTimes& turn);
 // or another thread than the window's): the watch then counts idle turns as pauses, as it once did.
 qint64 loopIdleNs();
 
+// The times the window thread's event loop has polled for events (waiting or not) while a watch ran.
+long loopPolls();
+
 class PauseWatch {
 public:
     PauseWatch();

@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <optional>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -176,6 +177,21 @@ public:
 private:
     std::function<void(QObject*, QEvent*)> m_see;
 };
+
+// Where the window thread's loop stood at a step of the picker's work.
+struct LoopMoment {
+    qint64 idleNs = test::loopIdleNs();
+    long polls = test::loopPolls();
+    qint64 atNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+};
+
+// Whether the loop rested between two steps: it polled for input, and it either waited idle or the
+// rest ran out meanwhile (on a busy machine the rest may be over before the loop polls again, and
+// then the poll does not wait).
+bool restedBetween(const LoopMoment& before, const LoopMoment& after) {
+    constexpr qint64 kRestNs = qint64(PickerPopup::kRestMs) * 1'000'000;
+    return after.polls > before.polls && (after.idleNs > before.idleNs || after.atNs - before.atNs >= kRestNs);
+}
 
 }  // namespace
 
@@ -813,9 +829,9 @@ private Q_SLOTS:
         QVERIFY(watch.seesIdle());
         // A piece runs at a timeout after the pacer's rest; its zero timeouts only let what a piece
         // posted be done first.
-        QList<qint64> idleAtPiece;
+        QList<LoopMoment> atPiece;
         Watcher watcher([&](QObject*, QEvent* event) {
-            if (event->type() == QEvent::Timer && timer->interval() > 0) idleAtPiece << test::loopIdleNs();
+            if (event->type() == QEvent::Timer && timer->interval() > 0) atPiece << LoopMoment{};
         });
         timer->installEventFilter(&watcher);
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
@@ -824,9 +840,9 @@ private Q_SLOTS:
         timer->removeEventFilter(&watcher);
         watch.stop();
         // Placed and shaped, the first row, the others with the scroll bar, then shown.
-        QVERIFY2(idleAtPiece.size() >= 4, qPrintable(QString::number(idleAtPiece.size())));
-        for (qsizetype i = 1; i < idleAtPiece.size(); ++i)
-            QVERIFY2(idleAtPiece[i] > idleAtPiece[i - 1], qPrintable(QStringLiteral("no rest before piece %1").arg(i + 1)));
+        QVERIFY2(atPiece.size() >= 4, qPrintable(QString::number(atPiece.size())));
+        for (qsizetype i = 1; i < atPiece.size(); ++i)
+            QVERIFY2(restedBetween(atPiece[i - 1], atPiece[i]), qPrintable(QStringLiteral("no rest before piece %1").arg(i + 1)));
     }
 
     // The panel's preparation on focus rests too, before each of its pieces: run at once they
@@ -841,19 +857,19 @@ private Q_SLOTS:
         auto* timer = picker->findChild<QTimer*>(QStringLiteral("panelPreparing"));
         QVERIFY(timer);
         QVERIFY(timer->isActive());
-        const qint64 idleAtFocus = test::loopIdleNs();
-        QList<qint64> idleAtPiece;
+        const LoopMoment atFocus;
+        QList<LoopMoment> atPiece;
         Watcher watcher([&](QObject*, QEvent* event) {
-            if (event->type() == QEvent::Timer && timer->interval() > 0) idleAtPiece << test::loopIdleNs();
+            if (event->type() == QEvent::Timer && timer->interval() > 0) atPiece << LoopMoment{};
         });
         timer->installEventFilter(&watcher);
         QVERIFY(test::turnUntil([&] { return !timer->isActive(); }));
         timer->removeEventFilter(&watcher);
         watch.stop();
         // Under the window and styled, then the shadow's strips.
-        QCOMPARE(idleAtPiece.size(), 2);
-        QVERIFY2(idleAtPiece[0] > idleAtFocus, "no rest before the first piece");
-        QVERIFY2(idleAtPiece[1] > idleAtPiece[0], "no rest before the second piece");
+        QCOMPARE(atPiece.size(), 2);
+        QVERIFY2(restedBetween(atFocus, atPiece[0]), "no rest before the first piece");
+        QVERIFY2(restedBetween(atPiece[0], atPiece[1]), "no rest before the second piece");
         QCOMPARE(picker->popup()->parentWidget(), &form.window);
     }
 

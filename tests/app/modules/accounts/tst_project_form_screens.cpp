@@ -126,7 +126,7 @@ private Q_SLOTS:
         // A stage group: its three stages with their shares and tasks.
         pickFirst(test::shown<PickerCore>(window, QStringLiteral("stageGroupPicker")), QStringLiteral("Standard"));
         QTRY_COMPARE(form->project.value().stages.size(), 3);
-        QTRY_COMPARE(test::shown<QWidget>(window, QStringLiteral("projectStages"))->findChildren<QWidget*>(QStringLiteral("stageRow")).size(), 3);
+        QTRY_COMPARE(test::readShown<QWidget>(window, QStringLiteral("projectStages"), [](QWidget* w) { return w->findChildren<QWidget*>(QStringLiteral("stageRow")).size(); }, qsizetype(-1)), 3);
 
         // One more stage from the entry row, with a task made on the task-line page.
         QTRY_VERIFY(test::shown<PickerCore>(window, QStringLiteral("entryStage")));  // the row moves to the table drawn anew

@@ -665,7 +665,7 @@ private Q_SLOTS:
         for (const auto& [title, check] : {std::pair{"Survey", "Tape"}, std::pair{"Drawings", ""}, std::pair{"Approval", ""}}) {
             QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addTaskLineButton")), Qt::LeftButton);
             QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("taskDialog")));
-            QTRY_COMPARE(test::shown<CustomInputFormField>(window, QStringLiteral("taskName"))->lineEdit()->text(), QString());
+            QTRY_COMPARE(test::readShown<CustomInputFormField>(window, QStringLiteral("taskName"), [](CustomInputFormField* f) { return f->lineEdit()->text(); }, QStringLiteral("<none>")), QString());
             addTask(QString::fromLatin1(title), QStringLiteral("25"), QStringLiteral("High"), QString::fromLatin1(check));
             QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("taskDialog")));
         }

@@ -287,7 +287,7 @@ private Q_SLOTS:
         save(window, "stages");
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage"));
-        QTRY_VERIFY((name = test::shown<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
+        QTRY_VERIFY((name = test::readShown<QWidget>(window, QStringLiteral("nameField"), [](QWidget* w) { return w->findChild<QLineEdit*>(); }, nullptr)) != nullptr);
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Snagging"));
         QVERIFY(app.navigator()->goBack());

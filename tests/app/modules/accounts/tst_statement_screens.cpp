@@ -412,7 +412,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("filterTaxType")));
         c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("periodLine"))->text(), QStringLiteral("(01-12-2026 to 16-12-2026)"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("periodLine")), QStringLiteral("(01-12-2026 to 16-12-2026)"));
         save(window, QStringLiteral("gstr1_filter_1366x768"));
         QTest::mouseClick(test::shown<FilterButton>(window), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("filterTaxType")));
@@ -482,7 +482,7 @@ private Q_SLOTS:
         openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/sales-tax-report"), c);
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
-        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Sales Ledger Report"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("reportTitle")), QStringLiteral("Sales Ledger Report"));
         filterDemoPeriod(window, c);
         if (QTest::currentTestFailed()) return;
         const auto expected = demoDocuments(QStringLiteral("Sales"));
@@ -512,7 +512,7 @@ private Q_SLOTS:
 
         window->resize(700, 900);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("SalesTaxReportSmallScreenView")));
-        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Sale Ledger Report"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("reportTitle")), QStringLiteral("Sale Ledger Report"));
         QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0);
         save(window, QStringLiteral("sales_ledger_700x900"));
         window->resize(1366, 768);
@@ -541,7 +541,7 @@ private Q_SLOTS:
         QTest::mouseClick(box->header(), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("applyFilterButton")));
         c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("periodLine"))->text(), QStringLiteral("(01-12-2026 to 16-12-2026)"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("periodLine")), QStringLiteral("(01-12-2026 to 16-12-2026)"));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("applyFilterButton")), Qt::LeftButton);
         QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
         const auto all = demoDocuments(QStringLiteral("All"));
@@ -608,7 +608,7 @@ private Q_SLOTS:
         openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-report"), c);
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
-        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("HSN Wise Sales Report"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("reportTitle")), QStringLiteral("HSN Wise Sales Report"));
         filterDemoPeriod(window, c);
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
@@ -633,7 +633,7 @@ private Q_SLOTS:
 
         checkSmallGrid(window, QStringLiteral("HsnWiseReportSmallScreenView"), int(lines.size()), QStringLiteral("hsn_wise_700x900"));
         if (QTest::currentTestFailed()) return;
-        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Hsn Wise Report"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("reportTitle")), QStringLiteral("Hsn Wise Report"));
         window->resize(1366, 768);
         nav->back();
     }

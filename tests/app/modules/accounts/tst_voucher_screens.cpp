@@ -182,7 +182,7 @@ class TestVoucherScreens : public QObject {
         };
         keyLine(false, QStringLiteral("Bank Loan"));
         keyLine(true, QStringLiteral("Cochin"));
-        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("totalCredit"))->text(), QStringLiteral("Total Credit: 100.00"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("totalCredit")), QStringLiteral("Total Credit: 100.00"));
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("totalDebit"))->text(), QStringLiteral("Total Debit: 100.00"));
         // The next row's side takes the cursor a moment after the line is added.
         QTRY_VERIFY(test::shown<CustomDropDownList>(window, QStringLiteral("side_entry")) &&
@@ -272,7 +272,7 @@ class TestVoucherScreens : public QObject {
             QLineEdit* second = test::shown<QLineEdit>(bills, QStringLiteral("billPaying_1"));
             second->selectAll();
             typeInto(second, QStringLiteral("400"));
-            QTRY_COMPARE(test::shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 0.0 of 1000.00"));
+            QTRY_COMPARE(test::shownText<QLabel>(bills, QStringLiteral("billRemaining")), QStringLiteral("Remaining 0.0 of 1000.00"));
             toasts.clear();
             QTest::mouseClick(test::shown<QWidget>(bills, QStringLiteral("billSave")), Qt::LeftButton);
             QTRY_COMPARE(toasts.messages(), QStringList{"The amount against PV-0002 is more than its due of 500.00"});
@@ -282,7 +282,7 @@ class TestVoucherScreens : public QObject {
             typeInto(first, QStringLiteral("500"));
             second->selectAll();
             typeInto(second, QStringLiteral("500"));
-            QTRY_COMPARE(test::shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 0.0 of 1000.00"));
+            QTRY_COMPARE(test::shownText<QLabel>(bills, QStringLiteral("billRemaining")), QStringLiteral("Remaining 0.0 of 1000.00"));
             savePng(window, QStringLiteral("bill_by_bill"));
             QTest::mouseClick(test::shown<QWidget>(bills, QStringLiteral("billSave")), Qt::LeftButton);
             QTRY_VERIFY(!test::shown<BillWiseEntryView>(window));
@@ -316,7 +316,7 @@ private Q_SLOTS:
         pick(window, QStringLiteral("paymentAccount"), QStringLiteral("Cash"));
         QCOMPARE(c->selectedPaymentAccount.value().name.value_or(QString()), QStringLiteral("Cash"));
         // Choosing the payment account moves on to the entry row's account.
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<PickerCore>(window, QStringLiteral("entryAccount"))->lineEdit());
+        QTRY_VERIFY(test::readShown<PickerCore>(window, QStringLiteral("entryAccount"), [](PickerCore* p) { return QApplication::focusWidget() == p->lineEdit(); }, false));
 
         // Shop Rent is an indirect expense: Enter in its amount opens the split.
         pick(window, QStringLiteral("entryAccount"), QStringLiteral("Shop"));
@@ -327,7 +327,7 @@ private Q_SLOTS:
         QTRY_VERIFY((dialog = test::shown<CostCentreWiseEntryView>(window)));
         addShare(dialog, QStringLiteral("Rent"), QStringLiteral("Kochi"), QStringLiteral("60"));
         addShare(dialog, QStringLiteral("Travel"), QStringLiteral("Sales"), QStringLiteral("40"));
-        QTRY_COMPARE(test::shown<QLabel>(dialog, QStringLiteral("costCentreRemaining"))->text(), QStringLiteral("Remaining 0.0 of 100.00"));
+        QTRY_COMPARE(test::shownText<QLabel>(dialog, QStringLiteral("costCentreRemaining")), QStringLiteral("Remaining 0.0 of 100.00"));
         savePng(window, QStringLiteral("cost_centre_dialog"));
         // Alt+Enter saves the split; the cursor goes on to the row's narration.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
@@ -348,7 +348,7 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         skipProjectSplit(window);
         QTRY_COMPARE(c->lines.size(), 2);
-        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTotal"))->text(), QStringLiteral("350.50"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("voucherTotal")), QStringLiteral("350.50"));
         typeInto(test::shown<QLineEdit>(window, QStringLiteral("voucherNarration")), QStringLiteral("Rent and supplier"));
         savePng(window, QStringLiteral("payment"));
 

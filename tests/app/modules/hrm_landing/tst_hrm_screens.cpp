@@ -574,7 +574,7 @@ private Q_SLOTS:
         QVERIFY(dashboard);
         QTRY_VERIFY(!dashboard->isLoading.value());
         QTRY_COMPARE(badge(), QStringLiteral("A"));
-        QTRY_COMPARE(test::shown<QLabel>(window, "punchStaffName")->text(), QStringLiteral("Hari Krishnan"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, "punchStaffName"), QStringLiteral("Hari Krishnan"));
         save(window, QStringLiteral("portal_before_punch_600x900"));
 
         QAbstractButton* punchIn = nullptr;
@@ -594,7 +594,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("portal_punched_600x900"));
         click(test::shown<QAbstractButton>(dialog, "punchDialogButton"));
         QTRY_COMPARE(badge(), QStringLiteral("P"));
-        QTRY_VERIFY(test::shown<QLabel>(window, "punchInTime")->text() != QLatin1String("N/A"));
+        QTRY_VERIFY(test::shownText<QLabel>(window, "punchInTime") != QLatin1String("N/A"));
         // Punched in: a second "Punch In" is refused by the record and opens nothing.
         QVERIFY(dashboard->dashboardData.value().isPunchInDisabled.value_or(false));
 

@@ -309,7 +309,7 @@ private Q_SLOTS:
         AddProductController* c = openForm({1366, 768}, editedProduct());
         QVERIFY(c);
         QWidget* host = m_window.host();
-        QTRY_COMPARE(test::shown<QLabel>(host, "pageTitle")->text(), QStringLiteral("Edit Product"));
+        QTRY_COMPARE(test::shownText<QLabel>(host, "pageTitle"), QStringLiteral("Edit Product"));
         QVERIFY(!test::shown<QWidget>(host, "variationsBox"));
         QVERIFY(test::shown<QWidget>(host, "comboTable"));
         QVERIFY(test::shown<QWidget>(host, "pricesNote"));

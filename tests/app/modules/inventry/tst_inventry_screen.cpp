@@ -149,7 +149,7 @@ private Q_SLOTS:
             return n;
         };
         QTRY_COMPARE(shownCards(), 2);
-        QTRY_COMPARE(test::shown<QLabel>(small, QStringLiteral("pageText"))->text(), QStringLiteral("1 / 1"));
+        QTRY_COMPARE(test::shownText<QLabel>(small, QStringLiteral("pageText")), QStringLiteral("1 / 1"));
         save(window, QStringLiteral("list_700x900"));
 
         // The category page from the small list's button: tiles with their codes.

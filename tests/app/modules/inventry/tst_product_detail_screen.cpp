@@ -161,10 +161,10 @@ private Q_SLOTS:
         QVERIFY(openDetail({width, 768}));
         QWidget* host = m_window.host();
         QTRY_VERIFY(test::shown<QWidget>(host, layout));
-        QTRY_COMPARE(test::shownLabelText(host, "productName"), QStringLiteral("Cotton Shirt"));
-        QVERIFY2(test::shownLabelText(host, "salePriceText").endsWith(QStringLiteral("799.0 - 849.0")), qPrintable(test::shownLabelText(host, "salePriceText")));
+        QTRY_COMPARE(test::shownText(host, "productName"), QStringLiteral("Cotton Shirt"));
+        QVERIFY2(test::shownText(host, "salePriceText").endsWith(QStringLiteral("799.0 - 849.0")), qPrintable(test::shownText(host, "salePriceText")));
         // 11.1 % and 10.5 %: two ends that round alike stay a range.
-        QCOMPARE(test::shownLabelText(host, "discountText"), QStringLiteral("11-11% off"));
+        QCOMPARE(test::shownText(host, "discountText"), QStringLiteral("11-11% off"));
         QCOMPARE(m_server->requestsTo(kApi + "product/info/p1").first().query.queryItems(QUrl::FullyDecoded),
                  (QList<QPair<QString, QString>>{{"stockType", "inStock"}, {"location", "loc-1"}}));
     }
@@ -193,8 +193,8 @@ private Q_SLOTS:
         m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}), "GET");
         QVERIFY(openDetail({1366, 768}));
         QWidget* host = m_window.host();
-        QTRY_COMPARE(test::shownLabelText(host, "stockStatus"), status);
-        QCOMPARE(test::shownLabelText(host, "stockQuantity"), quantity);
+        QTRY_COMPARE(test::shownText(host, "stockStatus"), status);
+        QCOMPARE(test::shownText(host, "stockQuantity"), quantity);
         QCOMPARE(test::shown<QWidget>(host, "stockPanel")->property("tone").toString(), tone);
         // What is drawn: the tile's colour at its left edge, past the rounded corner.
         QWidget* tile = test::shown<QWidget>(host, "stockPanel");
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(sent.first().body, QByteArray(R"({"id":"v1","mrpInc":"899.0","salePriceInc":"749","priceGroupLines":[{"group":"g1","price":700}]})"));
         QTRY_VERIFY(!test::shown<QWidget>(host, "editVariationDialog"));
         QTRY_VERIFY(m_server->requestsTo(kApi + "product/info/p1").size() > loads && !c->isLoading());
-        QTRY_VERIFY2(test::shownLabelText(host, "salePriceText").endsWith(QStringLiteral("749.0 - 849.0")), qPrintable(test::shownLabelText(host, "salePriceText")));
+        QTRY_VERIFY2(test::shownText(host, "salePriceText").endsWith(QStringLiteral("749.0 - 849.0")), qPrintable(test::shownText(host, "salePriceText")));
         QVERIFY(!Registry::instance().isRegistered<EditVariationPriceController>());
     }
 
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QTRY_VERIFY((detail = test::shown<QWidget>(window, "ProductDetailLargeView")) != nullptr);
         auto* c = Registry::instance().find<ProductDetailController>();
         QTRY_VERIFY(!c->isLoading() && c->lines.size() == 1);
-        QTRY_COMPARE(test::shownLabelText(window, "salePriceText").section(' ', -1), QStringLiteral("120.00"));
+        QTRY_COMPARE(test::shownText(window, "salePriceText").section(' ', -1), QStringLiteral("120.00"));
 
         QVERIFY(clickActionCell(window, 0));
         QWidget* dialog = nullptr;
@@ -317,7 +317,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(dialog, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Variation updated successfully")), 10000);
         QTRY_VERIFY(!test::shown<QWidget>(window, "editVariationDialog"));
-        QTRY_COMPARE_WITH_TIMEOUT(test::shownLabelText(window, "salePriceText").section(' ', -1), QStringLiteral("115.50"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(test::shownText(window, "salePriceText").section(' ', -1), QStringLiteral("115.50"), 10000);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/product_detail_end_to_end_1366x768.png")));
     }
 

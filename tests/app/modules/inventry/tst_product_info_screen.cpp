@@ -136,17 +136,17 @@ private Q_SLOTS:
     void infoPanel() {
         QWidget* view = openInfo({1366, 768}, QVariantList{QStringLiteral("SKU-1001")});
         QVERIFY(view);
-        QCOMPARE(test::shownLabelText(view, "productName"), QStringLiteral("Cotton Shirt"));
-        QCOMPARE(test::shownLabelText(view, "skuText"), QStringLiteral("SKU: SKU-1001"));
-        QCOMPARE(test::shownLabelText(view, "salePriceText"), QStringLiteral("₹ 150.0 - 180.0"));
-        QCOMPARE(test::shownLabelText(view, "maxMrpText"), QStringLiteral("200.00"));
-        QCOMPARE(test::shownLabelText(view, "maxDiscountText"), QStringLiteral("25 "));
-        QCOMPARE(test::shownLabelText(view, "statusChip"), QStringLiteral("Active"));
-        QCOMPARE(test::shownLabelText(view, "featuredChip"), QStringLiteral("Featured"));
-        QCOMPARE(test::shownLabelText(view, "unitText"), QStringLiteral("Pieces"));
-        QCOMPARE(test::shownLabelText(view, "purchasePriceText"), QStringLiteral("400.0 - 420.0"));
-        QCOMPARE(test::shownLabelText(view, "categoryText"), QStringLiteral("Clothing"));
-        QCOMPARE(test::shownLabelText(view, "brandText"), QStringLiteral("Weave"));
+        QCOMPARE(test::shownText(view, "productName"), QStringLiteral("Cotton Shirt"));
+        QCOMPARE(test::shownText(view, "skuText"), QStringLiteral("SKU: SKU-1001"));
+        QCOMPARE(test::shownText(view, "salePriceText"), QStringLiteral("₹ 150.0 - 180.0"));
+        QCOMPARE(test::shownText(view, "maxMrpText"), QStringLiteral("200.00"));
+        QCOMPARE(test::shownText(view, "maxDiscountText"), QStringLiteral("25 "));
+        QCOMPARE(test::shownText(view, "statusChip"), QStringLiteral("Active"));
+        QCOMPARE(test::shownText(view, "featuredChip"), QStringLiteral("Featured"));
+        QCOMPARE(test::shownText(view, "unitText"), QStringLiteral("Pieces"));
+        QCOMPARE(test::shownText(view, "purchasePriceText"), QStringLiteral("400.0 - 420.0"));
+        QCOMPARE(test::shownText(view, "categoryText"), QStringLiteral("Clothing"));
+        QCOMPARE(test::shownText(view, "brandText"), QStringLiteral("Weave"));
 
         // Thumbnails left to right follow the product's images; the first is large and marked.
         const auto thumbs = [&] {
@@ -175,9 +175,9 @@ private Q_SLOTS:
         QVERIFY(!tile->isExpanded());
         QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, 12));
         QVERIFY(tile->isExpanded());
-        QCOMPARE(test::shownLabelText(tile, "stock:Location"), QStringLiteral("N/A"));
-        QCOMPARE(test::shownLabelText(tile, "stock:Stock Qty"), QStringLiteral("2.00"));
-        QCOMPARE(test::shownLabelText(tile, "stock:Batch"), QStringLiteral("N/A"));
+        QCOMPARE(test::shownText(tile, "stock:Location"), QStringLiteral("N/A"));
+        QCOMPARE(test::shownText(tile, "stock:Stock Qty"), QStringLiteral("2.00"));
+        QCOMPARE(test::shownText(tile, "stock:Batch"), QStringLiteral("N/A"));
         QVERIFY(!tile->findChild<QAbstractButton*>(QStringLiteral("addToCartButton"))->isEnabled());
 
         // Add the sellable line twice: one cart line of two, the badge 1.
@@ -185,13 +185,13 @@ private Q_SLOTS:
         auto* add = tiles.at(0)->findChild<QAbstractButton*>(QStringLiteral("addToCartButton"));
         QVERIFY(add->isEnabled());
         QTest::mouseClick(add, Qt::LeftButton);
-        QTRY_COMPARE(test::shownLabelText(m_window.host(), "cartBadge"), QStringLiteral("1"));
+        QTRY_COMPARE(test::shownText(m_window.host(), "cartBadge"), QStringLiteral("1"));
         add = view->findChildren<QWidget*>(QStringLiteral("stockTile")).at(0)->findChild<QAbstractButton*>(QStringLiteral("addToCartButton"));
         QTest::mouseClick(add, Qt::LeftButton);
         auto* cart = Registry::instance().find<CartController>();
         QCOMPARE(cart->cartLines.size(), 1);
         QCOMPARE(cart->lineTexts("quantity").at(0), QStringLiteral("2.0"));
-        QCOMPARE(test::shownLabelText(m_window.host(), "cartBadge"), QStringLiteral("1"));
+        QCOMPARE(test::shownText(m_window.host(), "cartBadge"), QStringLiteral("1"));
 
         // Refresh looks up the same code again.
         QTest::mouseClick(test::shown<QWidget>(m_window.host(), "refreshButton"), Qt::LeftButton);
@@ -203,14 +203,14 @@ private Q_SLOTS:
     void emptyPanel() {
         QWidget* view = openInfo({1366, 768}, QVariant());
         QVERIFY(view);
-        QCOMPARE(test::shownLabelText(view, "statusChip"), QStringLiteral("Inactive"));
+        QCOMPARE(test::shownText(view, "statusChip"), QStringLiteral("Inactive"));
         QVERIFY(!test::shown<QLabel>(view, "featuredChip"));
-        QCOMPARE(test::shownLabelText(view, "productName"), QString());
-        QCOMPARE(test::shownLabelText(view, "skuText"), QStringLiteral("SKU: N/A"));
-        QCOMPARE(test::shownLabelText(view, "salePriceText"), QStringLiteral("₹ N/A"));
-        QCOMPARE(test::shownLabelText(view, "maxMrpText"), QStringLiteral("0.00"));
-        QCOMPARE(test::shownLabelText(view, "maxDiscountText"), QStringLiteral("0 "));
-        QCOMPARE(test::shownLabelText(view, "unitText"), QStringLiteral("N/A"));
+        QCOMPARE(test::shownText(view, "productName"), QString());
+        QCOMPARE(test::shownText(view, "skuText"), QStringLiteral("SKU: N/A"));
+        QCOMPARE(test::shownText(view, "salePriceText"), QStringLiteral("₹ N/A"));
+        QCOMPARE(test::shownText(view, "maxMrpText"), QStringLiteral("0.00"));
+        QCOMPARE(test::shownText(view, "maxDiscountText"), QStringLiteral("0 "));
+        QCOMPARE(test::shownText(view, "unitText"), QStringLiteral("N/A"));
         QVERIFY(view->findChildren<QWidget*>(QStringLiteral("stockTile")).isEmpty());
         QVERIFY(view->findChildren<QWidget*>(QStringLiteral("thumbnail")).isEmpty());
         QVERIFY(m_server->requestsTo(kInfoApi + "product/search").isEmpty());
@@ -255,7 +255,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/product-info"));
         QCOMPARE(m_window.nav()->currentArguments(), QVariant(QVariantList{QStringLiteral("SKU-1001")}));
         QCOMPARE(m_window.nav()->depth(), depth);  // in place of the scan screen
-        QTRY_COMPARE(test::shownLabelText(m_window.host(), "productName"), QStringLiteral("Cotton Shirt"));
+        QTRY_COMPARE(test::shownText(m_window.host(), "productName"), QStringLiteral("Cotton Shirt"));
         QCOMPARE(m_server->requestsTo(kInfoApi + "product/search").first().query.queryItemValue("sku"), QStringLiteral("SKU-1001"));
     }
 
@@ -367,13 +367,13 @@ private Q_SLOTS:
         QTRY_VERIFY(source && test::shown<QWidget>(window, "cameraView"));
         source->feedFrame(test::codePicture({{pdf::Symbology::Code128, QStringLiteral("SKU-1002"), {360, 100}}}));
         QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->names(), (QStringList{QStringLiteral("/layout"), QStringLiteral("/product-info")}), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(test::shownLabelText(window, "productName"), QStringLiteral("Masala Tea 250g"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(test::shownText(window, "productName"), QStringLiteral("Masala Tea 250g"), 10000);
         QWidget* view = test::shown<product_info::ProductInfoView>(window);
         QVERIFY(view);
         auto* add = view->findChild<QAbstractButton*>(QStringLiteral("addToCartButton"));
         QVERIFY(add && add->isEnabled());
         QTest::mouseClick(add, Qt::LeftButton);
-        QTRY_COMPARE(test::shownLabelText(window, "cartBadge"), QStringLiteral("1"));
+        QTRY_COMPARE(test::shownText(window, "cartBadge"), QStringLiteral("1"));
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/product_info_end_to_end_700x900.png")));
         // Back from the panel returns to the dashboard, not to the scan screen.
         QVERIFY(app.navigator()->goBack());

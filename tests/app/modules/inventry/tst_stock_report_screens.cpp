@@ -232,7 +232,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(s.window, QStringLiteral("tickCancel")), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<QWidget>(s.window, QStringLiteral("tickCancel")));
         QCOMPARE(c->selectedCategories.size(), 1);
-        QTRY_COMPARE(test::shown<QLabel>(s.window, QStringLiteral("categoryChips"))->text(), QStringLiteral("Groceries"));
+        QTRY_COMPARE(test::shownText<QLabel>(s.window, QStringLiteral("categoryChips")), QStringLiteral("Groceries"));
         auto* panel = test::shown<FilterSideDialogueWrapper>(s.window);
         QVERIFY(panel);
         auto* apply = panel->findChild<FilterButton*>();

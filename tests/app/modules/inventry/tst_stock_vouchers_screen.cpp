@@ -160,7 +160,7 @@ private Q_SLOTS:
         QTest::keyClicks(qty, "3");
         press(test::shown<QWidget>(window, "addLineButton"));
         QTRY_COMPARE(form->itemLines.size(), 2);
-        QTRY_VERIFY(test::shown<QLabel>(window, "journalTotals")->text().contains("285.00 (3.00)"));
+        QTRY_VERIFY(test::shownText<QLabel>(window, "journalTotals").contains("285.00 (3.00)"));
         save(window, "journal_form");
         QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Return, Qt::AltModifier);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/stock-journal"));

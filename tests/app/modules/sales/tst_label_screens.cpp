@@ -169,7 +169,7 @@ private Q_SLOTS:
         QTRY_VERIFY((preview = test::shown<QWidget>(window.host(), QStringLiteral("labelPreviewPage"))));
         QTest::mouseRelease(print, Qt::LeftButton);
         QTRY_VERIFY(test::shown<PdfPreviewCommon>(window.host(), QStringLiteral("labelPreviewPdf")));
-        QTRY_VERIFY(test::shown<PdfPreviewCommon>(window.host())->pageCount() >= 1);
+        QTRY_VERIFY(test::readShown<PdfPreviewCommon>(window.host(), {}, &PdfPreviewCommon::pageCount, 0) >= 1);
         QCOMPARE(jobs.jobs.size(), 1);
         save(window.host(), QStringLiteral("first_preview"));
         test::shown<QAbstractButton>(window.host(), QStringLiteral("labelPreviewClose"))->click();
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QLineEdit* count = test::shown<QLineEdit>(window.host(), QStringLiteral("labelCount"));
         count->selectAll();
         QTest::keyClicks(count, QStringLiteral("6"));
-        QTRY_COMPARE(test::shown<QLabel>(window.host(), QStringLiteral("labelTotals"))->text(), QStringLiteral("8 Labels from 2 items"));
+        QTRY_COMPARE(test::shownText<QLabel>(window.host(), QStringLiteral("labelTotals")), QStringLiteral("8 Labels from 2 items"));
         save(window.host(), QStringLiteral("second_options"));
         // The options panel alone at the small size.
         window.host()->resize(400, 800);
@@ -399,7 +399,7 @@ private Q_SLOTS:
         QTest::keyClicks(counts[0], QStringLiteral("3"));
         counts[1]->selectAll();
         QTest::keyClicks(counts[1], QStringLiteral("2"));
-        QTRY_COMPARE(test::shown<QLabel>(w, QStringLiteral("labelTotals"))->text(), QStringLiteral("5 Labels from 2 items"));
+        QTRY_COMPARE(test::shownText<QLabel>(w, QStringLiteral("labelTotals")), QStringLiteral("5 Labels from 2 items"));
         save(w, QStringLiteral("second_end_to_end"));
         // The printer: a PDF file.
         Probe probe;

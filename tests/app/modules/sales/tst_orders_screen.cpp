@@ -187,7 +187,7 @@ private Q_SLOTS:
         f.state->user.set(orderStaff(QStringLiteral("u-admin"), {QStringLiteral("View Orders"), QStringLiteral("View Own Orders"), QStringLiteral("View Kot")}));
         c->filterHandle(3);
         QTRY_VERIFY(!c->isLoading());
-        QTRY_COMPARE(test::shown<kemora::LazyCardGrid>(window, "orderCards")->count(), 9);
+        QTRY_COMPARE(test::readShown<kemora::LazyCardGrid>(window, "orderCards", &kemora::LazyCardGrid::count, -1), 9);
         QCOMPARE(test::shown<QLabel>(window, "totalOrders")->text(), QStringLiteral("Total Orders: 14"));
         save(window, QStringLiteral("own_orders"));
 

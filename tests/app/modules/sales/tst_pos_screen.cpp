@@ -303,7 +303,7 @@ private Q_SLOTS:
         QVERIFY(dates);
         dates->choose(dates->itemData(dates->findText(QStringLiteral("Today"))).toInt());
         const QString today = QDate::currentDate().toString("dd-MM-yyyy");
-        QTRY_COMPARE(test::shown<QLabel>(window, "filterDateRange")->text(), QStringLiteral("(%1 to %1)").arg(today));
+        QTRY_COMPARE(test::shownText<QLabel>(window, "filterDateRange"), QStringLiteral("(%1 to %1)").arg(today));
         save(window, QStringLiteral("register_filter"));
         QTest::mouseClick(test::shown<FilterSideDialogueWrapper>(window)->findChild<FilterButton*>(), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<FilterSideDialogueWrapper>(window));
@@ -463,7 +463,7 @@ private Q_SLOTS:
         QTRY_VERIFY(inView(entryRow));
         QVERIFY(scroll->verticalScrollBar()->value() > 0);
         saveBoth(window, QStringLiteral("long_sale"));
-        QTRY_VERIFY(inView(test::shown<QLineEdit>(window, "entry_skuController")->parentWidget()));
+        QTRY_VERIFY(test::readShown<QLineEdit>(window, "entry_skuController", [&](QLineEdit* e) { return inView(e->parentWidget()); }, false));
     }
 
     // "Quick Sale" read by a user: every caption, the buttons' included, is on screen whole, in a wide

@@ -272,12 +272,12 @@ private Q_SLOTS:
         QCOMPARE(phone->text(), QStringLiteral("9847000002"));
         QTest::keyClick(phone, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")), 10000);
-        QTRY_COMPARE(test::shown<QLineEdit>(dialog, "customerName")->text(), QStringLiteral("Anil Kumar"));
+        QTRY_COMPARE(test::shownText<QLineEdit>(dialog, "customerName"), QStringLiteral("Anil Kumar"));
         auto* state = dialog->findChild<accounts_kit::DropDownSearchField*>(QStringLiteral("customerState"));
         QVERIFY(state);
         state->take(QStringLiteral("Kerala"));
         QCOMPARE(c->stateCodeController.text.value(), QStringLiteral("32"));
-        QTRY_COMPARE(test::shown<QLineEdit>(dialog, "customerStateCode")->text(), QStringLiteral("32"));
+        QTRY_COMPARE(test::shownText<QLineEdit>(dialog, "customerStateCode"), QStringLiteral("32"));
         auto* type = test::shown<QComboBox>(dialog, "customerTreatment");
         QVERIFY(type);
         type->setCurrentText(QStringLiteral("B2B"));
@@ -311,10 +311,10 @@ private Q_SLOTS:
         QWidget* extra = nullptr;
         QTRY_VERIFY((extra = test::shown<QWidget>(payment, "extraPaymentView")) != nullptr);
         QVERIFY(test::shown<QWidget>(extra, "extraProject"));
-        QTRY_COMPARE(test::shown<QWidget>(extra, "extraCustomer")->findChild<QLineEdit*>()->text(), QStringLiteral("Anil Kumar"));
+        QTRY_COMPARE(test::shownText<QLineEdit>(test::shown<QWidget>(extra, "extraCustomer"), {}), QStringLiteral("Anil Kumar"));
         QTest::mouseClick(test::shown<QPushButton>(extra, "saleDateField"), Qt::LeftButton);
         QTRY_COMPARE(c->saleDateController.text.value(), QStringLiteral("05-01-2026 14:30"));
-        QTRY_COMPARE(test::shown<QPushButton>(extra, "saleDateField")->text(), QStringLiteral("05-01-2026 14:30"));
+        QTRY_COMPARE(test::shownText<QPushButton>(extra, "saleDateField"), QStringLiteral("05-01-2026 14:30"));
         save(window, QStringLiteral("extra"));
         app.navigator()->back();
         QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
@@ -423,7 +423,7 @@ private Q_SLOTS:
         QTRY_VERIFY(c->isOrderMode.value());
         PickerCore* picker = nullptr;
         QTRY_VERIFY((picker = test::shown<PickerCore>(window, "tablePicker")) != nullptr);
-        QTRY_COMPARE(test::shown<QLabel>(window, "cartTitle")->text(), QStringLiteral("Order Items"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, "cartTitle"), QStringLiteral("Order Items"));
         auto* tables = Registry::instance().find<TablesController>();
         QTRY_VERIFY_WITH_TIMEOUT(tables->tables.size() == 6, 10000);
         QVERIFY(test::pickFirstOffer(picker, QStringLiteral("T1")));
@@ -529,7 +529,7 @@ private Q_SLOTS:
         QCOMPARE(phone->text(), QStringLiteral("9847000002"));
         QTest::keyClick(phone, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")), 10000);
-        QTRY_COMPARE(test::shown<QLineEdit>(options, "customerName")->text(), QStringLiteral("Anil Kumar"));
+        QTRY_COMPARE(test::shownText<QLineEdit>(options, "customerName"), QStringLiteral("Anil Kumar"));
         save(window, QStringLiteral("order_customer"));
 
         // "KOT": the order is saved with both tables and the staff member, and its ticket printed.
@@ -831,7 +831,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!test::shown<pos_v2::Posv2SearchProductViewL3>(window));
         QTest::mouseClick(test::shown<QPushButton>(window, "continueButton"), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));
-        QTRY_COMPARE(test::shown<QLabel>(window, "productsCount")->text(), QStringLiteral("(1)"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, "productsCount"), QStringLiteral("(1)"));
         QVERIFY(c->productSearchController.text.value().isEmpty());
 
         // "Add more": the camera over the sheet keeps it; "Add from stock" closes it first.
@@ -879,7 +879,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(!c->selectedCustomer.value().id.value_or(QString()).isEmpty(), qPrintable(said.messages().join(QLatin1Char('|'))), 10000);
         QCOMPARE(c->selectedCustomer.value().name.value_or(QString()), QStringLiteral("Lekha Menon"));
-        QTRY_COMPARE(test::shown<QLabel>(window, "customerName")->text(), QStringLiteral("Lekha Menon"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, "customerName"), QStringLiteral("Lekha Menon"));
         QVERIFY(!c->isLoading.value());
         save(window, QStringLiteral("layout3_bill"));
 
@@ -891,7 +891,7 @@ private Q_SLOTS:
         cashSale(app, payment, c);
         if (QTest::currentTestFailed()) return;
         QVERIFY(total > 0);
-        QTRY_COMPARE(test::shown<QLabel>(window, "paymentCount")->text(), QStringLiteral("Total(0)"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, "paymentCount"), QStringLiteral("Total(0)"));
     }
 };
 

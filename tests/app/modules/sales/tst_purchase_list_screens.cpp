@@ -143,12 +143,12 @@ private Q_SLOTS:
         QVERIFY(list);
         QTRY_VERIFY_WITH_TIMEOUT(list->purchases.size() == 5 && !list->isLoading() && !list->isWaiting(), 10000);
         QTRY_VERIFY(test::shown<purchases_kit::PurchaseListTable>(window));
-        QTRY_VERIFY(test::shown<purchases_kit::PurchaseListTable>(window)->grid());
+        QTRY_VERIFY(test::readShown<purchases_kit::PurchaseListTable>(window, {}, &purchases_kit::PurchaseListTable::grid, nullptr));
         DataGrid* grid = test::shown<purchases_kit::PurchaseListTable>(window)->grid();
         QTRY_COMPARE(grid->shown()->shownCount(), 5);
         QCOMPARE(grid->footerText(QStringLiteral("finalTotal")), QString::number(list->grandTotalValue(), 'f', 2));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("purchasePager")));
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("purchasePager"))->height() > 0);
+        QTRY_VERIFY(test::readShown<QWidget>(window, QStringLiteral("purchasePager"), &QWidget::height, 0) > 0);
         saveAtEverySize(window, QStringLiteral("list"), [&] {
             return !list->isLoading() && !list->isWaiting() &&
                    (test::shown<purchases_kit::PurchaseListTable>(window) || test::shown<PurchaseCardMobile>(window));

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QTRY_COMPARE(c->itemLines.size(), qsizetype(2));
         QVERIFY(!c->itemLines.at(1).product);
         QTRY_VERIFY(test::shown<QLabel>(window, "line1_name") && test::shown<QLabel>(window, "line1_name")->text() == "Site visit");
-        QTRY_COMPARE(test::shown<QLabel>(window, "totalsText")->text(), QStringLiteral("Total Volue: 740 From 2 Items"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, "totalsText"), QStringLiteral("Total Volue: 740 From 2 Items"));
 
         // The customer as the picker hands it over.
         c->handleCustomerSelecion(test::anilKumar());

@@ -165,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(list->sales.size() >= 3);
         QCOMPARE(list->sales.at(0).customer->customId.value_or(QString()), QStringLiteral("C-003"));
         QVERIFY(list->sales.at(0).invoiceNo.value_or(QString()).startsWith(QLatin1String("SA-")));
-        QTRY_COMPARE(test::shown<DataGrid>(window, QStringLiteral("importSalesTable"))->shown()->shownCount(), 0);
+        QTRY_COMPARE(test::readShown<DataGrid>(window, QStringLiteral("importSalesTable"), [](DataGrid* g) { return g->shown()->shownCount(); }, -1), 0);
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("importSalesCount"))->text(), QStringLiteral("Sales: 0"));
         save(window, QStringLiteral("saved"));
         QVERIFY(toasts.messages().contains(QStringLiteral("3:> Sale has been saved successfully")));

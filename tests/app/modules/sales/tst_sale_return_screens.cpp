@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(c->lineFields.value("subTotal", 0), QStringLiteral("424.80"));
         // The tax is the line's own, shared by quantity.
         QCOMPARE(c->lineFields.value("itemTax", 0), c->fixed(c->lineForm.lineFigures(0)->itemTax));
-        QTRY_VERIFY(test::shown<QLabel>(window, "mobileTotal")->text().contains(c->fixed(c->grandTotal())));
+        QTRY_VERIFY(test::shownText<QLabel>(window, "mobileTotal").contains(c->fixed(c->grandTotal())));
 
         // The checkout sheet.
         QTest::mouseClick(test::shown<QPushButton>(window, "mobileSave"), Qt::LeftButton);

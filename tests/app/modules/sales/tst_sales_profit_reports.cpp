@@ -288,7 +288,7 @@ private Q_SLOTS:
         test::HostWindow host;
         test::checkReportGate(host, route, granted, QStringLiteral("pageTitle"));
         if (QTest::currentTestFailed() || !granted) return;
-        QCOMPARE(test::shownLabelText(host.host(), "pageTitle"),
+        QCOMPARE(test::shownText(host.host(), "pageTitle"),
                  route == "/sales-profit-report" ? QString("Sales Profit Report V2") : QString("Sales Profit Report V1"));
     }
 
@@ -435,22 +435,22 @@ private Q_SLOTS:
         host.nav()->push([page] { return page; });
         QTRY_VERIFY(page->isVisible());
         QTRY_VERIFY(test::shown<QLabel>(page, "billInvoice"));
-        QCOMPARE(test::shownLabelText(page, "billInvoice"), QString("#"));
-        QCOMPARE(test::shownLabelText(page, "billTotal"), QString("0.00"));       // absent
-        QCOMPARE(test::shownLabelText(page, "billTaxable"), QString("1234.50"));  // two decimals, no grouping
-        QCOMPARE(test::shownLabelText(page, "billDate"), QString("16-12-2026"));
+        QCOMPARE(test::shownText(page, "billInvoice"), QString("#"));
+        QCOMPARE(test::shownText(page, "billTotal"), QString("0.00"));       // absent
+        QCOMPARE(test::shownText(page, "billTaxable"), QString("1234.50"));  // two decimals, no grouping
+        QCOMPARE(test::shownText(page, "billDate"), QString("16-12-2026"));
         if (small) {
             auto* tile = page->findChild<CustomExpansionTile*>("billItems");
             QVERIFY(tile && !tile->isExpanded());
             tile->setExpanded(true);
             QTRY_VERIFY(test::shown<QLabel>(page, "itemNameQty"));
-            QCOMPARE(test::shownLabelText(page, "itemNameQty"), QString("Tea x 2"));
+            QCOMPARE(test::shownText(page, "itemNameQty"), QString("Tea x 2"));
             QVERIFY(!test::shown<QLabel>(page, "billStaff"));  // no staff on the small cards
         } else {
-            QCOMPARE(test::shownLabelText(page, "billStaff"), QString("N/A"));
-            QCOMPARE(test::shownLabelText(page, "billAddedBy"), QString("N/A"));
-            QCOMPARE(test::shownLabelText(page, "itemQty"), QString("2.00"));
-            QCOMPARE(test::shownLabelText(page, "pageLabel"), QString("1"));
+            QCOMPARE(test::shownText(page, "billStaff"), QString("N/A"));
+            QCOMPARE(test::shownText(page, "billAddedBy"), QString("N/A"));
+            QCOMPARE(test::shownText(page, "itemQty"), QString("2.00"));
+            QCOMPARE(test::shownText(page, "pageLabel"), QString("1"));
         }
         // The summary: values with two decimals, three in their colours.
         QHash<QString, CustomText*> values;
@@ -553,7 +553,7 @@ private Q_SLOTS:
                                                                 {"data", QJsonArray{sale("r-1", 30, true), sale("r-2", 12, true)}}}));
         test::await(c->getReports());
         QTRY_VERIFY(test::shown<QWidget>(page, "pager"));
-        QCOMPARE(test::shownLabelText(page, "pageLabel"), QString("1"));
+        QCOMPARE(test::shownText(page, "pageLabel"), QString("1"));
         QVERIFY(!test::shown<QWidget>(page, "billRow"));
         for (QLabel* v : page->findChildren<QLabel*>("totalValue"))
             if (v->isVisible()) QCOMPARE(v->text(), QString("0.00"));
@@ -611,7 +611,7 @@ private Q_SLOTS:
         host.nav()->push([page] { return page; });
         QVERIFY(QTest::qWaitFor([page] { return page->isVisible() && page->findChildren<QWidget*>("billRow").size() == 20; }));
         const double ms = timer.nsecsElapsed() / 1e6;
-        QCOMPARE(test::shownLabelText(page, "pageLabel"), QString("1"));
+        QCOMPARE(test::shownText(page, "pageLabel"), QString("1"));
         KEMORA_BENCH_ROW("sales profit report: first page of a 2,000-bill report shown", ms, 300, "ms");
     }
 };

@@ -46,7 +46,6 @@ private:
     QPointer<AddSalesReturnController> m_c;
     QVBoxLayout* m_body = nullptr;
     QWidget* m_bottom = nullptr;
-    QLabel* m_bottomText = nullptr;
 };
 
 }  // namespace kemora::add_sales_return

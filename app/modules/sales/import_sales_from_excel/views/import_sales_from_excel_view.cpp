@@ -150,7 +150,7 @@ ImportSalesFromExcelMobileView::ImportSalesFromExcelMobileView(QWidget* parent) 
 }
 
 ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportSalesFromExcelController* c, QWidget* parent)
-    : QWidget(parent), m_controller(c) {
+    : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

@@ -31,7 +31,6 @@ protected:
 
 private:
     void placeJump();
-    ImportSalesFromExcelController* m_controller;
     DataGrid* m_table = nullptr;
     QWidget* m_jump = nullptr;
 };
