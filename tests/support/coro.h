@@ -20,6 +20,8 @@ namespace kemora::test {
 
 // The watchdog catches a hang, it is no speed bound: a sanitizer build runs several times slower, and
 // a loaded CI machine slower again, so there its time is longer (KEMORA_WATCHDOG_SCALE overrides).
+// Its two minutes by default leave a coroutine that takes a few seconds alone (a 10,000-label sheet)
+// room on a machine ten times slower: at twenty seconds such a test was aborted in a loaded run.
 inline int watchdogScale() {
     bool ok = false;
     const int scale = qEnvironmentVariableIntValue("KEMORA_WATCHDOG_SCALE", &ok);
@@ -29,7 +31,7 @@ inline int watchdogScale() {
 
 class Watchdog {
 public:
-    explicit Watchdog(int requestedMs = 20000) {
+    explicit Watchdog(int requestedMs = 120000) {
         const int ms = requestedMs * watchdogScale();
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, [ms] {
@@ -45,7 +47,7 @@ private:
 };
 
 template <class T>
-T await(QCoro::Task<T>&& task, int timeoutMs = 20000) {
+T await(QCoro::Task<T>&& task, int timeoutMs = 120000) {
     Watchdog watchdog(timeoutMs);
     if constexpr (std::is_void_v<T>) {
         QCoro::waitFor(std::move(task));

@@ -41,7 +41,7 @@ SheetSession session(const QString& word = {}, bool arabic = false) {
 }
 
 SheetResult build(const QList<BarcodeItemModel>& lines, SheetSettings settings = {}, SheetSession s = session(),
-                  int watchdogMs = 20000) {
+                  int watchdogMs = 120000) {
     return test::await(generatePdf(lines, settings, s), watchdogMs);
 }
 
