@@ -31,21 +31,19 @@ T* shown(QWidget* root, const QString& name = {}) {
     return all.isEmpty() ? nullptr : all.first();
 }
 
-// The text of the first visible child of type T and of `name`, "<none>" while none shows: a wait on
-// a widget still to come (a slow machine shows it later) keeps waiting instead of reading through a
-// null pointer.
-template <class T = QLabel>
-QString shownText(QWidget* root, const QString& name) {
-    const T* w = shown<T>(root, name);
-    return w ? w->text() : QStringLiteral("<none>");
-}
-
 // What `read` gives of the first visible child of type T (and of `name`), or `none` while no such
-// child shows: for the waits on other figures of a widget still to come.
+// child shows: a wait on a widget still to come (a slow machine shows it later) keeps waiting instead
+// of reading through a null pointer.
 template <class T, class Read, class R = std::invoke_result_t<Read, T*>>
 R readShown(QWidget* root, const QString& name, Read&& read, std::type_identity_t<R> none) {
     T* w = shown<T>(root, name);
     return w ? std::invoke(std::forward<Read>(read), w) : none;
+}
+
+// The text of the first visible child of type T and of `name`, "<none>" while none shows.
+template <class T = QLabel>
+QString shownText(QWidget* root, const QString& name) {
+    return readShown<T>(root, name, [](const T* w) { return w->text(); }, QStringLiteral("<none>"));
 }
 
 // A left click in the middle of `w`, where a user aims.
