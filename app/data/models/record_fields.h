@@ -863,14 +863,14 @@ private:
     template <class M>
     static constexpr Access memberAccess{
         [](const Field& f, T& r, const QJsonValue& v, const ReadContext& c) {
-            return JsonCodec<M>::read(v, r.*f.template member<M>(), f.m_spec, c);
+            return JsonCodec<M>::read(v, r.*f.template member<M>(), f.spec(), c);
         },
         [](const Field& f, const T& r, const WriteContext& c) {
-            return JsonCodec<M>::write(r.*f.template member<M>(), f.m_spec, c);
+            return JsonCodec<M>::write(r.*f.template member<M>(), f.spec(), c);
         },
         [](const Field& f, const T& r) { return JsonCodec<M>::isEmpty(r.*f.template member<M>()); },
         [](const Field& f, T& r, records::JsonText& in, const ReadContext& c) {
-            return records::readMemberText(in, r.*f.template member<M>(), f.m_spec, c);
+            return records::readMemberText(in, r.*f.template member<M>(), f.spec(), c);
         },
     };
 
