@@ -268,10 +268,11 @@ private Q_SLOTS:
         // Pairs back to back, each side first in turn, on one core: a slow spell of the machine (a
         // neighbour on the same core, the allocator handing back and faulting in memory) longer than
         // a pair hits both of its sides, and the row is the median of the pairs' ratios, so that no
-        // one spell decides it. One pair where the figures are only printed.
+        // one spell decides it. A pair alone swings by a third on a shared machine, so fifteen of them.
+        // One pair where the figures are only printed.
         kemora::test::OneCpuHold hold;
         QList<double> layer, raw;
-        for (int round = 0; round < kemora::test::benchRounds(7); ++round) {
+        for (int round = 0; round < kemora::test::benchRounds(15); ++round) {
             if (round % 2 == 0) {
                 layer << double(flow(400, &pages, true)) / pages;
                 raw << double(rawFlow(400)) / 400;
