@@ -128,6 +128,10 @@ void QThreadPool::start(std::function<void()> functionToRun, int /*priority*/) {
 #endif
 
 int main(int argc, char** argv) {
+    // The screens' pictures, icons and sounds, as the program registers them: where the ui library
+    // is linked statically (the benchmarks' build) nothing else pulls them in, and the screens under
+    // measure would draw without their icons. In a shared library they are registered already.
+    Q_INIT_RESOURCE(ui);
     const char* only = nullptr;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
