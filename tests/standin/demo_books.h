@@ -4,14 +4,19 @@
 // statements (demo_statements.h), the DSEP report (demo_reports.h) and the stock reports
 // (demo_stock_reports.h) all read these, so they agree with each other by construction.
 //
-// The rules (T = the document's "finalTotal"; the party is its customer or supplier, or "Cash
-// Customer" / "Cash Supplier" when it names none):
-//   sale                    Dr party T, Cr Sales T;  each payment: Dr the cash or bank account, Cr party
-//   sales return            Dr Sales Returns T, Cr party T;  each refund: Dr party, Cr cash or bank
-//   purchase                Dr Purchases T, Cr party T;  each payment: Dr party, Cr cash or bank
-//   purchase return         Dr party T, Cr Purchase Returns T;  each refund: Dr cash or bank, Cr party
-//   expense purchase        Dr Expense Purchases T, Cr party T;  payments as a purchase's
-//   expense purchase return Dr party T, Cr Expense Purchases T;  refunds as a purchase return's
+// The rules (T = the document's "finalTotal", X = its "taxValue", the GST it carries; the party is
+// its customer or supplier, or "Cash Customer" / "Cash Supplier" when it names none):
+//   sale                    Dr party T, Cr Sales T-X, Cr Output GST X;  each payment: Dr the cash or bank account, Cr party
+//   sales return            Dr Sales Returns T-X, Dr Output GST X, Cr party T;  each refund: Dr party, Cr cash or bank
+//   purchase                Dr Purchases T-X, Dr Input GST X, Cr party T;  each payment: Dr party, Cr cash or bank
+//   purchase return         Dr party T, Cr Purchase Returns T-X, Cr Input GST X;  each refund: Dr cash or bank, Cr party
+//   expense purchase        Dr Expense Purchases T-X, Dr Input GST X, Cr party T;  payments as a purchase's
+//   expense purchase return Dr party T, Cr Expense Purchases T-X, Cr Input GST X;  refunds as a purchase return's
+// So Sales, Purchases and Expense Purchases hold what the goods fetched or cost before tax, and the
+// tax charged and paid stands in its own accounts ("Duties & Taxes"), as a GST return reads them.
+// A return tied to its document ("ogSaleId", "ogPurchaseId") is set against what that document still
+// owes; what it exceeds that by is refunded when the return says it is paid and brings no payment of
+// its own (from the account the document was paid with), else owed to the party (see `completeReturn`).
 //   expense (the expense report's vouchers)  Dr Expenses, Cr Cash
 //   payment, receipt        each line: Dr its "to", Cr its "from"
 //   journal                 each line: Dr (journalDebit) or Cr (journalCredit) its account
@@ -46,6 +51,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <functional>
 
@@ -102,6 +108,9 @@ public:
     static constexpr const char* kCashCustomer = "books-cash-customer";
     static constexpr const char* kCashSupplier = "books-cash-supplier";
     static constexpr const char* kCash = "a-cash";
+    // The GST accounts of the chart ("Duties & Taxes", demo_accounts.h): charged on sales, paid on buying.
+    static constexpr const char* kOutputTax = "ac-output-gst";
+    static constexpr const char* kInputTax = "ac-input-gst";
 
     using ExtraEntries = std::function<QList<JournalEntry>()>;
 
@@ -153,17 +162,17 @@ public:
         if (kind == "sale") {
             const bool ret = d.value("isSaleReturn").toBool();
             return document(kind, d, ret ? "saleReturn" : "sale", "customer", kCashCustomer, "invoiceNo", "saleDate", ret ? kSalesReturns : kSales,
-                            /*partyDebited=*/!ret);
+                            kOutputTax, /*partyDebited=*/!ret);
         }
         if (kind == "purchase") {
             const bool ret = d.value("isPurchaseReturn").toBool();
             return document(kind, d, ret ? "purchaseReturn" : "purchase", "supplier", kCashSupplier, "voucherNo", "purchaseDate",
-                            ret ? kPurchaseReturns : kPurchases, ret);
+                            ret ? kPurchaseReturns : kPurchases, kInputTax, ret);
         }
         if (kind == "expensePurchase") {
             const bool ret = d.value("isPurchaseReturn").toBool();
             return document(kind, d, ret ? "expensePurchaseReturn" : "expensePurchase", "supplier", kCashSupplier, "voucherNo", "purchaseDate",
-                            kExpensePurchases, ret);
+                            kExpensePurchases, kInputTax, ret);
         }
         if (kind == "voucher") return voucher(d);
         if (kind == "landedCostVoucher") return landedCost(d);
@@ -406,6 +415,115 @@ public:
         if (!id.isEmpty() && m_accounts.account(id).isEmpty() && !m_names.contains(id)) m_names.insert(id, {name, group});
     }
 
+    // The cash or bank side of a payment line: whichever of its "to" and "from" is not the party
+    // (Cash when neither names another account).
+    QString moneyOf(const QJsonObject& pay, const QString& party) const {
+        for (const char* side : {"to", "from"}) {
+            const QString a = named(pay.value(side));
+            if (!a.isEmpty() && a != party) return a;
+        }
+        return QString::fromLatin1(kCash);
+    }
+
+    // ---- returns tied to their documents ----
+    static bool isReturn(const QString& kind, const QJsonObject& d) {
+        return d.value(kind == QLatin1String("sale") ? "isSaleReturn" : "isPurchaseReturn").toBool();
+    }
+    // The document a return takes back (a sale return names it whole, a purchase return by id).
+    static QString ogOf(const QString& kind, const QJsonObject& d) {
+        if (!isReturn(kind, d)) return {};
+        return idOf(d.value(kind == QLatin1String("sale") ? "ogSaleId" : "ogPurchaseId"));
+    }
+    static double paidWith(const QJsonObject& d) {
+        double paid = 0;
+        for (const QJsonValue& p : d.value("paymentLines").toArray()) paid += p.toObject().value("amount").toDouble();
+        return paid;
+    }
+    // What a return takes off its document's due: the part of it not paid out (refunded) as money.
+    static double creditOf(const QJsonObject& ret) { return std::max(0.0, ret.value("finalTotal").toDouble() - paidWith(ret)); }
+    // The kept returns of a document, less the one named by `except`.
+    QList<QJsonObject> returnsOf(const QString& kind, const QString& og, const QString& except = {}) const {
+        QList<QJsonObject> out;
+        if (og.isEmpty() || !m_store.has(kind)) return out;
+        for (const QJsonObject& d : m_store.all(kind))
+            if (ogOf(kind, d) == og && d.value("_id").toString() != except) out.append(d);
+        return out;
+    }
+    // What a document still owes before the returns (less `except`) are set against it.
+    double outstandingOf(const QString& kind, const QString& og, const QString& except) const {
+        const std::optional<QJsonObject> d = og.isEmpty() ? std::nullopt : m_store.find(kind, og);
+        if (!d) return 0;
+        double credit = 0;
+        for (const QJsonObject& r : returnsOf(kind, og, except)) credit += creditOf(r);
+        return std::max(0.0, d->value("finalTotal").toDouble() - paidWith(*d) - settledFor(og) - credit);
+    }
+    // A return as the server completes it before keeping it: tied to a document, it carries that
+    // document's number as its reference when it has none; when it says it is paid and brings no
+    // payment, what exceeds the document's due is refunded from the account the document was paid
+    // with (Cash when it was not paid), dated the return's day.
+    void completeReturn(const QString& kind, QJsonObject& ret) const {
+        const QString og = ogOf(kind, ret);
+        const std::optional<QJsonObject> d = og.isEmpty() ? std::nullopt : m_store.find(kind, og);
+        if (!d) return;
+        const bool sale = kind == QLatin1String("sale");
+        if (ret.value("refNo").toString().isEmpty()) ret.insert("refNo", d->value(sale ? "invoiceNo" : "voucherNo"));
+        const bool saysPaid = ret.value("isPaid").toBool() || ret.value("paymentStatus").toString() == QLatin1String("paid");
+        if (!saysPaid || paidWith(ret) > 0) return;
+        const double refund = ret.value("finalTotal").toDouble() - outstandingOf(kind, og, ret.value("_id").toString());
+        if (refund <= 0.004) {
+            ret.insert("paymentLines", QJsonArray());
+            return;
+        }
+        const QString party = idOf(d->value(sale ? "customer" : "supplier"));
+        const QJsonArray payments = d->value("paymentLines").toArray();
+        const QString money = payments.isEmpty() ? QString::fromLatin1(kCash) : moneyOf(payments.first().toObject(), party);
+        const auto side = [this](const QString& id, const QJsonValue& fallback) {
+            const QJsonObject a = m_accounts.account(id);
+            return a.isEmpty() ? fallback : QJsonValue(QJsonObject{{"_id", id}, {"name", a.value("name")}, {"type", a.value("type")}});
+        };
+        const QJsonValue partySide = side(party, ret.value(sale ? "customer" : "supplier"));
+        const QJsonValue moneySide = side(money, QJsonObject{{"_id", money}});
+        const QString number = d->value(sale ? "invoiceNo" : "voucherNo").toString();
+        ret.insert("paymentLines", QJsonArray{QJsonObject{{"amount", std::round(refund * 10000) / 10000},
+                                                          {"date", ret.value(sale ? "saleDate" : "purchaseDate")},
+                                                          {"from", sale ? moneySide : partySide},
+                                                          {"to", sale ? partySide : moneySide},
+                                                          {"description", QStringLiteral("Refund for %1").arg(number)}}});
+    }
+    // A document's dues as kept (see `dueOf`): a return owes its party what is neither refunded nor
+    // set against its document's due; a document owes its total less its payments, settlements and
+    // the returns set against it, and lists those returns ("saleReturnTotal" and "saleReturnLines"
+    // of a sale, "purchaseReturnTotal" of a purchase).
+    void completeDues(const QString& kind, QJsonObject& d) const {
+        const QString id = d.value("_id").toString();
+        double due = 0;
+        if (isReturn(kind, d)) {
+            const QString og = ogOf(kind, d);
+            const double credit = creditOf(d);
+            due = og.isEmpty() || !m_store.find(kind, og) ? dueOf(d, settledFor(id)) : std::max(0.0, credit - outstandingOf(kind, og, id) - settledFor(id));
+            due = due > 0.004 ? std::round(due * 10000) / 10000 : 0.0;
+        } else {
+            double returned = 0, credit = 0;
+            QJsonArray lines;
+            for (const QJsonObject& r : returnsOf(kind, id)) {
+                returned += r.value("finalTotal").toDouble();
+                credit += creditOf(r);
+                lines.append(QJsonObject{{"id", r.value("_id")}, {"amount", r.value("finalTotal")}, {"voucherNo", r.value(kind == QLatin1String("sale") ? "invoiceNo" : "voucherNo")},
+                                         {"date", r.value(kind == QLatin1String("sale") ? "saleDate" : "purchaseDate")}, {"addedBy", r.value("addedBy")}});
+            }
+            due = dueOf(d, settledFor(id) + credit);
+            if (kind == QLatin1String("sale")) {
+                d.insert("saleReturnTotal", returned);
+                if (!lines.isEmpty() || d.contains("saleReturnLines")) d.insert("saleReturnLines", lines);
+            } else {
+                d.insert("purchaseReturnTotal", returned);
+            }
+        }
+        d.insert("dueAmount", due);
+        d.insert("isPaid", due <= 0);
+        d.insert("paymentStatus", due <= 0 ? "paid" : "due");
+    }
+
 private:
     // The account a payment line's side names: by id, else by name in the chart; empty when neither.
     QString named(const QJsonValue& side) const {
@@ -419,7 +537,7 @@ private:
     }
 
     QList<JournalEntry> document(const QString& storeKind, const QJsonObject& d, const QString& type, const char* partyField, const char* walkIn,
-                                 const char* numberField, const char* dateField, const char* own, bool partyDebited) const {
+                                 const char* numberField, const char* dateField, const char* own, const char* taxAccount, bool partyDebited) const {
         QList<JournalEntry> out;
         JournalEntry e;
         e.kind = type;
@@ -434,9 +552,12 @@ private:
         remember(e.party, d.value(partyField).toObject().value("name").toString(),
                                                QLatin1String(partyField) == QLatin1String("customer") ? "Sundry Debtors" : "Sundry Creditors");
         const double total = d.value("finalTotal").toDouble();
+        // The tax stands on the document's own side, in its own account; never more than the total.
+        const double tax = std::clamp(d.value("taxValue").toDouble(), 0.0, std::max(total, 0.0));
         e.description = QStringLiteral("%1 %2 %3").arg(type, e.number, ledger(e.party).name);
-        if (partyDebited) e.lines = {{e.party, total, 0}, {QString::fromLatin1(own), 0, total}};
-        else e.lines = {{QString::fromLatin1(own), total, 0}, {e.party, 0, total}};
+        if (partyDebited) e.lines = {{e.party, total, 0}, {QString::fromLatin1(own), 0, total - tax}};
+        else e.lines = {{QString::fromLatin1(own), total - tax, 0}, {e.party, 0, total}};
+        if (tax > 0) e.lines.insert(1, partyDebited ? JournalLine{QString::fromLatin1(taxAccount), 0, tax} : JournalLine{QString::fromLatin1(taxAccount), tax, 0});
         out.append(e);
         // Its payments: money in when the party was debited (it owes), out when it was credited.
         const QJsonArray payments = d.value("paymentLines").toArray();
@@ -444,12 +565,7 @@ private:
             const QJsonObject pay = payments.at(i).toObject();
             const double amount = pay.value("amount").toDouble();
             if (amount == 0) continue;
-            QString money;
-            for (const char* side : {"to", "from"}) {
-                const QString a = named(pay.value(side));
-                if (!a.isEmpty() && a != e.party && money.isEmpty()) money = a;
-            }
-            if (money.isEmpty()) money = QString::fromLatin1(kCash);
+            const QString money = moneyOf(pay, e.party);
             JournalEntry p;
             p.kind = partyDebited ? QStringLiteral("receipt") : QStringLiteral("payment");
             p.storeKind = storeKind;

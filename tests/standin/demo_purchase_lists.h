@@ -40,13 +40,16 @@ public:
         const QStringList suppliers = {"Malabar Traders", "Cochin Wholesale", "Kerala Agencies"};
         const QJsonObject colour{{"_id", "var-colour"}, {"name", "Colour"}};
         const QJsonObject size{{"_id", "var-size"}, {"name", "Size"}};
+        // Five purchases, then two returns of the first two (taken back below).
         for (int i = 0; i < 7; ++i) {
             const bool isReturn = i >= 5;
             const QString id = isReturn ? QString("pr-%1").arg(i - 4) : QString("pl-%1").arg(i + 1);
             const QDateTime when = QDateTime(QDate(2026, 12, 1 + i), QTime(10, 30), Qt::UTC);
             const double qty1 = 2, qty2 = 1 + i % 3, price1 = 118, price2 = 59;
-            const double total = qty1 * price1 + qty2 * price2;
-            const double taxable = total / 1.18, tax = total - taxable;
+            const double gross = qty1 * price1 + qty2 * price2, discount = i == 1 ? 10 : 0;
+            const double taxable = gross / 1.18, tax = gross - taxable;
+            // Taxable value and tax less the discount: what the supplier is owed.
+            const double total = gross - discount;
             const bool paid = i % 2 == 0;
             const QJsonObject supplier{{"_id", QString("sup-%1").arg(i % 3 + 1)}, {"name", suppliers.at(i % 3)}, {"phone", QString("98950000%1").arg(i + 10)},
                                        {"address", QJsonObject{{"state", "Kerala"}, {"stateCode", "32"}, {"country", "India"}}}};
@@ -79,14 +82,14 @@ public:
                             {"gstType", i % 2 ? "IGST" : "LGST"},
                             {"taxableValue", taxable},
                             {"taxValue", tax},
-                            {"discount", i == 1 ? 10 : 0},
+                            {"discount", discount},
                             {"freightCharges", 0},
                             {"roundOffAmount", 0},
                             {"finalTotal", total},
                             {"dueAmount", paid ? 0 : total / 2},
                             {"isPaid", paid},
                             {"paymentStatus", paid ? "paid" : "due"},
-                            {"purchaseReturnTotal", i == 0 ? 118 : 0},
+                            {"purchaseReturnTotal", 0},  // the returns' total, completed at start (demo_ledger.h)
                             {"staffNote", i == 0 ? "Checked at the dock" : ""},
                             {"itemLines", lines},
                             {"taxData", QJsonObject{{"totalTaxableAmount", taxable},
@@ -102,9 +105,49 @@ public:
                                                                     {"from", QJsonObject{{"name", "Cash"}}},
                                                                     {"to", QJsonObject{{"name", suppliers.at(i % 3)}}},
                                                                     {"description", paid ? "Paid at delivery" : "Half paid at delivery"}}}}};
-            if (isReturn) doc.insert("ogPurchaseId", "pl-1");
+            if (isReturn) doc = returnOf(store.all("purchase").at(i - 5), doc);
             store.seed("purchase", doc);
         }
+    }
+
+    // A seeded return: one of the first line's goods of `og` (PR-205: a shirt of PV-100, paid in full,
+    // refunded in cash) or of its second line's (PR-206: a tea of PV-101, still partly due, set
+    // against that due), from the same supplier, with the batch it came in.
+    static QJsonObject returnOf(const QJsonObject& og, QJsonObject ret) {
+        const bool refunded = og.value("isPaid").toBool();
+        QJsonObject line = og.value("itemLines").toArray().at(refunded ? 0 : 1).toObject();
+        const QString id = ret.value("_id").toString();
+        QJsonObject batch = line.value("variations").toArray().at(0).toObject();
+        batch.insert("purchaseQty", 1);
+        line.insert("_id", QString(id + "-l1"));
+        line.insert("variations", QJsonArray{batch});
+        line.insert("qty", 1);
+        const double total = line.value("unit_price_inc_tax").toDouble(), taxable = line.value("unit_price_exc_tax").toDouble(), tax = total - taxable;
+        const bool local = og.value("gstType").toString() == "LGST";
+        ret.insert("ogPurchaseId", og.value("_id"));
+        ret.insert("supplier", og.value("supplier"));
+        ret.insert("gstType", og.value("gstType"));
+        ret.insert("refNo", og.value("voucherNo"));
+        ret.insert("itemLines", QJsonArray{line});
+        ret.insert("taxableValue", taxable);
+        ret.insert("taxValue", tax);
+        ret.insert("discount", 0);
+        ret.insert("finalTotal", total);
+        ret.insert("dueAmount", 0);
+        ret.insert("isPaid", true);
+        ret.insert("paymentStatus", "paid");
+        ret.insert("purchaseReturnTotal", 0);
+        ret.insert("taxData", QJsonObject{{"totalTaxableAmount", taxable}, {"totalTaxAmount", tax},
+                                          {"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "6109"}, {"taxPercentage", 18}, {"taxableAmount", taxable}, {"taxAmount", tax}}}},
+                                          {"taxLines", local ? QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}}, QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}
+                                                             : QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}}}}});
+        QJsonArray refund;
+        if (refunded)
+            refund.append(QJsonObject{{"_id", QString(id + "-pay")}, {"date", ret.value("purchaseDate")}, {"transactionNo", QString("REF-%1").arg(ret.value("voucherNo").toString())},
+                                      {"amount", total}, {"from", QJsonObject{{"name", og.value("supplier").toObject().value("name")}}},
+                                      {"to", QJsonObject{{"name", "Cash"}}}, {"description", "Refunded in cash"}});
+        ret.insert("paymentLines", refund);
+        return ret;
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {

@@ -106,6 +106,7 @@ public:
             }
             return out;
         });
+        m_ledger.completeSeeds();
         openBooks();
     }
 
