@@ -21,8 +21,17 @@
 //   payment, receipt        each line: Dr its "to", Cr its "from"
 //   journal                 each line: Dr (journalDebit) or Cr (journalCredit) its account
 //   landed cost             each charge: Dr Landed Costs, Cr the charge's account
-//   quotation, bill-by-bill settlement (it settles dues only), stock journal, physical stock,
-//   stock transfer, production, day register: no lines.
+//   physical stock          each counted line: Dr Stock-in-hand, Cr Stock Shortage & Excess by its
+//                             difference at its unit cost (a loss the other way round)
+//   closing stock           per location, dated now: Dr Stock-in-hand, Cr Change in Stock by what the
+//                             stock held is worth (the stock report's "Inventory Value (Purchase
+//                             Cost)") over what Stock-in-hand holds before it (see `closingStock`)
+//   quotation, bill-by-bill settlement (it settles dues only), stock journal, stock transfer,
+//   production, day register: no lines of their own (their stock moves show in the closing stock).
+// The goods bought are costed as bought ("Purchases") and the stock is valued as a periodic account
+// is closed: Stock-in-hand opens at what the stock held was worth when the demo started (against the
+// capital) and closes at what it is worth now, the difference a cost ("Change in Stock", with the
+// purchases), so the balance sheet's stock is the stock report's value.
 // A payment line's money side is whichever of its "to" and "from" is not the party (by id, else by
 // name in the chart; Cash when neither names one), so a refund booked either way round goes the
 // right way.
@@ -107,6 +116,9 @@ public:
     static constexpr const char* kCapital = "books-capital";
     static constexpr const char* kCashCustomer = "books-cash-customer";
     static constexpr const char* kCashSupplier = "books-cash-supplier";
+    static constexpr const char* kStock = "books-stock";
+    static constexpr const char* kStockChange = "books-stock-change";
+    static constexpr const char* kStockAdjustment = "books-stock-adjustment";
     static constexpr const char* kCash = "a-cash";
     // The GST accounts of the chart ("Duties & Taxes", demo_accounts.h): charged on sales, paid on buying.
     static constexpr const char* kOutputTax = "ac-output-gst";
@@ -115,6 +127,9 @@ public:
     using ExtraEntries = std::function<QList<JournalEntry>()>;
 
     DemoBooks(DocumentStore& store, DemoAccounts& accounts) : m_store(store), m_accounts(accounts) {}
+
+    // The business's locations, as the books opened them.
+    const QStringList& locations() const { return m_locations; }
 
     // Entries that live outside the store (the expense report's vouchers).
     void addSource(ExtraEntries source) { m_sources.append(std::move(source)); }
@@ -137,6 +152,9 @@ public:
             {kCapital, {"Capital Account", "Capital Accounts"}},
             {kCashCustomer, {"Cash Customer", "Sundry Debtors"}},
             {kCashSupplier, {"Cash Supplier", "Sundry Creditors"}},
+            {kStock, {"Stock-in-hand", "Current Assets"}},
+            {kStockChange, {"Change in Stock", "Purchase Accounts"}},
+            {kStockAdjustment, {"Stock Shortage & Excess", "Indirect Expenses"}},
         };
         if (own.contains(id)) return own.value(id);
         const QJsonObject a = m_accounts.account(id);
@@ -175,6 +193,7 @@ public:
                             kExpensePurchases, kInputTax, ret);
         }
         if (kind == "voucher") return voucher(d);
+        if (kind == "physicalStockVoucher") return count(d);
         if (kind == "landedCostVoucher") return landedCost(d);
         return {};
     }
@@ -182,11 +201,41 @@ public:
     // Every entry of what is kept, oldest first.
     QList<JournalEntry> entries() const {
         QList<JournalEntry> out;
-        for (const char* kind : {"sale", "purchase", "expensePurchase", "voucher", "landedCostVoucher"})
+        for (const char* kind : {"sale", "purchase", "expensePurchase", "voucher", "landedCostVoucher", "physicalStockVoucher"})
             if (m_store.has(kind))
                 for (const QJsonObject& d : m_store.all(kind)) out += entriesOf(kind, d);
         for (const ExtraEntries& source : m_sources) out += source();
         std::stable_sort(out.begin(), out.end(), [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; });
+        out += closingStock(out);
+        return out;
+    }
+
+    // Per location, dated now: Stock-in-hand brought to what the stock held is worth, against Change
+    // in Stock (none when it is worth what Stock-in-hand holds).
+    QList<JournalEntry> closingStock(const QList<JournalEntry>& posted) const {
+        QList<JournalEntry> out;
+        if (!m_stockValue) return out;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const QString& at : m_locations) {
+            double held = opening(QString::fromLatin1(kStock), at);
+            for (const JournalEntry& e : posted)
+                if (e.location == at)
+                    for (const JournalLine& l : e.lines)
+                        if (l.account == QLatin1String(kStock)) held += l.net();
+            const double change = std::round((m_stockValue(at) - held) * 10000) / 10000;
+            if (change == 0) continue;
+            JournalEntry e;
+            e.kind = e.storeKind = QStringLiteral("closingStock");
+            e.id = QStringLiteral("closing-stock-") + at;
+            e.number = QStringLiteral("Closing Stock");
+            e.date = now.addSecs(1);  // after every entry of the moment
+            e.location = at;
+            e.description = QStringLiteral("Closing stock at purchase cost");
+            e.party = QString::fromLatin1(kStockChange);
+            e.lines = {{QString::fromLatin1(kStock), std::max(change, 0.0), std::max(-change, 0.0)},
+                       {QString::fromLatin1(kStockChange), std::max(-change, 0.0), std::max(change, 0.0)}};
+            out.append(e);
+        }
         return out;
     }
 
@@ -212,7 +261,11 @@ public:
     // Works out the openings from the seeded balances and what the seeded documents book, and gives
     // the chart its balances (see the header). `locations`: the business's; `seededByLocation`: the
     // accounts whose seeded balance is per location (cash and bank).
-    void open(const QStringList& locations, const QHash<QString, QHash<QString, double>>& seededByLocation) {
+    // `stockValue`: what each location's stock is worth now (the closing stock's valuation), which
+    // Stock-in-hand opens with.
+    void open(const QStringList& locations, const QHash<QString, QHash<QString, double>>& seededByLocation,
+              const std::function<double(const QString&)>& stockValue = {}) {
+        m_stockValue = stockValue;
         QHash<QString, double> booked;  // "<account>@<location>"
         QHash<QString, double> bookedTotal;
         for (const JournalEntry& e : entries())
@@ -235,6 +288,19 @@ public:
             const QString home = own.isEmpty() ? locations.value(0) : own.first().toString();
             opening[id + QLatin1Char('@') + home] = a.value("balance").toDouble() - bookedTotal.value(id);
         }
+        // Stock-in-hand opens at the stock's worth less what the seeded counts posted to it.
+        if (m_stockValue)
+            for (const QString& at : locations) {
+                double counted = 0;
+                if (m_store.has("physicalStockVoucher"))
+                    for (const QJsonObject& d : m_store.all("physicalStockVoucher"))
+                        for (const JournalEntry& e : count(d))
+                            if (e.location == at)
+                                for (const JournalLine& l : e.lines)
+                                    if (l.account == QLatin1String(kStock)) counted += l.net();
+                opening[QString::fromLatin1(kStock) + QLatin1Char('@') + at] = m_stockValue(at) - counted;
+            }
+        m_locations = locations;
         for (const QString& at : locations) {
             double sum = 0;
             for (auto it = opening.cbegin(); it != opening.cend(); ++it)
@@ -621,6 +687,29 @@ private:
         return out;
     }
 
+    // A physical stock count: each line's difference at its unit cost, into or out of Stock-in-hand.
+    QList<JournalEntry> count(const QJsonObject& v) const {
+        JournalEntry e;
+        e.kind = QStringLiteral("journal");
+        e.storeKind = QStringLiteral("physicalStockVoucher");
+        e.id = v.value("_id").toString();
+        e.number = v.value("voucherNo").toString();
+        e.lineId = e.id + QStringLiteral("-count");
+        e.date = dateOf(v, "date");
+        e.location = idOf(v.value("location"));
+        e.doc = v;
+        e.description = QStringLiteral("physical stock %1").arg(e.number);
+        e.party = QString::fromLatin1(kStockAdjustment);
+        double value = 0;
+        for (const QJsonValue& l : v.value("adjustmentLines").toArray())
+            value += l.toObject().value("diffQuantity").toDouble() * l.toObject().value("unitPurchaseCostExc").toDouble();
+        value = std::round(value * 10000) / 10000;
+        if (value == 0) return {};
+        e.lines = {{QString::fromLatin1(kStock), std::max(value, 0.0), std::max(-value, 0.0)},
+                   {QString::fromLatin1(kStockAdjustment), std::max(-value, 0.0), std::max(value, 0.0)}};
+        return {e};
+    }
+
     QList<JournalEntry> landedCost(const QJsonObject& v) const {
         JournalEntry e;
         e.kind = "landedCost";
@@ -646,6 +735,8 @@ private:
     DocumentStore& m_store;
     DemoAccounts& m_accounts;
     QList<ExtraEntries> m_sources;
+    std::function<double(const QString&)> m_stockValue;  // a location's stock at purchase cost, now
+    QStringList m_locations;
     mutable QHash<QString, std::pair<QString, QString>> m_names;  // parties outside the chart: name, group
 };
 
