@@ -40,7 +40,7 @@ public:
         const QStringList suppliers = {"Malabar Traders", "Cochin Wholesale", "Kerala Agencies"};
         const QJsonObject colour{{"_id", "var-colour"}, {"name", "Colour"}};
         const QJsonObject size{{"_id", "var-size"}, {"name", "Size"}};
-        // Five purchases, then two returns of the first two (taken back below).
+        // Five purchases, then two returns of goods of two of them (see `returnOf`).
         for (int i = 0; i < 7; ++i) {
             const bool isReturn = i >= 5;
             const QString id = isReturn ? QString("pr-%1").arg(i - 4) : QString("pl-%1").arg(i + 1);
@@ -105,17 +105,16 @@ public:
                                                                     {"from", QJsonObject{{"name", "Cash"}}},
                                                                     {"to", QJsonObject{{"name", suppliers.at(i % 3)}}},
                                                                     {"description", paid ? "Paid at delivery" : "Half paid at delivery"}}}}};
-            if (isReturn) doc = returnOf(store.all("purchase").at(i - 5), doc);
+            if (isReturn) doc = i == 5 ? returnOf(store.all("purchase").at(3), 0, doc) : returnOf(store.all("purchase").at(1), 1, doc);
             store.seed("purchase", doc);
         }
     }
 
-    // A seeded return: one of the first line's goods of `og` (PR-205: a shirt of PV-100, paid in full,
-    // refunded in cash) or of its second line's (PR-206: a tea of PV-101, still partly due, set
-    // against that due), from the same supplier, with the batch it came in.
-    static QJsonObject returnOf(const QJsonObject& og, QJsonObject ret) {
-        const bool refunded = og.value("isPaid").toBool();
-        QJsonObject line = og.value("itemLines").toArray().at(refunded ? 0 : 1).toObject();
+    // A seeded return: one of the goods of a line of `og` (PR-205: a shirt of PV-103, PR-206: a tea
+    // of PV-101), from the same supplier, with the batch it came in; both purchases are still partly
+    // due, so each return is set against that due and nothing is refunded.
+    static QJsonObject returnOf(const QJsonObject& og, int lineIndex, QJsonObject ret) {
+        QJsonObject line = og.value("itemLines").toArray().at(lineIndex).toObject();
         const QString id = ret.value("_id").toString();
         QJsonObject batch = line.value("variations").toArray().at(0).toObject();
         batch.insert("purchaseQty", 1);
@@ -141,12 +140,7 @@ public:
                                           {"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "6109"}, {"taxPercentage", 18}, {"taxableAmount", taxable}, {"taxAmount", tax}}}},
                                           {"taxLines", local ? QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}}, QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}
                                                              : QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}}}}});
-        QJsonArray refund;
-        if (refunded)
-            refund.append(QJsonObject{{"_id", QString(id + "-pay")}, {"date", ret.value("purchaseDate")}, {"transactionNo", QString("REF-%1").arg(ret.value("voucherNo").toString())},
-                                      {"amount", total}, {"from", QJsonObject{{"name", og.value("supplier").toObject().value("name")}}},
-                                      {"to", QJsonObject{{"name", "Cash"}}}, {"description", "Refunded in cash"}});
-        ret.insert("paymentLines", refund);
+        ret.insert("paymentLines", QJsonArray());
         return ret;
     }
 
