@@ -171,6 +171,7 @@ public:
             copy.insert("_id", QString("pl-bulk-%1").arg(i));
             copy.insert("voucherNo", QString("PV-B%1").arg(i));
             copy.insert("finalTotal", copy.value("finalTotal").toDouble() + i % 97);
+            copy.remove("ogPurchaseId");  // a copy of a return takes back nothing of the seeded purchases
             m_store.seed("purchase", copy);
         }
     }
