@@ -13,7 +13,9 @@
 #include <QString>
 #include <QStringList>
 #include <QUrlQuery>
+#include <QtNumeric>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -51,20 +53,26 @@ public:
             {"ac-asha", "Asha Traders", "sundry-debtors", 1250.5, "9846012345"},
             {"ac-biju", "Biju Menon", "sundry-debtors", -320, "9447011122"},
             {"ac-cochin", "Cochin Textiles", "sundry-creditors", -5400, "4842345678"},
-            {"ac-deepa", "Deepa Stores", "sundry-creditors", 880, ""},
+            // The expense purchases' supplier: no seeded balance, so it owes what its open bills say.
+            {"ac-deepa", "Deepa Stores", "sundry-creditors", qQNaN(), ""},
             {"ac-rent", "Shop Rent", "Indirect Expenses", 12000, ""},
             {"ac-loan", "Bank Loan", "Loans", -50000, ""},
         };
         for (const auto& [id, name, type, balance, phone] : more) {
-            QJsonObject a{{"_id", id}, {"name", name}, {"type", type}, {"balance", balance}, {"openingBalance", balance}, {"isFavourite", false},
+            QJsonObject a{{"_id", id}, {"name", name}, {"type", type}, {"openingBalance", std::isnan(balance) ? 0.0 : balance}, {"isFavourite", false},
                           {"locations", QJsonArray{"l-kochi"}}};
+            if (!std::isnan(balance)) a.insert("balance", balance);
             if (!phone.isEmpty()) a.insert("phone", phone);
             m_store.seed(kAccount, a);
         }
-        // The customers and suppliers the seeded sales and purchases name, and the staff's salary
-        // account: in the chart, so every search finds them. They open at nothing; their balance is
-        // what their documents post (demo_books.h).
+        // The customers and suppliers the seeded sales and purchases name, the point of sale's
+        // walk-in customer, the staff's salary
+        // account and the GST charged and paid: in the chart, so every search and the accounts list
+        // find them. They open at nothing; their balance is what their documents post (demo_books.h),
+        // so a supplier owes no more and no less than its open bills.
         const QList<std::tuple<QString, QString, QString, QString>> named = {
+            {"ac-walkin", "Walk-in Customer", "sundry-debtors", "9000000000"},
+            {"ac-output-gst", "Output GST", "Duties & Taxes", ""},     {"ac-input-gst", "Input GST", "Duties & Taxes", ""},
             {"c-1", "Anil Kumar", "sundry-debtors", "9847000010"},      {"c-2", "Beena Joseph", "sundry-debtors", "9847000011"},
             {"c-3", "Cyril Thomas", "sundry-debtors", "9847000012"},    {"c-4", "Divya Nair", "sundry-debtors", "9847000013"},
             {"sup-1", "Malabar Traders", "sundry-creditors", "9895000010"}, {"sup-2", "Cochin Wholesale", "sundry-creditors", "9895000011"},

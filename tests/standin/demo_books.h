@@ -4,20 +4,34 @@
 // statements (demo_statements.h), the DSEP report (demo_reports.h) and the stock reports
 // (demo_stock_reports.h) all read these, so they agree with each other by construction.
 //
-// The rules (T = the document's "finalTotal"; the party is its customer or supplier, or "Cash
-// Customer" / "Cash Supplier" when it names none):
-//   sale                    Dr party T, Cr Sales T;  each payment: Dr the cash or bank account, Cr party
-//   sales return            Dr Sales Returns T, Cr party T;  each refund: Dr party, Cr cash or bank
-//   purchase                Dr Purchases T, Cr party T;  each payment: Dr party, Cr cash or bank
-//   purchase return         Dr party T, Cr Purchase Returns T;  each refund: Dr cash or bank, Cr party
-//   expense purchase        Dr Expense Purchases T, Cr party T;  payments as a purchase's
-//   expense purchase return Dr party T, Cr Expense Purchases T;  refunds as a purchase return's
+// The rules (T = the document's "finalTotal", X = its "taxValue", the GST it carries; the party is
+// its customer or supplier, or "Cash Customer" / "Cash Supplier" when it names none):
+//   sale                    Dr party T, Cr Sales T-X, Cr Output GST X;  each payment: Dr the cash or bank account, Cr party
+//   sales return            Dr Sales Returns T-X, Dr Output GST X, Cr party T;  each refund: Dr party, Cr cash or bank
+//   purchase                Dr Purchases T-X, Dr Input GST X, Cr party T;  each payment: Dr party, Cr cash or bank
+//   purchase return         Dr party T, Cr Purchase Returns T-X, Cr Input GST X;  each refund: Dr cash or bank, Cr party
+//   expense purchase        Dr Expense Purchases T-X, Dr Input GST X, Cr party T;  payments as a purchase's
+//   expense purchase return Dr party T, Cr Expense Purchases T-X, Cr Input GST X;  refunds as a purchase return's
+// So Sales, Purchases and Expense Purchases hold what the goods fetched or cost before tax, and the
+// tax charged and paid stands in its own accounts ("Duties & Taxes"), as a GST return reads them.
+// A return tied to its document ("ogSaleId", "ogPurchaseId") is set against what that document still
+// owes; what it exceeds that by is refunded when the return says it is paid and brings no payment of
+// its own (from the account the document was paid with), else owed to the party (see `completeReturn`).
 //   expense (the expense report's vouchers)  Dr Expenses, Cr Cash
 //   payment, receipt        each line: Dr its "to", Cr its "from"
 //   journal                 each line: Dr (journalDebit) or Cr (journalCredit) its account
 //   landed cost             each charge: Dr Landed Costs, Cr the charge's account
-//   quotation, bill-by-bill settlement (it settles dues only), stock journal, physical stock,
-//   stock transfer, production, day register: no lines.
+//   physical stock          each counted line: Dr Stock-in-hand, Cr Stock Shortage & Excess by its
+//                             difference at its unit cost (a loss the other way round)
+//   closing stock           per location, dated now: Dr Stock-in-hand, Cr Change in Stock by what the
+//                             stock held is worth (the stock report's "Inventory Value (Purchase
+//                             Cost)") over what Stock-in-hand holds before it (see `closingStock`)
+//   quotation, bill-by-bill settlement (it settles dues only), stock journal, stock transfer,
+//   production, day register: no lines of their own (their stock moves show in the closing stock).
+// The goods bought are costed as bought ("Purchases") and the stock is valued as a periodic account
+// is closed: Stock-in-hand opens at what the stock held was worth when the demo started (against the
+// capital) and closes at what it is worth now, the difference a cost ("Change in Stock", with the
+// purchases), so the balance sheet's stock is the stock report's value.
 // A payment line's money side is whichever of its "to" and "from" is not the party (by id, else by
 // name in the chart; Cash when neither names one), so a refund booked either way round goes the
 // right way.
@@ -46,6 +60,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <functional>
 
@@ -101,11 +116,20 @@ public:
     static constexpr const char* kCapital = "books-capital";
     static constexpr const char* kCashCustomer = "books-cash-customer";
     static constexpr const char* kCashSupplier = "books-cash-supplier";
+    static constexpr const char* kStock = "books-stock";
+    static constexpr const char* kStockChange = "books-stock-change";
+    static constexpr const char* kStockAdjustment = "books-stock-adjustment";
     static constexpr const char* kCash = "a-cash";
+    // The GST accounts of the chart ("Duties & Taxes", demo_accounts.h): charged on sales, paid on buying.
+    static constexpr const char* kOutputTax = "ac-output-gst";
+    static constexpr const char* kInputTax = "ac-input-gst";
 
     using ExtraEntries = std::function<QList<JournalEntry>()>;
 
     DemoBooks(DocumentStore& store, DemoAccounts& accounts) : m_store(store), m_accounts(accounts) {}
+
+    // The business's locations, as the books opened them.
+    const QStringList& locations() const { return m_locations; }
 
     // Entries that live outside the store (the expense report's vouchers).
     void addSource(ExtraEntries source) { m_sources.append(std::move(source)); }
@@ -128,6 +152,9 @@ public:
             {kCapital, {"Capital Account", "Capital Accounts"}},
             {kCashCustomer, {"Cash Customer", "Sundry Debtors"}},
             {kCashSupplier, {"Cash Supplier", "Sundry Creditors"}},
+            {kStock, {"Stock-in-hand", "Current Assets"}},
+            {kStockChange, {"Change in Stock", "Purchase Accounts"}},
+            {kStockAdjustment, {"Stock Shortage & Excess", "Indirect Expenses"}},
         };
         if (own.contains(id)) return own.value(id);
         const QJsonObject a = m_accounts.account(id);
@@ -153,19 +180,20 @@ public:
         if (kind == "sale") {
             const bool ret = d.value("isSaleReturn").toBool();
             return document(kind, d, ret ? "saleReturn" : "sale", "customer", kCashCustomer, "invoiceNo", "saleDate", ret ? kSalesReturns : kSales,
-                            /*partyDebited=*/!ret);
+                            kOutputTax, /*partyDebited=*/!ret);
         }
         if (kind == "purchase") {
             const bool ret = d.value("isPurchaseReturn").toBool();
             return document(kind, d, ret ? "purchaseReturn" : "purchase", "supplier", kCashSupplier, "voucherNo", "purchaseDate",
-                            ret ? kPurchaseReturns : kPurchases, ret);
+                            ret ? kPurchaseReturns : kPurchases, kInputTax, ret);
         }
         if (kind == "expensePurchase") {
             const bool ret = d.value("isPurchaseReturn").toBool();
             return document(kind, d, ret ? "expensePurchaseReturn" : "expensePurchase", "supplier", kCashSupplier, "voucherNo", "purchaseDate",
-                            kExpensePurchases, ret);
+                            kExpensePurchases, kInputTax, ret);
         }
         if (kind == "voucher") return voucher(d);
+        if (kind == "physicalStockVoucher") return count(d);
         if (kind == "landedCostVoucher") return landedCost(d);
         return {};
     }
@@ -173,11 +201,41 @@ public:
     // Every entry of what is kept, oldest first.
     QList<JournalEntry> entries() const {
         QList<JournalEntry> out;
-        for (const char* kind : {"sale", "purchase", "expensePurchase", "voucher", "landedCostVoucher"})
+        for (const char* kind : {"sale", "purchase", "expensePurchase", "voucher", "landedCostVoucher", "physicalStockVoucher"})
             if (m_store.has(kind))
                 for (const QJsonObject& d : m_store.all(kind)) out += entriesOf(kind, d);
         for (const ExtraEntries& source : m_sources) out += source();
         std::stable_sort(out.begin(), out.end(), [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; });
+        out += closingStock(out);
+        return out;
+    }
+
+    // Per location, dated now: Stock-in-hand brought to what the stock held is worth, against Change
+    // in Stock (none when it is worth what Stock-in-hand holds).
+    QList<JournalEntry> closingStock(const QList<JournalEntry>& posted) const {
+        QList<JournalEntry> out;
+        if (!m_stockValue) return out;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const QString& at : m_locations) {
+            double held = opening(QString::fromLatin1(kStock), at);
+            for (const JournalEntry& e : posted)
+                if (e.location == at)
+                    for (const JournalLine& l : e.lines)
+                        if (l.account == QLatin1String(kStock)) held += l.net();
+            const double change = std::round((m_stockValue(at) - held) * 10000) / 10000;
+            if (change == 0) continue;
+            JournalEntry e;
+            e.kind = e.storeKind = QStringLiteral("closingStock");
+            e.id = QStringLiteral("closing-stock-") + at;
+            e.number = QStringLiteral("Closing Stock");
+            e.date = now.addSecs(1);  // after every entry of the moment
+            e.location = at;
+            e.description = QStringLiteral("Closing stock at purchase cost");
+            e.party = QString::fromLatin1(kStockChange);
+            e.lines = {{QString::fromLatin1(kStock), std::max(change, 0.0), std::max(-change, 0.0)},
+                       {QString::fromLatin1(kStockChange), std::max(-change, 0.0), std::max(change, 0.0)}};
+            out.append(e);
+        }
         return out;
     }
 
@@ -203,7 +261,11 @@ public:
     // Works out the openings from the seeded balances and what the seeded documents book, and gives
     // the chart its balances (see the header). `locations`: the business's; `seededByLocation`: the
     // accounts whose seeded balance is per location (cash and bank).
-    void open(const QStringList& locations, const QHash<QString, QHash<QString, double>>& seededByLocation) {
+    // `stockValue`: what each location's stock is worth now (the closing stock's valuation), which
+    // Stock-in-hand opens with.
+    void open(const QStringList& locations, const QHash<QString, QHash<QString, double>>& seededByLocation,
+              const std::function<double(const QString&)>& stockValue = {}) {
+        m_stockValue = stockValue;
         QHash<QString, double> booked;  // "<account>@<location>"
         QHash<QString, double> bookedTotal;
         for (const JournalEntry& e : entries())
@@ -226,6 +288,19 @@ public:
             const QString home = own.isEmpty() ? locations.value(0) : own.first().toString();
             opening[id + QLatin1Char('@') + home] = a.value("balance").toDouble() - bookedTotal.value(id);
         }
+        // Stock-in-hand opens at the stock's worth less what the seeded counts posted to it.
+        if (m_stockValue)
+            for (const QString& at : locations) {
+                double counted = 0;
+                if (m_store.has("physicalStockVoucher"))
+                    for (const QJsonObject& d : m_store.all("physicalStockVoucher"))
+                        for (const JournalEntry& e : count(d))
+                            if (e.location == at)
+                                for (const JournalLine& l : e.lines)
+                                    if (l.account == QLatin1String(kStock)) counted += l.net();
+                opening[QString::fromLatin1(kStock) + QLatin1Char('@') + at] = m_stockValue(at) - counted;
+            }
+        m_locations = locations;
         for (const QString& at : locations) {
             double sum = 0;
             for (auto it = opening.cbegin(); it != opening.cend(); ++it)
@@ -406,6 +481,115 @@ public:
         if (!id.isEmpty() && m_accounts.account(id).isEmpty() && !m_names.contains(id)) m_names.insert(id, {name, group});
     }
 
+    // The cash or bank side of a payment line: whichever of its "to" and "from" is not the party
+    // (Cash when neither names another account).
+    QString moneyOf(const QJsonObject& pay, const QString& party) const {
+        for (const char* side : {"to", "from"}) {
+            const QString a = named(pay.value(side));
+            if (!a.isEmpty() && a != party) return a;
+        }
+        return QString::fromLatin1(kCash);
+    }
+
+    // ---- returns tied to their documents ----
+    static bool isReturn(const QString& kind, const QJsonObject& d) {
+        return d.value(kind == QLatin1String("sale") ? "isSaleReturn" : "isPurchaseReturn").toBool();
+    }
+    // The document a return takes back (a sale return names it whole, a purchase return by id).
+    static QString ogOf(const QString& kind, const QJsonObject& d) {
+        if (!isReturn(kind, d)) return {};
+        return idOf(d.value(kind == QLatin1String("sale") ? "ogSaleId" : "ogPurchaseId"));
+    }
+    static double paidWith(const QJsonObject& d) {
+        double paid = 0;
+        for (const QJsonValue& p : d.value("paymentLines").toArray()) paid += p.toObject().value("amount").toDouble();
+        return paid;
+    }
+    // What a return takes off its document's due: the part of it not paid out (refunded) as money.
+    static double creditOf(const QJsonObject& ret) { return std::max(0.0, ret.value("finalTotal").toDouble() - paidWith(ret)); }
+    // The kept returns of a document, less the one named by `except`.
+    QList<QJsonObject> returnsOf(const QString& kind, const QString& og, const QString& except = {}) const {
+        QList<QJsonObject> out;
+        if (og.isEmpty() || !m_store.has(kind)) return out;
+        for (const QJsonObject& d : m_store.all(kind))
+            if (ogOf(kind, d) == og && d.value("_id").toString() != except) out.append(d);
+        return out;
+    }
+    // What a document still owes before the returns (less `except`) are set against it.
+    double outstandingOf(const QString& kind, const QString& og, const QString& except) const {
+        const std::optional<QJsonObject> d = og.isEmpty() ? std::nullopt : m_store.find(kind, og);
+        if (!d) return 0;
+        double credit = 0;
+        for (const QJsonObject& r : returnsOf(kind, og, except)) credit += creditOf(r);
+        return std::max(0.0, d->value("finalTotal").toDouble() - paidWith(*d) - settledFor(og) - credit);
+    }
+    // A return as the server completes it before keeping it: tied to a document, it carries that
+    // document's number as its reference when it has none; when it says it is paid and brings no
+    // payment, what exceeds the document's due is refunded from the account the document was paid
+    // with (Cash when it was not paid), dated the return's day.
+    void completeReturn(const QString& kind, QJsonObject& ret) const {
+        const QString og = ogOf(kind, ret);
+        const std::optional<QJsonObject> d = og.isEmpty() ? std::nullopt : m_store.find(kind, og);
+        if (!d) return;
+        const bool sale = kind == QLatin1String("sale");
+        if (ret.value("refNo").toString().isEmpty()) ret.insert("refNo", d->value(sale ? "invoiceNo" : "voucherNo"));
+        const bool saysPaid = ret.value("isPaid").toBool() || ret.value("paymentStatus").toString() == QLatin1String("paid");
+        if (!saysPaid || paidWith(ret) > 0) return;
+        const double refund = ret.value("finalTotal").toDouble() - outstandingOf(kind, og, ret.value("_id").toString());
+        if (refund <= 0.004) {
+            ret.insert("paymentLines", QJsonArray());
+            return;
+        }
+        const QString party = idOf(d->value(sale ? "customer" : "supplier"));
+        const QJsonArray payments = d->value("paymentLines").toArray();
+        const QString money = payments.isEmpty() ? QString::fromLatin1(kCash) : moneyOf(payments.first().toObject(), party);
+        const auto side = [this](const QString& id, const QJsonValue& fallback) {
+            const QJsonObject a = m_accounts.account(id);
+            return a.isEmpty() ? fallback : QJsonValue(QJsonObject{{"_id", id}, {"name", a.value("name")}, {"type", a.value("type")}});
+        };
+        const QJsonValue partySide = side(party, ret.value(sale ? "customer" : "supplier"));
+        const QJsonValue moneySide = side(money, QJsonObject{{"_id", money}});
+        const QString number = d->value(sale ? "invoiceNo" : "voucherNo").toString();
+        ret.insert("paymentLines", QJsonArray{QJsonObject{{"amount", std::round(refund * 10000) / 10000},
+                                                          {"date", ret.value(sale ? "saleDate" : "purchaseDate")},
+                                                          {"from", sale ? moneySide : partySide},
+                                                          {"to", sale ? partySide : moneySide},
+                                                          {"description", QStringLiteral("Refund for %1").arg(number)}}});
+    }
+    // A document's dues as kept (see `dueOf`): a return owes its party what is neither refunded nor
+    // set against its document's due; a document owes its total less its payments, settlements and
+    // the returns set against it, and lists those returns ("saleReturnTotal" and "saleReturnLines"
+    // of a sale, "purchaseReturnTotal" of a purchase).
+    void completeDues(const QString& kind, QJsonObject& d) const {
+        const QString id = d.value("_id").toString();
+        double due = 0;
+        if (isReturn(kind, d)) {
+            const QString og = ogOf(kind, d);
+            const double credit = creditOf(d);
+            due = og.isEmpty() || !m_store.find(kind, og) ? dueOf(d, settledFor(id)) : std::max(0.0, credit - outstandingOf(kind, og, id) - settledFor(id));
+            due = due > 0.004 ? std::round(due * 10000) / 10000 : 0.0;
+        } else {
+            double returned = 0, credit = 0;
+            QJsonArray lines;
+            for (const QJsonObject& r : returnsOf(kind, id)) {
+                returned += r.value("finalTotal").toDouble();
+                credit += creditOf(r);
+                lines.append(QJsonObject{{"id", r.value("_id")}, {"amount", r.value("finalTotal")}, {"voucherNo", r.value(kind == QLatin1String("sale") ? "invoiceNo" : "voucherNo")},
+                                         {"date", r.value(kind == QLatin1String("sale") ? "saleDate" : "purchaseDate")}, {"addedBy", r.value("addedBy")}});
+            }
+            due = dueOf(d, settledFor(id) + credit);
+            if (kind == QLatin1String("sale")) {
+                d.insert("saleReturnTotal", returned);
+                if (!lines.isEmpty() || d.contains("saleReturnLines")) d.insert("saleReturnLines", lines);
+            } else {
+                d.insert("purchaseReturnTotal", returned);
+            }
+        }
+        d.insert("dueAmount", due);
+        d.insert("isPaid", due <= 0);
+        d.insert("paymentStatus", due <= 0 ? "paid" : "due");
+    }
+
 private:
     // The account a payment line's side names: by id, else by name in the chart; empty when neither.
     QString named(const QJsonValue& side) const {
@@ -419,7 +603,7 @@ private:
     }
 
     QList<JournalEntry> document(const QString& storeKind, const QJsonObject& d, const QString& type, const char* partyField, const char* walkIn,
-                                 const char* numberField, const char* dateField, const char* own, bool partyDebited) const {
+                                 const char* numberField, const char* dateField, const char* own, const char* taxAccount, bool partyDebited) const {
         QList<JournalEntry> out;
         JournalEntry e;
         e.kind = type;
@@ -434,9 +618,12 @@ private:
         remember(e.party, d.value(partyField).toObject().value("name").toString(),
                                                QLatin1String(partyField) == QLatin1String("customer") ? "Sundry Debtors" : "Sundry Creditors");
         const double total = d.value("finalTotal").toDouble();
+        // The tax stands on the document's own side, in its own account; never more than the total.
+        const double tax = std::clamp(d.value("taxValue").toDouble(), 0.0, std::max(total, 0.0));
         e.description = QStringLiteral("%1 %2 %3").arg(type, e.number, ledger(e.party).name);
-        if (partyDebited) e.lines = {{e.party, total, 0}, {QString::fromLatin1(own), 0, total}};
-        else e.lines = {{QString::fromLatin1(own), total, 0}, {e.party, 0, total}};
+        if (partyDebited) e.lines = {{e.party, total, 0}, {QString::fromLatin1(own), 0, total - tax}};
+        else e.lines = {{QString::fromLatin1(own), total - tax, 0}, {e.party, 0, total}};
+        if (tax > 0) e.lines.insert(1, partyDebited ? JournalLine{QString::fromLatin1(taxAccount), 0, tax} : JournalLine{QString::fromLatin1(taxAccount), tax, 0});
         out.append(e);
         // Its payments: money in when the party was debited (it owes), out when it was credited.
         const QJsonArray payments = d.value("paymentLines").toArray();
@@ -444,12 +631,7 @@ private:
             const QJsonObject pay = payments.at(i).toObject();
             const double amount = pay.value("amount").toDouble();
             if (amount == 0) continue;
-            QString money;
-            for (const char* side : {"to", "from"}) {
-                const QString a = named(pay.value(side));
-                if (!a.isEmpty() && a != e.party && money.isEmpty()) money = a;
-            }
-            if (money.isEmpty()) money = QString::fromLatin1(kCash);
+            const QString money = moneyOf(pay, e.party);
             JournalEntry p;
             p.kind = partyDebited ? QStringLiteral("receipt") : QStringLiteral("payment");
             p.storeKind = storeKind;
@@ -505,6 +687,29 @@ private:
         return out;
     }
 
+    // A physical stock count: each line's difference at its unit cost, into or out of Stock-in-hand.
+    QList<JournalEntry> count(const QJsonObject& v) const {
+        JournalEntry e;
+        e.kind = QStringLiteral("journal");
+        e.storeKind = QStringLiteral("physicalStockVoucher");
+        e.id = v.value("_id").toString();
+        e.number = v.value("voucherNo").toString();
+        e.lineId = e.id + QStringLiteral("-count");
+        e.date = dateOf(v, "date");
+        e.location = idOf(v.value("location"));
+        e.doc = v;
+        e.description = QStringLiteral("physical stock %1").arg(e.number);
+        e.party = QString::fromLatin1(kStockAdjustment);
+        double value = 0;
+        for (const QJsonValue& l : v.value("adjustmentLines").toArray())
+            value += l.toObject().value("diffQuantity").toDouble() * l.toObject().value("unitPurchaseCostExc").toDouble();
+        value = std::round(value * 10000) / 10000;
+        if (value == 0) return {};
+        e.lines = {{QString::fromLatin1(kStock), std::max(value, 0.0), std::max(-value, 0.0)},
+                   {QString::fromLatin1(kStockAdjustment), std::max(-value, 0.0), std::max(value, 0.0)}};
+        return {e};
+    }
+
     QList<JournalEntry> landedCost(const QJsonObject& v) const {
         JournalEntry e;
         e.kind = "landedCost";
@@ -530,6 +735,8 @@ private:
     DocumentStore& m_store;
     DemoAccounts& m_accounts;
     QList<ExtraEntries> m_sources;
+    std::function<double(const QString&)> m_stockValue;  // a location's stock at purchase cost, now
+    QStringList m_locations;
     mutable QHash<QString, std::pair<QString, QString>> m_names;  // parties outside the chart: name, group
 };
 

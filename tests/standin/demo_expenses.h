@@ -119,14 +119,18 @@ private:
     }
 
 public:
-    // The expense vouchers, counted back from today (the books post them: demo_books.h).
+    // The expense vouchers, counted back from today (the books post them: demo_books.h). They are the
+    // past: today's three fall between midnight and the moment the demo started, so they come before
+    // whatever the user enters (a ledger's running balance and the day's opening cash follow them).
     static QJsonArray expenseVouchers() {
         static const char* const kNarrations[] = {"Office rent", "Electricity bill", "", "Staff tea", "Courier charges", "Generator diesel"};
+        static const QDateTime started = QDateTime::currentDateTime();
         QJsonArray out;
-        const QDate today = QDate::currentDate();
+        const QDate today = started.date();
+        const qint64 sinceMidnight = QDateTime(today, QTime(0, 0)).secsTo(started);
         for (int i = 0; i < 60; ++i) {
             const QDate day = today.addDays(-(i / 3));
-            const QDateTime when(day, QTime(10 + i % 3, 15));
+            const QDateTime when = i < 3 ? QDateTime(today, QTime(0, 0)).addSecs(sinceMidnight * (i + 1) / 4) : QDateTime(day, QTime(10 + i % 3, 15));
             QJsonObject v{{"_id", QStringLiteral("ex-%1").arg(i + 1)},
                           {"voucherNo", QStringLiteral("EXV-%1").arg(3001 + i)},
                           {"date", when.toUTC().toString(Qt::ISODate)},

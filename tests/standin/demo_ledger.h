@@ -18,8 +18,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace standin {
@@ -30,6 +32,8 @@ public:
         : m_store(store), m_catalogue(catalogue), m_accounts(accounts), m_books(books) {
         // A payment line names its accounts, as the server fills them in.
         store.onKeep([this](const QString& kind, QJsonObject& d) {
+            // A return tied to its document: its reference and its refund (demo_books.h).
+            if ((kind == "sale" || kind == "purchase" || kind == "expensePurchase") && DemoBooks::isReturn(kind, d)) m_books.completeReturn(kind, d);
             QJsonArray payments = d.value("paymentLines").toArray();
             for (qsizetype i = 0; i < payments.size(); ++i) {
                 QJsonObject p = payments.at(i).toObject();
@@ -57,13 +61,8 @@ public:
                 }
                 if (!lines.isEmpty()) d.insert("itemLines", lines);
             }
-            // What it still owes, from what was paid with it and what settlements took off.
-            if (kind == "sale" || kind == "purchase" || kind == "expensePurchase") {
-                const double due = m_books.dueOf(d, m_books.settledFor(d.value("_id").toString()));
-                d.insert("dueAmount", due);
-                d.insert("isPaid", due <= 0);
-                d.insert("paymentStatus", due <= 0 ? "paid" : "due");
-            }
+            // What it still owes, from what was paid with it, what settlements and its returns took off.
+            if (kind == "sale" || kind == "purchase" || kind == "expensePurchase") m_books.completeDues(kind, d);
             // A purchased batch without an id is a new batch of its product: it gets one, so it can
             // be chosen from then on.
             if ((kind != "purchase" && kind != "expensePurchase") || !d.value("itemLines").isArray()) return;
@@ -86,7 +85,28 @@ public:
         store.onChange([this](const QString& kind, const QJsonObject* before, const QJsonObject* after) {
             if (before) book(kind, *before, -1);
             if (after) book(kind, *after, +1);
+            // A return saved, edited or deleted changes what its document owes: kept again, it
+            // completes its due and its returns.
+            if (kind != "sale" && kind != "purchase" && kind != "expensePurchase") return;
+            QStringList documents;
+            for (const QJsonObject* d : {before, after})
+                if (d && !DemoBooks::ogOf(kind, *d).isEmpty() && !documents.contains(DemoBooks::ogOf(kind, *d))) documents << DemoBooks::ogOf(kind, *d);
+            for (const QString& og : documents)
+                if (const std::optional<QJsonObject> d = m_store.find(kind, og)) m_store.replace(kind, og, *d);
         });
+    }
+
+    // The seeded sales, purchases and expense purchases with their dues and returns completed by the
+    // same rules as a saved one (their entries stay as they are, so nothing is booked again).
+    void completeSeeds() {
+        for (const char* kind : {"sale", "purchase", "expensePurchase"}) {
+            if (!m_store.has(kind)) continue;
+            for (const QJsonObject& d : QList<QJsonObject>(m_store.all(kind))) {
+                QJsonObject done = d;
+                m_books.completeDues(kind, done);
+                if (done != d) m_store.amendSeed(kind, d.value("_id").toString(), done);
+            }
+        }
     }
 
     // The stock of a product at a location (all locations when none is given).
@@ -183,23 +203,24 @@ private:
     Flow flowOf(const QString& location, const QDate& today) const {
         Flow f;
         const auto dayOf = [](const QJsonValue& when) { return QDateTime::fromString(when.toString(), Qt::ISODate).toLocalTime().date(); };
-        const auto typeOf = [this](const QJsonValue& account) { return m_accounts.account(idOf(account)).value("type").toString(); };
-        const auto payments = [&](const QJsonObject& d, const char* dateField) {
-            for (const QJsonValue& v : d.value("paymentLines").toArray()) {
-                const QJsonObject p = v.toObject();
-                // A line without a date of its own (absent or null) was paid on the document's day.
-                if (dayOf(p.value("date").isString() ? p.value("date") : d.value(dateField)) != today) continue;
-                const double amount = p.value("amount").toDouble();
-                const QString to = typeOf(p.value("to")), from = typeOf(p.value("from"));
-                if (to == "Cash-in-hand") f.cashIn += amount;
-                if (to == "Bank Accounts") f.bankIn += amount;
-                if (from == "Cash-in-hand") f.cashOut += amount;
-                if (from == "Bank Accounts") f.bankOut += amount;
+        // The money of the day: every line the books posted that day to a cash or bank account of the
+        // location (the documents' payments and refunds, payment, receipt and journal vouchers, the
+        // expense vouchers), so the figures follow the day book.
+        for (const JournalEntry& e : m_books.entries()) {
+            if (e.location != location || e.date.toLocalTime().date() != today) continue;
+            for (const JournalLine& l : e.lines) {
+                const QString type = m_accounts.account(l.account).value("type").toString();
+                if (type == "Cash-in-hand") {
+                    f.cashIn += l.debit;
+                    f.cashOut += l.credit;
+                } else if (type == "Bank Accounts") {
+                    f.bankIn += l.debit;
+                    f.bankOut += l.credit;
+                }
             }
-        };
+        }
         for (const QJsonObject& s : m_store.all("sale")) {
             if (idOf(s.value("location")) != location) continue;
-            payments(s, "saleDate");
             const bool isReturn = s.value("isSaleReturn").toBool();
             if (!isReturn) f.receivable += s.value("dueAmount").toDouble();
             if (dayOf(s.value("saleDate")) != today) continue;
@@ -215,7 +236,6 @@ private:
         for (const char* kind : {"purchase", "expensePurchase"})
             for (const QJsonObject& p : m_store.all(kind)) {
                 if (idOf(p.value("location")) != location) continue;
-                payments(p, "purchaseDate");
                 if (p.value("isPurchaseReturn").toBool()) continue;
                 f.payable += p.value("dueAmount").toDouble();
                 if (QLatin1String(kind) != QLatin1String("expensePurchase") || dayOf(p.value("purchaseDate")) != today) continue;

@@ -179,7 +179,8 @@ private:
         const QStringList locations = q.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
         QJsonArray out;
         for (const JournalEntry& e : m_books.entries()) {
-            if (!inPeriod(e.date, q) || (!locations.isEmpty() && !locations.contains(e.location))) continue;
+            // The closing stock is a valuation, not a voucher of the day.
+            if (e.kind == QLatin1String("closingStock") || !inPeriod(e.date, q) || (!locations.isEmpty() && !locations.contains(e.location))) continue;
             QJsonObject row = aioFor(e, {});
             row["type"] = e.kind == "expensePurchase" && e.lineId.isEmpty() ? QStringLiteral("expensepurchase") : e.kind;
             row.remove("itemLines");

@@ -188,7 +188,7 @@ private:
         };
         const QJsonObject anand{{"_id", "c-anand"}, {"name", "Anand Traders"}};
         const QJsonObject meera{{"_id", "c-meera"}, {"name", "Meera Textiles"}};
-        const QJsonObject staff{{"_id", "u-admin"}, {"name", "Arjun Menon"}};
+        const QJsonObject staff{{"_id", "u-admin"}, {"name", "Asha (Admin)"}};
         // The first project carries the rest a project can hold: its number, fee, description and stages.
         QJsonObject showroom = project("pr-showroom", "Showroom Renovation", anand, staff, "Processing", "High", "2026-11-02T00:00:00.000Z",
                                        "2027-01-15T00:00:00.000Z");

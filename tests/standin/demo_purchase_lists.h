@@ -40,13 +40,16 @@ public:
         const QStringList suppliers = {"Malabar Traders", "Cochin Wholesale", "Kerala Agencies"};
         const QJsonObject colour{{"_id", "var-colour"}, {"name", "Colour"}};
         const QJsonObject size{{"_id", "var-size"}, {"name", "Size"}};
+        // Five purchases, then two returns of goods of two of them (see `returnOf`).
         for (int i = 0; i < 7; ++i) {
             const bool isReturn = i >= 5;
             const QString id = isReturn ? QString("pr-%1").arg(i - 4) : QString("pl-%1").arg(i + 1);
             const QDateTime when = QDateTime(QDate(2026, 12, 1 + i), QTime(10, 30), Qt::UTC);
             const double qty1 = 2, qty2 = 1 + i % 3, price1 = 118, price2 = 59;
-            const double total = qty1 * price1 + qty2 * price2;
-            const double taxable = total / 1.18, tax = total - taxable;
+            const double gross = qty1 * price1 + qty2 * price2, discount = i == 1 ? 10 : 0;
+            const double taxable = gross / 1.18, tax = gross - taxable;
+            // Taxable value and tax less the discount: what the supplier is owed.
+            const double total = gross - discount;
             const bool paid = i % 2 == 0;
             const QJsonObject supplier{{"_id", QString("sup-%1").arg(i % 3 + 1)}, {"name", suppliers.at(i % 3)}, {"phone", QString("98950000%1").arg(i + 10)},
                                        {"address", QJsonObject{{"state", "Kerala"}, {"stateCode", "32"}, {"country", "India"}}}};
@@ -79,14 +82,14 @@ public:
                             {"gstType", i % 2 ? "IGST" : "LGST"},
                             {"taxableValue", taxable},
                             {"taxValue", tax},
-                            {"discount", i == 1 ? 10 : 0},
+                            {"discount", discount},
                             {"freightCharges", 0},
                             {"roundOffAmount", 0},
                             {"finalTotal", total},
                             {"dueAmount", paid ? 0 : total / 2},
                             {"isPaid", paid},
                             {"paymentStatus", paid ? "paid" : "due"},
-                            {"purchaseReturnTotal", i == 0 ? 118 : 0},
+                            {"purchaseReturnTotal", 0},  // the returns' total, completed at start (demo_ledger.h)
                             {"staffNote", i == 0 ? "Checked at the dock" : ""},
                             {"itemLines", lines},
                             {"taxData", QJsonObject{{"totalTaxableAmount", taxable},
@@ -102,9 +105,43 @@ public:
                                                                     {"from", QJsonObject{{"name", "Cash"}}},
                                                                     {"to", QJsonObject{{"name", suppliers.at(i % 3)}}},
                                                                     {"description", paid ? "Paid at delivery" : "Half paid at delivery"}}}}};
-            if (isReturn) doc.insert("ogPurchaseId", "pl-1");
+            if (isReturn) doc = i == 5 ? returnOf(store.all("purchase").at(3), 0, doc) : returnOf(store.all("purchase").at(1), 1, doc);
             store.seed("purchase", doc);
         }
+    }
+
+    // A seeded return: one of the goods of a line of `og` (PR-205: a shirt of PV-103, PR-206: a tea
+    // of PV-101), from the same supplier, with the batch it came in; both purchases are still partly
+    // due, so each return is set against that due and nothing is refunded.
+    static QJsonObject returnOf(const QJsonObject& og, int lineIndex, QJsonObject ret) {
+        QJsonObject line = og.value("itemLines").toArray().at(lineIndex).toObject();
+        const QString id = ret.value("_id").toString();
+        QJsonObject batch = line.value("variations").toArray().at(0).toObject();
+        batch.insert("purchaseQty", 1);
+        line.insert("_id", QString(id + "-l1"));
+        line.insert("variations", QJsonArray{batch});
+        line.insert("qty", 1);
+        const double total = line.value("unit_price_inc_tax").toDouble(), taxable = line.value("unit_price_exc_tax").toDouble(), tax = total - taxable;
+        const bool local = og.value("gstType").toString() == "LGST";
+        ret.insert("ogPurchaseId", og.value("_id"));
+        ret.insert("supplier", og.value("supplier"));
+        ret.insert("gstType", og.value("gstType"));
+        ret.insert("refNo", og.value("voucherNo"));
+        ret.insert("itemLines", QJsonArray{line});
+        ret.insert("taxableValue", taxable);
+        ret.insert("taxValue", tax);
+        ret.insert("discount", 0);
+        ret.insert("finalTotal", total);
+        ret.insert("dueAmount", 0);
+        ret.insert("isPaid", true);
+        ret.insert("paymentStatus", "paid");
+        ret.insert("purchaseReturnTotal", 0);
+        ret.insert("taxData", QJsonObject{{"totalTaxableAmount", taxable}, {"totalTaxAmount", tax},
+                                          {"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "6109"}, {"taxPercentage", 18}, {"taxableAmount", taxable}, {"taxAmount", tax}}}},
+                                          {"taxLines", local ? QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}}, QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}
+                                                             : QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}}}}});
+        ret.insert("paymentLines", QJsonArray());
+        return ret;
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
@@ -134,6 +171,7 @@ public:
             copy.insert("_id", QString("pl-bulk-%1").arg(i));
             copy.insert("voucherNo", QString("PV-B%1").arg(i));
             copy.insert("finalTotal", copy.value("finalTotal").toDouble() + i % 97);
+            copy.remove("ogPurchaseId");  // a copy of a return takes back nothing of the seeded purchases
             m_store.seed("purchase", copy);
         }
     }

@@ -37,8 +37,8 @@ public:
             // The list shows the sale taken back under "ogSaleId", whole, as a stored return carries it.
             const QString og = body.value("ogSaleId").toObject().value("_id").toString();
             if (const auto sale = m_sales.saleById(og)) ret.insert("ogSaleId", *sale);
-            m_sales.addSale(ret);
-            return DemoSales::Reply{200, {{"success", true}, {"data", ret}}};
+            // The return as kept: its refund and its due completed (demo_ledger.h).
+            return DemoSales::Reply{200, {{"success", true}, {"data", m_sales.addSale(ret)}}};
         }
         if (method == QLatin1String("PATCH")) {
             saved << body;
@@ -48,7 +48,7 @@ public:
             QJsonObject ret = *stored;
             for (auto it = body.begin(); it != body.end(); ++it) ret.insert(it.key(), it.value());
             m_sales.replaceSale(id, ret);
-            return DemoSales::Reply{200, {{"success", true}, {"data", ret}}};
+            return DemoSales::Reply{200, {{"success", true}, {"data", m_sales.saleById(id).value_or(ret)}}};
         }
         return std::nullopt;  // DELETE is the sales list's
     }

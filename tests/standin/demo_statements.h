@@ -144,10 +144,20 @@ public:
         const double sales = -own(DemoBooks::kSales), saleReturns = own(DemoBooks::kSalesReturns);
         const double purchases = own(DemoBooks::kPurchases), purchaseReturns = -own(DemoBooks::kPurchaseReturns);
         const double landed = own(DemoBooks::kLandedCosts), expensePurchases = own(DemoBooks::kExpensePurchases);
+        // The stock: what Stock-in-hand held when the period opened and at its end (its entries in the
+        // period, the counts' and the closing stock's); what it grew by is not a cost of what was sold.
+        double openingStock = 0;
+        for (const QString& at : locations.isEmpty() ? m_books.locations() : locations) openingStock += m_books.opening(QString::fromLatin1(DemoBooks::kStock), at);
+        for (const JournalEntry& e : m_books.entries()) {
+            if (!from.isValid() || e.date.toLocalTime().date() >= from || (!locations.isEmpty() && !locations.contains(e.location))) continue;
+            for (const JournalLine& l : e.lines)
+                if (l.account == QLatin1String(DemoBooks::kStock)) openingStock += l.net();
+        }
+        const double closingStock = openingStock + own(DemoBooks::kStock), stockChange = own(DemoBooks::kStockChange);
         double payments = 0, income = 0;
         QJsonArray paymentRows, incomeRows;
         static const QStringList books{DemoBooks::kSales, DemoBooks::kSalesReturns, DemoBooks::kPurchases, DemoBooks::kPurchaseReturns,
-                                       DemoBooks::kLandedCosts, DemoBooks::kExpensePurchases};
+                                       DemoBooks::kLandedCosts, DemoBooks::kExpensePurchases, DemoBooks::kStockChange};
         for (const QString& id : order) {
             const DemoBooks::Ledger l = m_books.ledger(id);
             if (books.contains(id) || !DemoBooks::isNominal(l.group) || net.value(id) == 0) continue;
@@ -159,8 +169,8 @@ public:
                 paymentRows.append(QJsonObject{{"toAccount", id}, {"toAccountName", l.name}, {"totalPayments", net.value(id)}});
             }
         }
-        // The purchases stand for the cost of what was sold: the demo keeps no stock valuation.
-        const double cost = purchases - purchaseReturns + landed;
+        // The cost of what was sold: the purchases less what went into stock (the closing stock's change).
+        const double cost = purchases - purchaseReturns + landed + stockChange;
         const double gross = sales - saleReturns - cost;
         const double expenses = payments + expensePurchases;
         const auto round4 = [](double v) { return std::round(v * 10000) / 10000; };
@@ -173,8 +183,8 @@ public:
                                      {"expensePurchases", QJsonObject{{"totalExpensePurchases", expensePurchases}, {"data", QJsonArray()}}}}},
             {"income", QJsonObject{{"totalReceived", income}, {"data", incomeRows}}},
             {"cogs", cost},
-            {"openingStockValue", 0},
-            {"closingStockValue", 0},
+            {"openingStockValue", round4(openingStock)},
+            {"closingStockValue", round4(closingStock)},
             {"grossProfit", round4(gross)},
             {"netProfit", round4(gross + income - expenses)}};
     }

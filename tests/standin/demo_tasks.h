@@ -101,7 +101,7 @@ public:
             if (method == "POST") {
                 task.insert("_id", QStringLiteral("tk-%1").arg(++m_nextTask));
                 task.insert("createdAt", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
-                task.insert("addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Arjun Menon"}});
+                task.insert("addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
                 task.insert("order", int(tasksOf(stage).size()));
                 m_tasks << task;
                 return ok(task);
@@ -161,7 +161,7 @@ private:
         };
         m_stages = {stage("ts-todo", "To Do", "InProgress", "0xFF7c5ee9", 0), stage("ts-doing", "In Progress", "InProgress", "0xFFF6761A", 1),
                     stage("ts-review", "Review", "Hold", "0xFF2D9CDB", 2), stage("ts-done", "Done", "Completed", "0xFF3BCF88", 3)};
-        const QJsonObject arjun{{"_id", "u-admin"}, {"name", "Arjun Menon"}};
+        const QJsonObject asha{{"_id", "u-admin"}, {"name", "Asha (Admin)"}};
         const QJsonObject divya{{"_id", "u-divya"}, {"name", "Divya Nair"}};
         const QJsonObject rahul{{"_id", "u-rahul"}, {"name", "Rahul Das"}};
         struct Seed {
@@ -176,16 +176,16 @@ private:
         const QList<Seed> seeds{
             {"tk-1", "Quote for showroom lights", "ts-todo", "2026-12-10T04:30:00.000Z", "2026-12-24T11:00:00.000Z", {divya}, "High"},
             {"tk-2", "Call back Meera Textiles", "ts-todo", "2026-12-11T05:00:00.000Z", nullptr, {}, "Low"},
-            {"tk-3", "GST return for November", "ts-todo", "2026-12-12T06:15:00.000Z", "2026-12-20T12:30:00.000Z", {arjun, rahul}, "Urgent"},
+            {"tk-3", "GST return for November", "ts-todo", "2026-12-12T06:15:00.000Z", "2026-12-20T12:30:00.000Z", {asha, rahul}, "Urgent"},
             {"tk-4", "Stock count at Kochi", "ts-doing", "2026-12-08T03:45:00.000Z", "2026-12-19T09:00:00.000Z", {rahul}, "Medium"},
             {"tk-5", "Website product photos", "ts-doing", "2026-12-09T07:00:00.000Z", nullptr, {divya, rahul}, "Low"},
-            {"tk-6", "Supplier price review", "ts-review", "2026-12-05T08:20:00.000Z", "2026-12-18T10:00:00.000Z", {arjun}, "Medium"},
+            {"tk-6", "Supplier price review", "ts-review", "2026-12-05T08:20:00.000Z", "2026-12-18T10:00:00.000Z", {asha}, "Medium"},
             {"tk-7", "Cafe fit-out invoice", "ts-done", "2026-12-01T05:30:00.000Z", "2026-12-05T11:30:00.000Z", {divya}, "High"},
             {"tk-8", "Renew shop licence", "ts-done", "2026-11-28T04:00:00.000Z", nullptr, {}, "Normal"},
         };
         QHash<QString, int> orders;
         for (const Seed& s : seeds) {
-            QJsonObject t{{"_id", s.id}, {"title", s.title}, {"createdAt", s.created}, {"addedBy", arjun}, {"assignedStaffs", s.staff},
+            QJsonObject t{{"_id", s.id}, {"title", s.title}, {"createdAt", s.created}, {"addedBy", asha}, {"assignedStaffs", s.staff},
                           {"priority", s.priority}, {"tags", QJsonArray{"Normal"}}, {"checkLists", QJsonArray{}}, {"comments", QJsonArray{}},
                           {"history", QJsonArray{}}, {"description", ""}, {"order", orders[s.stage]++}};
             t.insert("deadline", s.deadline ? QJsonValue(s.deadline) : QJsonValue());

@@ -106,6 +106,15 @@ std::optional<QJsonObject> DocumentStore::replace(const QString& kind, const QSt
     return std::nullopt;
 }
 
+bool DocumentStore::amendSeed(const QString& kind, const QString& id, const QJsonObject& document) {
+    for (QJsonObject& old : kept(kind).documents)
+        if (old.value("_id").toString() == id) {
+            old = document;
+            return true;
+        }
+    return false;
+}
+
 std::optional<QJsonObject> DocumentStore::remove(const QString& kind, const QString& id) {
     Kept& k = kept(kind);
     for (qsizetype i = 0; i < k.documents.size(); ++i) {

@@ -61,6 +61,9 @@ public:
     // Replaces the document with this id, keeping its id, number and creation time; none when no
     // document has the id.
     std::optional<QJsonObject> replace(const QString& kind, const QString& id, QJsonObject document);
+    // Replaces a seeded document as it is (no completion, no change told): the demo's own records
+    // completed once at start.
+    bool amendSeed(const QString& kind, const QString& id, const QJsonObject& document);
     std::optional<QJsonObject> remove(const QString& kind, const QString& id);
     std::optional<QJsonObject> find(const QString& kind, const QString& id) const;
     const QList<QJsonObject>& all(const QString& kind) const;

@@ -57,6 +57,7 @@
 #include <QTcpServer>
 #include <QUrlQuery>
 #include <QUuid>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -106,6 +107,7 @@ public:
             }
             return out;
         });
+        m_ledger.completeSeeds();
         openBooks();
     }
 
@@ -249,7 +251,16 @@ private:
             locations << at;
             for (const QJsonValue& a : demoPaymentAccountList(at)) payment[a.toObject().value("_id").toString()][at] = a.toObject().value("balance").toDouble();
         }
-        m_books.open(locations, payment);
+        // The stock held at a location at purchase cost, as the stock report values it: each line's
+        // stock there at its purchase price before tax.
+        m_books.open(locations, payment, [this](const QString& at) {
+            double value = 0;
+            for (const QJsonValue& p : m_catalogue.products())
+                for (const QJsonValue& l : p.toObject().value("variationLines").toArray())
+                    if (l.toObject().value("location").toString(QStringLiteral("l-kochi")) == at)
+                        value += l.toObject().value("inStock").toDouble() * l.toObject().value("purchasePriceExc").toDouble();
+            return std::round(value * 10000) / 10000;
+        });
     }
 
     // ---- masters: brands, variation types, price groups, and the global search ----------------

@@ -133,6 +133,16 @@ class TestDemoBooks : public QObject {
         return sum;
     }
 
+    // What a location's stock is worth at purchase cost, as the stock report values it.
+    double stockValueAt(const QString& location) {
+        double value = 0;
+        for (const QJsonValue& p : data(QStringLiteral("product")).toArray())
+            for (const QJsonValue& l : p[QLatin1String("variationLines")].toArray())
+                if (l[QLatin1String("location")].toString(QStringLiteral("l-kochi")) == location)
+                    value += l[QLatin1String("inStock")].toDouble() * l[QLatin1String("purchasePriceExc")].toDouble();
+        return value;
+    }
+
     // The books hold together (see the file's header). On failure, says which check.
     void checkTheBooks() {
         const auto [debit, credit] = totals(data(QStringLiteral("reports/v2/trial-balance")).toArray());
@@ -192,6 +202,7 @@ private Q_SLOTS:
         const double cash = cashAt("a-cash", "l-kochi"), bank = cashAt("a-bank", "l-kochi");
         const double teaKochi = stockAt("p-tea", "l-kochi"), teaCalicut = stockAt("p-tea", "l-calicut"), jam = stockAt("p-jam", "l-kochi");
         const double profit = profitLine(data(QStringLiteral("reports/v2/balance-sheet?location=l-kochi")).toArray());
+        const double stockValue = stockValueAt(QStringLiteral("l-kochi"));
         const auto tb = totals(data(QStringLiteral("reports/v2/trial-balance")).toArray());
 
         // A sale of two teas at 150, 200 paid in cash; one comes back.
@@ -349,9 +360,10 @@ private Q_SLOTS:
         QCOMPARE(cashAt("a-cash", "l-kochi"), cash + 200 - 500 - 295 + 295 - 1000);
         QCOMPARE(cashAt("a-bank", "l-kochi"), bank + 100);
         // The day's result: sales 300 less the return 150, purchases 720 less 120 and the freight 60,
-        // the rent 1,200 (the expense purchase and its return cancel out).
+        // the rent 1,200 (the expense purchase and its return cancel out), and what the stock held
+        // grew by at purchase cost (goods still on the shelf are no cost yet).
         QCOMPARE(units(profitLine(data(QStringLiteral("reports/v2/balance-sheet?location=l-kochi")).toArray())),
-                 units(profit + 300 - 150 - 720 + 120 - 60 - 1200));
+                 units(profit + 300 - 150 - 720 + 120 - 60 - 1200 + stockValueAt(QStringLiteral("l-kochi")) - stockValue));
         QVERIFY(totals(data(QStringLiteral("reports/v2/trial-balance")).toArray()) != tb);
         // Stock: -2 +1 sold and returned, +6 -1 bought and returned, -2 journal, -1 count, -3 sent,
         // -4 produced from, -2 spares used; the jam +1 journal, +2 produced; the branch got three.

@@ -40,6 +40,7 @@ namespace tst_auth_screens {
 using kemora::auth::noInternetDialog;
 using kemora::auth::businessSwitchDialog;
 using kemora::auth::createLoginView;
+using kemora::auth::ensureAuthController;
 using kemora::auth::createVerifyOtpView;
 using kemora::auth::openCountryPicker;
 using kemora::auth::openPlatformChooser;
@@ -138,23 +139,32 @@ private Q_SLOTS:
     }
 
     // The demo's sign-in line shows under the form only when the demo says its number and code and
-    // the server is on this computer; never for a real server, nor for anything but digits.
+    // the server is on this computer; never for a real server, nor for anything but digits. The staff
+    // portal's sign-in names the demo's staff member, or nobody when the demo names none.
     void demoSignInLine_data() {
         QTest::addColumn<QByteArray>("setting");
         QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("userType");
         QTest::addColumn<QString>("shown");  // empty: no line
         const QString line = QStringLiteral("Demo business on this computer: sign in with 9000000001 and the code 123456");
-        QTest::newRow("demo on loopback") << QByteArray("9000000001 123456") << "http://127.0.0.1:8765/api/v1" << line;
-        QTest::newRow("demo on localhost") << QByteArray(" 9000000001  123456 ") << "http://localhost:8765/api/v1" << line;
-        QTest::newRow("real server") << QByteArray("9000000001 123456") << "https://api.kemora.example/api/v1" << QString();
-        QTest::newRow("server of another machine") << QByteArray("9000000001 123456") << "http://192.168.1.20:8765/api/v1" << QString();
-        QTest::newRow("not the demo") << QByteArray() << "http://127.0.0.1:8765/api/v1" << QString();
-        QTest::newRow("not digits") << QByteArray("<b>9000000001</b> 123456") << "http://127.0.0.1:8765/api/v1" << QString();
-        QTest::newRow("a code alone") << QByteArray("123456") << "http://127.0.0.1:8765/api/v1" << QString();
+        const QString office = QStringLiteral("kemora_user"), portal = QStringLiteral("kemora_hrm_user");
+        QTest::newRow("demo on loopback") << QByteArray("9000000001 123456") << "http://127.0.0.1:8765/api/v1" << office << line;
+        QTest::newRow("demo on localhost") << QByteArray(" 9000000001  123456 ") << "http://localhost:8765/api/v1" << office << line;
+        QTest::newRow("real server") << QByteArray("9000000001 123456") << "https://api.kemora.example/api/v1" << office << QString();
+        QTest::newRow("server of another machine") << QByteArray("9000000001 123456") << "http://192.168.1.20:8765/api/v1" << office << QString();
+        QTest::newRow("not the demo") << QByteArray() << "http://127.0.0.1:8765/api/v1" << office << QString();
+        QTest::newRow("not digits") << QByteArray("<b>9000000001</b> 123456") << "http://127.0.0.1:8765/api/v1" << office << QString();
+        QTest::newRow("a code alone") << QByteArray("123456") << "http://127.0.0.1:8765/api/v1" << office << QString();
+        QTest::newRow("back office of a demo with staff") << QByteArray("9000000001 123456 9000000011") << "http://127.0.0.1:8765/api/v1" << office << line;
+        QTest::newRow("staff portal") << QByteArray("9000000001 123456 9000000011") << "http://127.0.0.1:8765/api/v1" << portal
+                                      << QStringLiteral("Demo business on this computer: sign in with 9000000011 and the code 123456");
+        QTest::newRow("staff portal, no staff named") << QByteArray("9000000001 123456") << "http://127.0.0.1:8765/api/v1" << portal << QString();
+        QTest::newRow("staff portal, not digits") << QByteArray("9000000001 123456 staff") << "http://127.0.0.1:8765/api/v1" << portal << QString();
     }
     void demoSignInLine() {
         QFETCH(QByteArray, setting);
         QFETCH(QString, server);
+        QFETCH(QString, userType);
         QFETCH(QString, shown);
         const QByteArray before = qgetenv("KEMORA_DEMO_SIGN_IN");
         auto restore = qScopeGuard([before] {
@@ -167,11 +177,13 @@ private Q_SLOTS:
         for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
             AuthFixture f(size);
             installation::setApiBaseUrl(server);  // after the fixture, which points at its own server
-            QCOMPARE(auth::demoSignInText(), shown);
+            QCOMPARE(auth::demoSignInText(userType), shown);
             f.window->show();
             f.nav->push([] { return createLoginView(); });
             QWidget* w = f.window.get();
             QTRY_VERIFY(visibleChild(w, "continueButton"));
+            // The platform chosen on the page (the line follows a change of it).
+            ensureAuthController()->userType.set(userType);
             QLabel* line = nullptr;
             for (QLabel* l : w->findChildren<QLabel*>(QStringLiteral("demoSignInLine")))
                 if (l->parentWidget()->isVisible()) line = l;
@@ -188,6 +200,8 @@ private Q_SLOTS:
             QVERIFY(w->rect().contains(QRect(line->mapTo(w, QPoint()), line->size())));
             if (QByteArray(QTest::currentDataTag()) == "demo on loopback")
                 shoot(w, QStringLiteral("auth_login_demo_%1x%2").arg(size.width()).arg(size.height()));
+            if (QByteArray(QTest::currentDataTag()) == "staff portal")
+                shoot(w, QStringLiteral("auth_login_demo_staff_%1x%2").arg(size.width()).arg(size.height()));
         }
     }
 

@@ -45,6 +45,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace tst_add_purchase_return_screen {
@@ -78,6 +80,11 @@ class TestAddPurchaseReturnScreen : public QObject {
     // Resized again until it holds: a form's minimum width drops once its small layout has taken over.
     static void resizeTo(QWidget* window, QSize size) { test::resizeUntilHeld(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
+    // The shown page scrolled to its end (a detail's payments table), for its picture.
+    static void scrollToEnd(QWidget* window) {
+        for (QScrollArea* area : window->findChildren<QScrollArea*>())
+            if (area->isVisible()) area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    }
     // The returns the stand-in kept, read back one by one until one is missing.
     static QList<PurchaseModel> keptReturns() {
         QList<PurchaseModel> out;
@@ -218,6 +225,28 @@ private Q_SLOTS:
         QCOMPARE(sent.itemLines->at(0).product->id, std::optional<QString>("p-shirt"));
         QCOMPARE(sent.itemLines->at(1).product->id, std::optional<QString>("p-kurta"));
         QCOMPARE(sent.supplier->id, std::optional<QString>("sup-1"));
+
+        // The purchase, refreshed, shows what was returned against it; PV-100 was paid in full, so
+        // the return was refunded and the purchase owes nothing.
+        QTRY_VERIFY(shownChild<QAbstractButton>(window, "refreshButton"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "refreshButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading.value() && qRound64(detail->purchaseData.value().purchaseReturnTotal.value_or(0) * 100) ==
+                                                                   qRound64(sent.finalTotal.value_or(0) * 100),
+                                 10000);
+        QCOMPARE(detail->purchaseData.value().dueAmount.value_or(-1), 0.0);
+        scrollToEnd(window);
+        save(window, QStringLiteral("purchase_with_return"));
+        // The return names its purchase and owes nothing: the supplier owes the business, not the
+        // other way round.
+        QCOMPARE(sent.paymentStatus, std::optional<QString>("paid"));
+        QCOMPARE(sent.dueAmount.value_or(-1), 0.0);
+        // The detail page shows the return (as from the returns list).
+        test::await(detail->getData(sent.id.value_or(QString())));
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading.value() && detail->purchaseData.value().id == sent.id, 10000);
+        QCOMPARE(detail->purchaseData.value().paymentStatus, std::optional<QString>("paid"));
+        QCOMPARE(detail->purchaseData.value().refNo.value_or(QString()).isEmpty(), false);
+        scrollToEnd(window);
+        save(window, QStringLiteral("return_detail"));
     }
 
     // The gate by the opening: adding needs "Add Purchase Return", editing "Edit Purchase Return";

@@ -158,27 +158,39 @@ QWidget* termsLine() {
 
 }  // namespace
 
-QString demoSignInText() {
+QString demoSignInText(const QString& userType) {
     // The demo (scripts/run --demo) tells its number and code as "demoSignIn" ("<number> <code>",
-    // KEMORA_DEMO_SIGN_IN): shown only while the server is on this computer, never for a real one.
+    // and the number of a staff member of the portal after them; KEMORA_DEMO_SIGN_IN): shown only
+    // while the server is on this computer, never for a real one. The portal's sign-in names the
+    // staff member, or nobody when the demo names none.
     const QStringList parts = installation::contactValue(QStringLiteral("demoSignIn")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     static const QRegularExpression digits(QStringLiteral("^[0-9]{4,15}$"));
-    if (parts.size() != 2 || !digits.match(parts.at(0)).hasMatch() || !digits.match(parts.at(1)).hasMatch()) return {};
+    if (parts.size() < 2 || parts.size() > 3) return {};
+    for (const QString& part : parts)
+        if (!digits.match(part).hasMatch()) return {};
+    const bool staff = userType == QLatin1String("kemora_hrm_user");
+    if (staff && parts.size() < 3) return {};
     const QUrl base(installation::apiBaseUrl());
     const QString host = base.host().toLower();
     if (!base.isValid() || (host != QLatin1String("localhost") && !QHostAddress(host).isLoopback())) return {};
-    return QStringLiteral("Demo business on this computer: sign in with %1 and the code %2").arg(parts.at(0), parts.at(1));
+    return QStringLiteral("Demo business on this computer: sign in with %1 and the code %2").arg(staff ? parts.at(2) : parts.at(0), parts.at(1));
 }
 
 namespace {
-// The demo's line under the form, when there is one (an empty widget otherwise).
-QWidget* demoLine(Qt::Alignment align) {
-    const QString text = demoSignInText();
-    auto* line = static_cast<QLabel*>(authText(text, 13, 600, align, QColor(0x2E, 0x7D, 0x32)));
+// The demo's line under the form, for the platform chosen, when there is one (hidden otherwise).
+QWidget* demoLine(AuthController* c, Qt::Alignment align) {
+    auto* line = static_cast<QLabel*>(authText(QString(), 13, 600, align, QColor(0x2E, 0x7D, 0x32)));
     line->setObjectName(QStringLiteral("demoSignInLine"));
     line->setTextFormat(Qt::PlainText);
     line->setWordWrap(true);
-    line->setVisible(!text.isEmpty());
+    QPointer<AuthController> controller(c);
+    const auto show = [controller, line] {
+        const QString text = controller ? demoSignInText(controller->userType.value()) : QString();
+        line->setText(text);
+        line->setVisible(!text.isEmpty());
+    };
+    c->userType.subscribe(line, show);
+    show();
     return line;
 }
 }  // namespace
@@ -200,7 +212,7 @@ LoginLargeScreen::LoginLargeScreen(AuthController* c, QWidget* parent) : QWidget
     column->addWidget(termsLine());
     column->addSpacing(6);
     column->addWidget(new ContinueButton(c->isLoading, [c] { c->getOtp(); }));
-    column->addWidget(demoLine(Qt::AlignLeft));
+    column->addWidget(demoLine(c, Qt::AlignLeft));
     column->addStretch();
 
     QWidget* back = backButton();
@@ -237,7 +249,7 @@ LoginMobileView::LoginMobileView(AuthController* c, QWidget* parent) : QWidget(p
     auto* terms = static_cast<QLabel*>(termsLine());
     terms->setAlignment(Qt::AlignCenter);
     layout->addWidget(terms);
-    layout->addWidget(demoLine(Qt::AlignCenter));
+    layout->addWidget(demoLine(c, Qt::AlignCenter));
     layout->addStretch();
     layout->addWidget(new ContinueButton(c->isLoading, [c] { c->getOtp(); }));
 }

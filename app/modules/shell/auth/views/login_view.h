@@ -53,9 +53,11 @@ inline constexpr int kMobileNumberDigits = 15;
 QString mobileNumberDigits(const QString& text, const QString& diallingCode);
 // The back arrow at the top left of the large pages.
 QWidget* backButton();
-// The demo's sign-in line ("Demo business on this computer: sign in with <number> and the code
-// <code>"), from the installation's "demoSignIn" ("<number> <code>", KEMORA_DEMO_SIGN_IN, which
-// scripts/run --demo sets); empty unless both are digits and the server is on this computer.
-QString demoSignInText();
+// The demo's sign-in line for a platform ("Demo business on this computer: sign in with <number>
+// and the code <code>"), from the installation's "demoSignIn" ("<number> <code> [<staff number>]",
+// KEMORA_DEMO_SIGN_IN, which scripts/run --demo sets): the back office's number, or for the staff
+// portal ("kemora_hrm_user") the staff number; empty unless all are digits, the platform's number is
+// given and the server is on this computer.
+QString demoSignInText(const QString& userType = QStringLiteral("kemora_user"));
 
 }  // namespace kemora::auth
