@@ -21,6 +21,8 @@
 #include "app/platform/timing.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/caught_exports.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/best_time.h"
 #include "tests/support/coro.h"
@@ -46,6 +48,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
+#include <numeric>
 
 namespace tst_ledgers {
 
@@ -412,6 +415,93 @@ private Q_SLOTS:
         const auto& total = rows.last();
         QCOMPARE(total.value(5).value.toDouble(), 1500.0);
         QCOMPARE(total.value(6).value.toDouble(), 200.0);
+    }
+
+    // The Excel file of either table, read back by a second reader (exceljs): a debit row's Credit
+    // and a credit row's Debit are empty cells, never a reason to refuse the file; every cell as the
+    // grid holds it, and the totals under Credit and Debit.
+    void excelRoundTrip_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QList<double>>("debits");
+        QTest::addColumn<QList<double>>("credits");
+        for (int format : {0, 1}) {
+            const char* name = format ? "F2" : "F1";
+            QTest::addRow("%s debits only", name) << format << QList<double>{1500, 20.5} << QList<double>{};
+            QTest::addRow("%s credits only", name) << format << QList<double>{} << QList<double>{200};
+            QTest::addRow("%s debits and credits", name) << format << QList<double>{1500, 40} << QList<double>{200, 0.75};
+        }
+    }
+    void excelRoundTrip() {
+        QFETCH(int, format);
+        QFETCH(QList<double>, debits);
+        QFETCH(QList<double>, credits);
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        LedgerController c;
+        c.setAccount(account(QStringLiteral("Asha Traders")));
+        c.getTableHead();
+        c.getTableHeadF2();
+        // Debits and credits in turn, as a ledger mixes them.
+        QList<TransactionModel> list;
+        for (qsizetype i = 0; i < std::max(debits.size(), credits.size()); ++i) {
+            if (i < debits.size()) list << tx(entry("sale", debits.at(i), {{"description", "Sale"}, {"balance", 10.0 * (i + 1)}}));
+            if (i < credits.size()) list << tx(entry("saleReturn", credits.at(i), {{"description", "Return"}, {"narration", "damaged"}}));
+        }
+        c.transactions.assign(list);
+        c.ledgerFormat.set(format);
+        ListGridState& state = format ? c.gridF2 : c.grid;
+        const QList<GridColumn> columns = state.tableColumns;
+        const QString accountId = c.accountId();
+        RecordTableModel<TransactionModel> entryRows(columns, [&columns, &accountId, format](const TransactionModel& t, qsizetype i) {
+            return format ? ledger_tables::rowF2(columns, t, i, accountId) : ledger_tables::rowF1(columns, t, i, accountId);
+        });
+        entryRows.bind(c.transactions);
+        DataGrid grid(&entryRows);
+        state.attachGrid(&grid, [&grid] { return grid.snapshot(); });
+        test::ToastRecorder toasts;
+        QStringList opened;
+        {
+            const auto restore = test::catchExports(opened);
+            test::await(c.exportToCsv());
+        }
+        QVERIFY2(opened.size() == 1, qPrintable(toasts.messages().join('|')));
+        const QJsonArray rows = peer.firstSheetRows(opened.first());
+        QVERIFY2(!rows.isEmpty(), qPrintable(peer.error));
+        const GridSnapshot shown = grid.snapshot();
+        const QList<GridSnapshotColumn> visible = shown.visibleColumns();
+        QCOMPARE(rows.size(), list.size() + 1 + 5 + 1);
+        for (qsizetype c2 = 0; c2 < visible.size(); ++c2) QCOMPARE(rows.at(0).toArray().at(c2).toObject().value("value").toString(), visible.at(c2).column.title);
+        // Every cell as the grid holds it: numbers as numbers, texts as texts, an empty cell empty.
+        for (qsizetype r = 0; r < list.size(); ++r) {
+            const QJsonArray read = rows.at(r + 1).toArray();
+            for (qsizetype k = 0; k < visible.size(); ++k) {
+                const QVariant held = shown.value(shown.rows.at(r), visible.at(k));
+                const QJsonValue got = read.at(k);
+                const QString where = QStringLiteral("row %1, %2").arg(r + 1).arg(visible.at(k).column.title);
+                if (held.typeId() == QMetaType::QDateTime) {
+                    QVERIFY2(got.toObject().value("date").toBool(), qPrintable(where));
+                } else if (held.typeId() == QMetaType::Double) {
+                    QVERIFY2(got.toObject().value("type") == "number", qPrintable(where));
+                    QCOMPARE(got.toObject().value("value").toDouble(), held.toDouble());
+                } else if (held.toString().isEmpty()) {
+                    QVERIFY2(got.isNull() || got.isUndefined(), qPrintable(where));
+                } else {
+                    QCOMPARE(got.toObject().value("value").toString(), held.toString());
+                }
+            }
+        }
+        // "Total:" and the two sums, where the grid has its Debit and Credit columns.
+        const QJsonArray total = rows.last().toArray();
+        QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
+        const auto columnOf = [&visible](const QString& title) {
+            for (qsizetype k = 0; k < visible.size(); ++k)
+                if (visible.at(k).column.title == title) return k;
+            return qsizetype(-1);
+        };
+        const auto sumOf = [](const QList<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); };
+        QCOMPARE(total.at(columnOf("Debit")).toObject().value("value").toDouble(), sumOf(debits));
+        QCOMPARE(total.at(columnOf("Credit")).toObject().value("value").toDouble(), sumOf(credits));
+        QVERIFY2(toasts.messages().filter("cannot be totalled").isEmpty(), qPrintable(toasts.messages().join('|')));
     }
 
     // The ledger printout: rows per page, newest first, page totals, the summary on the last page.
