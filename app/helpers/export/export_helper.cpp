@@ -166,6 +166,13 @@ bool openExportedFile(const QString& path) {
 
 // ---- Excel ---------------------------------------------------------------------------------
 
+QStringList footerTotalFields(const QList<GridColumn>& columns) {
+    QStringList out;
+    for (const GridColumn& c : columns)
+        if (c.footer == GridFooter::sum || c.footer == GridFooter::countYes) out << c.key;
+    return out;
+}
+
 std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList& totalFields, const QString& path) {
     const QList<GridSnapshotColumn> columns = grid.visibleColumns();
 
