@@ -504,6 +504,48 @@ private Q_SLOTS:
         QVERIFY2(toasts.messages().filter("cannot be totalled").isEmpty(), qPrintable(toasts.messages().join('|')));
     }
 
+    // A period that starts after the account's first entry opens with the balance brought forward:
+    // an "Opening Balance" row on its side, dated at the period's start, so that the debits less the
+    // credits of the rows come to the balance of the newest row. No such row when nothing is brought.
+    void openingBalanceRow_data() {
+        QTest::addColumn<QJsonArray>("docs");
+        QTest::addColumn<QString>("side");  // the opening row's column, "" for no opening row
+        QTest::addColumn<double>("opening");
+        const QJsonObject self{{"_id", kAccount}};
+        // Newest first, each with the balance after it.
+        QTest::newRow("debit brought forward")
+            << QJsonArray{entry("receipt", 300, {{"from", self}, {"to", QJsonObject{{"_id", "cash"}}}, {"balance", 1200}}), entry("sale", 500, {{"balance", 1500}})}
+            << "debit" << 1000.0;
+        QTest::newRow("credit brought forward") << QJsonArray{entry("purchase", 250.5, {{"balance", -400.75}})} << "credit" << 150.25;
+        QTest::newRow("nothing brought forward") << QJsonArray{entry("sale", 500, {{"balance", 500}})} << "" << 0.0;
+    }
+    void openingBalanceRow() {
+        QFETCH(QJsonArray, docs);
+        QFETCH(QString, side);
+        QFETCH(double, opening);
+        server->on("/ledger/" + kAccount, ledgerAnswer(docs));
+        LedgerController c;
+        c.setAccount(account());
+        c.getTableHead();
+        c.fromDateController.setText(QStringLiteral("01-03-2024"));
+        c.toDateController.setText(QStringLiteral("31-03-2024"));
+        test::await(c.getTransactions());
+        QCOMPARE(c.transactions.size(), docs.size() + (side.isEmpty() ? 0 : 1));
+        const QList<GridColumn>& columns = c.grid.tableColumns;
+        if (!side.isEmpty()) {
+            // The oldest row, last as the ledger lists newest first.
+            const GridRow row = ledger_tables::rowF1(columns, c.transactions.at(c.transactions.size() - 1), c.transactions.size() - 1, c.accountId());
+            QCOMPARE(cell(columns, row, "description").toString(), QStringLiteral("Opening Balance"));
+            QCOMPARE(cell(columns, row, side).toDouble(), opening);
+            QCOMPARE(cell(columns, row, side == "debit" ? "credit" : "debit").toString(), QString());
+            QCOMPARE(cell(columns, row, "date").toDateTime().date(), QDate(2024, 3, 1));
+            QVERIFY(!LedgerController::sourceRoute(cell(columns, row, "refType").toString(), cell(columns, row, "refId").toString()));
+        }
+        // The rows lead to the newest balance.
+        const double newest = docs.first().toObject().value("balance").toDouble();
+        QCOMPARE(c.totalDebititValue() - c.totalCreditValue(), newest);
+    }
+
     // The ledger printout: rows per page, newest first, page totals, the summary on the last page.
     void ledgerPrintout_data() {
         QTest::addColumn<bool>("f2");
@@ -649,6 +691,30 @@ private Q_SLOTS:
         for (const auto& [key, sum] : sums) QCOMPARE(grid->footerText(QString::fromLatin1(key)), QString::fromLatin1(sum));
         QCOMPARE(grid->footerText(QStringLiteral("date")), QStringLiteral("Total"));
         QCOMPARE(grid->footerText(QStringLiteral("byAdj")), QString());
+        // The workbook's "Total:" row holds the same sums under the same columns, and nothing else
+        // (read back by exceljs).
+        {
+            test::ExcelJsPeer peer;
+            if (!peer.available()) QFAIL(qPrintable(peer.error));
+            QStringList opened;
+            {
+                const auto restore = test::catchExports(opened);
+                test::await(c->exportToCsv());
+            }
+            QCOMPARE(opened.size(), 1);
+            const QJsonArray sheet = peer.firstSheetRows(opened.first());
+            QVERIFY2(!sheet.isEmpty(), qPrintable(peer.error));
+            QStringList titles;
+            for (const QJsonValue& v : sheet.first().toArray()) titles << v.toObject().value("value").toString();
+            const QJsonArray total = sheet.last().toArray();
+            QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
+            const QHash<QString, double> expected{{"By Bank", 400}, {"By Cash", 102.5}, {"By Advance Balance", 12}, {"Due", 6}};
+            QVERIFY(titles.contains(QStringLiteral("By Adj")) && titles.contains(QStringLiteral("Voucher Value")));
+            for (qsizetype k = 1; k < titles.size(); ++k) {
+                if (expected.contains(titles.at(k))) QCOMPARE(total.at(k).toObject().value("value").toDouble(), expected.value(titles.at(k)));
+                else QVERIFY2(total.at(k).isNull() || total.at(k).isUndefined(), qPrintable(titles.at(k)));
+            }
+        }
 
         // The footer strips as the window shows them, against the same strips drawn afresh.
         QWidget* top = page->window();
