@@ -311,6 +311,7 @@ private Q_SLOTS:
         QCOMPARE(summaryRow("purchasePayments", 2), (QStringList{"DUE", "208.00"}));
         const double final = c->totals().finalValue();
         QCOMPARE(final, 566.4);
+        test::saveSettled(&view, QStringLiteral("purchase_return_summary"));
 
         // Vouchers and Item Wise: each footer is the sum of the rows shown above it.
         struct Tab {
@@ -337,6 +338,10 @@ private Q_SLOTS:
             }
             // A price a unit has no total.
             for (const QString& key : tab.unsummed) QVERIFY2(grid->footerText(key).isEmpty(), qPrintable(key));
+            test::saveSettled(&view, QStringLiteral("purchase_return_") + QString::fromLatin1(tab.grid));
+            view.resize(1024, 600);
+            test::saveSettled(&view, QStringLiteral("purchase_return_") + QString::fromLatin1(tab.grid));
+            view.resize(1366, 768);
         }
         // The return's own line carries its sign in every figure; the tabs agree with the Summary.
         QCOMPARE(footers.value("VouchersTable.taxableAmount"), 480.0);
