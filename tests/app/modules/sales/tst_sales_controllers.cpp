@@ -29,6 +29,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/session_at.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -976,6 +977,11 @@ private Q_SLOTS:
         QVERIFY(date);
         QCOMPARE(date->text(), shown);
         QCOMPARE(qobject_cast<QLabel*>(grid->itemAtPosition(1, 1)->widget())->text(), QStringLiteral("RCPT-1"));
+        if (QByteArray(QTest::currentDataTag()) == "sent without a date") {
+            test::saveSettled(window.host()->window(), QStringLiteral("sale_detail_payment_date"));
+            window.host()->window()->resize(700, 900);
+            test::saveSettled(window.host()->window(), QStringLiteral("sale_detail_payment_date"));
+        }
         window.nav()->back();
     }
 
