@@ -119,7 +119,8 @@ private:
                                          {"name", line.value("name").toString(line.value("product").toObject().value("name").toString())},
                                          {"quantity", DemoBooks::quantityOf(line)}, {"price", price}, {"tax", line.value("tax").toDouble()}});
             }
-            const bool outgoing = e.storeKind == "sale";
+            // Goods go out with a sale and a purchase return, come in with a purchase and a sales return.
+            const bool outgoing = e.storeKind == "sale" ? !d.value("isSaleReturn").toBool() : d.value("isPurchaseReturn").toBool();
             const double total = d.value("finalTotal").toDouble();
             const QJsonObject party = named(e.party);
             return {{"_id", e.id}, {"type", e.storeKind}, {"refType", typeFor(e, net)}, {"voucherNo", e.number}, {"refNo", d.value("refNo")},
@@ -178,9 +179,43 @@ private:
     QJsonArray dayBook(const QUrlQuery& q) const {
         const QStringList locations = q.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
         QJsonArray out;
+        // A journal is one entry of the day book: from the accounts it credits to those it debits,
+        // at what it debits (its lines are one account each).
+        QHash<QString, qsizetype> journals;
+        const auto addName = [](QJsonObject side, const QString& name) {
+            const QString known = side.value("name").toString();
+            if (!known.split(", ").contains(name)) side["name"] = known.isEmpty() ? name : known + ", " + name;
+            return side;
+        };
         for (const JournalEntry& e : m_books.entries()) {
             // The closing stock is a valuation, not a voucher of the day.
             if (e.kind == QLatin1String("closingStock") || !inPeriod(e.date, q) || (!locations.isEmpty() && !locations.contains(e.location))) continue;
+            if (e.kind == "journal") {
+                QJsonObject row;
+                const auto known = journals.constFind(e.id);
+                if (known != journals.cend()) row = out.at(*known).toObject();
+                else {
+                    row = aioFor(e, {});
+                    row["from"] = QJsonObject{};
+                    row["to"] = QJsonObject{};
+                    row["amount"] = row["voucherValue"] = 0.0;
+                }
+                for (const JournalLine& l : e.lines) {
+                    const QString name = m_books.ledger(l.account).name;
+                    if (l.debit > 0) {
+                        row["to"] = addName(row.value("to").toObject(), name);
+                        row["amount"] = row["voucherValue"] = row.value("voucherValue").toDouble() + l.debit;
+                    }
+                    if (l.credit > 0) row["from"] = addName(row.value("from").toObject(), name);
+                }
+                row["type"] = e.kind;
+                if (known != journals.cend()) out[*known] = row;
+                else {
+                    journals.insert(e.id, out.size());
+                    out.append(row);
+                }
+                continue;
+            }
             QJsonObject row = aioFor(e, {});
             row["type"] = e.kind == "expensePurchase" && e.lineId.isEmpty() ? QStringLiteral("expensepurchase") : e.kind;
             row.remove("itemLines");

@@ -166,6 +166,13 @@ bool openExportedFile(const QString& path) {
 
 // ---- Excel ---------------------------------------------------------------------------------
 
+QStringList footerTotalFields(const QList<GridColumn>& columns) {
+    QStringList out;
+    for (const GridColumn& c : columns)
+        if (c.footer == GridFooter::sum || c.footer == GridFooter::countYes) out << c.key;
+    return out;
+}
+
 std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList& totalFields, const QString& path) {
     const QList<GridSnapshotColumn> columns = grid.visibleColumns();
 
@@ -180,7 +187,9 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
             for (qsizetype r = 0; r < grid.rows.size(); ++r) {
                 if (columns[c].column.countsInTotal && !columns[c].column.countsInTotal(grid.rows[r])) continue;
                 const QVariant v = grid.value(grid.rows[r], columns[c]);
+                // An empty cell (a debit row's "Credit", shown blank) holds no value, not a non-number.
                 if (!v.isValid() || v.isNull()) continue;
+                if (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->trimmed().isEmpty()) continue;
                 if (counted) {
                     sum += v.toString() == QLatin1String("Yes") ? 1 : 0;
                     continue;

@@ -47,6 +47,9 @@ bool openExportedFile(const QString& path);
 // A text longer than a spreadsheet cell holds (kXlsxMaxCellChars) refuses the whole export, naming
 // its row and column; so does any other write the library refuses. Safe on a worker thread.
 inline constexpr int kXlsxMaxCellChars = 32767;
+// The keys of the columns whose footer adds them up (a sum, or a count of "Yes"), in column order:
+// the Excel total row totals what the screen's footer totals, never a price a unit.
+QStringList footerTotalFields(const QList<GridColumn>& columns);
 std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList& totalFields, const QString& path);
 
 // Writes the export file and opens it; every failure is an error toast. The file work runs on a

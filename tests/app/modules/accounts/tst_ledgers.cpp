@@ -21,6 +21,8 @@
 #include "app/platform/timing.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/caught_exports.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/best_time.h"
 #include "tests/support/coro.h"
@@ -46,6 +48,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
+#include <numeric>
 
 namespace tst_ledgers {
 
@@ -414,6 +417,135 @@ private Q_SLOTS:
         QCOMPARE(total.value(6).value.toDouble(), 200.0);
     }
 
+    // The Excel file of either table, read back by a second reader (exceljs): a debit row's Credit
+    // and a credit row's Debit are empty cells, never a reason to refuse the file; every cell as the
+    // grid holds it, and the totals under Credit and Debit.
+    void excelRoundTrip_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QList<double>>("debits");
+        QTest::addColumn<QList<double>>("credits");
+        for (int format : {0, 1}) {
+            const char* name = format ? "F2" : "F1";
+            QTest::addRow("%s debits only", name) << format << QList<double>{1500, 20.5} << QList<double>{};
+            QTest::addRow("%s credits only", name) << format << QList<double>{} << QList<double>{200};
+            QTest::addRow("%s debits and credits", name) << format << QList<double>{1500, 40} << QList<double>{200, 0.75};
+        }
+    }
+    void excelRoundTrip() {
+        QFETCH(int, format);
+        QFETCH(QList<double>, debits);
+        QFETCH(QList<double>, credits);
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        LedgerController c;
+        c.setAccount(account(QStringLiteral("Asha Traders")));
+        c.getTableHead();
+        c.getTableHeadF2();
+        // Debits and credits in turn, as a ledger mixes them.
+        QList<TransactionModel> list;
+        for (qsizetype i = 0; i < std::max(debits.size(), credits.size()); ++i) {
+            if (i < debits.size()) list << tx(entry("sale", debits.at(i), {{"description", "Sale"}, {"balance", 10.0 * (i + 1)}}));
+            if (i < credits.size()) list << tx(entry("saleReturn", credits.at(i), {{"description", "Return"}, {"narration", "damaged"}}));
+        }
+        c.transactions.assign(list);
+        c.ledgerFormat.set(format);
+        ListGridState& state = format ? c.gridF2 : c.grid;
+        const QList<GridColumn> columns = state.tableColumns;
+        const QString accountId = c.accountId();
+        RecordTableModel<TransactionModel> entryRows(columns, [&columns, &accountId, format](const TransactionModel& t, qsizetype i) {
+            return format ? ledger_tables::rowF2(columns, t, i, accountId) : ledger_tables::rowF1(columns, t, i, accountId);
+        });
+        entryRows.bind(c.transactions);
+        DataGrid grid(&entryRows);
+        state.attachGrid(&grid, [&grid] { return grid.snapshot(); });
+        test::ToastRecorder toasts;
+        QStringList opened;
+        {
+            const auto restore = test::catchExports(opened);
+            test::await(c.exportToCsv());
+        }
+        QVERIFY2(opened.size() == 1, qPrintable(toasts.messages().join('|')));
+        const QJsonArray rows = peer.firstSheetRows(opened.first());
+        QVERIFY2(!rows.isEmpty(), qPrintable(peer.error));
+        const GridSnapshot shown = grid.snapshot();
+        const QList<GridSnapshotColumn> visible = shown.visibleColumns();
+        QCOMPARE(rows.size(), list.size() + 1 + 5 + 1);
+        for (qsizetype c2 = 0; c2 < visible.size(); ++c2) QCOMPARE(rows.at(0).toArray().at(c2).toObject().value("value").toString(), visible.at(c2).column.title);
+        // Every cell as the grid holds it: numbers as numbers, texts as texts, an empty cell empty.
+        for (qsizetype r = 0; r < list.size(); ++r) {
+            const QJsonArray read = rows.at(r + 1).toArray();
+            for (qsizetype k = 0; k < visible.size(); ++k) {
+                const QVariant held = shown.value(shown.rows.at(r), visible.at(k));
+                const QJsonValue got = read.at(k);
+                const QString where = QStringLiteral("row %1, %2").arg(r + 1).arg(visible.at(k).column.title);
+                if (held.typeId() == QMetaType::QDateTime) {
+                    QVERIFY2(got.toObject().value("date").toBool(), qPrintable(where));
+                } else if (held.typeId() == QMetaType::Double) {
+                    QVERIFY2(got.toObject().value("type") == "number", qPrintable(where));
+                    QCOMPARE(got.toObject().value("value").toDouble(), held.toDouble());
+                } else if (held.toString().isEmpty()) {
+                    QVERIFY2(got.isNull() || got.isUndefined(), qPrintable(where));
+                } else {
+                    QCOMPARE(got.toObject().value("value").toString(), held.toString());
+                }
+            }
+        }
+        // "Total:" and the two sums, where the grid has its Debit and Credit columns.
+        const QJsonArray total = rows.last().toArray();
+        QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
+        const auto columnOf = [&visible](const QString& title) {
+            for (qsizetype k = 0; k < visible.size(); ++k)
+                if (visible.at(k).column.title == title) return k;
+            return qsizetype(-1);
+        };
+        const auto sumOf = [](const QList<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); };
+        QCOMPARE(total.at(columnOf("Debit")).toObject().value("value").toDouble(), sumOf(debits));
+        QCOMPARE(total.at(columnOf("Credit")).toObject().value("value").toDouble(), sumOf(credits));
+        QVERIFY2(toasts.messages().filter("cannot be totalled").isEmpty(), qPrintable(toasts.messages().join('|')));
+    }
+
+    // A period that starts after the account's first entry opens with the balance brought forward:
+    // an "Opening Balance" row on its side, dated at the period's start, so that the debits less the
+    // credits of the rows come to the balance of the newest row. No such row when nothing is brought.
+    void openingBalanceRow_data() {
+        QTest::addColumn<QJsonArray>("docs");
+        QTest::addColumn<QString>("side");  // the opening row's column, "" for no opening row
+        QTest::addColumn<double>("opening");
+        const QJsonObject self{{"_id", kAccount}};
+        // Newest first, each with the balance after it.
+        QTest::newRow("debit brought forward")
+            << QJsonArray{entry("receipt", 300, {{"from", self}, {"to", QJsonObject{{"_id", "cash"}}}, {"balance", 1200}}), entry("sale", 500, {{"balance", 1500}})}
+            << "debit" << 1000.0;
+        QTest::newRow("credit brought forward") << QJsonArray{entry("purchase", 250.5, {{"balance", -400.75}})} << "credit" << 150.25;
+        QTest::newRow("nothing brought forward") << QJsonArray{entry("sale", 500, {{"balance", 500}})} << "" << 0.0;
+    }
+    void openingBalanceRow() {
+        QFETCH(QJsonArray, docs);
+        QFETCH(QString, side);
+        QFETCH(double, opening);
+        server->on("/ledger/" + kAccount, ledgerAnswer(docs));
+        LedgerController c;
+        c.setAccount(account());
+        c.getTableHead();
+        c.fromDateController.setText(QStringLiteral("01-03-2024"));
+        c.toDateController.setText(QStringLiteral("31-03-2024"));
+        test::await(c.getTransactions());
+        QCOMPARE(c.transactions.size(), docs.size() + (side.isEmpty() ? 0 : 1));
+        const QList<GridColumn>& columns = c.grid.tableColumns;
+        if (!side.isEmpty()) {
+            // The oldest row, last as the ledger lists newest first.
+            const GridRow row = ledger_tables::rowF1(columns, c.transactions.at(c.transactions.size() - 1), c.transactions.size() - 1, c.accountId());
+            QCOMPARE(cell(columns, row, "description").toString(), QStringLiteral("Opening Balance"));
+            QCOMPARE(cell(columns, row, side).toDouble(), opening);
+            QCOMPARE(cell(columns, row, side == "debit" ? "credit" : "debit").toString(), QString());
+            QCOMPARE(cell(columns, row, "date").toDateTime().date(), QDate(2024, 3, 1));
+            QVERIFY(!LedgerController::sourceRoute(cell(columns, row, "refType").toString(), cell(columns, row, "refId").toString()));
+        }
+        // The rows lead to the newest balance.
+        const double newest = docs.first().toObject().value("balance").toDouble();
+        QCOMPARE(c.totalDebititValue() - c.totalCreditValue(), newest);
+    }
+
     // The ledger printout: rows per page, newest first, page totals, the summary on the last page.
     void ledgerPrintout_data() {
         QTest::addColumn<bool>("f2");
@@ -559,6 +691,30 @@ private Q_SLOTS:
         for (const auto& [key, sum] : sums) QCOMPARE(grid->footerText(QString::fromLatin1(key)), QString::fromLatin1(sum));
         QCOMPARE(grid->footerText(QStringLiteral("date")), QStringLiteral("Total"));
         QCOMPARE(grid->footerText(QStringLiteral("byAdj")), QString());
+        // The workbook's "Total:" row holds the same sums under the same columns, and nothing else
+        // (read back by exceljs).
+        {
+            test::ExcelJsPeer peer;
+            if (!peer.available()) QFAIL(qPrintable(peer.error));
+            QStringList opened;
+            {
+                const auto restore = test::catchExports(opened);
+                test::await(c->exportToCsv());
+            }
+            QCOMPARE(opened.size(), 1);
+            const QJsonArray sheet = peer.firstSheetRows(opened.first());
+            QVERIFY2(!sheet.isEmpty(), qPrintable(peer.error));
+            QStringList titles;
+            for (const QJsonValue& v : sheet.first().toArray()) titles << v.toObject().value("value").toString();
+            const QJsonArray total = sheet.last().toArray();
+            QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
+            const QHash<QString, double> expected{{"By Bank", 400}, {"By Cash", 102.5}, {"By Advance Balance", 12}, {"Due", 6}};
+            QVERIFY(titles.contains(QStringLiteral("By Adj")) && titles.contains(QStringLiteral("Voucher Value")));
+            for (qsizetype k = 1; k < titles.size(); ++k) {
+                if (expected.contains(titles.at(k))) QCOMPARE(total.at(k).toObject().value("value").toDouble(), expected.value(titles.at(k)));
+                else QVERIFY2(total.at(k).isNull() || total.at(k).isUndefined(), qPrintable(titles.at(k)));
+            }
+        }
 
         // The footer strips as the window shows them, against the same strips drawn afresh.
         QWidget* top = page->window();

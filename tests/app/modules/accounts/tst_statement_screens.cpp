@@ -439,7 +439,7 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->shown()->rowCount(), 1);
         QCOMPARE(grid->footerText(QStringLiteral("invoiceAmount")), QString::number(one.finalTotal.value_or(0), 'f', 2));
 
-        // The workbook of what is shown: titles, the row, "Total:" under the total keys present only.
+        // The workbook of what is shown: titles, the row, "Total:" under the columns the footer totals.
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("excelButton")), Qt::LeftButton);
         QTRY_COMPARE(opened.size(), 1);
         QVERIFY2(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("GSTR 1 Report.xlsx")), qPrintable(opened.first()));
@@ -452,7 +452,7 @@ private Q_SLOTS:
         const QJsonArray total = rows.last().toArray();
         QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
         QCOMPARE(total.at(8).toObject().value("value").toDouble(), one.taxData->totalTaxableAmount.value_or(0));
-        QVERIFY(total.size() < 14 || total.at(13).isNull());  // "Invoice Amount" is not a total key
+        QCOMPARE(total.at(13).toObject().value("value").toDouble(), one.finalTotal.value_or(0));  // "Invoice Amount", as its footer
 
         // The small layout: the filter icon and the export sheet.
         grid->setFilter(QStringLiteral("invoiceNo"), QString());

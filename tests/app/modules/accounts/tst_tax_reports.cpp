@@ -209,12 +209,48 @@ private Q_SLOTS:
         QCOMPARE(c.salesList.at(0).id, QStringLiteral("s1"));
     }
 
-    // The workbook totals the seven keys wherever they are columns; GSTR-1 has four of them.
+    // The workbook totals the seven keys wherever they are columns; GSTR-1 has five of them.
     void totalKeysPresent() {
         QStringList present;
         for (const GridColumn& col : Gstr1ReportController::columns())
             if (TaxReportController::totalKeys().contains(col.key)) present << col.key;
         QCOMPARE(present, (QStringList{"taxableAmount", "cgst", "sgst", "igst", "totalTaxAmount"}));
+    }
+
+    // GSTR-1's workbook, read back by exceljs: its "Total:" row totals every column the screen's
+    // footer totals, the invoice amount too, and nothing else.
+    void gstr1WorkbookTotals() {
+        QStringList opened;
+        setExportFileOpener([&opened](const QUrl& file) {
+            opened << file.toLocalFile();
+            return true;
+        });
+        Gstr1ReportController c;
+        c.getTableHead(false);
+        GridSnapshot grid = GridSnapshot::fromColumns(c.grid.tableColumns);
+        QJsonObject second = localSale();
+        second.insert("_id", "s2");
+        second.insert("finalTotal", 118.5);
+        grid.rows << Gstr1ReportController::rowOf(SaleModel::fromJson(localSale()), 0) << Gstr1ReportController::rowOf(SaleModel::fromJson(second), 1);
+        c.grid.attachGrid(&c, [grid] { return grid; });
+        test::await(c.exportToCsv());
+        setExportFileOpener(nullptr);
+        QCOMPARE(opened.size(), 1);
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QJsonArray rows = peer.firstSheetRows(opened.first());
+        QVERIFY2(rows.size() > 3, qPrintable(peer.error));
+        QStringList titles;
+        for (const QJsonValue& v : rows.at(0).toArray()) titles << v.toObject().value("value").toString();
+        const QJsonArray total = rows.last().toArray();
+        QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
+        const QHash<QString, double> expected{{"Taxable Amount", 400}, {"CGST", 36},          {"SGST", 36},
+                                              {"IGST", 0},             {"Total Tax Amount", 72}, {"Invoice Amount", 354.5}};
+        QCOMPARE(titles.size(), 14);
+        for (qsizetype k = 1; k < titles.size(); ++k) {
+            if (expected.contains(titles.at(k))) QCOMPARE(total.at(k).toObject().value("value").toDouble(), expected.value(titles.at(k)));
+            else QVERIFY2(total.at(k).isNull() || total.at(k).isUndefined(), qPrintable(titles.at(k)));
+        }
     }
 
     // The ledger's cells: codes in line order ("Missing" for none), the state with or without its

@@ -666,23 +666,28 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("saved");  // empty: the demo's own payment
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("entries");  // "<account>:<entry type>:<amount>"
-        QTest::newRow("demo payment") << QJsonObject() << "payment" << QStringList{"ac-rent:payment:1500", "a-cash:payment:1500"};
+        QTest::addColumn<QStringList>("dayBook");  // its day book rows: "<from> => <to>:<value>"
+        QTest::newRow("demo payment") << QJsonObject() << "payment" << QStringList{"ac-rent:payment:1500", "a-cash:payment:1500"}
+                                      << QStringList{"Cash => Shop Rent:1500"};
         const QJsonObject rent{{"_id", "ac-rent"}, {"name", "Shop Rent"}}, cash{{"_id", "a-cash"}, {"name", "Cash"}};
         QTest::newRow("saved journal") << QJsonObject{{"location", "l-kochi"}, {"date", "2026-12-17T06:00:00.000Z"}, {"description", "Rent moved"},
                                                       {"finalTotal", 200},
                                                       {"transactionLines", QJsonArray{QJsonObject{{"to", rent}, {"amount", 200}, {"type", "journalDebit"}},
                                                                                       QJsonObject{{"to", cash}, {"amount", 200}, {"type", "journalCredit"}}}}}
-                                       << "journal" << QStringList{"ac-rent:journalDebit:200", "a-cash:journalCredit:200"};
+                                       << "journal" << QStringList{"ac-rent:journalDebit:200", "a-cash:journalCredit:200"}
+                                       << QStringList{"Cash => Shop Rent:200"};
         // Sent as the receipt form sends it, its line without a type.
         QTest::newRow("saved receipt") << QJsonObject{{"location", "l-kochi"}, {"date", "2026-12-17T07:00:00.000Z"}, {"finalTotal", 300},
                                                       {"transactionLines", QJsonArray{QJsonObject{{"from", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
                                                                                                   {"to", cash}, {"amount", 300}, {"name", "Cash"}}}}}
-                                       << "receipt" << QStringList{"ac-asha:receipt:300", "a-cash:receipt:300"};
+                                       << "receipt" << QStringList{"ac-asha:receipt:300", "a-cash:receipt:300"}
+                                       << QStringList{"Asha Traders => Cash:300"};
     }
     void vouchersInTheLedgers() {
         QFETCH(QJsonObject, saved);
         QFETCH(QString, kind);
         QFETCH(QStringList, entries);
+        QFETCH(QStringList, dayBook);
         QString id = QStringLiteral("vo-1");
         if (!saved.isEmpty()) {
             const auto [status, answer] = send("POST", kind, saved);
@@ -729,14 +734,30 @@ private Q_SLOTS:
                     out << v.toObject().value(QLatin1String("type")).toString() + QLatin1Char('/') + v.toObject().value(QLatin1String("voucherNo")).toString();
             return out;
         };
+        // What the day book's Accounts column shows ("from => to": from the credited, to the debited)
+        // and the row's value.
+        const auto dayBookAccounts = [&] {
+            QStringList out;
+            for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") + day + QStringLiteral("&location=l-kochi"))
+                                           .value(QLatin1String("data"))
+                                           .toArray()) {
+                const QJsonObject row = v.toObject();
+                if (row.value(QLatin1String("_id")).toString() != id) continue;
+                out << row.value(QLatin1String("from")).toObject().value(QLatin1String("name")).toString() + QStringLiteral(" => ") +
+                           row.value(QLatin1String("to")).toObject().value(QLatin1String("name")).toString() + QLatin1Char(':') +
+                           QString::number(row.value(QLatin1String("voucherValue")).toDouble());
+            }
+            return out;
+        };
         for (const QString& entry : entries) {
             const QString account = entry.section(QLatin1Char(':'), 0, 0);
             QCOMPARE(ledgerEntries(account), QStringList{entry});
             QVERIFY2(inAio(account), qPrintable(account));
         }
         const QString number = voucher.value(QLatin1String("voucherNo")).toString();
-        // One row a line.
-        QCOMPARE(dayBookTypes(), QStringList(QList<QString>(voucher.value(QLatin1String("transactionLines")).toArray().size(), kind + QLatin1Char('/') + number)));
+        // A payment or receipt is a row a line; a journal one row, from what it credits to what it debits.
+        QCOMPARE(dayBookTypes(), QStringList(QList<QString>(dayBook.size(), kind + QLatin1Char('/') + number)));
+        QCOMPARE(dayBookAccounts(), dayBook);
         // A payment is paid out of the cash, a receipt into it: the day book's "By Cash".
         if (kind != QLatin1String("journal"))
             for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") + day + QStringLiteral("&location=l-kochi"))
@@ -752,6 +773,38 @@ private Q_SLOTS:
             QVERIFY(!inAio(account));
         }
         QVERIFY(dayBookTypes().isEmpty());
+    }
+
+    // The day book's documents move goods the way they go: a sale and a purchase return from the
+    // business to the party, outward; a purchase and a sales return from the party to the business,
+    // inward (the demo's seeded documents of each kind).
+    void documentsInTheDayBook_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("outward");
+        QTest::newRow("sale") << "sale" << true;
+        QTest::newRow("sales return") << "saleReturn" << false;
+        QTest::newRow("purchase") << "purchase" << false;
+        QTest::newRow("purchase return") << "purchaseReturn" << true;
+    }
+    void documentsInTheDayBook() {
+        QFETCH(QString, kind);
+        QFETCH(bool, outward);
+        int seen = 0;
+        for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=01-01-2000&to=31-12-2100&location=l-kochi")).value(QLatin1String("data")).toArray()) {
+            const QJsonObject row = v.toObject();
+            if (row.value(QLatin1String("type")).toString() != kind) continue;
+            ++seen;
+            const QString number = row.value(QLatin1String("voucherNo")).toString();
+            const QString business = (outward ? row.value(QLatin1String("from")) : row.value(QLatin1String("to"))).toObject().value(QLatin1String("name")).toString();
+            const QString party = (outward ? row.value(QLatin1String("to")) : row.value(QLatin1String("from"))).toObject().value(QLatin1String("name")).toString();
+            QVERIFY2(business == QLatin1String("Demo Traders"), qPrintable(number + ": " + business));
+            QVERIFY2(!party.isEmpty() && party != QLatin1String("Demo Traders"), qPrintable(number + ": " + party));
+            const double value = row.value(QLatin1String("voucherValue")).toDouble();
+            QVERIFY(value > 0);
+            QCOMPARE(row.value(outward ? QLatin1String("outward") : QLatin1String("inward")).toDouble(), value);
+            QVERIFY2(!row.contains(outward ? QLatin1String("inward") : QLatin1String("outward")), qPrintable(number));
+        }
+        QVERIFY2(seen > 0, qPrintable(kind));
     }
 
     // The open documents a settlement voucher offers for an account, by kind: those still due, of

@@ -271,7 +271,8 @@ private Q_SLOTS:
     }
 
     // The footers and the workbook's "Total:" row count product rows only: stock 2.5 + 3 shows "6"
-    // whether the batch rows are shown or not; the values show two decimals.
+    // whether the batch rows are shown or not; the values show two decimals. The workbook totals
+    // the columns the footers total, and no cost a unit.
     void footersAndWorkbookSkipBatchRows() {
         test::TempEnv env;
         test::ExcelJsPeer peer;
@@ -304,11 +305,14 @@ private Q_SLOTS:
         QCOMPARE(value(2, 0).toString(), QString("1.0"));
         const int totalRow = 6 + 6;  // the rows, then five blank ones
         QCOMPARE(value(totalRow, 0).toString(), QString("Total:"));
-        QCOMPARE(value(totalRow, 4).toDouble(), 350.0);   // 100 + 250, not the batches' too
+        // The totals are the screen's footers: a cost a unit adds up to nothing, so it has none.
+        QVERIFY(value(totalRow, 4).isNull() || value(totalRow, 4).isUndefined());
+        QVERIFY(value(totalRow, 5).isNull() || value(totalRow, 5).isUndefined());
         QCOMPARE(value(totalRow, 6).toDouble(), 5.5);
         QCOMPARE(value(totalRow, 7).toDouble(), 1000.0);
+        QCOMPARE(sheet.at(totalRow).toArray().at(8).toObject().value("type").toString(), QString("number"));
+        QCOMPARE(value(totalRow, 8).toDouble(), 0.0);
         QCOMPARE(value(totalRow, 9).toDouble(), 1400.0);
-        QVERIFY(value(totalRow, 8).isNull() || value(totalRow, 8).isUndefined());  // not a total column
     }
 
     // 5,000 products of three batches each: narrowing them and building the rows with their batch

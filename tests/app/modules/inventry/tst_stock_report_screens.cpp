@@ -326,6 +326,10 @@ private Q_SLOTS:
             QCOMPARE(g->shown()->index(0, columnIndex(g->shown()->columns(), QStringLiteral("invoiceNo"))).data().toString(), QStringLiteral("INV-CHANGED"));
             sales->pageLines.replace(0, kept);
             QCOMPARE(g->model(), model);
+            // The footer totals quantities and amounts, never a price a unit.
+            QCOMPARE(g->footerText(QStringLiteral("mrp")), QString());
+            QCOMPARE(g->footerText(QStringLiteral("price")), QString());
+            QVERIFY(!g->footerText(QStringLiteral("qty")).isEmpty() && !g->footerText(QStringLiteral("total")).isEmpty());
         }
         bothSizes(s.window, QStringLiteral("product_sales"));
         sales->selectedViewIndex = 1;

@@ -755,13 +755,29 @@ private Q_SLOTS:
     void stepOnePrefillsCountryAndState_data() {
         QTest::addColumn<QString>("treatment");
         QTest::addColumn<QStringList>("expected");  // country, state, state code
-        QTest::newRow("LGST: the default customer's") << "LGST" << QStringList{"India", "Delhi", "07"};
-        QTest::newRow("IGST: the location's") << "IGST" << QStringList{"India", "Kerala", "32"};
+        QTest::addColumn<QString>("chosenState");   // "-": no customer chosen; else the chosen one's state
+        QTest::newRow("LGST: the default customer's") << "LGST" << QStringList{"India", "Delhi", "07"} << "-";
+        QTest::newRow("IGST: the location's") << "IGST" << QStringList{"India", "Kerala", "32"} << "-";
+        // A chosen customer's own state stays; one without a state is supplied at the location.
+        QTest::newRow("chosen customer's state") << "IGST" << QStringList{"", "Karnataka", "29"} << "Karnataka";
+        QTest::newRow("chosen customer without a state: the location's") << "LGST" << QStringList{"India", "Kerala", "32"} << "";
     }
     void stepOnePrefillsCountryAndState() {
         QFETCH(QString, treatment);
         QFETCH(QStringList, expected);
+        QFETCH(QString, chosenState);
         auto* c = pos();
+        if (chosenState != QLatin1String("-")) {
+            AccountModel chosen = customer("ac-asha");
+            if (!chosenState.isEmpty()) {
+                account_model::Address own;
+                own.state = chosenState;
+                own.stateCode = QStringLiteral("29");
+                chosen.address = own;
+            }
+            c->handleCustomerSelecion(chosen);
+            c->selectedCustomer.set(chosen);
+        }
         AccountModel walkin;
         walkin.id = QStringLiteral("ac-walkin");
         account_model::Address a;

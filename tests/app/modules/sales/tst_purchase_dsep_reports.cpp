@@ -8,6 +8,7 @@
 #include "app/modules/reports/dsep_report/views/dsep_report_view.h"
 #include "app/modules/reports/kit/controllers/dsr_summaries.h"
 #include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
+#include "app/modules/reports/purchase_report/views/purchase_report_view.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -23,7 +24,10 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QGridLayout>
 #include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -186,10 +190,11 @@ private Q_SLOTS:
         QCOMPARE(t.finalValue(), 800.0);
         QCOMPARE(t.totalDueValue, 100.0);
         QCOMPARE(t.totalQuantity, 6.0);
-        // At what was paid: 5 + 2 pens at 12 with tax, the 2 returned again as returned; 1 ink at 24.
-        const QList<dsr::ItemSummary> items{{"SKU-1", "Pen", 7, 84, 2, 24}, {"SKU-2", "Ink", 1, 24, 0, 0}};
+        // At what was paid: 5 pens bought at 12 with tax and 2 returned, each counted once; 1 ink at 24.
+        const QList<dsr::ItemSummary> items{{"SKU-1", "Pen", 5, 60, 2, 24}, {"SKU-2", "Ink", 1, 24, 0, 0}};
         QCOMPARE(c->itemWiseReports.value(), items);
-        const QList<dsr::AccountAmount> accounts{{"Cash", 800}, {"Bank", 300}};
+        // The purchases' payments (the return's refund is not a payment for a purchase).
+        const QList<dsr::AccountAmount> accounts{{"Cash", 600}, {"Bank", 300}};
         QCOMPARE(c->accountWiseReports.value(), accounts);
         QVERIFY(toasts.messages().isEmpty());
         // A row a document, in the server's order.
@@ -227,9 +232,9 @@ private Q_SLOTS:
             }
             QCOMPARE(best.rgb(), QColor(0x3B, 0xCF, 0x88).rgb());
         }
-        // The other sums add returns as they are.
+        // The return's other figures carry its sign too.
         const int taxable = columnIndex(columns, QStringLiteral("taxableAmount"));
-        QCOMPARE(documents.at(1).cells.at(taxable).toDouble(), 180.0);
+        QCOMPARE(documents.at(1).cells.at(taxable).toDouble(), -180.0);
         c->onSegmentChanged(2);
         QList<GridRow> lines;
         for (qsizetype i = 0; i < c->itemLines.size(); ++i) lines << purchaseReportItemRow(c->itemwise.tableColumns, c->itemLines.at(i), i);
@@ -252,6 +257,99 @@ private Q_SLOTS:
         QCOMPARE(a4.grandTotal, 1000.0);
         QCOMPARE(a4.rGrandTotal, 200.0);
         QVERIFY(!a4.kind.dueRow);
+    }
+
+    // One purchase (10 lamps at 60 and 18 % tax: 708) and its return (2: 141.60), on every tab as the
+    // screen shows it: the return on its own lines with its sign, each footer the sum of the rows
+    // above it (recomputed here from the rows), a returned line counted once, and the tabs agreeing:
+    // the Vouchers' and Item Wise's totals are the Summary's Final.
+    void purchaseAndReturnOnEveryTab() {
+        const auto lamp = [](double qty) {
+            return QJsonObject{{"product", QJsonObject{{"_id", "p-lamp"}, {"sku", "LAMP"}, {"name", "GST Lamp"}}}, {"qty", qty},
+                               {"unit_price", 100}, {"unit_price_exc_tax", 60}, {"item_tax", 10.8}, {"unit_price_inc_tax", 70.8}};
+        };
+        const auto document = [](const char* id, bool isReturn, double taxable, double tax, QJsonArray lines, QJsonArray payments) {
+            return QJsonObject{{"_id", id}, {"voucherNo", QString::fromLatin1(id).toUpper()}, {"isPurchaseReturn", isReturn},
+                               {"purchaseDate", "2026-12-10T05:00:00Z"}, {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
+                               {"taxableValue", taxable}, {"taxValue", tax}, {"discount", 0.0}, {"finalTotal", taxable + tax},
+                               {"dueAmount", isReturn ? 0.0 : 208.0}, {"itemLines", lines}, {"paymentLines", payments}};
+        };
+        const QJsonArray docs{document("pv-1", false, 600, 108, {lamp(10)}, {pay("Cash", 500)}),
+                              document("pr-1", true, 120, 21.6, {lamp(2)}, {})};
+        server->on(kPurchasePath, ScriptedAnswer::json(ok(docs)));
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        auto* c = controller<PurchaseReportController>();
+        purchase_report::PurchaseReportView view;
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        test::await(c->getReports());
+        const auto near = [](double a, double b) { return std::abs(a - b) < 0.005; };
+        const auto plain = [](QString html) { return html.replace("<br>", " ").remove(QRegularExpression("<[^>]*>")).simplified(); };
+        // Summary: the cells of a table's first row under its headers.
+        const auto summaryRow = [&](const char* table, int row = 1) {
+            QStringList out;
+            QWidget* frame = nullptr;
+            for (QWidget* w : view.findChildren<QWidget*>(QString::fromLatin1(table)))
+                if (w->isVisible()) frame = w;
+            auto* grid = frame ? qobject_cast<QGridLayout*>(frame->layout()) : nullptr;
+            if (!grid) return out;
+            for (int k = 0; k < grid->columnCount(); ++k)
+                if (QLayoutItem* item = grid->itemAtPosition(row, k))
+                    if (auto* label = qobject_cast<QLabel*>(item->widget())) out << plain(label->text());
+            return out;
+        };
+        QTRY_COMPARE(summaryRow("purchaseTotals"), (QStringList{"600.00", "108.00", "0.00", "708.00", "10.00"}));
+        QCOMPARE(summaryRow("purchaseReturns"), (QStringList{"120.00", "21.60", "0.00", "141.60"}));
+        QCOMPARE(summaryRow("purchaseFinalTable"), (QStringList{"708.00", "141.60", "566.40"}));
+        // The lamp: 10 bought less 2 returned, 708 less 141.60; the return counted once.
+        QCOMPARE(summaryRow("purchaseItems"), (QStringList{"GST Lamp LAMP", "10.00 - 2.00", "708.00 - 141.60"}));
+        // Payment Wise: what paid for the purchases, then their due; together the purchases' total.
+        QCOMPARE(summaryRow("purchasePayments", 1), (QStringList{"Cash", "500.00"}));
+        QCOMPARE(summaryRow("purchasePayments", 2), (QStringList{"DUE", "208.00"}));
+        const double final = c->totals().finalValue();
+        QCOMPARE(final, 566.4);
+        test::saveSettled(&view, QStringLiteral("purchase_return_summary"));
+
+        // Vouchers and Item Wise: each footer is the sum of the rows shown above it.
+        struct Tab {
+            int index;
+            const char* grid;
+            QStringList summed;
+            QStringList unsummed;
+        };
+        const QList<Tab> tabs{{1, "VouchersTable", {"taxableAmount", "taxAmount", "discountAmount", "totalAmount", "qty"}, {}},
+                              {2, "ItemwiseTable", {"qtyDr", "qtyCr", "totalAmount"}, {"unitPrice", "unitTax"}}};
+        QHash<QString, double> footers;
+        for (const Tab& tab : tabs) {
+            c->onSegmentChanged(tab.index);
+            ListGrid* list = nullptr;
+            QTRY_VERIFY((list = view.findChild<ListGrid*>(QString::fromLatin1(tab.grid))) && list->grid() && list->grid()->shown()->shownCount() == 2);
+            DataGrid* grid = list->grid();
+            const QList<GridColumn> columns = tab.index == 1 ? c->vouchers.tableColumns : c->itemwise.tableColumns;
+            for (const QString& key : tab.summed) {
+                double sum = 0;
+                for (int r = 0; r < grid->shown()->shownCount(); ++r) sum += grid->shown()->shownRow(r).cells.at(columnIndex(columns, key)).toDouble();
+                const QString footer = grid->footerText(key);
+                QVERIFY2(near(footer.toDouble(), sum), qPrintable(QStringLiteral("%1 %2: footer %3, rows %4").arg(tab.grid, key, footer).arg(sum)));
+                footers.insert(QString::fromLatin1(tab.grid) + '.' + key, footer.toDouble());
+            }
+            // A price a unit has no total.
+            for (const QString& key : tab.unsummed) QVERIFY2(grid->footerText(key).isEmpty(), qPrintable(key));
+            test::saveSettled(&view, QStringLiteral("purchase_return_") + QString::fromLatin1(tab.grid));
+            view.resize(1024, 600);
+            test::saveSettled(&view, QStringLiteral("purchase_return_") + QString::fromLatin1(tab.grid));
+            view.resize(1366, 768);
+        }
+        // The return's own line carries its sign in every figure; the tabs agree with the Summary.
+        QCOMPARE(footers.value("VouchersTable.taxableAmount"), 480.0);
+        QVERIFY(near(footers.value("VouchersTable.taxAmount"), 86.4));
+        QVERIFY(near(footers.value("VouchersTable.totalAmount"), final));
+        QCOMPARE(footers.value("VouchersTable.qty"), 8.0);
+        QVERIFY(near(footers.value("ItemwiseTable.totalAmount"), final));
+        QCOMPARE(footers.value("ItemwiseTable.qtyDr") - footers.value("ItemwiseTable.qtyCr"), 8.0);
     }
 
     // A purchase valued at what was paid: 10 at 60 before a 20 % tax, selling at 100, paid in cash.

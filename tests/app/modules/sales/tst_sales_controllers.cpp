@@ -29,6 +29,8 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/session_at.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -44,6 +46,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
+#include <QGridLayout>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -940,6 +944,44 @@ private Q_SLOTS:
         QCOMPARE(status->value(), QStringLiteral("Due"));
         if (grid) QCOMPARE(window.host()->findChild<CustomDropDownList*>(QStringLiteral("filterType"))->value(), QStringLiteral("Return"));
         else QCOMPARE(window.host()->findChild<QWidget*>(QStringLiteral("filterInvoiceNo"))->findChild<QLineEdit*>()->text(), QStringLiteral("INV-9"));
+        window.nav()->back();
+    }
+
+    // The detail's payment rows: a payment's own date, or, for one the counter sent without its
+    // date, the sale's (it was taken with the sale); never an empty Date.
+    void paymentRowDate_data() {
+        QTest::addColumn<QJsonObject>("payment");
+        QTest::addColumn<QString>("shown");
+        const QString saleDay = QDateTime::fromString("2026-12-18T10:00:00Z", Qt::ISODate).toLocalTime().toString("dd-MM-yyyy hh:mm AP");
+        const QString paidDay = QDateTime::fromString("2026-12-20T04:30:00Z", Qt::ISODate).toLocalTime().toString("dd-MM-yyyy hh:mm AP");
+        QTest::newRow("its own date") << QJsonObject{{"transactionNo", "RCPT-1"}, {"amount", 100}, {"date", "2026-12-20T04:30:00Z"},
+                                                     {"to", QJsonObject{{"name", "Cash"}}}}
+                                      << paidDay;
+        QTest::newRow("sent without a date") << QJsonObject{{"transactionNo", "RCPT-1"}, {"amount", 100}, {"to", QJsonObject{{"name", "Cash"}}}}
+                                             << saleDay;
+    }
+    void paymentRowDate() {
+        QFETCH(QJsonObject, payment);
+        QFETCH(QString, shown);
+        server->on("/sale/detail", ScriptedAnswer::json(QJsonObject{
+                                       {"success", true},
+                                       {"data", saleJson("s-1", "INV-1", {{"saleDate", "2026-12-18T10:00:00Z"}, {"paymentLines", QJsonArray{payment}}})}}));
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
+        fire(window.nav()->pushNamed(QStringLiteral("/sale-detail"), QVariantList{QStringLiteral("s-1")}));
+        QWidget* table = nullptr;
+        QTRY_VERIFY((table = test::shown<QWidget>(window.host(), QStringLiteral("paymentTable"))) != nullptr);
+        auto* grid = qobject_cast<QGridLayout*>(table->layout());
+        QVERIFY(grid);
+        auto* date = qobject_cast<QLabel*>(grid->itemAtPosition(1, 0)->widget());
+        QVERIFY(date);
+        QCOMPARE(date->text(), shown);
+        QCOMPARE(qobject_cast<QLabel*>(grid->itemAtPosition(1, 1)->widget())->text(), QStringLiteral("RCPT-1"));
+        if (QByteArray(QTest::currentDataTag()) == "sent without a date") {
+            test::saveSettled(window.host()->window(), QStringLiteral("sale_detail_payment_date"));
+            window.host()->window()->resize(700, 900);
+            test::saveSettled(window.host()->window(), QStringLiteral("sale_detail_payment_date"));
+        }
         window.nav()->back();
     }
 

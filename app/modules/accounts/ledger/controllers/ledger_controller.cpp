@@ -19,12 +19,30 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
+#include <cmath>
 
 namespace kemora {
 
 namespace ledger_tables {
 
 QString twoDecimals(double value) { return QString::number(value, 'f', 2); }
+
+QList<TransactionModel> withOpeningBalance(QList<TransactionModel> entries, const QString& accountId, const QDate& from) {
+    if (entries.isEmpty()) return entries;
+    const TransactionModel& oldest = entries.last();
+    if (!oldest.balance) return entries;
+    const double opening = std::round((*oldest.balance - transaction_model::signedAmount(oldest, accountId)) * 100) / 100;
+    if (std::abs(opening) < 0.005) return entries;
+    TransactionModel row;
+    row.type = opening > 0 ? QStringLiteral("debit") : QStringLiteral("credit");
+    row.description = QStringLiteral("Opening Balance");
+    row.amount = std::abs(opening);
+    row.balance = opening;
+    if (from.isValid()) row.date = QDateTime(from, QTime(0, 0));
+    else if (oldest.date) row.date = QDateTime(oldest.date->toLocalTime().date(), QTime(0, 0));
+    entries.append(std::move(row));
+    return entries;
+}
 
 QColor balanceFooterColor(double balance) { return QColor::fromRgba(balance >= 0 ? 0xFF3BCF88 : 0xFFF6761A); }
 
@@ -219,7 +237,9 @@ QCoro::Task<> LedgerController::getTransactions() {
     if (data) {
         mobilePage.set(0);
         const QJsonArray docs = data->toObject().value(QStringLiteral("docs")).toArray();
-        transactions.assign(docs.isEmpty() ? QList<TransactionModel>() : transactionModelsFromJson(QJsonDocument(docs).toJson(QJsonDocument::Compact)));
+        const QList<TransactionModel> entries =
+            docs.isEmpty() ? QList<TransactionModel>() : transactionModelsFromJson(QJsonDocument(docs).toJson(QJsonDocument::Compact));
+        transactions.assign(ledger_tables::withOpeningBalance(entries, accountId(), QDate::fromString(fromDateController.text.value(), QStringLiteral("dd-MM-yyyy"))));
     }
     setLoading(false);
 }

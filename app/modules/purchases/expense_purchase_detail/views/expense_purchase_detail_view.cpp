@@ -168,7 +168,7 @@ void ExpensePurchaseDetailLargeView::rebuild() {
                                   detailText(amountText(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange), purchases_kit::purchasePaymentBadge(p, kDetailOrange)}}));
 
     // 5. The payment lines, when there are any.
-    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
+    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}, p.purchaseDate));
 
     // 6. The split over projects, when there is one.
     if (!p.projectLines.isEmpty()) {

@@ -186,7 +186,7 @@ void PurchaseDetailLargeView::rebuild() {
         true));
     flow->addLayout(tables);
 
-    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
+    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}, p.purchaseDate));
     m_frame.end();
 }
 

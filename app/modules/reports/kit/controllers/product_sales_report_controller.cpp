@@ -100,9 +100,12 @@ QList<GridColumn> productLineColumns(bool purchase) {
     const Qt::Alignment totalAt = purchase ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
     total.alignment = totalAt;
     // Drawn green by the views (paintProductLineTotals).
+    // A price a unit adds up to nothing: MRP and Price have no total.
+    GridColumn mrp = col("mrp", "MRP", K::number, 20), price = col("price", "Price", K::number, 20);
+    mrp.footer = price.footer = GridFooter::none;
     QList<GridColumn> out{sn, item, invoice, col("sku", "SKU", K::text, 15), col("location", "Location", K::text, purchase ? 15 : 20),
-                          col("customer", "Customer", K::text, 30), col("date", "Date", K::text, 30), qty, col("mrp", "MRP", K::number, 20),
-                          col("price", "Price", K::number, 20), col("taxable", "Taxable", K::number, 20), col("tax", "Tax", K::number, 20), total};
+                          col("customer", "Customer", K::text, 30), col("date", "Date", K::text, 30), qty, mrp,
+                          price, col("taxable", "Taxable", K::number, 20), col("tax", "Tax", K::number, 20), total};
     return out;
 }
 
@@ -202,9 +205,7 @@ QString ProductSalesReportController::exportTitle() const { return productContro
 
 QCoro::Task<> ProductSalesReportController::exportToCsv() {
     const SessionState* s = SessionState::current();
-    co_await ExportHelper().plutoToExcel(exportTitle(), grid.gridState(),
-                                         {QStringLiteral("qty"), QStringLiteral("mrp"), QStringLiteral("price"), QStringLiteral("taxable"),
-                                          QStringLiteral("tax"), QStringLiteral("total")},
+    co_await ExportHelper().plutoToExcel(exportTitle(), grid.gridState(), footerTotalFields(grid.tableColumns),
                                          s ? s->business.value().name.value_or(QString()) : QString());
 }
 

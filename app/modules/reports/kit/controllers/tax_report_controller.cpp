@@ -88,7 +88,11 @@ QCoro::Task<> TaxReportController::reset() {
 
 QCoro::Task<> TaxReportController::exportToCsv() {
     const SessionState* s = SessionState::current();
-    co_await ExportHelper().plutoToExcel(title(), grid.gridState(), totalKeys(), s ? s->business.value().name.value_or(QString()) : QString());
+    // The report's amount keys, and whatever else its footer totals (GSTR-1's "Invoice Amount").
+    QStringList totals = totalKeys();
+    for (const QString& key : footerTotalFields(grid.tableColumns))
+        if (!totals.contains(key)) totals << key;
+    co_await ExportHelper().plutoToExcel(title(), grid.gridState(), totals, s ? s->business.value().name.value_or(QString()) : QString());
 }
 
 QCoro::Task<> TaxReportController::exportToPdf() {

@@ -89,9 +89,7 @@ QString ProductPurchaseReportController::exportTitle() const { return productCon
 
 QCoro::Task<> ProductPurchaseReportController::exportToCsv() {
     const SessionState* s = SessionState::current();
-    co_await ExportHelper().plutoToExcel(exportTitle(), grid.gridState(),
-                                         {QStringLiteral("qty"), QStringLiteral("mrp"), QStringLiteral("price"), QStringLiteral("taxable"),
-                                          QStringLiteral("tax"), QStringLiteral("total")},
+    co_await ExportHelper().plutoToExcel(exportTitle(), grid.gridState(), footerTotalFields(grid.tableColumns),
                                          s ? s->business.value().name.value_or(QString()) : QString());
 }
 

@@ -90,6 +90,11 @@ void PurchaseReportController::getTableHead() {
         c.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         return c;
     };
+    // A figure a unit adds up to nothing: it has no footer.
+    const auto perUnit = [](GridColumn c) {
+        c.footer = GridFooter::none;
+        return c;
+    };
     GridColumn sn = col("sn", "S.No", 10);
     sn.kind = GridColumnKind::number;
     sn.format = QStringLiteral("#,###");
@@ -121,8 +126,8 @@ void PurchaseReportController::getTableHead() {
                                   plain("type", "Type", 20),
                                   plain("supplier", "Supplier", 20),
                                   plain("item", "Item", 20),
-                                  number("unitPrice", "Unit Price", 25),
-                                  number("unitTax", "Unit Tax", 20),
+                                  perUnit(number("unitPrice", "Unit Price", 25)),
+                                  perUnit(number("unitTax", "Unit Tax", 20)),
                                   number("qtyDr", "Quantity Dr", 20),
                                   number("qtyCr", "Quantity Cr", 20),
                                   signedTotal(number("totalAmount", "Total Amount", 20))};
@@ -174,9 +179,11 @@ QCoro::Task<> PurchaseReportController::getReports() {
 QCoro::Task<> PurchaseReportController::handlePurchasesData() {
     using namespace purchase_report;
     QPointer<PurchaseReportController> self(this);
+    // Purchases and returns apart: a returned line counts once, as returned; the payments are the
+    // purchases' (what "Payment Wise (Purchases)" and its DUE row add up to).
     const dsr::Summaries built = co_await dsr::summariesOnWorker(
-        purchaseList.value(), purchaseReturns(), &purchaseModelToJson, [](const QByteArray& all, const QByteArray& returns) {
-            return dsr::Summaries{dsr::purchaseAccountWiseReports(all), dsr::purchaseItemWiseReports(all, returns)};
+        purchases(), purchaseReturns(), &purchaseModelToJson, [](const QByteArray& bought, const QByteArray& returns) {
+            return dsr::Summaries{dsr::purchaseAccountWiseReports(bought), dsr::purchaseItemWiseReports(bought, returns)};
         });
     if (!self) co_return;
     dsr::showSummaries(*this, built);
@@ -204,17 +211,18 @@ PurchaseReportController::Totals PurchaseReportController::totals() const {
 
 GridRow purchaseReportVoucherRow(const QList<GridColumn>& columns, const PurchaseModel& p, qsizetype index) {
     using namespace purchase_report;
-    const double total = p.finalTotal.value_or(0);
+    // A return's figures with its sign, all of them: each footer is then the sum of the rows it stands under.
+    const double sign = p.isPurchaseReturn.value_or(false) ? -1 : 1;
     return makeRow(columns, p.id.value_or(QString()),
                    {{QStringLiteral("sn"), double(index + 1)},
                     {QStringLiteral("date"), dateText(p.purchaseDate)},
                     {QStringLiteral("voucherNo"), p.voucherNo.value_or(QString())},
                     {QStringLiteral("supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString()},
-                    {QStringLiteral("taxableAmount"), p.taxableValue.value_or(0)},
-                    {QStringLiteral("taxAmount"), p.taxValue.value_or(0)},
-                    {QStringLiteral("discountAmount"), p.discount.value_or(0)},
-                    {QStringLiteral("totalAmount"), p.isPurchaseReturn.value_or(false) ? -total : total},
-                    {QStringLiteral("qty"), lineQuantity(p)},
+                    {QStringLiteral("taxableAmount"), sign * p.taxableValue.value_or(0)},
+                    {QStringLiteral("taxAmount"), sign * p.taxValue.value_or(0)},
+                    {QStringLiteral("discountAmount"), sign * p.discount.value_or(0)},
+                    {QStringLiteral("totalAmount"), sign * p.finalTotal.value_or(0)},
+                    {QStringLiteral("qty"), sign * lineQuantity(p)},
                     {QStringLiteral("remarks1"), QString()},
                     {QStringLiteral("remarks2"), QString()}});
 }

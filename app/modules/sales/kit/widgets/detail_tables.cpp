@@ -336,7 +336,8 @@ QWidget* threeColumnTable(const QString& title, const QList<QPair<QStringList, Q
     return box;
 }
 
-QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, const QList<int>& stretches) {
+QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, const QList<int>& stretches,
+                           const std::optional<QDateTime>& documentDate) {
     auto* payments = new QGridLayout;
     payments->setSpacing(0);
     const QStringList heads{QStringLiteral("Date"), QStringLiteral("Transaction NO"), QStringLiteral("Account "), QStringLiteral("Amount")};
@@ -348,7 +349,7 @@ QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, c
     }
     int row = 1;
     for (const TransactionModel& t : lines) {
-        payments->addWidget(detailText(localDateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))), row, 0);
+        payments->addWidget(detailText(localDateText(t.date ? t.date : documentDate, QStringLiteral("dd-MM-yyyy hh:mm AP"))), row, 0);
         payments->addWidget(detailText(t.transactionNo.value_or(QString()), 12, 500, kTableOrange), row, 1);
         auto* account = new QVBoxLayout;
         account->addWidget(detailText(paymentAccountText(t)));

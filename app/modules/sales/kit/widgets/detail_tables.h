@@ -134,8 +134,10 @@ QString paymentAccountText(const TransactionModel& t);
 QWidget* threeColumnTable(const QString& title, const QList<QPair<QStringList, QList<QWidget*>>>& blocks, bool scopedCellBorder);
 
 // The payment lines as a four-column table (date, number, accounts, amount) with the given
-// column stretches.
-QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, const QList<int>& stretches);
+// column stretches. A line sent without its own date was taken with the document: it shows
+// `documentDate`.
+QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, const QList<int>& stretches,
+                           const std::optional<QDateTime>& documentDate = std::nullopt);
 
 // The block under the item grid: "Product Total (n item )" with `amount`, a rule, then
 // "Total Amount" with the currency symbol and `amount` in `tone`.

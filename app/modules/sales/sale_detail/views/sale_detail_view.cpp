@@ -293,7 +293,7 @@ void SaleDetailLargeView::rebuild() {
         false));
     flow->addLayout(tables);
 
-    if (sale.paymentLines && !sale.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*sale.paymentLines, d, {2, 1, 3, 2}));
+    if (sale.paymentLines && !sale.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*sale.paymentLines, d, {2, 1, 3, 2}, sale.saleDate));
     m_frame.end();
 }
 

@@ -131,7 +131,7 @@ void DayBookController::getTableHead() { grid.tableColumns = dayBookColumns(); }
 
 QCoro::Task<> DayBookController::exportToCsv() {
     const SessionState* s = SessionState::current();
-    co_await ExportHelper().plutoToExcel(QStringLiteral("Day Book Report"), grid.gridState(), {},
+    co_await ExportHelper().plutoToExcel(QStringLiteral("Day Book Report"), grid.gridState(), footerTotalFields(grid.tableColumns),
                                          s ? s->business.value().name.value_or(QString()) : QString());
 }
 

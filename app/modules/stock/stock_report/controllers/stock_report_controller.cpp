@@ -330,8 +330,7 @@ QCoro::Task<> StockReportController::resetHandler() {
 
 QCoro::Task<> StockReportController::exportToCsv() {
     const SessionState* s = SessionState::current();
-    co_await ExportHelper().plutoToExcel(QStringLiteral("Stock Report"), grid.gridState(),
-                                         {QStringLiteral("costPerItem"), QStringLiteral("qty"), QStringLiteral("intValueP"), QStringLiteral("intValueS")},
+    co_await ExportHelper().plutoToExcel(QStringLiteral("Stock Report"), grid.gridState(), footerTotalFields(grid.tableColumns),
                                          s ? s->business.value().name.value_or(QString()) : QString());
 }
 
