@@ -103,7 +103,7 @@ public:
             // reads them. A picker's search (suppliers, customers) goes through the list.
             if (!query.hasQueryItem("pageNo") && !query.hasQueryItem("search"))
                 return ok(paymentAccounts(query.queryItemValue("location")));
-            return ok(wholeOrPaged(kAccount, query));
+            return ok(wholeOrPaged(kAccount, query, locationsOf(query)));
         }
         if (path == QLatin1String("accounts") && (method == QLatin1String("POST") || method == QLatin1String("PATCH"))) {
             QJsonObject a = body;
@@ -155,7 +155,7 @@ public:
         if (path == QLatin1String("accounts/detail") && method == QLatin1String("GET")) {
             const QJsonObject a = account(query.queryItemValue("id"));
             if (a.isEmpty()) return Reply{404, {{"success", false}, {"response", "No such account"}}};
-            return ok(a);
+            return ok(scoped(a, locationsOf(query)));
         }
         if (path == QLatin1String("accounts/batch/update")) return Reply{200, {{"success", true}}};
         if (path == QLatin1String("accounts/group")) {
@@ -270,10 +270,41 @@ private:
     static constexpr const char* kCategory = "costCategory";
     static constexpr const char* kCentre = "costCentre";
 
-    // A page of the list; every match when no "limit" is asked (a picker's search).
-    QJsonObject wholeOrPaged(const char* kind, QUrlQuery query) const {
-        if (!query.hasQueryItem("limit")) query.addQueryItem("limit", QString::number(std::max<qsizetype>(1, m_store.matching(kind, query).size())));
-        return m_store.page(kind, query);
+    // A page of the list; every match when no "limit" is asked (a picker's search). Asked for
+    // locations, each account shows its balance there, and a filter or sort on it reads that one.
+    QJsonObject wholeOrPaged(const char* kind, QUrlQuery query, const QStringList& locations = {}) const {
+        if (locations.isEmpty()) {
+            if (!query.hasQueryItem("limit")) query.addQueryItem("limit", QString::number(std::max<qsizetype>(1, m_store.matching(kind, query).size())));
+            return m_store.page(kind, query);
+        }
+        QUrlQuery found = query;
+        found.removeAllQueryItems("filter");
+        found.removeAllQueryItems("sort");
+        QList<QJsonObject> list = m_store.matching(kind, found);
+        for (QJsonObject& a : list) a = scoped(a, locations);
+        list = DocumentStore::narrowed(list, query);
+        if (!query.hasQueryItem("limit")) query.addQueryItem("limit", QString::number(std::max<qsizetype>(1, list.size())));
+        return DocumentStore::page(list, query);
+    }
+    // The locations a request names ("location", comma-separated); none: every location.
+    static QStringList locationsOf(const QUrlQuery& query) {
+        return query.queryItemValue("location", QUrl::FullyDecoded).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+    // The account with its balance and opening at `locations` (as it is when none are named): what
+    // it opened with there and what was booked there, as its ledger and the balance sheet of those
+    // locations read it.
+    QJsonObject scoped(QJsonObject a, const QStringList& locations) const {
+        if (locations.isEmpty()) return a;
+        const QString id = a.value("_id").toString();
+        double opening = 0, moved = 0;
+        for (const QString& at : locations) {
+            const QString key = id + QLatin1Char('@') + at;
+            opening += m_opening.value(key);
+            moved += m_moved.value(key);
+        }
+        a.insert("openingBalance", opening);
+        a.insert("balance", std::round((opening + moved) * 10000) / 10000);
+        return a;
     }
     // Saves a new record, or replaces the one with the "_id" sent.
     QJsonObject upsert(const char* kind, const QJsonObject& record) {

@@ -57,6 +57,9 @@ DemoBusiness::DemoBusiness() {
     backOffice("u-manager", "919000000002", "Manu (Manager)", false,
                role("Manager", {"Add Sales", "Edit Sales", "View Sales", "Add Product", "View Product"}));
     backOffice("u-cashier", "919000000003", "Chitra (Cashier)", false, role("Cashier", {"Add Sales", "View Sales"}));
+    // The repairs' servicer: the spares' own moves (received, used, returned) are his.
+    backOffice("u-ravi", "919000000004", "Ravi Kumar", false,
+               role("Servicer", {"View Repair Dashboard", "View Own JobSheets", "JobSheet Status Update"}));
     backOffice("u-newdevice", "919000000009", "Nikhil (New device)", false, role("Cashier", {"View Sales"}), false);
     m_users.append({"919000000050", "kemora_user",
                     QJsonObject{{"_id", "u-newcomer"}, {"phone", "9000000050"}, {"isProfileCompleted", false}}, "",

@@ -85,8 +85,9 @@ public:
             person("hu-2", "Rahul", "Varma", "4411020302", 9847012346, sales, evening, true, 17500),
             person("hu-3", "Fathima", "Rasheed", "4411020303", 9847012347, support, day, true, 16000),
             person("hu-4", "Joseph", "Kurian", "4411020304", 9847012348, dev, day, true, 32000),
-            person("hu-5", "Meera", "Pillai", "4411020305", 9847012349, design, QJsonValue::Null, true, 24000),
-            person("hu-6", "Suresh", "Babu", "4411020306", 9847012350, QJsonValue::Null, QJsonValue::Null, false, 15000),
+            // The two without a day today: each has a shift, so a day can be entered for them by hand.
+            person("hu-5", "Meera", "Pillai", "4411020305", 9847012349, design, day, true, 24000),
+            person("hu-6", "Suresh", "Babu", "4411020306", 9847012350, QJsonValue::Null, evening, false, 15000),
         };
         for (const QJsonObject& p : people) m_store.seed(kStaff, p);
 

@@ -692,6 +692,7 @@ private:
             // One job sheet followed further, as its detail page shows it: status changes, a call, a
             // note, the quality check, custom fields and spares at three points of their workflow.
             if (i == 5) {
+                js.insert("servicer", ravi);
                 js.insert("logs", QJsonArray{
                     QJsonObject{{"_id", "lg-1"}, {"type", "StatusChangeLog"}, {"status", "New"}, {"title", "New"}, {"description", "Taken in at the counter"},
                                 {"date", "2026-12-12T06:00:00.000Z"}, {"user", manu}},

@@ -40,7 +40,7 @@ public:
                                   {"permissions", QJsonArray{"Add Sales", "Edit Sales", "View Sales", "Manage All Users"}}};
         const QJsonObject cashier{{"_id", "role-cashier"}, {"name", "Cashier"}, {"description", "Takes payments at the counter"},
                                   {"permissions", QJsonArray{"Add Sales", "View Sales"}}};
-        const QJsonObject servicer{{"_id", "role-servicer"}, {"name", "Servicer"}, {"permissions", QJsonArray{"View Job Sheets"}}};
+        const QJsonObject servicer{{"_id", "role-servicer"}, {"name", "Servicer"}, {"permissions", QJsonArray{"View Repair Dashboard", "View Own JobSheets", "JobSheet Status Update"}}};
         for (const QJsonObject& r : {manager, cashier, servicer}) m_store.seed(kRole, r);
         const auto user = [](const char* id, const char* name, const char* phone, const char* mail, bool login,
                              const QJsonObject& role) {
@@ -53,7 +53,7 @@ public:
         for (const QJsonObject& u : {user("u-admin", "Asha (Admin)", "9000000001", "asha@demotraders.in", true, {}),
                                      user("u-manager", "Manu (Manager)", "9000000002", "manu@demotraders.in", true, manager),
                                      user("u-cashier", "Chitra (Cashier)", "9000000003", "", true, cashier),
-                                     user("u-ravi", "Ravi Kumar", "9847012345", "ravi@demotraders.in", false, servicer)}) {
+                                     user("u-ravi", "Ravi Kumar", "9000000004", "ravi@demotraders.in", true, servicer)}) {
             QJsonObject kept = u;
             // Ravi repairs: the job sheets' "Change Servicer" lists him.
             kept.insert("isServiceStaff", kept.value("_id").toString() == "u-ravi");

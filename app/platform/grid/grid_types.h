@@ -60,6 +60,7 @@ struct GridColumn {
     std::function<QString()> footerTextOf;  // for GridFooter::text: a text read at each redraw instead
     bool signedFooter = false;  // a sum below 0 is drawn red instead of green
     std::optional<QRgb> footerColor;  // the footer's own colour (a ledger's balance: green or orange)
+    std::function<QRgb()> footerColorOf;  // the same, read at each redraw instead
     // A sum footer's decimals (a stock count shows none).
     int footerDecimals = 2;
     // When set, only the rows it accepts count in the footer's sum and the export's total (the

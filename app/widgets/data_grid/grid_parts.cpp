@@ -283,7 +283,7 @@ void GridFooterStrip::paintEvent(QPaintEvent*) {
         const QString text = m_grid->footerText(c.key);
         const bool negative = c.signedFooter && text.startsWith(QLatin1Char('-'));
         const bool total = c.footer != GridFooter::text;
-        p.setPen(c.footerColor ? QColor::fromRgba(*c.footerColor) : negative ? QColor::fromRgba(0xFFEB6363) : total ? s.footerSum : s.text);
+        p.setPen(c.footerColorOf ? QColor::fromRgba(c.footerColorOf()) : c.footerColor ? QColor::fromRgba(*c.footerColor) : negative ? QColor::fromRgba(0xFFEB6363) : total ? s.footerSum : s.text);
         const int pad = s.cellPadding;
         p.drawText(cell.adjusted(pad, 0, -pad, 0), int(total ? Qt::AlignCenter : (c.alignment | Qt::AlignVCenter)), text);
     }

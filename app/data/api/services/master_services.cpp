@@ -25,9 +25,9 @@ QCoro::Task<std::optional<QList<AccountModel>>> MasterServices::getAccounts(Quer
     co_return co_await services::listFromDataInBackground<AccountModel>(std::move(answer));
 }
 
-QCoro::Task<std::optional<AccountModel>> MasterServices::getAccountDetails(QString accountId) {
+QCoro::Task<std::optional<AccountModel>> MasterServices::getAccountDetails(QString accountId, QString locationId) {
     if (accountId.isEmpty()) co_return std::nullopt;
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("accounts/detail").query("id", accountId));
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("accounts/detail").query("id", accountId).queryIfSet("location", locationId));
     co_return modelFromData<AccountModel>(answer);
 }
 

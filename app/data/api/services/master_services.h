@@ -26,7 +26,8 @@ public:
     // Accounts. `locationIds` is one id or several joined by ","; the page's "docs" are accounts.
     static QCoro::Task<std::optional<PaginationModel>> searchAccounts(QString locationIds, QueryParams query);
     static QCoro::Task<std::optional<QList<AccountModel>>> getAccounts(QueryParams query);
-    static QCoro::Task<std::optional<AccountModel>> getAccountDetails(QString accountId);
+    // `locationId`: the balance asked is the account's at that location (every location when empty).
+    static QCoro::Task<std::optional<AccountModel>> getAccountDetails(QString accountId, QString locationId = {});
     // `fail`: the screen's own text for a failure the server does not explain.
     static QCoro::Task<std::optional<AccountModel>> createAccount(QString json, FailText fail = {});
     static QCoro::Task<std::optional<AccountModel>> updateAccount(QString json);

@@ -400,8 +400,10 @@ private Q_SLOTS:
             return qQNaN();
         };
         QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(shownBalance(QStringLiteral("Cochin Textiles"))), 10000);
+        // The list is of the session's location: its balances are that location's.
         for (const auto& [id, name] : {std::pair{"ac-cochin", "Cochin Textiles"}, std::pair{"ac-asha", "Asha Traders"}, std::pair{"a-cash", "Cash"}})
-            QCOMPARE(units(shownBalance(QString::fromLatin1(name))), units(balanceOf(QString::fromLatin1(id))));
+            QCOMPARE(units(shownBalance(QString::fromLatin1(name))),
+                     units(data(QStringLiteral("accounts/detail?id=%1&location=%2").arg(QString::fromLatin1(id), location)).toObject().value(QLatin1String("balance")).toDouble()));
 
         // The trial balance: its totals are the stand-in's, and they balance.
         test::openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/trial-balance"));

@@ -136,6 +136,8 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(server->requestsTo("/ledger/" + kAccount).first().rawQuery),
                  QStringLiteral("from=%1&to=%2&location=loc1&expanded=false").arg(from, to));
         QCOMPARE(server->requestsTo("/accounts/detail").first().query.queryItemValue("id"), kAccount);
+        // The balance asked is the one at the location whose entries are read.
+        QCOMPARE(server->requestsTo("/accounts/detail").first().query.queryItemValue("location"), QStringLiteral("loc1"));
         delete c;
     }
 

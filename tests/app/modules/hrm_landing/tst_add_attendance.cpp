@@ -706,6 +706,69 @@ private Q_SLOTS:
         save(window, QStringLiteral("attendance_form_400x800"));
         form->cancelButton();
     }
+
+    // Each staff member the dashboard lists as absent can be given a day by hand: the form takes
+    // them (their shift with them) and the saved day shows in the attendance list. (After the day
+    // entered above: each adds a day to the stand-in's list.)
+    void absentStaffGetADayByHand_data() {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Meera") << "Meera";
+        QTest::newRow("Suresh") << "Suresh";
+    }
+    void absentStaffGetADayByHand() {
+        QFETCH(QString, first);
+        test::HrmStandinApp on(m_standin.base());
+        MyApp& app = *on.program;
+        QWidget* window = app.window();
+        ToastRecorder toasts;
+        signInAndTapHrm(app, on.auth.state);
+        if (QTest::currentTestFailed()) return;
+        auto* landing = Registry::instance().findIfRegistered<HrmLandingController>();
+        QVERIFY(landing);
+        std::optional<HrmUserModel> absent;
+        QTRY_VERIFY([&] {
+            for (const HrmUserModel& s : landing->absentList)
+                if (s.firstName == first) absent = s;
+            return absent.has_value();
+        }());
+        tapHrmMenu(window, QStringLiteral("hrmMenuAttendance"));
+        if (QTest::currentTestFailed()) return;
+        HrmAttendanceController* list = nullptr;
+        QTRY_VERIFY((list = Registry::instance().findIfRegistered<HrmAttendanceController>()) != nullptr && !list->attendanceList.isEmpty());
+        const auto hasDay = [&] {
+            for (const HrmAttendanceModel& d : list->attendanceList)
+                if (d.user && d.user->id == absent->id) return true;
+            return false;
+        };
+        QVERIFY(!hasDay());
+
+        QWidget* add = nullptr;
+        QTRY_VERIFY((add = window->findChild<QWidget*>(QStringLiteral("newAttendanceButton"))) != nullptr);
+        click(add);
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr && dialog->isVisible());
+        auto* form = Registry::instance().findIfRegistered<AddAttendanceController>();
+        QVERIFY(form);
+        auto* staffPicker = dialog->findChild<PickerCore*>(QStringLiteral("attendanceStaff"));
+        QVERIFY(staffPicker);
+        toasts.clear();
+        QVERIFY(test::pickFirstOffer(staffPicker, first));
+        QTRY_VERIFY2(form->attendance().user && form->attendance().user->id == absent->id, qPrintable(toasts.messages().join(QLatin1Char('|'))));
+        QVERIFY(form->attendance().shift && form->attendance().shift->id);
+        QVERIFY(!toasts.messages().contains(QStringLiteral("Staff Withou Shift Can't be Added")));
+        save(window, QStringLiteral("attendance_absent_") + first + QStringLiteral("_1366x768"));
+
+        auto* saveButton = dialog->findChild<SaveButton*>();
+        QVERIFY(saveButton);
+        click(saveButton);
+        QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog")) ||
+                    !window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))->isVisible());
+        QWidget* page = window->findChild<QWidget*>(QStringLiteral("HrmAttendanceView"));
+        QVERIFY(page);
+        click(page->findChild<QWidget*>(QStringLiteral("refreshButton")));
+        QTRY_VERIFY(hasDay());
+    }
+
 };
 
 KEMORA_TEST_MAIN(TestAddAttendance)

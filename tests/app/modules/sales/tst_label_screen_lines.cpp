@@ -400,7 +400,7 @@ private Q_SLOTS:
         QTest::newRow("first screen") << "/print-labels";
         QTest::newRow("second screen") << "/print-labels-v2";
     }
-    // Without a printer neither print nor preview proceeds (the preview says what to set); a refusing
+    // Without a printer print does not proceed, and the preview does (it needs none); a refusing
     // printer gives ST2 alone.
     void printChecks() {
         QFETCH(QString, route);
@@ -413,11 +413,9 @@ private Q_SLOTS:
         QTRY_COMPARE(c->labelItems.size(), 2);
         toasts.clear();
         test::await(c->printHandler());
-        c->startPrint2();
-        QCOMPARE(toasts.messages(), (QStringList{QStringLiteral("Printer is not available/configured"),
-                                                  QStringLiteral("No label printer is set: choose one under Printer Config first")}));
+        QCOMPARE(toasts.messages(), (QStringList{QStringLiteral("Printer is not available/configured")}));
         QVERIFY(service.jobs.isEmpty());
-        QCOMPARE(window.nav()->currentName(), route);  // no preview
+        QCOMPARE(window.nav()->currentName(), route);
         c->setPrinter(QStringLiteral("Front"));
         service.refuse = true;
         toasts.clear();

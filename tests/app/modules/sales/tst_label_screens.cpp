@@ -302,11 +302,13 @@ private Q_SLOTS:
         QCOMPARE(asked->query.queryItemValue("version"), QStringLiteral("1"));
     }
 
-    // Without a label printer the preview says what to set, on both screens.
-    void previewWithoutAPrinterSaysWhatToSet_data() { bothScreens(); }
-    void previewWithoutAPrinterSaysWhatToSet() {
+    // Without any printer the preview shows the labels, on both screens, and saves their PDF: the
+    // saved file reads back with the labels' names.
+    void previewWithoutAPrinter_data() { bothScreens(); }
+    void previewWithoutAPrinter() {
         QFETCH(QString, route);
         ToastRecorder toasts;
+        test::SharedPaths files;
         labelTemplate();
         LabelLinesController* c = route == "/print-labels"
                                       ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, {1366, 768}, QVariant(purchase())))
@@ -314,8 +316,18 @@ private Q_SLOTS:
         QVERIFY(c);
         QVERIFY(c->printerUrl.isEmpty());
         c->startPrint2();
-        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("No label printer is set: choose one under Printer Config first")});
-        QVERIFY(!test::shown<QWidget>(window.host(), QStringLiteral("labelPreviewPage")));
+        QTRY_VERIFY(test::shown<QWidget>(window.host(), QStringLiteral("labelPreviewPage")));
+        QTRY_VERIFY_WITH_TIMEOUT(test::shown<PdfPreviewCommon>(window.host(), QStringLiteral("labelPreviewPdf")), 20000);
+        QVERIFY(toasts.messages().isEmpty());
+        QAbstractButton* saveFile = nullptr;
+        QTRY_VERIFY((saveFile = test::shown<QAbstractButton>(window.host(), QStringLiteral("labelPreviewSave"))) && saveFile->isEnabled());
+        save(window.host(), route == "/print-labels" ? QStringLiteral("first_preview_no_printer") : QStringLiteral("second_preview_no_printer"));
+        saveFile->click();
+        QCOMPARE(files.saved.size(), 1);
+        QCOMPARE(files.savedNames, QStringList{QStringLiteral("document.pdf")});
+        Probe probe;
+        const QString text = Probe::text(probe.write(files.saved.first())).simplified();
+        QVERIFY2(text.contains(QStringLiteral("Masala Tea 250g")) && text.contains(QStringLiteral("Cotton Shirt")), qPrintable(text));
     }
 
     // The first screen in a fresh demo: nothing stored on this machine, so its print dialogue
@@ -350,10 +362,13 @@ private Q_SLOTS:
         QCOMPARE(choice->currentText(), QStringLiteral("Barcode Classic"));
         QVERIFY(!test::shown<QLabel>(w, QStringLiteral("labelTemplateNotice")));
         save(w, QStringLiteral("first_fresh_demo_dialogue"));
-        // The preview without a printer says what to set.
+        // The preview without a printer shows the labels; closed, the screen is back.
         test::shown<QAbstractButton>(w, QStringLiteral("labelPrintPreview"))->click();
-        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("No label printer is set: choose one under Printer Config first")));
+        QTRY_VERIFY_WITH_TIMEOUT(test::shown<PdfPreviewCommon>(w, QStringLiteral("labelPreviewPdf")), 20000);
         QVERIFY(!toasts.messages().contains(QStringLiteral("Something went wrong (ST2)")));
+        save(w, QStringLiteral("first_fresh_demo_preview"));
+        test::shown<QAbstractButton>(w, QStringLiteral("labelPreviewClose"))->click();
+        QTRY_VERIFY(!test::shown<QWidget>(w, QStringLiteral("labelPreviewPage")));
         // With a printer, "Yes" prints through the default template: each variant named.
         c->setPrinter(QStringLiteral("Shelf"));
         QTRY_VERIFY(!test::shown<QWidget>(w, QStringLiteral("labelPrintDialogue")));

@@ -92,6 +92,11 @@ QList<GridColumn> columnsF1(std::function<double()> accountBalance) {
     const double accountBalanceNow = accountBalance ? accountBalance() : 0;
     balance.footerText = twoDecimals(accountBalanceNow);
     balance.footerColor = balanceFooterColor(accountBalanceNow).rgba();
+    // Read at each redraw: the table keeps its columns, and the account's details may come after it was built.
+    if (accountBalance) {
+        balance.footerTextOf = [accountBalance] { return twoDecimals(accountBalance()); };
+        balance.footerColorOf = [accountBalance] { return balanceFooterColor(accountBalance()).rgba(); };
+    }
     QList<GridColumn> out{hiddenKey(QStringLiteral("refId")),
             hiddenKey(QStringLiteral("refType")),
             date,
@@ -212,7 +217,9 @@ void LedgerController::setLoading(bool on) {
 QCoro::Task<> LedgerController::getDetails() {
     QPointer<LedgerController> self(this);
     setLoading(true);
-    const std::optional<AccountModel> account = co_await MasterServices::getAccountDetails(accountId());
+    // The balance of the location the entries are read at, so the footer closes the running balance.
+    const SessionState* s = SessionState::current();
+    const std::optional<AccountModel> account = co_await MasterServices::getAccountDetails(accountId(), s ? s->sessionLocationId() : QString());
     if (!self || !account) co_return;
     accountModel.set(*account);
 }

@@ -6,6 +6,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/date_fields.h"
@@ -236,6 +237,11 @@ ListGrid* ledgerTable(LedgerController* c) {
                                         .rows = rows});
     rows->setParent(list);
     list->setObjectName(QStringLiteral("LedgerTable"));
+    // The balance footer follows the account's details, whenever they come.
+    QPointer<ListGrid> shown(list);
+    c->accountModel.subscribe(list, [shown] {
+        if (shown && shown->grid()) shown->grid()->refreshFooters();
+    });
     return list;
 }
 

@@ -158,10 +158,6 @@ QCoro::Task<printing::TransportResult> LabelLinesController::startPrint(printing
 }
 
 void LabelLinesController::startPrint2() {
-    if (printerUrl.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("No label printer is set: choose one under Printer Config first"));
-        return;
-    }
     if (!readBackCounts()) return;
     if (openPreview) openPreview(this);
 }

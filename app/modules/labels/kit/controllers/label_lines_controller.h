@@ -67,7 +67,8 @@ public:
     // The document printed on `printer` without a dialog. A failure, of the build or of the printer,
     // shows "Something went wrong (ST2)".
     QCoro::Task<printing::TransportResult> startPrint(printing::SystemPrinter printer);
-    // The preview page, after the printer check and the count read-back.
+    // The preview page, after the count read-back. It needs no printer: the labels are seen, saved
+    // or shared as a PDF, and printed from there.
     void startPrint2();
 
     // After the preview's share.

@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QList>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -319,8 +320,9 @@ QWidget* labelPreviewPage(LabelLinesController* c) {
     auto* row = new QHBoxLayout(bar);
     QToolButton* share = barButton(IconKind::send, QStringLiteral("labelPreviewShare"), QStringLiteral("Share"));
     QToolButton* print = barButton(IconKind::print, QStringLiteral("labelPreviewPrint"), QStringLiteral("Print"));
+    QToolButton* saveFile = barButton(IconKind::download, QStringLiteral("labelPreviewSave"), QStringLiteral("Save"));
     QToolButton* close = barButton(IconKind::close, QStringLiteral("labelPreviewClose"), QStringLiteral("Close"));
-    for (QToolButton* b : {share, print, close}) {
+    for (QToolButton* b : {share, saveFile, print, close}) {
         row->addStretch();
         row->addWidget(b);
         b->setEnabled(b == close);
@@ -341,6 +343,10 @@ QWidget* labelPreviewPage(LabelLinesController* c) {
         FileShare::current()->shareFile(path, QStringLiteral("document.pdf"), QString());
         if (guard) guard->afterShare();
     });
+    // Saved where the user chooses: the labels need no printer to be kept.
+    QObject::connect(saveFile, &QToolButton::clicked, saveFile, [bytes, page] {
+        if (page) FileShare::current()->saveAs(page, *bytes, QStringLiteral("document.pdf"));
+    });
     QObject::connect(print, &QToolButton::clicked, print, [bytes, page] {
         printing::printPdfWithDialog(page, *bytes, QStringLiteral("Document"), printing::directPrintLayout(),
                                      [page](bool accepted) {
@@ -348,7 +354,7 @@ QWidget* labelPreviewPage(LabelLinesController* c) {
                                      });
     });
     const auto build = [](LabelLinesController* c, QPointer<QWidget> page, QStackedLayout* stack, QLabel* failure,
-                          QToolButton* share, QToolButton* print, std::shared_ptr<QByteArray> bytes) -> QCoro::Task<> {
+                          QList<QToolButton*> ready, std::shared_ptr<QByteArray> bytes) -> QCoro::Task<> {
         QPointer<LabelLinesController> guard(c);
         const LabelDocument document = co_await c->buildDocument();
         if (!page) co_return;
@@ -362,10 +368,9 @@ QWidget* labelPreviewPage(LabelLinesController* c) {
         preview->setObjectName(QStringLiteral("labelPreviewPdf"));
         stack->addWidget(preview);
         stack->setCurrentWidget(preview);
-        share->setEnabled(true);
-        print->setEnabled(true);
+        for (QToolButton* b : ready) b->setEnabled(true);
     };
-    fire(build(c, page, stack, failure, share, print, bytes));
+    fire(build(c, page, stack, failure, {share, saveFile, print}, bytes));
     return frame.page;
 }
 
