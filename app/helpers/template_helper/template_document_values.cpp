@@ -645,17 +645,22 @@ QString fillDocumentText(const QString& text, const ValueTable& values, const QS
         }
         out += source.mid(from, at - from);
         const QStringView rest = source.mid(at);
-        // The longest key of the document's own table that stands here…
-        const QString* own = nullptr;
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            if ((!own || it.key().size() > own->size()) && it.key().startsWith(dollar) && rest.startsWith(it.key()))
-                own = &it.key();
-        }
-        // …unless a longer key of some list stands here: then that key is meant, and it has no value.
+        // The longest key of any list that stands here is the one meant: the document's value, or
+        // nothing when its table does not fill it.
         const auto known = std::find_if(book.longestFirst.cbegin(), book.longestFirst.cend(),
                                         [&](const QString& key) { return rest.startsWith(key); });
-        if (known != book.longestFirst.cend() && (!own || known->size() > own->size())) {
-            if (!documentKindKeys(type).contains(*known)) logForeignKey(type, *known);
+        const QString* own = nullptr;
+        if (known == book.longestFirst.cend()) {
+            // A key of the table that no list names (none today): still the document's.
+            for (auto it = values.cbegin(); it != values.cend(); ++it) {
+                if ((!own || it.key().size() > own->size()) && it.key().startsWith(dollar) && rest.startsWith(it.key()))
+                    own = &it.key();
+            }
+        }
+        if (known != book.longestFirst.cend()) {
+            const auto value = values.constFind(*known);
+            if (value != values.cend()) out += *value;
+            else if (!documentKindKeys(type).contains(*known)) logForeignKey(type, *known);
             from = at + known->size();
         } else if (own) {
             out += values.value(*own);
