@@ -232,6 +232,27 @@ private Q_SLOTS:
         }
     }
 
+    // A sales return prints as a return: its own title and the sale it takes back.
+    void aReturnPrintsAsAReturn_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("version");
+        for (const char* type : {"Invoice", "InvoicePos"})
+            for (int version : {1, 2}) QTest::addRow("%s v%d", type, version) << QString::fromLatin1(type) << version;
+    }
+    void aReturnPrintsAsAReturn() {
+        QFETCH(QString, type);
+        QFETCH(int, version);
+        const std::optional<TemplateModel> t = demoTemplate(type, version);
+        QVERIFY(t);
+        const Printable& held = m_documents[QStringLiteral("sale return")];
+        const auto* ret = std::get_if<sale_model::SaleModel>(&held.data);
+        QVERIFY(ret && ret->ogSaleId && ret->ogSaleId->invoiceNo);
+        const QStringList printed = printedLines(*t, *ret, {});
+        const QString all = printed.join(QStringLiteral(" / "));
+        QVERIFY2(printed.contains(QStringLiteral("Revised Tax Invoice (B2C)")), qPrintable(all));
+        QVERIFY2(printed.contains(QStringLiteral("Ref No: ") + *ret->ogSaleId->invoiceNo), qPrintable(all));
+    }
+
     // The vouchers say who was paid, from where, and on which side: a payment names its party and its
     // cash account, a journal its accounts with their debit and credit.
     void vouchersNameTheirAccounts_data() {
