@@ -176,7 +176,7 @@ private:
         const bool purchase = type == "PurchaseVoucher";
         QJsonArray nodes{text({}, "$businessName")};
         if (kitchen) {
-            nodes << text("KOT No", "$kotNumber") << text("Table", "$orderTable")
+            nodes << text("KOT No", "$kotNumber") << text("Table", "$table")
                   << table({{9, "$itemName", "Item", false}, {3, "$qty", "Qty", true}});
         } else if (jobSheet) {
             // A job sheet's own keys ("$jobSheetDevice" and "$jobSheetStatus" are a sale's, for the job
@@ -187,16 +187,31 @@ private:
             // A variant's label names it: "Cotton Shirt Red M".
             nodes << text({}, "$itemName $variation1Value $variation2Value $variation3Value") << text("Price", "$salePrice");
         } else if (type == "Voucher") {
-            nodes << text("Voucher No", "$voucherNumber") << text("Date", "$date") << text("Amount", "$total")
-                  << text("Narration", "$narration");
+            // Its kind ("Payment Voucher"), the cash or bank it passes through, and a line for each
+            // account with its debit or credit (the party paid, a journal's sides).
+            nodes << text({}, "$title") << text("Voucher No", "$voucherNumber") << text("Date", "$date")
+                  << text("Cash/Bank", "$payeeAccount")
+                  << table({{1, "$sNo", "#", false}, {4, "$payee", "Account", false}, {3, "$narration", "Narration", false},
+                            {2, "$debitAmount", "Dr", true}, {2, "$creditAmount", "Cr", true}})
+                  << text("Total", "$total") << text("Narration", "$description");
+        } else if (purchase) {
+            // A purchase at its own prices: the rate before tax, the tax and the amount paid for each line.
+            nodes << text({}, "$getTitle") << text("Voucher No", "$invoiceNumber") << text("Date", "$invoiceDate")
+                  << text("Supplier", "$supplierName") << text("Supplier Bill No", "$refNo")
+                  << table({{1, "$sNo", "#", false}, {4, "$itemName", "Item", false}, {1, "$quantity", "Qty", true},
+                            {2, "$unitPrice_exc", "Rate", true}, {2, "$taxAmount", "Tax", true}, {2, "$totalAmount", "Amount", true}})
+                  << text("Tax", "$totalTaxAmount") << text("Total", "$totalAmount");
         } else {
-            nodes << text(purchase ? "Voucher No" : "Bill No", "$invoiceNumber")
-                  << text("Date", "$invoiceDate") << text(purchase ? "Supplier" : "Customer", purchase ? "$supplier" : "$customerName")
+            // The title says what the document is ("Tax Invoice (B2C)", a return's "Revised Tax
+            // Invoice (B2C)"); a return names the sale it takes back as its reference.
+            nodes << text({}, "$invoiceTitle") << text("Bill No", "$invoiceNumber") << text("Date", "$invoiceDate")
+                  << text("Ref No", "$refNo") << text("Customer", "$customerName")
                   << table({{1, "$sNo", "#", false}, {6, "$itemName", "Item", false}, {2, "$quantity", "Qty", true}, {3, "$totalAmount", "Amount", true}})
                   << text("Total", "$totalAmount");
-            // A sale's payments: what was received and the change given back on a split payment over the total.
+            // A sale's payments: what was paid (a return's refund) and the change given back on a split
+            // payment over the total.
             if (type == "InvoicePos" || type == "Invoice")
-                nodes << text("Received", "$receivedAmount") << text("Change", "$changeAmount") << node("taxTable")
+                nodes << text("Paid", "$receivedAmount") << text("Change", "$changeAmount") << node("taxTable")
                       << text({}, "Thank you, visit again");
         }
         return nodes;

@@ -139,6 +139,7 @@ public:
             ret.insert("isSaleReturn", true);
             ret.insert("saleType", "Return");
             ret.insert("ogSaleId", og);  // the sale taken back, whole, as the server fills it in
+            ret.insert("refNo", og.value("invoiceNo"));  // and its number, as the return form sends it
             ret.insert("saleReturnTotal", 0);
             ret.remove("profitData");
             store.seed("sale", ret);

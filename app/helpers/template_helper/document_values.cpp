@@ -35,31 +35,31 @@ QString getValue(const QString& text, const QString& type, const TemplateDocumen
         return getCustomFieldValue(text, type, options.customFieldValueRef, document);
     const std::optional<ValueTable> values =
         documentValues(type, document, session, options.printType, Generation::Second);
-    return values ? substitute(text, *values) : QString();
+    return values ? fillDocumentText(text, *values, type) : QString();
 }
 
 QString getInvoiceValue(const QString& text, const sale_model::SaleModel& sale, const TemplateSession& session,
                         const QString& printType) {
-    return substitute(text, invoiceValues(sale, session, printType, Generation::Second));
+    return fillDocumentText(text, invoiceValues(sale, session, printType, Generation::Second), QStringLiteral("Invoice"));
 }
 
 QString getKOTValue(const QString& text, const order_model::KotModel& kot, const TemplateSession& session) {
-    return substitute(text, kotValues(kot, session));
+    return fillDocumentText(text, kotValues(kot, session), QStringLiteral("KOT"));
 }
 
 QString getVoucherValue(const QString& text, const voucher_model::VoucherModel& voucher,
                         const TemplateSession& session) {
-    return substitute(text, voucherValues(voucher, session, Generation::Second));
+    return fillDocumentText(text, voucherValues(voucher, session, Generation::Second), QStringLiteral("Voucher"));
 }
 
 QString getJobSheetValue(const QString& text, const job_sheet_model::JobSheetModel& jobSheet,
                          const TemplateSession& session) {
-    return substitute(text, jobSheetValues(jobSheet, session, Generation::Second));
+    return fillDocumentText(text, jobSheetValues(jobSheet, session, Generation::Second), QStringLiteral("JobSheet"));
 }
 
 QString getPurchaseValue(const QString& text, const purchase_model::PurchaseModel& purchase,
                          const TemplateSession& session) {
-    return substitute(text, purchaseValues(purchase, session, Generation::Second));
+    return fillDocumentText(text, purchaseValues(purchase, session, Generation::Second), QStringLiteral("PurchaseVoucher"));
 }
 
 QString getCustomFieldValue(const QString& fieldId, const QString& type, const QString& ref,
@@ -95,13 +95,15 @@ const QList<purchase_model::ItemLine>& purchaseLines(const purchase_model::Purch
 QString getTableValue(const QString& text, const sale_model::SaleModel& sale, qsizetype rowIndex,
                       const QList<sale_model::ItemLine>& lines, qint64 pageNo, qint64 perPageCount) {
     if (rowIndex < 0 || rowIndex >= lines.size()) return {};
-    return substitute(text, saleCellValues(sale, lines.at(rowIndex), pageNo * perPageCount + rowIndex + 1,
-                                           Generation::Second));
+    return fillDocumentText(text, saleCellValues(sale, lines.at(rowIndex), pageNo * perPageCount + rowIndex + 1,
+                                                 Generation::Second),
+                            QStringLiteral("Invoice"));
 }
 
 QString getTotalValue(const QString& text, const sale_model::SaleModel& sale, bool isLastPage, qint64 pageNo,
                       qint64 perPage, bool showTax) {
-    return substitute(text, saleTotalValues(sale, isLastPage, pageNo, perPage, showTax, Generation::Second));
+    return fillDocumentText(text, saleTotalValues(sale, isLastPage, pageNo, perPage, showTax, Generation::Second),
+                            QStringLiteral("Invoice"));
 }
 
 QString getPurchaseTableValue(const QString& text, const purchase_model::PurchaseModel& purchase, qsizetype rowIndex,
@@ -123,7 +125,12 @@ QString getPurchaseTableValue(const QString& text, const purchase_model::Purchas
         for (const ProductVariationModel& variation : *line.variations) subSkus << textOf(variation.subSku);
     }
     const auto amount = [](const std::optional<double>& value) { return fixed2(value.value_or(0.0)); };
-    return substitute(
+    // A purchase is printed at what was paid for it: the line's `unit_price` is the selling price it
+    // sets, so the unit price and the line's amount come from its price with tax (the footer under
+    // them totals the same figures).
+    const purchase_model::LineValue paid = purchase_model::lineValue(line);
+    const double unitPaid = line.unitPriceIncTax.value_or(line.unitPriceExcTax.value_or(0.0) + line.itemTax.value_or(0.0));
+    return fillDocumentText(
         text, {
                   {QStringLiteral("$sNo"), QString::number(rowIndex + 1)},
                   {QStringLiteral("$sGst"), half},
@@ -137,13 +144,14 @@ QString getPurchaseTableValue(const QString& text, const purchase_model::Purchas
                   {QStringLiteral("$itemSku"), product ? textOf(product->sku) : QString()},
                   {QStringLiteral("$quantity"), shortestNumber(quantity)},
                   {QStringLiteral("$unitPrice_exc"), amount(line.unitPriceExcTax)},
-                  {QStringLiteral("$unitPrice"), amount(line.unitPrice)},
+                  {QStringLiteral("$unitPrice"), fixed2(unitPaid)},
                   {QStringLiteral("$unitShortName"),
                    product && product->unit ? textOf(product->unit->shortName) : QString()},
                   {QStringLiteral("$unitMrp"), amount(line.unitMrp)},
                   {QStringLiteral("$totalAmount_exc"), fixed2(quantity * line.unitPriceExcTax.value_or(0.0))},
-                  {QStringLiteral("$totalAmount"), fixed2(quantity * line.unitPrice.value_or(0.0))},
-              });
+                  {QStringLiteral("$totalAmount"), fixed2(paid.total)},
+              },
+        QStringLiteral("PurchaseVoucher"));
 }
 
 QString getTotalValuePurchase(const QString& text, const purchase_model::PurchaseModel& purchase, bool isLastPage,
@@ -163,7 +171,7 @@ QString getTotalValuePurchase(const QString& text, const purchase_model::Purchas
     if (isLastPage) tax = block ? block->totalTaxAmount.value_or(0.0) : 0.0;
     const bool halves = block && sale_pricing::splitsTaxInHalves(textOf(block->taxTreatment));
     const double finalTotal = purchase.finalTotal.value_or(0.0);
-    return substitute(
+    return fillDocumentText(
         text, {
                   {QStringLiteral("$sNo"), QString()},
                   {QStringLiteral("$itemName"),
@@ -184,14 +192,16 @@ QString getTotalValuePurchase(const QString& text, const purchase_model::Purchas
                   {QStringLiteral("$sGst"), fixed2(halves ? money::halves(tax, money::kDocumentPlaces).second : 0.0)},
                   {QStringLiteral("$cGst"), fixed2(halves ? money::halves(tax, money::kDocumentPlaces).first : tax)},
                   {QStringLiteral("$taxPercentage"), QString()},
-              });
+              },
+        QStringLiteral("PurchaseVoucher"));
 }
 
 QString getVoucherTableValue(const QString& text, const voucher_model::VoucherModel& voucher, qsizetype rowIndex,
                              const QList<transaction_model::TransactionModel>& lines, qint64 pageNo,
                              qint64 perPage) {
     if (rowIndex < 0 || rowIndex >= lines.size()) return {};
-    return substitute(text, voucherLineValues(voucher, lines.at(rowIndex), pageNo * perPage + rowIndex + 1));
+    return fillDocumentText(text, voucherLineValues(voucher, lines.at(rowIndex), pageNo * perPage + rowIndex + 1),
+                            QStringLiteral("Voucher"));
 }
 
 }  // namespace kemora::TableValueHelper

@@ -105,7 +105,7 @@ QString ReceiptValues::fill(const QString& text) {
         const auto* kot = template_values::documentAs<order_model::KotModel>(m_document);
         if (!kot) return {};
         if (!m_kotValues) m_kotValues.emplace(template_values::kotValues(*kot, *m_session));
-        return m_kotValues->fill(text);
+        return template_values::fillDocumentText(text, *m_kotValues, m_type);
     }
     return m_fallback ? m_fallback(text) : QString();
 }
@@ -113,7 +113,7 @@ QString ReceiptValues::fill(const QString& text) {
 QString ReceiptValues::fillFromSale(const QString& text, const sale_model::SaleModel& sale) {
     useSale(sale);
     if (!m_saleValues) m_saleValues.emplace(template_values::invoiceValues(sale, *m_session, {}, m_generation));
-    return m_saleValues->fill(text);
+    return template_values::fillDocumentText(text, *m_saleValues, QStringLiteral("InvoicePos"));
 }
 
 QString ReceiptValues::cell(const QString& key, const sale_model::SaleModel& sale, qsizetype index) {

@@ -61,10 +61,10 @@ private:
     const TemplateSession* m_session;
     template_values::Generation m_generation;
     Lookup m_fallback;
-    std::optional<template_values::PreparedValues> m_kotValues;
+    std::optional<template_values::ValueTable> m_kotValues;
     // The sale's tables; built again only if another sale is asked for.
     const sale_model::SaleModel* m_sale = nullptr;
-    std::optional<template_values::PreparedValues> m_saleValues;
+    std::optional<template_values::ValueTable> m_saleValues;
     QList<std::optional<template_values::LazyValues>> m_lineValues;
 };
 

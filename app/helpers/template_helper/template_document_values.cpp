@@ -18,6 +18,8 @@
 #include "app/data/models/user_model.h"
 #include "app/data/models/voucher_model.h"
 
+#include <QLoggingCategory>
+#include <QMutex>
 #include <algorithm>
 
 namespace kemora::template_values {
@@ -203,8 +205,8 @@ ValueTable invoiceValues(const sale_model::SaleModel& sale, const TemplateSessio
     v.insert(QStringLiteral("$deliveryNoteNumber"), dn ? textOf(dn->voucherNo) : QString());
     v.insert(QStringLiteral("$deliveryNoteDate"), dn ? dateText(dn->date) : QString());
 
-    if (!first) {
-        // The job sheet the sale bills.
+    {
+        // The job sheet the sale bills (both generations: a key of the kind never reaches paper as typed).
         const job_sheet_model::JobSheetModel* js = sale.jobSheetData.get();
         const auto field = [js](std::optional<QString> job_sheet_model::JobSheetModel::*member) {
             return js ? textOf(js->*member) : QString();
@@ -242,10 +244,12 @@ ValueTable purchaseValues(const purchase_model::PurchaseModel& purchase, const T
 
     ValueTable v;
     v.insert(QStringLiteral("$invoiceNumber"), textOf(purchase.voucherNo));
-    // The record's creation time, not the purchase date.
-    v.insert(QStringLiteral("$invoiceDate"), dateText(purchase.createdAt));
-    v.insert(QStringLiteral("$invoiceNeram"), dateTimeText(purchase.createdAt));
-    v.insert(QStringLiteral("$invoiceTime"), timeText(purchase.createdAt));
+    // The record's creation time, not the purchase date; a record that came without one (a purchase
+    // printed from the form that made it) is dated by its purchase date rather than left blank.
+    const std::optional<QDateTime>& when = purchase.createdAt ? purchase.createdAt : purchase.purchaseDate;
+    v.insert(QStringLiteral("$invoiceDate"), dateText(when));
+    v.insert(QStringLiteral("$invoiceNeram"), dateTimeText(when));
+    v.insert(QStringLiteral("$invoiceTime"), timeText(when));
     v.insert(QStringLiteral("$dueAllTime"), supplier && supplier->balance ? fixed2(*supplier->balance) : QString());
     v.insert(QStringLiteral("$paymentMethod"), paymentMethods(purchase.isPaid, purchase.paymentLines));
     v.insert(QStringLiteral("$paymentStatus"), textOf(purchase.paymentStatus).toUpper());
@@ -257,17 +261,6 @@ ValueTable purchaseValues(const purchase_model::PurchaseModel& purchase, const T
     v.insert(QStringLiteral("$refNo"), textOf(purchase.refNo));
     v.insert(QStringLiteral("$currencyShortName"), textOf(session.currency.shortName));
     v.insert(QStringLiteral("$subTotal"), fixed2(purchase.subTotal.value_or(0.0)));
-    if (first) {
-        double total = 0.0;
-        double tax = 0.0;
-        for (const purchase_model::ItemLine& line : lines) {
-            total += line.qty.value_or(0.0) * line.unitPriceIncTax.value_or(0.0);
-            tax += line.itemTax.value_or(0.0);
-        }
-        v.insert(QStringLiteral("$amountInWords"), shortNameAndWords(session, total));
-        v.insert(QStringLiteral("$taxAmountInWords"), shortNameAndWords(session, tax));
-        return v;
-    }
     double quantity = 0.0;
     for (const purchase_model::ItemLine& line : lines) quantity += line.qty.value_or(0.0);
     v.insert(QStringLiteral("$getTitle"), purchase.isPurchaseReturn.value_or(false) ? QStringLiteral("Debit Note")
@@ -276,8 +269,21 @@ ValueTable purchaseValues(const purchase_model::PurchaseModel& purchase, const T
     v.insert(QStringLiteral("$refDate"), dateText(purchase.refDate));
     v.insert(QStringLiteral("$totalRoundOff"), fixed2(purchase.roundOffAmount.value_or(0.0)));
     v.insert(QStringLiteral("$totalTaxAmount"), fixed2(purchase.taxValue.value_or(0.0)));
-    v.insert(QStringLiteral("$amountInWords"), upperWords(purchase.finalTotal.value_or(0.0), session));
-    v.insert(QStringLiteral("$taxAmountInWords"), upperWords(purchase.taxValue.value_or(0.0), session));
+    if (first) {
+        // The first generation words the lines' own sums after the currency's short name.
+        double total = 0.0;
+        double tax = 0.0;
+        for (const purchase_model::ItemLine& line : lines) {
+            total += line.qty.value_or(0.0) * line.unitPriceIncTax.value_or(0.0);
+            tax += line.itemTax.value_or(0.0);
+        }
+        v.insert(QStringLiteral("$amountInWords"), shortNameAndWords(session, total));
+        v.insert(QStringLiteral("$taxAmountInWords"), shortNameAndWords(session, tax));
+    } else {
+        v.insert(QStringLiteral("$amountInWords"), upperWords(purchase.finalTotal.value_or(0.0), session));
+        v.insert(QStringLiteral("$taxAmountInWords"), upperWords(purchase.taxValue.value_or(0.0), session));
+    }
+    // Both generations print the purchase's own figures: its grand total, tax, payments and charges.
     v.insert(QStringLiteral("$totalAmount"), fixed2(purchase.finalTotal.value_or(0.0)));
     v.insert(QStringLiteral("$totalPaidAmount"), fixed2(purchase.amoundPaid.value_or(0.0)));
     v.insert(QStringLiteral("$totalDiscountAmount"), fixed2(purchase.discount.value_or(0.0)));
@@ -292,7 +298,7 @@ ValueTable voucherValues(const voucher_model::VoucherModel& voucher, const Templ
     const std::optional<QDateTime>& when = first ? voucher.createdAt : voucher.date;
     ValueTable v;
     v.insert(QStringLiteral("$voucherNumber"), textOf(voucher.voucherNo));
-    if (!first) v.insert(QStringLiteral("$dateTime"), dateTimeText(when));
+    v.insert(QStringLiteral("$dateTime"), dateTimeText(when));
     v.insert(QStringLiteral("$date"), dateText(when));
     v.insert(QStringLiteral("$invoiceNeram"), dateTimeText(when));
     v.insert(QStringLiteral("$time"), timeText(when));
@@ -338,11 +344,9 @@ ValueTable jobSheetValues(const job_sheet_model::JobSheetModel& js, const Templa
     v.insert(QStringLiteral("$locationName"), locationOrBusinessName(js.location, session));
     addLocationRows(v, session);
     addAccountRows(v, QStringLiteral("$customer"), js.customer.get(), kShortCustomerRows);
-    if (!first) {
-        addAccountRows(v, QStringLiteral("$customer"), js.customer.get(),
-                       {QStringLiteral("Uid"), QStringLiteral("CustomId"), QStringLiteral("Address2"),
-                        QStringLiteral("PinCode"), QStringLiteral("CountryName")});
-    }
+    addAccountRows(v, QStringLiteral("$customer"), js.customer.get(),
+                   {QStringLiteral("Uid"), QStringLiteral("CustomId"), QStringLiteral("Address2"),
+                    QStringLiteral("PinCode"), QStringLiteral("CountryName")});
     v.insert(QStringLiteral("$brand"), model && model->brand ? textOf(model->brand->name) : QString());
     v.insert(QStringLiteral("$device"), js.device ? textOf(js.device->name) : QString());
     v.insert(QStringLiteral("$model"), model ? textOf(model->name) : QString());
@@ -380,13 +384,10 @@ ValueTable jobSheetValues(const job_sheet_model::JobSheetModel& js, const Templa
     v.insert(QStringLiteral("$problemReportedByTheCustomer"), textOf(js.problemReportedByTheCustomer));
     v.insert(QStringLiteral("$conditionOfTheProduct"), textOf(js.conditionOfTheProduct));
     v.insert(QStringLiteral("$commentByTechnician"), textOf(js.commentByTechnician));
-    if (!first) {
-        const QList<job_sheet_model::Accessories>& accessories = linesOf(js.accessories);
-        v.insert(QStringLiteral("$accessoriesAttachedLinesSeparated"), accessoriesLines(accessories));
-        v.insert(QStringLiteral("$accessoriesAttached"), accessoriesNames(accessories));
-        v.insert(QStringLiteral("$problemReportedByTheCustomerLinesSeparated"),
-                 problemLines(js.problemReportedByTheCustomer));
-    }
+    const QList<job_sheet_model::Accessories>& accessories = linesOf(js.accessories);
+    v.insert(QStringLiteral("$accessoriesAttachedLinesSeparated"), accessoriesLines(accessories));
+    v.insert(QStringLiteral("$accessoriesAttached"), accessoriesNames(accessories));
+    v.insert(QStringLiteral("$problemReportedByTheCustomerLinesSeparated"), problemLines(js.problemReportedByTheCustomer));
     return v;
 }
 
@@ -547,6 +548,129 @@ ValueTable saleTotalValues(const sale_model::SaleModel& sale, bool isLastPage, q
     v.insert(QStringLiteral("$sGst"), amount(halves ? h.second : 0.0));
     v.insert(QStringLiteral("$cGst"), amount(halves ? h.first : tax));
     return v;
+}
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcTemplateKeys, "kemora.templates")
+
+// The keys of the kinds' lists, made once from blank documents (every table names all its keys,
+// whatever the document holds).
+struct KeyBook {
+    QSet<QString> sale, purchase, voucher, kot, jobSheet, barcode, every;
+    QList<QString> longestFirst;  // every key
+
+    KeyBook() {
+        const auto add = [](QSet<QString>& into, const ValueTable& table) {
+            for (auto it = table.cbegin(); it != table.cend(); ++it) into.insert(it.key());
+        };
+        const TemplateSession session;
+        for (Generation g : {Generation::First, Generation::Second}) {
+            const sale_model::SaleModel blankSale;
+            add(sale, invoiceValues(blankSale, session, {}, g));
+            add(sale, saleCellValues(blankSale, sale_model::ItemLine(), 1, g));
+            add(sale, saleTotalValues(blankSale, true, 0, 0, false, g));
+            add(purchase, purchaseValues(purchase_model::PurchaseModel(), session, g));
+            add(voucher, voucherValues(voucher_model::VoucherModel(), session, g));
+            add(jobSheet, jobSheetValues(job_sheet_model::JobSheetModel(), session, g));
+        }
+        // A purchase voucher's item cells and footers (document_values.cpp).
+        for (const char* key : {"$sNo", "$sGst", "$cGst", "$taxAmount", "$itemName", "$taxPercentage", "$hsnSac",
+                                "$itemSubSku", "$itemSku", "$quantity", "$unitPrice_exc", "$unitPrice",
+                                "$unitShortName", "$unitMrp", "$totalAmount_exc", "$totalAmount", "$taxableValue"})
+            purchase.insert(QString::fromLatin1(key));
+        add(voucher, voucherLineValues(voucher_model::VoucherModel(), transaction_model::TransactionModel(), 1));
+        add(kot, kotValues(order_model::KotModel(), session));
+        for (const char* key : {"$sNo", "$itemName", "$qty"}) kot.insert(QString::fromLatin1(key));
+        add(barcode, barcodeValues(barcode_item_model::BarcodeItemModel(), session));
+        for (const QSet<QString>* kind : {&sale, &purchase, &voucher, &kot, &jobSheet, &barcode}) every.unite(*kind);
+        longestFirst = every.values();
+        std::sort(longestFirst.begin(), longestFirst.end(), [](const QString& a, const QString& b) {
+            return a.size() != b.size() ? a.size() > b.size() : a < b;
+        });
+    }
+};
+
+const KeyBook& keyBook() {
+    static const KeyBook book;
+    return book;
+}
+
+// Each foreign key is told once per kind for the run: a template prints many documents and many pages.
+void logForeignKey(const QString& type, const QString& key) {
+    static QMutex mutex;
+    static QSet<QString> told;
+    const QString entry = type + QLatin1Char(' ') + key;
+    {
+        const QMutexLocker lock(&mutex);
+        if (told.contains(entry)) return;
+        told.insert(entry);
+    }
+    qCWarning(lcTemplateKeys).noquote()
+        << QStringLiteral("A \"%1\" template uses \"%2\", which that kind of document does not fill; it prints empty")
+               .arg(type, key);
+}
+
+}  // namespace
+
+const QSet<QString>& everyDocumentKey() {
+    return keyBook().every;
+}
+
+const QSet<QString>& documentKindKeys(const QString& type) {
+    static const QSet<QString> none;
+    const KeyBook& book = keyBook();
+    if (type == QLatin1String("Invoice") || type == QLatin1String("InvoicePos")) return book.sale;
+    if (type == QLatin1String("PurchaseVoucher")) return book.purchase;
+    if (type == QLatin1String("Voucher")) return book.voucher;
+    if (type == QLatin1String("KOT") || type == QLatin1String("KotPos")) return book.kot;
+    if (type == QLatin1String("JobSheet") || type == QLatin1String("JobSheetLabel")) return book.jobSheet;
+    if (type == QLatin1String("Barcode")) return book.barcode;
+    return none;
+}
+
+QString fillDocumentText(const QString& text, const ValueTable& values, const QString& type) {
+    const QChar dollar(QLatin1Char('$'));
+    if (!text.contains(dollar)) return text;
+    const KeyBook& book = keyBook();
+    const QStringView source(text);
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    while (from < source.size()) {
+        const qsizetype at = source.indexOf(dollar, from);
+        if (at < 0) {
+            out += source.mid(from);
+            break;
+        }
+        out += source.mid(from, at - from);
+        const QStringView rest = source.mid(at);
+        // The longest key of any list that stands here is the one meant: the document's value, or
+        // nothing when its table does not fill it.
+        const auto known = std::find_if(book.longestFirst.cbegin(), book.longestFirst.cend(),
+                                        [&](const QString& key) { return rest.startsWith(key); });
+        const QString* own = nullptr;
+        if (known == book.longestFirst.cend()) {
+            // A key of the table that no list names (none today): still the document's.
+            for (auto it = values.cbegin(); it != values.cend(); ++it) {
+                if ((!own || it.key().size() > own->size()) && it.key().startsWith(dollar) && rest.startsWith(it.key()))
+                    own = &it.key();
+            }
+        }
+        if (known != book.longestFirst.cend()) {
+            const auto value = values.constFind(*known);
+            if (value != values.cend()) out += *value;
+            else if (!documentKindKeys(type).contains(*known)) logForeignKey(type, *known);
+            from = at + known->size();
+        } else if (own) {
+            out += values.value(*own);
+            from = at + own->size();
+        } else {
+            out += dollar;
+            from = at + 1;
+        }
+    }
+    return out;
 }
 
 std::optional<ValueTable> documentValues(const QString& type, const TemplateDocument& document,

@@ -5,6 +5,7 @@
 
 #include "app/helpers/template_helper/template_values_core.h"
 
+#include <QSet>
 #include <optional>
 
 namespace kemora::template_values {
@@ -60,6 +61,19 @@ private:
 // on the last page. `taxSummary` puts the final total under "$totalAmount_exc".
 ValueTable saleTotalValues(const sale_model::SaleModel& sale, bool isLastPage, qint64 pageNo, qint64 perPage,
                            bool taxSummary, Generation generation);
+
+// ---- keys no document kind leaves on paper ---------------------------------------------------------------
+// Every key of the lists of the document kinds: their node texts, table cells and footers, both generations.
+const QSet<QString>& everyDocumentKey();
+// The keys of the lists of the kind that a template of `type` prints ("Invoice" and "InvoicePos" a sale,
+// "PurchaseVoucher", "Voucher", "KOT" and "KotPos", "JobSheet" and "JobSheetLabel", "Barcode"); empty
+// for any other type.
+const QSet<QString>& documentKindKeys(const QString& type);
+// `text` filled from `values`, the table of one document of the kind of `type`, in one pass: at each "$"
+// the longest key that stands there, of `values` or of any kind's list, is replaced; a key that `values`
+// does not fill prints empty, and one that no list of the kind holds (a voucher's template asking for
+// "$supplierName") is logged, once for the kind and key. A "$" that starts no key stays as written ("$5").
+QString fillDocumentText(const QString& text, const ValueTable& values, const QString& type);
 
 // The amount the customer saved: the line discounts (per unit × quantity) plus the bill discount, never below 0.
 double savedAmount(const sale_model::SaleModel& sale);

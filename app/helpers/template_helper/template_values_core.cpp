@@ -408,8 +408,11 @@ std::optional<bool> voucherLineSide(const transaction_model::TransactionModel& l
 
 ValueTable voucherLineValues(const voucher_model::VoucherModel& voucher,
                              const transaction_model::TransactionModel& line, qint64 serial) {
-    const account_model::AccountModel* payee =
-        isVoucherType(voucher.type, "payment") ? line.to.get() : line.from.get();
+    // The line's own account: the party paid (a payment's "to"), else its "from"; a journal line as
+    // the journal form sends it names its account under "to" alone.
+    const account_model::AccountModel* payee = isVoucherType(voucher.type, "payment") ? line.to.get()
+                                               : line.from                            ? line.from.get()
+                                                                                      : line.to.get();
     const std::optional<bool> side = voucherLineSide(line, voucher.type);
     const QString amount = line.amount ? fixed2(*line.amount) : QString();
     return {

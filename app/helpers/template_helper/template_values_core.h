@@ -203,7 +203,8 @@ QString payeeAccount(const voucher_model::VoucherModel& voucher);
 std::optional<bool> voucherLineSide(const transaction_model::TransactionModel& line,
                                     const std::optional<QString>& voucherType);
 // The cell values of one voucher line: "$sNo" (given), "$payee" (the "to" account on a payment voucher,
-// else the "from"), "$debitAmount" and "$creditAmount" (fixed two decimals on the line's side),
+// else the "from", or the "to" of a line without one), "$debitAmount" and "$creditAmount" (fixed two
+// decimals on the line's side),
 // "$narration".
 ValueTable voucherLineValues(const voucher_model::VoucherModel& voucher,
                              const transaction_model::TransactionModel& line, qint64 serial);

@@ -107,6 +107,11 @@ ElementPtr variationLines(const purchase_model::ItemLine& line, double size, QCo
     return block;
 }
 
+void addChargeRows(Table& table, const TableStyling& styling, double freight, double discount) {
+    if (freight != 0) table.rows.push_back(styling.adjustmentRow(QStringLiteral("Freight Charges"), freight));
+    if (discount != 0) table.rows.push_back(styling.adjustmentRow(QStringLiteral("Discount"), -discount));
+}
+
 void addPurchaseRows(Table& table, const TableStyling& styling, const purchase_model::PurchaseModel& purchase,
                      const QList<purchase_model::ItemLine>& lines, double variationSize) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -196,6 +201,7 @@ ElementPtr getProductTableV2(const TableRequest& r) {
     } else {
         table->rows.push_back(styling.emptyRow(fillerRowHeight(r)));
     }
+    if (last) addChargeRows(*table, styling, sale.freightCharges.value_or(0), sale.discount.value_or(0));
     table->rows.push_back(styling.roundOffRow(sale.roundOffAmount.value_or(0)));
     addFooter(*table, styling, r, total);
     return table;
@@ -237,6 +243,7 @@ ElementPtr getProductTablePurchase(const TableRequest& r) {
     } else {
         table->rows.push_back(styling.emptyRow(fillerRowHeight(r)));
     }
+    if (last) addChargeRows(*table, styling, purchase.freightCharges.value_or(0), purchase.discount.value_or(0));
     table->rows.push_back(styling.roundOffRow(purchase.roundOffAmount.value_or(0)));
     addFooter(*table, styling, r, [&](const QString& text) {
         return TableValueHelper::getTotalValuePurchase(text, purchase, last, page.pageIndex, page.linesPerPage);

@@ -28,6 +28,11 @@ pdf::ElementPtr variationLines(const purchase_model::ItemLine& line, double size
 
 // The line rows of a purchase voucher's page: each cell's value, its right-to-left copy (not in the name
 // or serial column) when the item style asks for one, and the variations under the name.
+// The rows between a document's lines and its grand total, on the table's last page: the freight
+// added and the bill discount taken off (as a negative amount), each only when it is not zero, so the
+// printed figures add up to the total under them.
+void addChargeRows(pdf::Table& table, const TableStyling& styling, double freight, double discount);
+
 void addPurchaseRows(pdf::Table& table, const TableStyling& styling, const purchase_model::PurchaseModel& purchase,
                      const QList<purchase_model::ItemLine>& lines, double variationSize);
 

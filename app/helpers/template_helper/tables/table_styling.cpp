@@ -336,13 +336,17 @@ TableRow TableStyling::summaryRow(const QList<std::pair<QString, QString>>& rows
 }
 
 TableRow TableStyling::roundOffRow(double amount) const {
+    return adjustmentRow(QStringLiteral("Round off"), amount);
+}
+
+TableRow TableStyling::adjustmentRow(const QString& title, double amount) const {
     if (amount == 0) return emptyRow();
     TextStyle small;
     small.size = 9;
     TableRow row;
     for (const ColumnLook& column : m_look.columns) {
         if (isNameColumn(column))
-            row.add(make<Text>(QStringLiteral("Round off"), small, TextAlign::Right));
+            row.add(make<Text>(title, small, TextAlign::Right));
         else if (isAmountColumn(column))
             row.add(stackedTexts({template_values::fixed2(amount)}, small, TextAlign::Right, column.valuePlacement, {}));
         else

@@ -190,6 +190,10 @@ public:
                              const SummaryCells& cells = {}) const;
     // "Round off" and the amount (two decimals) in 9-point text; a row of height 0 for no round-off.
     pdf::TableRow roundOffRow(double amount) const;
+    // A figure that leads from the lines to the grand total ("Freight Charges", "Discount"): the title
+    // in the name column and the amount as signed (two decimals) in the amount columns, 9-point text;
+    // a row of height 0 for an amount of 0.
+    pdf::TableRow adjustmentRow(const QString& title, double amount) const;
 
 private:
     TableLook m_look;

@@ -59,7 +59,8 @@ private Q_SLOTS:
         // The first generation dates by the record's creation, the second by the voucher's date.
         QTest::newRow("dates") << "$date|$time|$invoiceNeram" << "05-03-2024|3:07 PM|05-03-2024 3:07 PM"
                                << "05-07-2023|9:05 PM|05-07-2023 9:05 PM";
-        QTest::newRow("date and time") << "$dateTime" << "05-03-2024Time" << "05-07-2023 9:05 PM";
+        // Each generation dates by its own field; neither prints "$dateTime" as "05-03-2024Time".
+        QTest::newRow("date and time") << "$dateTime" << "05-03-2024 3:07 PM" << "05-07-2023 9:05 PM";
         QTest::newRow("title, any case") << "$title" << "Payment Voucher" << "Payment Voucher";
         QTest::newRow("longer word") << "$titles" << "Payment Vouchers" << "Payment Vouchers";
         QTest::newRow("payee account") << "$payeeAccount" << "Bank" << "Bank";
@@ -140,13 +141,14 @@ private Q_SLOTS:
                                << "ONE THOUSAND THREE RUPEES AND FIFTY PAISA";
         QTest::newRow("tax words") << "$taxAmountInWords" << "INR TWENTY EIGHT"
                                    << "ONE HUNDRED AND FORTY FOUR RUPEES";
-        QTest::newRow("title") << "$getTitle" << "$getTitle" << "Debit Note";
+        // Both generations print the purchase's own title and figures: a grand total is never left as
+        // "$totalAmount" on the page.
+        QTest::newRow("title") << "$getTitle" << "Debit Note" << "Debit Note";
         QTest::newRow("totals") << "$totalQty|$totalRoundOff|$totalTaxAmount|$totalAmount|$totalPaidAmount|"
                                    "$totalDiscountAmount|$freightAmount"
-                                << "$totalQty|$totalRoundOff|$totalTaxAmount|$totalAmount|$totalPaidAmount|"
-                                   "$totalDiscountAmount|$freightAmount"
+                                << "3.50|-0.50|144.00|1003.50|500.00|12.00|30.00"
                                 << "3.50|-0.50|144.00|1003.50|500.00|12.00|30.00";
-        QTest::newRow("ref") << "$refNo $refDate" << "BILL-1 $refDate" << "BILL-1 01-02-2024";
+        QTest::newRow("ref") << "$refNo $refDate" << "BILL-1 01-02-2024" << "BILL-1 01-02-2024";
     }
     void purchaseKeys() {
         QFETCH(QString, text);
@@ -189,11 +191,11 @@ private Q_SLOTS:
                                    << "N/A|N/A|N/A|N/A|N/A" << "N/A|N/A|N/A|N/A|N/A";
         QTest::newRow("cost") << "$estCost" << "2500.00" << "2500.00";
         QTest::newRow("customer, short keys first") << "$customerAddress2|$customerPinCode"
-                                                    << "A12|$customerPinCode" << "A2|682001";
+                                                    << "A2|682001" << "A2|682001";
         QTest::newRow("problems") << "$problemReportedByTheCustomerLinesSeparated"
-                                  << "No power, NoisyLinesSeparated" << "No power\n Noisy";
+                                  << "No power\n Noisy" << "No power\n Noisy";
         QTest::newRow("accessories") << "$accessoriesAttachedLinesSeparated|$accessoriesAttached"
-                                     << "$accessoriesAttachedLinesSeparated|$accessoriesAttached" << "Bag (B1)|Bag";
+                                     << "Bag (B1)|Bag" << "Bag (B1)|Bag";
         QTest::newRow("other") << "$jobSheetNo $serviceType $status $addedBy $conditionOfTheProduct"
                                << "JS-9 Carry in Open Desk Scratched" << "JS-9 Carry in Open Desk Scratched";
     }
@@ -229,7 +231,8 @@ private Q_SLOTS:
         const auto session = test::fixtureSession();
         const QString text = "$itemName|$itemSecondName|$businessName|$locationName|$salePrice|$mrpPrice|"
                              "$purchasePrice|$sku|$subSku|$variation1Key=$variation1Value|$variation3Key|$phoneNumber";
-        const QString expected = "Shirt||Kemora Traders|Kochi Branch|499.00|599.50|300.00|SH-1||Size=M||$phoneNumber";
+        // Labels have no "$phoneNumber": the key of the other kinds prints empty, never as typed.
+        const QString expected = "Shirt||Kemora Traders|Kochi Branch|499.00|599.50|300.00|SH-1||Size=M||";
         QCOMPARE(TemplateHelper::getValue(text, "Barcode", &item, session), expected);
         QCOMPARE(design_studio::getValue(text, "Barcode", &item, session), expected);
     }

@@ -98,10 +98,8 @@ private Q_SLOTS:
         same("$purchaseOrderDate", "01-03-2024");
         same("$deliveryNoteNumber", "DN-1");
         same("$deliveryNoteDate", "");
-        // The linked job sheet: second generation only; the first leaves the words as typed.
-        const auto linked = [](const char* key, const QString& value) {
-            QTest::newRow(key) << key << (key == QStringLiteral("$jobSheetNo2") ? "JS-12" : key) << value;
-        };
+        // The linked job sheet, in both generations.
+        const auto linked = [](const char* key, const QString& value) { QTest::newRow(key) << key << value << value; };
         linked("$jobSheetNo2", "JS-LINKED");
         linked("$jobSheetBrand", "Acme");
         linked("$jobSheetDevice", "Phone");
@@ -118,7 +116,8 @@ private Q_SLOTS:
         linked("$jobSheetRemarks", "ok");
         linked("$jobSheetAdvisor", "Adv");
         linked("$jobSheetEDD", "07-03-2024");
-        same("$kotDate", "$kotDate");
+        // A kitchen ticket's key on an invoice prints empty (and is logged), never as typed.
+        same("$kotDate", "");
     }
     void everyKey() {
         QFETCH(QString, key);
@@ -151,7 +150,7 @@ private Q_SLOTS:
         same("$amountInWords", "");
         same("$hiddenItems", "");
         same("$paymentMethod", "");
-        QTest::newRow("$jobSheetNo2") << "$jobSheetNo2" << "2" << "";
+        same("$jobSheetNo2", "");
         same("$locationName", "Kemora Traders");
         same("$printType", "");
     }

@@ -173,11 +173,21 @@ private Q_SLOTS:
                               << "1 Bolt B B-1,B-2 7318 Pcs";
         QTest::newRow("amounts") << "LGST" << "$quantity|$unitPrice_exc|$unitPrice|$unitMrp|$totalAmount_exc|$totalAmount"
                                  << "3.0|8.50|10.00|12.00|25.50|30.00";
+        // The line's "unit_price" is the selling price it sets (here 60, and none on an expense's line):
+        // the row prints what was paid, 3 × 10.
+        QTest::newRow("amounts at the price paid") << "LGST*60" << "$unitPrice|$totalAmount" << "10.00|30.00";
+        QTest::newRow("amounts without a selling price") << "LGST*" << "$unitPrice|$totalAmount" << "10.00|30.00";
     }
     void purchaseCells() {
         QFETCH(QString, gstType);
         QFETCH(QString, cell);
         auto purchase = test::fromJsonText<PurchaseModel>(kPurchase);
+        // "<type>*<selling price>": the first line sells at that price (none when empty).
+        if (const qsizetype star = gstType.indexOf(u'*'); star >= 0) {
+            const QString selling = gstType.mid(star + 1);
+            (*purchase.itemLines)[0].unitPrice = selling.isEmpty() ? std::optional<double>() : selling.toDouble();
+            gstType.truncate(star);
+        }
         purchase.gstType = gstType;
         QTEST(TableValueHelper::getPurchaseTableValue(cell, purchase, 0, *purchase.itemLines), "expected");
     }

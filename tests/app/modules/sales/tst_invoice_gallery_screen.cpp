@@ -358,7 +358,7 @@ private Q_SLOTS:
             return lines.contains(caption + QStringLiteral(": ") + value);
         };
         QFETCH(QString, received);
-        QVERIFY2(printed("Received", received), qPrintable(lines.join(" / ")));
+        QVERIFY2(printed("Paid", received), qPrintable(lines.join(" / ")));
         QVERIFY2(printed("Change", "91.00"), qPrintable(lines.join(" / ")));
         QVERIFY2(printed("Bill No", "SA-0091"), qPrintable(lines.join(" / ")));
     }

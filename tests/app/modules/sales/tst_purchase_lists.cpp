@@ -687,8 +687,14 @@ private Q_SLOTS:
         // Tea: 2.0 at 118.00 is 236.00 (the price paid, not the price before tax).
         QVERIFY2(text.contains(QRegularExpression("Tea\\s+2\\.0\\s+130\\.00\\s+118\\.00\\s+236\\.00")), qPrintable(text));
         QVERIFY2(!text.contains("200.00"), qPrintable(text));
-        QVERIFY2(text.contains("Demo Traders") && text.contains("PH: +914842000000") && text.contains("BillTo: Malabar Traders"), qPrintable(text));
+        QVERIFY2(text.contains("Demo Traders") && text.contains("PH: +914842000000") && text.contains("Supplier: Malabar Traders"), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Date:\\s+10-12-2026 10:30 AM\\s+Bill No:\\s+PV/12:3")), qPrintable(text));
+        // A purchase that came without its creation time is dated by its purchase date.
+        PurchaseModel undated = p;
+        undated.createdAt.reset();
+        undated.purchaseDate = p.createdAt;
+        const QString undatedText = test::pdfprobe::Probe::text(probe.write(purchases_kit::buildPurchaseVoucher80(undated, session)), {"-layout"});
+        QVERIFY2(undatedText.contains(QRegularExpression("Date:\\s+10-12-2026 10:30 AM")), qPrintable(undatedText));
         QVERIFY(test::pdfprobe::Probe::run("pdffonts", {path}).contains("Questrial"));
         // The page, the job and the file are named after the voucher, made safe for a file name.
         QCOMPARE(purchases_kit::voucher80Name(p), QString("Voucher #PV/12:3"));

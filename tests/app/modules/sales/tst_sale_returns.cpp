@@ -21,6 +21,7 @@
 #include "tests/app/modules/sales/till_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "app/modules/sales/add_sales_return/widgets/bottom_total_area.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -32,6 +33,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QLabel>
 #include <QTest>
 
 namespace tst_sale_returns {
@@ -574,6 +576,14 @@ private Q_SLOTS:
         }
         QCOMPARE(c->grandTotal(), total);
         QCOMPARE(c->totalTax(), tax);
+        // The bottom bar's "Taxable Value" is the figure the save sends.
+        {
+            add_sales_return::BottomTotalArea bar(c, {});
+            QStringList shown;
+            for (const QLabel* label : bar.findChildren<QLabel*>()) shown << label->text();
+            const QString taxableText = add_sales_return::BottomTotalArea::subtotalText(QStringLiteral("Taxable Value: "), c->fixed(taxable));
+            QVERIFY2(shown.contains(taxableText), qPrintable(shown.join(" | ") + " / " + taxableText));
+        }
         test::await(c->saveSaleHandler());
         const QJsonObject body = savedBody("POST");
         QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));

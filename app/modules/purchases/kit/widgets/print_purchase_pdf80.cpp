@@ -96,7 +96,8 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
     const account_model::AccountModel* supplier = p.supplier.get();
     {
         std::vector<ElementPtr> bill;
-        bill.push_back(text(QStringLiteral("BillTo:  "), q(9)));
+        // The supplier bills the business: it is named as the supplier, not as the one billed.
+        bill.push_back(text(QStringLiteral("Supplier:  "), q(9)));
         bill.push_back(text(supplier ? supplier->name.value_or(QString()) : QString(), plain(9)));
         add(row(std::move(bill), MainAxisAlignment::Start));
     }
@@ -114,7 +115,9 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
         std::vector<ElementPtr> left, right, both;
         left.push_back(text(QStringLiteral("Date:  "), q(9)));
         left.push_back(make<Spacer>(10, 0));
-        left.push_back(text(p.createdAt ? p.createdAt->toString(QStringLiteral("dd-MM-yyyy  hh:mm AP")) : QString(), q(9)));
+        // The record's creation time, else (a record that came without one) its purchase date.
+        const std::optional<QDateTime>& when = p.createdAt ? p.createdAt : p.purchaseDate;
+        left.push_back(text(when ? when->toString(QStringLiteral("dd-MM-yyyy  hh:mm AP")) : QString(), q(9)));
         right.push_back(text(QStringLiteral("Bill No:  "), q(9)));
         right.push_back(make<Spacer>(10, 0));
         right.push_back(text(p.voucherNo.value_or(QString()), q(9)));

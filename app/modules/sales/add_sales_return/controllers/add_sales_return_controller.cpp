@@ -386,6 +386,8 @@ double AddSalesReturnController::qtyTotal() const { return lineForm.quantityTota
 
 double AddSalesReturnController::totalTax() const { return lineForm.totalTax(); }
 
+double AddSalesReturnController::taxableValue() const { return lineForm.round(lineForm.subTotal() - lineForm.totalTax()); }
+
 void AddSalesReturnController::shareSaleDiscount() {
     double share = 0;
     for (int i = 0; i < itemLines.size(); ++i) {
@@ -510,7 +512,7 @@ AddSalesReturnController::Built AddSalesReturnController::buildReturn() const {
     r.gstType = treatment;
     // A new return refers to the sale it takes back; an edit keeps its stored reference.
     r.refNo = isEdit.value() ? sale.refNo : sale.invoiceNo;
-    r.taxableValue = lineForm.round(gross - taxSum);
+    r.taxableValue = taxableValue();
     r.taxValue = taxSum;
     r.discount = totalDiscount();
     r.finalTotal = lineForm.round(gross - totalDiscount());

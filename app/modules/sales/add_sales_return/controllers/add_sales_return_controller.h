@@ -125,6 +125,9 @@ public:
     QCoro::Task<> loadReturnedBefore();
     double qtyTotal() const;
     double totalTax() const;
+    // The value before tax that a save sends: the lines' total less their tax, before the bill discount
+    // (the discount stands on its own line). The bottom bar shows this very figure.
+    double taxableValue() const;
     // "₹ 12.50/-" for the totals bar; "₹12.50" for the small layouts.
     QString grandTotalText(bool compact) const;
     QString currencySymbol() const;

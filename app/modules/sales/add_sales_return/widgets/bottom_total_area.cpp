@@ -68,7 +68,7 @@ void BottomTotalArea::redraw() {
     m_items->setText(subtotalText(QStringLiteral("Items: "), QString::number(m_c->itemLines.size())));
     m_discount->setText(subtotalText(QStringLiteral("Discount: "), m_c->fixed(m_c->totalDiscount())));
     m_tax->setText(subtotalText(QStringLiteral("Tax: "), m_c->fixed(tax)));
-    m_taxable->setText(subtotalText(QStringLiteral("Taxable Value: "), m_c->fixed(m_c->grandTotal() - tax)));
+    m_taxable->setText(subtotalText(QStringLiteral("Taxable Value: "), m_c->fixed(m_c->taxableValue())));
     m_total->setText(m_c->grandTotalText(false));
 }
 

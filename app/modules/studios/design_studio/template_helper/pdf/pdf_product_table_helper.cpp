@@ -218,6 +218,8 @@ ElementPtr getProductTable(const TableRequest& r) {
     } else {
         table->rows.push_back(styling.emptyRow(freeRoom(r)));
     }
+    // Freight and the bill discount lead from the lines to the grand total in the footer.
+    if (last) TemplateHelper::addChargeRows(*table, styling, sale.freightCharges.value_or(0), sale.discount.value_or(0));
     table->rows.push_back(styling.footerRowOf([&](const ColumnLook& column) { return total(column.value); },
                                               r.nodeV2->showTableFooter.value_or(true)));
     // The round-off adjusts the grand total, so it stands once, under it.
@@ -264,6 +266,12 @@ ElementPtr getProductTablePurchase(const TableRequest& r) {
         table->rows.push_back(styling.summaryRow(rows, styling.itemText(), styling.itemText(), roll ? 0 : r.fillerHeight, cells));
     } else {
         table->rows.push_back(styling.emptyRow(freeRoom(r)));
+        // Without the tax summary (which lists them) freight, discount and round-off still lead from
+        // the lines to the grand total.
+        if (last) {
+            TemplateHelper::addChargeRows(*table, styling, purchase.freightCharges.value_or(0), purchase.discount.value_or(0));
+            table->rows.push_back(styling.roundOffRow(purchase.roundOffAmount.value_or(0)));
+        }
     }
     table->rows.push_back(styling.footerRowOf(
         [&](const ColumnLook& column) {
