@@ -101,30 +101,11 @@ QList<OpenerCall> openerCalls() {
     return out;
 }
 
-bool isSearchBox(const QWidget* w) {
-    QString hint;
-    if (auto* line = qobject_cast<const QLineEdit*>(w)) hint = line->placeholderText();
-    else if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) hint = plain->placeholderText();
-    return hint.contains(QLatin1String("search"), Qt::CaseInsensitive) ||
-           w->objectName().contains(QLatin1String("search"), Qt::CaseInsensitive);
-}
-
 QString fieldText(const QWidget* w) {
     if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
     if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return plain->toPlainText();
     if (auto* rich = qobject_cast<const QTextEdit*>(w)) return rich->toPlainText();
     return {};
-}
-
-// The first shown field of `root` the user can type into (search boxes aside).
-QWidget* firstTypedField(QWidget* root) {
-    if (!root) return nullptr;
-    for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->isVisible() || !w->isEnabled() || isSearchBox(w)) continue;
-        if (auto* line = qobject_cast<QLineEdit*>(w); line && !line->isReadOnly()) return w;
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(w); plain && !plain->isReadOnly()) return w;
-    }
-    return nullptr;
 }
 
 // The dialog's own ways out: its Cancel and Close buttons, and its back arrows.
@@ -286,6 +267,10 @@ private Q_SLOTS:
         signInThroughWindow(window(), nav(), m_fixture->state);
         if (QTest::currentTestFailed()) return;
         QVERIFY(repliesDrained());
+        // The size a person looks at the questions in.
+        window()->setWindowState(Qt::WindowNoState);
+        window()->resize(1366, 768);
+        QTRY_COMPARE(window()->size(), QSize(1366, 768));
         m_home = nav()->names();
     }
     void cleanupTestCase() {
@@ -378,13 +363,20 @@ private Q_SLOTS:
                 QVERIFY(add);
                 QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
                 QTRY_COMPARE(c->itemLines.size(), 1);
+                // The line shows in the dialog's list.
+                QTRY_VERIFY([overlay] {
+                    for (QLabel* l : overlay->findChildren<QLabel*>())
+                        if (l->isVisible() && l->text() == QLatin1String("Probe Cable")) return true;
+                    return false;
+                }());
                 QTest::keyClick(overlay, Qt::Key_Escape);
                 QTRY_VERIFY2(questionShown(), "Escape dropped a picked line, unasked");
                 answer(QStringLiteral("No"));
                 QTRY_VERIFY(nav()->currentWidget() == overlay);
                 QCOMPARE(c->itemLines.size(), 1);
             }
-            checkWaysOut(overlay, spares ? firstTypedField(overlay) : shown(overlay, QStringLiteral("descriptionField")), false,
+            QWidget* qty = spares ? shown(overlay, QStringLiteral("qtyField")) : nullptr;
+            checkWaysOut(overlay, spares ? (qty ? qty->findChild<QLineEdit*>() : nullptr) : shown(overlay, QStringLiteral("descriptionField")), false,
                          spares ? QStringLiteral("add_spares") : QStringLiteral("call_log"));
             return;
         }
@@ -412,7 +404,7 @@ private Q_SLOTS:
         c->addProductHandler(product, batch, 2);
         QTRY_COMPARE(c->labelItems.size(), 1);
         QWidget* count = nullptr;
-        QTRY_VERIFY((count = firstTypedField(page)) != nullptr);
+        QTRY_VERIFY((count = shown<QLineEdit>(page, QStringLiteral("labelCount"))) != nullptr);
         if (auto* line = qobject_cast<QLineEdit*>(count)) line->clear();
         checkWaysOut(page, count, false, QStringLiteral("print_labels"));
     }
