@@ -418,6 +418,8 @@ bool Navigator::askBeforeDialogGoes() {
 void Navigator::watchTypedField(QWidget* target) {
     QWidget* field = textFieldOf(target);
     if (!field || isSearchBox(field) || !overlayOf(field)) return;
+    // A secret (a passcode, a password) is typed again, never kept.
+    if (auto* line = qobject_cast<QLineEdit*>(field); line && line->echoMode() != QLineEdit::Normal) return;
     if (!field->property(kTypedFrom).isValid()) {
         field->setProperty(kTypedFrom, textOf(field));
         if (auto* line = qobject_cast<QLineEdit*>(field))
