@@ -153,6 +153,18 @@ bool isOwnWayOut(const QWidget* w) {
     return kNames.contains(name) || name.endsWith(QLatin1String("cancel"));
 }
 
+// The dialog's shown Cancel, else its first other way out; null when it has none.
+QWidget* ownWayOutOf(QWidget* overlay) {
+    QWidget* other = nullptr;
+    for (QWidget* w : overlay->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !isOwnWayOut(w)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && QString(button->text()).remove(QLatin1Char('&')) == QLatin1String("Cancel"))
+            return w;
+        if (!other) other = w;
+    }
+    return other;
+}
+
 }  // namespace
 
 Navigator::Navigator(QWidget* host, const RouteTable* table, QObject* parent)
@@ -399,8 +411,13 @@ bool Navigator::topDialogHoldsData() const {
 bool Navigator::askBeforeDialogGoes() {
     if (!topDialogHoldsData()) return false;
     const OwnerId id = m_stack.last().id;
+    const QPointer<QWidget> overlay(m_stack.last().widget);
     QPointer<Navigator> self(this);
-    g_leaveQuestion([self, id] {
+    g_leaveQuestion([self, id, overlay] {
+        if (!self) return;
+        // Agreed to: the dialog goes by its own Cancel when it has one (which also clears what the
+        // dialog's controller holds), else it is removed as Escape removes it.
+        if (QWidget* way = overlay ? ownWayOutOf(overlay) : nullptr) self->pressUnasked(way);
         if (!self) return;
         for (qsizetype i = self->m_stack.size() - 1; i >= 0; --i) {
             if (self->m_stack.at(i).id != id) continue;
@@ -411,6 +428,23 @@ bool Navigator::askBeforeDialogGoes() {
         }
     });
     return true;
+}
+
+void Navigator::pressUnasked(QWidget* way) {
+    const QPointer<QWidget> target(way);
+    m_leaving = true;
+    if (auto* button = qobject_cast<QAbstractButton*>(way)) {
+        button->click();
+    } else {
+        const QPointF at(way->width() / 2.0, way->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, way->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(way, &press);
+        if (target) {
+            QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, {}, {});
+            QCoreApplication::sendEvent(target, &release);
+        }
+    }
+    m_leaving = false;
 }
 
 // The text a field held when the user first reached it, and a mark once a key of theirs lands in
@@ -447,20 +481,7 @@ bool Navigator::interceptOwnWayOut(QObject* watched, QEvent* event) {
     QPointer<QWidget> target(way);
     QPointer<Navigator> self(this);
     g_leaveQuestion([self, target] {
-        if (!self || !target) return;
-        self->m_leaving = true;
-        if (auto* button = qobject_cast<QAbstractButton*>(target.data())) {
-            button->click();
-        } else {
-            const QPointF at(target->width() / 2.0, target->height() / 2.0);
-            QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-            QCoreApplication::sendEvent(target, &press);
-            if (target) {
-                QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, {}, {});
-                QCoreApplication::sendEvent(target, &release);
-            }
-        }
-        if (self) self->m_leaving = false;
+        if (self && target) self->pressUnasked(target);
     });
     return true;
 }

@@ -128,6 +128,7 @@ private:
     bool askBeforeDialogGoes();
     void watchTypedField(QWidget* field);
     bool interceptOwnWayOut(QObject* watched, QEvent* event);
+    void pressUnasked(QWidget* way);
 
     QWidget* m_host;
     QStackedLayout* m_pages;
