@@ -14,6 +14,7 @@
 #include "app/data/models/product_model.h"
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
 #include "app/modules/projects/kit/controllers/task_controller.h"
+#include "app/modules/projects/task/controllers/add_task_item_controller.h"
 #include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/platform/ui/navigator.h"
@@ -245,9 +246,9 @@ class TestDialogLeaveGuards : public QObject {
             QVERIFY2(guarded->isVisible(), qPrintable(wayName));
             QCOMPARE(fieldText(field), typed);
         }
-        // The last way out, agreed to: it goes.
+        // Escape, agreed to: it goes (a dialog by its own Cancel, which clears what its controller held).
         const QPointer<QWidget> gone(guarded);
-        ways.last().second();
+        ways.first().second();
         QTRY_VERIFY(questionShown());
         answer(QStringLiteral("Yes"));
         QTRY_VERIFY(nav()->depth() < depth);
@@ -390,6 +391,8 @@ private Q_SLOTS:
             QWidget* name = shown(overlay, QStringLiteral("taskName"));
             QVERIFY(name);
             checkWaysOut(overlay, name->findChild<QLineEdit*>(), false, QStringLiteral("add_task"));
+            // Left as its Cancel leaves: the editor's controller goes with it, so the next "Add Task" starts empty.
+            QTRY_VERIFY(!Registry::instance().isRegistered<AddTaskItemController>());
             return;
         }
         // Print Labels above the shell: a product's line added, its count typed.
