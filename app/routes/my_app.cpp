@@ -10,6 +10,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/ink_style.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/toast_overlay.h"
 
 #include <QApplication>
@@ -100,6 +101,7 @@ MyApp::MyApp() {
     m_toasts = std::make_unique<ToastOverlay>(&m_window);
     m_navigator = std::make_unique<Navigator>(host, &AppPages::table());
     Navigator::setInstance(m_navigator.get());
+    installDialogLeaveQuestion();
     auth::installNoInternetDialog();
     layout::LayoutView::installSharedTopBar();
     auto first = m_navigator->pushNamed(QStringLiteral("/auth"));

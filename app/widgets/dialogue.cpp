@@ -108,12 +108,13 @@ protected:
             const std::optional<QPoint> from = std::exchange(m_from, std::nullopt);
             if (!from || e->button() != Qt::LeftButton) break;
             const QPoint moved = e->globalPosition().toPoint() - *from;
-            // Closed once the press has been handled: the sheet must outlive the event's way up.
+            // Closed once the press has been handled: the sheet must outlive the event's way up. As a
+            // tap outside, it asks first when the sheet holds typed data.
             if (moved.y() >= kSwipeDistance && moved.y() > 2 * std::abs(moved.x()))
                 QMetaObject::invokeMethod(
                     this,
                     [] {
-                        if (Navigator* nav = Navigator::instance()) nav->back();
+                        if (Navigator* nav = Navigator::instance()) nav->dismissTopDialog();
                     },
                     Qt::QueuedConnection);
             break;

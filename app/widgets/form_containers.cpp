@@ -1,6 +1,7 @@
 #include "app/widgets/form_containers.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
 
@@ -210,6 +211,9 @@ FilterSideDialogueWrapper* closingFilterPanel(QWidget* body, Action onFilter, Ac
 
 FilterSideDialogueWrapper::FilterSideDialogueWrapper(QWidget* body, Action onFilter, Action onReset, QWidget* parent)
     : QWidget(parent), m_largeHeader(new TitleBar(this)), m_smallHeader(new QWidget(this)) {
+    // A filter narrows a list, and its controller keeps it for the next opening: closing the panel
+    // drops no entry of the user's.
+    Navigator::setNothingToLose(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

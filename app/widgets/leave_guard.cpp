@@ -13,7 +13,7 @@ namespace kemora {
 
 namespace {
 
-QCoro::Task<> askThenLeave() {
+QCoro::Task<> askThenLeave(std::function<void()> leave) {
     const NavResult answer = co_await ConfirmationHelper::confirmationPopup(
         QStringLiteral("All unsaved data will be cleared"),
         [] {
@@ -22,16 +22,23 @@ QCoro::Task<> askThenLeave() {
         [] {
             if (Navigator* nav = Navigator::instance()) nav->back(false);
         });
-    if (answer && answer->toBool()) {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    }
+    if (answer && answer->toBool()) leave();
 }
 
 }  // namespace
 
 void askToLeavePage() {
-    auto task = askThenLeave();
+    auto task = askThenLeave([] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    });
     Q_UNUSED(task);
+}
+
+void installDialogLeaveQuestion() {
+    Navigator::setLeaveQuestion([](std::function<void()> leave) {
+        auto task = askThenLeave(std::move(leave));
+        Q_UNUSED(task);
+    });
 }
 
 void askBeforeLeaving(QWidget* page, std::function<bool()> holdsData) {

@@ -16,6 +16,9 @@ namespace kemora {
 void askBeforeLeaving(QWidget* page, std::function<bool()> holdsData = {});
 // `page` with the question installed: what a form's route hands the navigator.
 QWidget* askingBeforeLeaving(QWidget* page);
+// The same question for every dialog and sheet that holds typed data (`Navigator::setLeaveQuestion`):
+// installed once by the program.
+void installDialogLeaveQuestion();
 // Asks the question now, leaving the top page when the user agrees.
 void askToLeavePage();
 // What a guarded page's own back arrow runs: the navigator's back gesture, so the guard asks first.

@@ -6,6 +6,7 @@
 #include "app/helpers/socket_service.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/board/board_kit.h"

@@ -3,14 +3,19 @@
 #include "app/platform/toasts.h"
 #include "app/platform/ui/route_table.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCoro/QCoroSignal>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSizePolicy>
 #include <QStackedLayout>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -19,6 +24,13 @@ namespace kemora {
 namespace {
 
 Navigator* g_instance = nullptr;
+Navigator::LeaveQuestion g_leaveQuestion;
+
+// The dynamic properties that carry what a dialog holds.
+constexpr const char* kTypedFrom = "kemoraTypedFrom";   // a field's text when the user first reached it
+constexpr const char* kTyped = "kemoraTyped";           // the user has typed into the field
+constexpr const char* kHoldsData = "kemoraHoldsData";   // std::function<bool()>
+constexpr const char* kNothingToLose = "kemoraNothingToLose";
 
 // Draws the scrim, centres (or bottom-anchors) the content, and routes Escape and clicks outside
 // to the navigator, which closes the dialog only when it is dismissible.
@@ -56,7 +68,7 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape) {
-            if (m_navigator) m_navigator->escapeTopDialog();
+            if (m_navigator && m_navigator->isDialogOnTop()) m_navigator->goBack();
             event->accept();
             return;
         }
@@ -71,6 +83,87 @@ private:
     QWidget* m_content;
     QPointer<Navigator> m_navigator;
 };
+
+// A search box narrows a list: what is typed there is no entry of the dialog's.
+bool isSearchBox(const QWidget* w) {
+    QString hint;
+    if (auto* line = qobject_cast<const QLineEdit*>(w)) hint = line->placeholderText();
+    else if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) hint = plain->placeholderText();
+    else if (auto* rich = qobject_cast<const QTextEdit*>(w)) hint = rich->placeholderText();
+    return hint.contains(QLatin1String("search"), Qt::CaseInsensitive) ||
+           w->objectName().contains(QLatin1String("search"), Qt::CaseInsensitive);
+}
+
+// The field the user types into when `w` takes a key: a spin box's own editor stands for the box.
+QWidget* textFieldOf(QWidget* w) {
+    for (QWidget* at = w; at; at = at->parentWidget()) {
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(at)) return spin->isReadOnly() ? nullptr : spin;
+        if (at != w) break;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->isReadOnly() ? nullptr : w;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return plain->isReadOnly() ? nullptr : w;
+    if (auto* rich = qobject_cast<QTextEdit*>(w)) return rich->isReadOnly() ? nullptr : w;
+    // A text box takes its keys in its viewport.
+    if (QWidget* parent = w ? w->parentWidget() : nullptr) {
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(parent); plain && plain->viewport() == w) return textFieldOf(parent);
+        if (auto* rich = qobject_cast<QTextEdit*>(parent); rich && rich->viewport() == w) return textFieldOf(parent);
+    }
+    return nullptr;
+}
+
+QString textOf(const QWidget* w) {
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return spin->text();
+    if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return plain->toPlainText();
+    if (auto* rich = qobject_cast<const QTextEdit*>(w)) return rich->toPlainText();
+    return {};
+}
+
+DialogOverlay* overlayOf(QWidget* w) {
+    for (QWidget* at = w; at; at = at->parentWidget())
+        if (auto* overlay = dynamic_cast<DialogOverlay*>(at)) return overlay;
+    return nullptr;
+}
+
+// What the dialog's fields hold that the user typed and the dialog's own say (a picked line).
+bool holdsData(QWidget* overlay) {
+    if (!overlay) return false;
+    const QList<QWidget*> all = overlay->findChildren<QWidget*>();
+    for (QWidget* w : all)
+        if (w->property(kNothingToLose).toBool()) return false;
+    for (QWidget* w : all) {
+        const QVariant from = w->property(kTypedFrom);
+        if (from.isValid() && w->property(kTyped).toBool() && textOf(w) != from.toString()) return true;
+        const QVariant say = w->property(kHoldsData);
+        if (say.isValid())
+            if (auto holds = say.value<std::function<bool()>>(); holds && holds()) return true;
+    }
+    return false;
+}
+
+// A dialog's own way out: its Cancel, Close or back control.
+bool isOwnWayOut(const QWidget* w) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        const QString text = QString(button->text()).remove(QLatin1Char('&')).trimmed();
+        if (text == QLatin1String("Cancel") || text == QLatin1String("Close")) return true;
+    }
+    const QString name = w->objectName().toLower();
+    static const QStringList kNames{QStringLiteral("cancel"), QStringLiteral("cancelbutton"), QStringLiteral("close"),
+                                    QStringLiteral("closebutton"), QStringLiteral("back"), QStringLiteral("backbutton")};
+    return kNames.contains(name) || name.endsWith(QLatin1String("cancel"));
+}
+
+// The dialog's shown Cancel, else its first other way out; null when it has none.
+QWidget* ownWayOutOf(QWidget* overlay) {
+    QWidget* other = nullptr;
+    for (QWidget* w : overlay->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !isOwnWayOut(w)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && QString(button->text()).remove(QLatin1Char('&')) == QLatin1String("Cancel"))
+            return w;
+        if (!other) other = w;
+    }
+    return other;
+}
 
 }  // namespace
 
@@ -195,6 +288,7 @@ bool Navigator::back(QVariant result) {
 
 bool Navigator::dismissTopDialog() {
     if (m_stack.isEmpty() || !m_stack.last().dialog || !m_stack.last().dismissible) return false;
+    if (askBeforeDialogGoes()) return true;
     removeEntry(m_stack.takeLast(), std::nullopt);
     showTop();
     Q_EMIT stackChanged();
@@ -276,13 +370,14 @@ int Navigator::pageCount() const {
 
 bool Navigator::canGoBack() const {
     if (m_stack.isEmpty()) return false;
-    if (m_stack.last().dialog) return m_stack.last().dismissible || m_stack.last().closeOnEscape;
+    if (m_stack.last().dialog)
+        return m_stack.last().dismissible || m_stack.last().closeOnEscape || topDialogHoldsData();
     return pageCount() > 1;
 }
 
 bool Navigator::goBack() {
     if (m_stack.isEmpty()) return false;
-    if (m_stack.last().dialog) return escapeTopDialog();
+    if (m_stack.last().dialog) return askBeforeDialogGoes() || escapeTopDialog();
     // The first page has nothing to return to; leaving the program is the window's own question.
     if (pageCount() < 2) return false;
     if (QWidget* page = m_stack.last().widget) {
@@ -301,7 +396,108 @@ void Navigator::setBackGuard(QWidget* page, std::function<void()> ask) {
     page->setProperty("kemoraBackGuard", QVariant::fromValue(std::move(ask)));
 }
 
+void Navigator::setLeaveQuestion(LeaveQuestion question) { g_leaveQuestion = std::move(question); }
+
+void Navigator::setHoldsData(QWidget* widget, std::function<bool()> holds) {
+    widget->setProperty(kHoldsData, QVariant::fromValue(std::move(holds)));
+}
+
+void Navigator::setNothingToLose(QWidget* widget) { widget->setProperty(kNothingToLose, true); }
+
+bool Navigator::topDialogHoldsData() const {
+    return g_leaveQuestion && !m_leaving && !m_stack.isEmpty() && m_stack.last().dialog && holdsData(m_stack.last().widget);
+}
+
+bool Navigator::askBeforeDialogGoes() {
+    if (!topDialogHoldsData()) return false;
+    const OwnerId id = m_stack.last().id;
+    const QPointer<QWidget> overlay(m_stack.last().widget);
+    QPointer<Navigator> self(this);
+    g_leaveQuestion([self, id, overlay] {
+        if (!self) return;
+        // Agreed to: the dialog goes by its own Cancel when it has one (which also clears what the
+        // dialog's controller holds), else it is removed as Escape removes it.
+        if (QWidget* way = overlay ? ownWayOutOf(overlay) : nullptr) self->pressUnasked(way);
+        if (!self) return;
+        for (qsizetype i = self->m_stack.size() - 1; i >= 0; --i) {
+            if (self->m_stack.at(i).id != id) continue;
+            self->removeEntry(self->m_stack.takeAt(i), std::nullopt);
+            self->showTop();
+            Q_EMIT self->stackChanged();
+            return;
+        }
+    });
+    return true;
+}
+
+void Navigator::pressUnasked(QWidget* way) {
+    const QPointer<QWidget> target(way);
+    m_leaving = true;
+    if (auto* button = qobject_cast<QAbstractButton*>(way)) {
+        button->click();
+    } else {
+        const QPointF at(way->width() / 2.0, way->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, way->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(way, &press);
+        if (target) {
+            QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, {}, {});
+            QCoreApplication::sendEvent(target, &release);
+        }
+    }
+    m_leaving = false;
+}
+
+// The text a field held when the user first reached it, and a mark once a key of theirs lands in
+// it: a field filled by a load is no typing.
+void Navigator::watchTypedField(QWidget* target) {
+    QWidget* field = textFieldOf(target);
+    if (!field || isSearchBox(field) || !overlayOf(field)) return;
+    // A secret (a passcode, a password) is typed again, never kept.
+    if (auto* line = qobject_cast<QLineEdit*>(field); line && line->echoMode() != QLineEdit::Normal) return;
+    if (!field->property(kTypedFrom).isValid()) {
+        field->setProperty(kTypedFrom, textOf(field));
+        if (auto* line = qobject_cast<QLineEdit*>(field))
+            connect(line, &QLineEdit::textEdited, line, [line] { line->setProperty(kTyped, true); });
+    }
+}
+
+// A press on a dialog's own way out (Cancel, Close, its back control) while it holds typed data asks
+// first; "Yes" then presses it for the user, so the dialog leaves by its own code.
+bool Navigator::interceptOwnWayOut(QObject* watched, QEvent* event) {
+    bool pressed = false;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        pressed = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
+    }
+    if (!pressed || m_leaving || !g_leaveQuestion || m_stack.isEmpty() || !m_stack.last().dialog) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* top = m_stack.last().widget;
+    if (!widget || !top || !top->isAncestorOf(widget)) return false;
+    QWidget* way = widget;
+    while (way && way != top && !isOwnWayOut(way)) way = way->parentWidget();
+    if (!way || way == top || !holdsData(top)) return false;
+    QPointer<QWidget> target(way);
+    QPointer<Navigator> self(this);
+    g_leaveQuestion([self, target] {
+        if (self && target) self->pressUnasked(target);
+    });
+    return true;
+}
+
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress) {
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && !m_stack.isEmpty() && m_stack.last().dialog) {
+            watchTypedField(widget);
+            if (event->type() == QEvent::KeyPress) {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                if (!key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+                    if (QWidget* field = textFieldOf(widget)) field->setProperty(kTyped, true);
+            }
+        }
+    }
+    if (interceptOwnWayOut(watched, event)) return true;
     if (event->type() == QEvent::MouseButtonPress) {
         // Widgets take every mouse button (a text field takes the back button too), so the back
         // button is seen before any widget of this navigator's host gets it.

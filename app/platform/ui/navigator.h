@@ -75,6 +75,19 @@ public:
     // on it runs `ask` instead, which leaves through back() itself when the user agrees.
     static void setBackGuard(QWidget* page, std::function<void()> ask);
 
+    // A dialog or sheet that holds typed data asks before it goes: what the user typed into its text
+    // fields (search boxes aside) and what `holdsData` of any widget in it reports (a picked line, a
+    // chosen file). Escape, Alt+Left, the mouse's back button, a click outside and its own Cancel,
+    // Close and back buttons then run `question`, which calls `leave` when the user agrees; with
+    // nothing held they act as before. No question installed: nothing asks.
+    using LeaveQuestion = std::function<void(std::function<void()> leave)>;
+    static void setLeaveQuestion(LeaveQuestion question);
+    static void setHoldsData(QWidget* widget, std::function<bool()> holdsData);
+    // A dialog whose fields hold nothing worth a question (a passcode, a picker's search).
+    static void setNothingToLose(QWidget* widget);
+    // Whether the top entry is a dialog holding typed data.
+    bool topDialogHoldsData() const;
+
     int depth() const;
     QString currentName() const;      // of the top entry ("" for unnamed pages and dialogs)
     QVariant currentArguments() const;
@@ -112,6 +125,10 @@ private:
     void showTop();
     void watchWindow();
     int pageCount() const;
+    bool askBeforeDialogGoes();
+    void watchTypedField(QWidget* field);
+    bool interceptOwnWayOut(QObject* watched, QEvent* event);
+    void pressUnasked(QWidget* way);
 
     QWidget* m_host;
     QStackedLayout* m_pages;
@@ -119,6 +136,7 @@ private:
     QPointer<QWidget> m_window;  // the host's window, watched for the back gestures
     QList<Entry> m_stack;
     OwnerId m_nextId = 1;
+    bool m_leaving = false;  // the user agreed to leave: the dialog's own way out runs unasked
 };
 
 }  // namespace kemora

@@ -392,8 +392,27 @@ private Q_SLOTS:
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectLine")));
         QCOMPARE(labelText(window, "projectLineAmount"), QString("100.50"));
         save(window, QStringLiteral("expense_form"));
-        // A tap outside does not close the form; its "Cancel" does.
+        // A tap outside does not close the form; its "Cancel" does, once the question about the typed
+        // amount is answered "Yes" ("No" keeps the form as it is).
+        const auto answer = [&](const QString& text) {
+            QAbstractButton* button = nullptr;
+            QTRY_VERIFY((button = [&]() -> QAbstractButton* {
+                for (QAbstractButton* b : app.navigator()->currentWidget()->findChildren<QAbstractButton*>())
+                    if (b->isVisible() && b->text() == text) return b;
+                return nullptr;
+            }()) != nullptr);
+            bool asked = false;
+            for (QLabel* l : app.navigator()->currentWidget()->findChildren<QLabel*>())
+                asked = asked || (l->isVisible() && l->text() == QLatin1String("All unsaved data will be cleared"));
+            QVERIFY2(asked, "the typed amount went unasked");
+            QTest::mouseClick(button, Qt::LeftButton);
+        };
         QTest::mouseClick(shownChild<CancelButton>(form), Qt::LeftButton);
+        answer(QStringLiteral("No"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("addExpenseForm")) == form);
+        QCOMPARE(c->amountController.text(), QString("100.5"));
+        QTest::mouseClick(shownChild<CancelButton>(form), Qt::LeftButton);
+        answer(QStringLiteral("Yes"));
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());
 
         QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("addCategoryButton")), Qt::LeftButton);

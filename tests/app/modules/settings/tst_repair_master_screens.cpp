@@ -95,7 +95,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("check_list_added"));
         QVERIFY(nav->back());
 
-        // ---- "Cancel" after typing closes the dialog at once: no question, nothing sent ----
+        // ---- "Cancel" after typing asks first; "No" keeps the text, "Yes" closes it: nothing sent ----
         fire(nav->pushNamed(QStringLiteral("/repair-complaints")));
         QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairComplaintsLargeViewGrid"))) != nullptr &&
                     shownColumn(list, QStringLiteral("name")).size() == 3);
@@ -104,7 +104,25 @@ private Q_SLOTS:
         QLineEdit* field = nullptr;
         QTRY_VERIFY((field = shown<QLineEdit>(window, QStringLiteral("suggestionField"))) != nullptr);
         QTest::keyClicks(field, QStringLiteral("Water damage"));
+        const auto answer = [&](const QString& text) {
+            QAbstractButton* button = nullptr;
+            QTRY_VERIFY((button = [&]() -> QAbstractButton* {
+                for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+                    if (b->isVisible() && b->text() == text) return b;
+                return nullptr;
+            }()) != nullptr);
+            bool asked = false;
+            for (QLabel* l : nav->currentWidget()->findChildren<QLabel*>())
+                asked = asked || (l->isVisible() && l->text() == QLatin1String("All unsaved data will be cleared"));
+            QVERIFY2(asked, "the typed complaint went unasked");
+            QTest::mouseClick(button, Qt::LeftButton);
+        };
         QTest::mouseClick(shown(window, QStringLiteral("cancelButton")), Qt::LeftButton);
+        answer(QStringLiteral("No"));
+        QTRY_COMPARE(shown<QLineEdit>(window, QStringLiteral("suggestionField")), field);
+        QCOMPARE(field->text(), QStringLiteral("Water damage"));
+        QTest::mouseClick(shown(window, QStringLiteral("cancelButton")), Qt::LeftButton);
+        answer(QStringLiteral("Yes"));
         QTRY_VERIFY(!shown(window, QStringLiteral("suggestionDialog")));
         QVERIFY(!nav->isDialogOnTop());
         QCOMPARE(nav->currentName(), QStringLiteral("/repair-complaints"));

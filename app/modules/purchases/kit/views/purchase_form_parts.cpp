@@ -569,6 +569,9 @@ std::pair<QWidget*, QLineEdit*> sheetAmountField(PurchaseLineForm* form, int ind
 
 QWidget* sheetButtons(const std::function<void()>& save, bool sized) {
     auto* buttons = new QWidget;
+    // A line sheet's fields write through to the form's line: closing the sheet drops nothing typed
+    // (the form itself asks before it is left).
+    Navigator::setNothingToLose(buttons);
     auto* h = new QHBoxLayout(buttons);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName("sheetCancel");

@@ -371,14 +371,16 @@ QCoro::Task<bool> openAddSparesForm(bool asBottomSheet, JobSheetModel jobSheet) 
     const QWidget* host = nav->host();
     const QSize window = host ? host->size() : QSize(1366, 768);
     QPointer<AddSparesController> guard(c);
-    DialogOptions options{.dismissible = false};
+    // Escape is its Cancel: it asks first once a line is picked.
+    DialogOptions options{.dismissible = false, .closeOnEscape = true};
     if (asBottomSheet) {
         options.bottomSheet = true;
         options.margins = QMargins();  // the whole window
     }
     auto open = nav->showDialog(
-        [asBottomSheet, window] {
+        [asBottomSheet, window, guard] {
             QWidget* view = addSparesView();
+            Navigator::setHoldsData(view, [guard] { return guard && (!guard->itemLines.value().isEmpty() || guard->product); });
             view->setFocus();
             return makeDialogFrame(view, dialogBackground(), [asBottomSheet](QSize w) {
                 return asBottomSheet ? w : QSize(qRound(w.width() * 0.9), qRound(w.height() * 0.9));

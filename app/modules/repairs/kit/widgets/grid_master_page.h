@@ -67,8 +67,8 @@ void installDeleteQuestion();
 // The question itself: "Yes" gives true.
 std::function<QCoro::Task<bool>(QString message)> deleteQuestion();
 
-// "Cancel" of a form over the page: `onLeave` (a reset, say), then the form closes, without a
-// question: what was typed there is dropped, nothing is sent.
+// "Cancel" of a form over the page: `onLeave` (a reset, say), then the form closes; nothing is sent.
+// With text typed in the form the navigator asks first, as for every dialog.
 void cancelForm(std::function<void()> onLeave = {});
 
 // Runs `save`; when it reports true and the dialog it was started from is still on top, closes it.
