@@ -733,8 +733,14 @@ private Q_SLOTS:
         QCOMPARE(inner.value("features").toObject().value("remarks").toObject().value("isEnabled"), QJsonValue(true));
         QVERIFY(inner.value("features").toObject().value("remarks").toObject().value("isRequired").isNull());
         const QJsonObject labels = inner.value("labels").toObject();
-        QCOMPARE(labels.size(), 17);
-        QVERIFY(!labels.contains("status") && !labels.contains("serviceType"));
+        // Whole: the 17 edited here and the two the business has that this screen does not edit.
+        QCOMPARE(labels.size(), 19);
+        QCOMPARE(labels.value("status").toString(), QStringLiteral("Stage"));
+        QCOMPARE(labels.value("serviceType").toString(), QStringLiteral("Visit"));
+        // What is sent reads back as labels without an issue: none of the nineteen is missing.
+        QList<RecordIssue> issues;
+        (void)business_settings_model::RepairLabels::fromJson(labels, &issues);
+        QVERIFY2(issues.isEmpty(), qPrintable(issues.isEmpty() ? QString() : issues.first().path + QLatin1Char(' ') + issues.first().problem));
         QCOMPARE(labels.value("repair").toString(), QStringLiteral("Service"));
         QCOMPARE(labels.value("deviceModel").toString(), QStringLiteral("Model"));
         QCOMPARE(labels.value("remarks").toString(), QString());
