@@ -28,6 +28,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "app/widgets/search_picker/picker_popup.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
@@ -40,6 +41,8 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -481,6 +484,48 @@ private Q_SLOTS:
         QCOMPARE(c->dateText.text(), QStringLiteral("01-03-2024"));
         QVERIFY(f.nav->isDialogOnTop());
         c->cancelButton();
+    }
+
+    // The staff picked with the mouse, at the first try, is the staff the form holds: Save goes on
+    // with that person, never "Please Select Staff / HRM User" under a name shown.
+    void aMousePickSelectsTheStaff_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("from the list as it opens") << "";
+        QTest::newRow("after typing") << "Anj";
+    }
+    void aMousePickSelectsTheStaff() {
+        QFETCH(QString, typed);
+        AuthFixture f;
+        f.window->show();
+        f.server.on(kDays, daysPage());
+        f.server.on(kCreate, ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        auto* landing = Registry::instance().put<HrmLandingController>();
+        landing->staffList.assign(QList<HrmUserModel>{staff(QStringLiteral("Daily"), 500)});
+        hrm_landing::openAttendanceForm();
+        auto* c = Registry::instance().findIfRegistered<AddAttendanceController>();
+        QVERIFY(c);
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = f.window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr && dialog->isVisible());
+        auto* picker = dialog->findChild<PickerCore*>(QStringLiteral("attendanceStaff"));
+        QVERIFY(picker);
+        QTRY_VERIFY([&] {
+            picker->lineEdit()->setFocus();
+            return QApplication::focusWidget() == picker->lineEdit();
+        }());
+        if (!typed.isEmpty()) QTest::keyClicks(picker->lineEdit(), typed);
+        QTRY_VERIFY(picker->isPopupOpen());
+        auto* rows = picker->popup()->findChild<QAbstractItemView*>();
+        QVERIFY(rows);
+        QTRY_VERIFY(rows->isVisible() && rows->model()->rowCount() > 0);
+        const QRect first = rows->visualRect(rows->model()->index(0, 0));
+        QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, first.center());
+        QTRY_COMPARE(c->staffText.text(), QStringLiteral("Anjali Nair"));
+        QVERIFY(c->attendance().user);
+        QCOMPARE(c->attendance().user->id, std::optional<QString>(QStringLiteral("hu-1")));
+        test::ToastRecorder told;
+        QVERIFY(test::await(c->saveHandler()));
+        QVERIFY(!told.messages().contains(QStringLiteral("Please Select Staff / HRM User")));
     }
 
     void refusedSaveKeepsTheForm_data() {
