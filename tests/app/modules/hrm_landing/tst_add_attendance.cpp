@@ -488,19 +488,25 @@ private Q_SLOTS:
 
     // The staff picked with the mouse, at the first try, is the staff the form holds: Save goes on
     // with that person, never "Please Select Staff / HRM User" under a name shown.
+    // A staff member without a shift cannot be taken: the pick is refused with why, and the field
+    // does not keep a name the form does not hold (Save would ask for a staff under it).
     void aMousePickSelectsTheStaff_data() {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("from the list as it opens") << "";
-        QTest::newRow("after typing") << "Anj";
+        QTest::addColumn<bool>("withShift");
+        QTest::newRow("from the list as it opens") << "" << true;
+        QTest::newRow("after typing") << "Anj" << true;
+        QTest::newRow("a staff without a shift") << "Anj" << false;
     }
     void aMousePickSelectsTheStaff() {
         QFETCH(QString, typed);
+        QFETCH(bool, withShift);
         AuthFixture f;
         f.window->show();
         f.server.on(kDays, daysPage());
         f.server.on(kCreate, ScriptedAnswer::json(QJsonObject{{"success", true}}));
         auto* landing = Registry::instance().put<HrmLandingController>();
-        landing->staffList.assign(QList<HrmUserModel>{staff(QStringLiteral("Daily"), 500)});
+        landing->staffList.assign(QList<HrmUserModel>{withShift ? staff(QStringLiteral("Daily"), 500)
+                                                                : staff(QStringLiteral("Daily"), 500, std::nullopt)});
         hrm_landing::openAttendanceForm();
         auto* c = Registry::instance().findIfRegistered<AddAttendanceController>();
         QVERIFY(c);
@@ -518,12 +524,19 @@ private Q_SLOTS:
         QVERIFY(rows);
         QTRY_VERIFY(rows->isVisible() && rows->model()->rowCount() > 0);
         const QRect first = rows->visualRect(rows->model()->index(0, 0));
+        test::ToastRecorder told;
         QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, first.center());
         QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, first.center());
+        if (!withShift) {
+            QTRY_VERIFY(told.messages().contains(QStringLiteral("Staff Withou Shift Can't be Added")));
+            QCOMPARE(c->staffText.text(), QString());
+            QVERIFY(!c->attendance().user);
+            return;
+        }
         QTRY_COMPARE(c->staffText.text(), QStringLiteral("Anjali Nair"));
         QVERIFY(c->attendance().user);
         QCOMPARE(c->attendance().user->id, std::optional<QString>(QStringLiteral("hu-1")));
-        test::ToastRecorder told;
+        told.clear();
         QVERIFY(test::await(c->saveHandler()));
         QVERIFY(!told.messages().contains(QStringLiteral("Please Select Staff / HRM User")));
     }

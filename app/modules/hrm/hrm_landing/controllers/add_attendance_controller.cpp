@@ -142,9 +142,16 @@ void AddAttendanceController::setEditDataHandler(const HrmAttendanceModel& day) 
     addAttendanceDialog();
 }
 
+QString AddAttendanceController::staffName(const HrmUserModel& staff) {
+    return QString(staff.firstName.value_or(QString()) + QLatin1Char(' ') + staff.lastName.value_or(QString())).trimmed();
+}
+
 bool AddAttendanceController::selectHrmUserHandler(const HrmUserModel& staff) {
     if (!staff.shift) {
         snackbarV2(AlertType::error, QStringLiteral("Staff Withou Shift Can't be Added"));
+        // The field shows who is chosen: the picked name, refused, does not stay in it.
+        const HrmAttendanceModel& held = attendance();
+        staffText.setText(held.user ? staffName(*held.user) : QString());
         return false;
     }
     attendance.update([&](HrmAttendanceModel& d) {
@@ -154,7 +161,7 @@ bool AddAttendanceController::selectHrmUserHandler(const HrmUserModel& staff) {
         d.salaryType = staff.salaryType;
         d.noOfShifts = 1.0;
     });
-    staffText.setText(QString(staff.firstName.value_or(QString()) + QLatin1Char(' ') + staff.lastName.value_or(QString())).trimmed());
+    staffText.setText(staffName(staff));
     if (const std::optional<QString> text = salaryTextFor(staff)) salaryText.setText(*text);
     calculateFinalSalary();
     return true;

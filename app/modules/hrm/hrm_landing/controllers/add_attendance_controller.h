@@ -71,6 +71,8 @@ public:
     // person who already has one on that day is refused with `dayAlreadyKeptText`.
     QCoro::Task<bool> saveHandler();
     static QString dayAlreadyKeptText();
+    // "First Last" as the staff picker shows it.
+    static QString staffName(const HrmUserModel& staff);
     void resetHandler();
     void cancelButton();
     // Something typed or chosen that a close would lose.
