@@ -39,8 +39,9 @@ bool isIntegratedTax(const QString& treatment) {
 LinePrice priceLine(double enteredPrice, double discountPerUnit, double ratePercent, PriceMode mode,
                     const QString& treatment, double quantity) {
     LinePrice p;
-    // A discount never exceeds the unit price: a line never sells below nothing.
-    p.discount = std::min(discountPerUnit, std::max(enteredPrice, 0.0));
+    // A discount lies between 0 and the unit price: a line never sells below nothing, nor above its
+    // price by a discount below 0.
+    p.discount = std::clamp(discountPerUnit, 0.0, std::max(enteredPrice, 0.0));
     p.netPrice = enteredPrice - p.discount;
     const double rate = isTaxedTreatment(treatment) ? ratePercent : 0.0;
     if (mode == PriceMode::Exclusive) {

@@ -148,7 +148,8 @@ QCoro::Task<bool> CrmServices::deleteReminder(QString reminderId) {
 
 QCoro::Task<std::optional<CrmSettingsModel>> CrmServices::getCrmSettingsData() {
     const ApiAnswer answer = co_await ApiReq::get("crm/settings/get");
-    co_return modelFromData<CrmSettingsModel>(answer, FailText::none(), Condition::dataNotNull);
+    // "data" null: the business has no CRM settings yet, which is no failure.
+    co_return modelFromData<CrmSettingsModel>(answer, FailText::emptyMeansNone(), Condition::dataNotNull);
 }
 
 QCoro::Task<bool> CrmServices::updateSettingsFormField(QString json) {

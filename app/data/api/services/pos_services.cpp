@@ -74,7 +74,8 @@ QCoro::Task<bool> PosServices::deleteSaleReturn(QString json) {
 
 QCoro::Task<std::optional<DayRegisterModel>> PosServices::getDayRegister() {
     const ApiAnswer answer = co_await ApiReq::get("dayRegister/get");
-    co_return modelFromData<DayRegisterModel>(answer, FailText::none(), Condition::dataNotNull);
+    // "data" null: no register is open, which is no failure.
+    co_return modelFromData<DayRegisterModel>(answer, FailText::emptyMeansNone(), Condition::dataNotNull);
 }
 
 QCoro::Task<std::optional<QList<DayRegisterModel>>> PosServices::getDayRegisters() {

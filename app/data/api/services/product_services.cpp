@@ -43,8 +43,15 @@ QCoro::Task<std::optional<ProductModel>> ProductServices::getProductData(QString
 QCoro::Task<std::optional<QJsonValue>> ProductServices::getSku(QString locationId) {
     if (locationId.isEmpty()) co_return std::nullopt;
     const ApiAnswer answer = co_await ApiReq::get(ApiPath("product/sku").query("id", locationId));
-    // A refusal is no code at all, not an empty one: the server's reason is shown.
-    co_return rawData(answer, FailText::always("Sku Fetching Failed"));
+    // A refusal is no code at all, not an empty one: the server's reason is shown. An answer without
+    // a code in its "data" (a bare list, an empty object) is no code either, and told.
+    const FailText fail = FailText::always("Sku Fetching Failed");
+    std::optional<QJsonValue> data = rawData(answer, fail);
+    if (data && !data->isDouble() && !data->isString()) {
+        showFailure(true, fail);
+        co_return std::nullopt;
+    }
+    co_return data;
 }
 
 QCoro::Task<std::optional<QList<BrandModel>>> ProductServices::getBrands() {

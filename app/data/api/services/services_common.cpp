@@ -5,9 +5,16 @@
 namespace kemora::services {
 
 void showFailure(bool answered, const FailText& fail) {
-    if (fail.text.isEmpty() || ApiReq::answerAbandoned()) return;
-    if (answered && fail.onNoAnswerOnly) return;
-    snackbarV2(AlertType::error, fail.text);
+    if (ApiReq::answerAbandoned()) return;
+    if (!answered) {
+        // The REST client has told why; the operation's own text follows where it has one.
+        if (!fail.text.isEmpty()) snackbarV2(AlertType::error, fail.text);
+        return;
+    }
+    // An answer that neither refused nor gave what was asked: never silent, unless it says "none".
+    if (fail.emptyIsNone) return;
+    const QString own = fail.onNoAnswerOnly ? QString() : fail.text;
+    snackbarV2(AlertType::error, own.isEmpty() ? ApiReq::somethingWrongText() : own);
 }
 
 QJsonValue dataOf(const ApiAnswer& answer) { return answer.member(QLatin1StringView("data")); }
@@ -16,6 +23,13 @@ bool answerSuccess(const ApiAnswer& answer) { return answer.member(QLatin1String
 
 namespace {
 
+// A "success" that says no: the boolean false, or the text "false" some routes send in its place
+// (taken as the refusal it means, never as a record that looks saved).
+bool saysNo(const QJsonValue& success) {
+    if (success.isBool()) return !success.toBool();
+    return success.isString() && success.toString().trimmed().compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
+}
+
 // Whether an answer that came meets `condition`. Its members are looked at, "data" only for its kind:
 // an answer kept as text is not parsed for this.
 bool meets(const ApiAnswer& answer, Condition condition) {
@@ -23,7 +37,7 @@ bool meets(const ApiAnswer& answer, Condition condition) {
     switch (condition) {
     case Condition::answered: return true;
     case Condition::successTrue: return answer.isObject() && success.isBool() && success.toBool();
-    case Condition::successNotFalse: return !(success.isBool() && !success.toBool());
+    case Condition::successNotFalse: return !saysNo(success);
     case Condition::dataNotNull: {
         const QJsonValue::Type data = answer.memberType(QLatin1StringView("data"));
         return data != QJsonValue::Undefined && data != QJsonValue::Null;
@@ -32,17 +46,13 @@ bool meets(const ApiAnswer& answer, Condition condition) {
     return true;
 }
 
-bool refused(const ApiAnswer& answer) {
-    const QJsonValue success = answer.member(QLatin1StringView("success"));
-    return success.isBool() && !success.toBool();
-}
+bool refused(const ApiAnswer& answer) { return saysNo(answer.member(QLatin1StringView("success"))); }
 
 }  // namespace
 
 bool refusedBySuccess(const QJsonValue& answer) {
     if (!answer.isObject()) return false;
-    const QJsonValue success = answer.toObject().value(QStringLiteral("success"));
-    return success.isBool() && !success.toBool();
+    return saysNo(answer.toObject().value(QStringLiteral("success")));
 }
 
 void showRefusal(const ApiAnswer& answer, const FailText& fail) {

@@ -41,17 +41,21 @@ enum class Condition {
     dataNotNull,      // and its "data" is present and not null
 };
 
-// The one rule of every answer: an answer whose "success" is the boolean false is a refusal
+// The one rule of every answer: an answer whose "success" is the boolean false (or the text
+// "false", which some routes send for it) is a refusal
 // whatever else it holds (a "data", a record, a condition it would meet); the result is "not
 // saved" (false, no record, nothing) and one error toast tells why (`showRefusal`). An answer
-// without "success" is judged by the result's condition as it always was.
+// without "success" is judged by the result's condition as it always was, and one that fails it is
+// told as well (`showFailure`): a call that ends with no result is never silent.
 
 // True when the answer came, was not refused and meets `condition`. On failure shows `fail` as
 // its rules say; a refusal shows the server's reason instead (`showRefusal`).
 bool judge(const ApiAnswer& answer, Condition condition, const FailText& fail);
 // Shows the operation's own text for a failure of the given kind (no answer or failed condition).
+// An answer that came and gives no result is never silent: without a text of its own for it, the
+// user reads "Something is wrong".
 void showFailure(bool answered, const FailText& fail);
-// True when `answer` is an object whose "success" is the boolean false.
+// True when `answer` is an object whose "success" is the boolean false (or the text "false").
 bool refusedBySuccess(const QJsonValue& answer);
 // The one toast of a refusal: the server's "response" ("message" without one), else the
 // operation's own text (unless it is for a missing answer only), else "Something is wrong".

@@ -28,6 +28,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "app/widgets/search_picker/picker_popup.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
@@ -40,6 +41,8 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,6 +63,14 @@ namespace {
 
 const QString kCreate = QStringLiteral("/api/v1/hrm/attendance/create/mannual");
 const QString kUpdate = QStringLiteral("/api/v1/hrm/attendance/update/ha-9");
+const QString kDays = QStringLiteral("/api/v1/hrm/attendance/get/all");
+
+// The attendance list's answer holding `days`.
+ScriptedAnswer daysPage(const QJsonArray& days = {}) {
+    return ScriptedAnswer::json(QJsonObject{
+        {"success", true},
+        {"data", QJsonObject{{"docs", days}, {"totalDocs", days.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}}}});
+}
 
 HrmShiftModel shift(const QString& in, const QString& out, std::optional<double> minHours = 8.0) {
     HrmShiftModel s;
@@ -119,6 +130,7 @@ private Q_SLOTS:
         l.id = QStringLiteral("l-1");
         session->selectedLocation.set(l);
         timing::setNowOverride([] { return QDateTime(QDate(2024, 2, 14), QTime(10, 30, 15)); });
+        m_server->on(kDays, daysPage());  // no day kept yet
     }
     void cleanup() { endService(); }
 
@@ -454,6 +466,7 @@ private Q_SLOTS:
         AuthFixture f;
         f.window->show();
         f.server.on(kCreate, ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})));
+        f.server.on(kDays, daysPage());
         hrm_landing::openAttendanceForm();
         auto* c = Registry::instance().findIfRegistered<AddAttendanceController>();
         QVERIFY(c);
@@ -471,6 +484,61 @@ private Q_SLOTS:
         QCOMPARE(c->dateText.text(), QStringLiteral("01-03-2024"));
         QVERIFY(f.nav->isDialogOnTop());
         c->cancelButton();
+    }
+
+    // The staff picked with the mouse, at the first try, is the staff the form holds: Save goes on
+    // with that person, never "Please Select Staff / HRM User" under a name shown.
+    // A staff member without a shift cannot be taken: the pick is refused with why, and the field
+    // does not keep a name the form does not hold (Save would ask for a staff under it).
+    void aMousePickSelectsTheStaff_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("withShift");
+        QTest::newRow("from the list as it opens") << "" << true;
+        QTest::newRow("after typing") << "Anj" << true;
+        QTest::newRow("a staff without a shift") << "Anj" << false;
+    }
+    void aMousePickSelectsTheStaff() {
+        QFETCH(QString, typed);
+        QFETCH(bool, withShift);
+        AuthFixture f;
+        f.window->show();
+        f.server.on(kDays, daysPage());
+        f.server.on(kCreate, ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        auto* landing = Registry::instance().put<HrmLandingController>();
+        landing->staffList.assign(QList<HrmUserModel>{withShift ? staff(QStringLiteral("Daily"), 500)
+                                                                : staff(QStringLiteral("Daily"), 500, std::nullopt)});
+        hrm_landing::openAttendanceForm();
+        auto* c = Registry::instance().findIfRegistered<AddAttendanceController>();
+        QVERIFY(c);
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = f.window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr && dialog->isVisible());
+        auto* picker = dialog->findChild<PickerCore*>(QStringLiteral("attendanceStaff"));
+        QVERIFY(picker);
+        QTRY_VERIFY([&] {
+            picker->lineEdit()->setFocus();
+            return QApplication::focusWidget() == picker->lineEdit();
+        }());
+        if (!typed.isEmpty()) QTest::keyClicks(picker->lineEdit(), typed);
+        QTRY_VERIFY(picker->isPopupOpen());
+        auto* rows = picker->popup()->findChild<QAbstractItemView*>();
+        QVERIFY(rows);
+        QTRY_VERIFY(rows->isVisible() && rows->model()->rowCount() > 0);
+        const QRect first = rows->visualRect(rows->model()->index(0, 0));
+        test::ToastRecorder told;
+        QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, first.center());
+        if (!withShift) {
+            QTRY_VERIFY(told.messages().contains(QStringLiteral("Staff Withou Shift Can't be Added")));
+            QCOMPARE(c->staffText.text(), QString());
+            QVERIFY(!c->attendance().user);
+            return;
+        }
+        QTRY_COMPARE(c->staffText.text(), QStringLiteral("Anjali Nair"));
+        QVERIFY(c->attendance().user);
+        QCOMPARE(c->attendance().user->id, std::optional<QString>(QStringLiteral("hu-1")));
+        told.clear();
+        QVERIFY(test::await(c->saveHandler()));
+        QVERIFY(!told.messages().contains(QStringLiteral("Please Select Staff / HRM User")));
     }
 
     void refusedSaveKeepsTheForm_data() {
@@ -504,6 +572,40 @@ private Q_SLOTS:
         QCOMPARE(c.attendance().punchLines.size(), qsizetype(2));
         QCOMPARE(c.attendance().date, std::optional<QDateTime>(QDateTime(QDate(2024, 2, 10), QTime(0, 0))));
         QVERIFY(!c.isLoading());
+    }
+
+    // A person has one attendance a day: a new one for a day the server already keeps for that person
+    // is refused with a message and nothing sent; another person's day, or the person's other day
+    // (a list that did not narrow to the day or the person), does not stand in the way.
+    void aSecondDayOfAPersonIsRefused_data() {
+        QTest::addColumn<QString>("keptUser");
+        QTest::addColumn<QString>("keptDate");  // as the server sends it
+        QTest::addColumn<bool>("refused");
+        const QString day = QDateTime(QDate(2024, 2, 10), QTime(9, 0)).toUTC().toString(Qt::ISODateWithMs);
+        const QString otherDay = QDateTime(QDate(2024, 2, 11), QTime(9, 0)).toUTC().toString(Qt::ISODateWithMs);
+        QTest::newRow("the same person, the same day") << "hu-1" << day << true;
+        QTest::newRow("another person, the same day") << "hu-2" << day << false;
+        QTest::newRow("the same person, another day") << "hu-1" << otherDay << false;
+    }
+    void aSecondDayOfAPersonIsRefused() {
+        QFETCH(QString, keptUser);
+        QFETCH(QString, keptDate);
+        QFETCH(bool, refused);
+        m_server->on(kDays, daysPage(QJsonArray{QJsonObject{{"_id", "ha-1"}, {"user", QJsonObject{{"_id", keptUser}}}, {"date", keptDate}}}));
+        m_server->on(kCreate, ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        AddAttendanceController c;
+        QVERIFY(c.selectHrmUserHandler(staff(QStringLiteral("Daily"), 500)));
+        c.dateText.setText(QStringLiteral("10-02-2024"));
+        QCOMPARE(test::await(c.saveHandler()), !refused);
+        const auto asked = m_server->requestsTo(kDays);
+        QCOMPARE(asked.size(), qsizetype(1));
+        QVERIFY2(asked.first().rawQuery.contains("from=10-02-2024") && asked.first().rawQuery.contains("user=hu-1"),
+                 asked.first().rawQuery.constData());
+        QCOMPARE(m_server->requestsTo(kCreate).size(), qsizetype(refused ? 0 : 1));
+        QCOMPARE(m_toasts->messages().last(),
+                 refused ? AddAttendanceController::dayAlreadyKeptText() : QStringLiteral("Attendance Added Successfully"));
+        QVERIFY(!c.isLoading());
+        if (refused) QVERIFY(c.attendance().user);  // the form keeps what was entered
     }
 
     // What the form sends, the edit form reads back; an unchanged edit sends the same day again.
@@ -624,9 +726,18 @@ private Q_SLOTS:
         QVERIFY(!workForce->isExpanded());
         save(window, QStringLiteral("attendance_form_1366x768"));
 
-        // Save: the panel closes and the list shows the day after a refresh.
+        // Save: Fathima's day of today is kept already (a record without a punch-in), so a second one
+        // is refused and the panel keeps everything; entered for yesterday, it is taken.
         auto* saveButton = dialog->findChild<SaveButton*>();
         QVERIFY(saveButton);
+        {
+            test::ToastRecorder told;
+            click(saveButton);
+            QTRY_VERIFY(told.messages().contains(AddAttendanceController::dayAlreadyKeptText()));
+            QTRY_VERIFY(!form->isLoading());
+            QVERIFY(dialog->isVisible() && form->attendance().user);
+        }
+        form->dateText.setText(timing::now().date().addDays(-1).toString(QStringLiteral("dd-MM-yyyy")));
         click(saveButton);
         QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog")) ||
                     !window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))->isVisible());
@@ -635,6 +746,9 @@ private Q_SLOTS:
         QVERIFY(page);
         QWidget* refresh = page->findChild<QWidget*>(QStringLiteral("refreshButton"));
         QVERIFY(refresh);
+        // The list from yesterday to today, so that the day entered shows beside today's four.
+        list->fromDateText.setText(timing::now().date().addDays(-1).toString(QStringLiteral("dd-MM-yyyy")));
+        list->toDateText.setText(timing::now().date().toString(QStringLiteral("dd-MM-yyyy")));
         click(refresh);
         QTRY_COMPARE(list->attendanceList.size(), qsizetype(5));
         std::optional<HrmAttendanceModel> saved;
@@ -667,7 +781,7 @@ private Q_SLOTS:
         QCOMPARE(form->salaryText.text(), QStringLiteral("533.33"));
         QCOMPARE(form->bonusText.text(), QStringLiteral("66.67"));
         QCOMPARE(form->attendance().noOfShifts, std::optional<double>(2.0));
-        QCOMPARE(form->dateText.text(), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+        QCOMPARE(form->dateText.text(), timing::now().date().addDays(-1).toString(QStringLiteral("dd-MM-yyyy")));
         // Cancel asks before dropping an opened day; "No" keeps it.
         auto* cancel = dialog->findChild<CancelButton*>();
         QVERIFY(cancel);

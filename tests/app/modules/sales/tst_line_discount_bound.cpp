@@ -1,7 +1,8 @@
-// A line discount above the unit price, on every sale-side form that prices lines: the keyboard
+// A line discount outside 0…unit price, on every sale-side form that prices lines: the keyboard
 // point of sale (entry row and a line edited), the quotation, the sales return (entry row and a line
-// edited) and the touch point of sale. The discount is held to the price and the user told; the
-// figures shown and the body sent never go below 0.
+// edited) and the touch point of sale. The discount is held to the bound and the user told; the
+// figures shown and the body sent never go below 0, nor above the price by a discount below 0.
+// (The purchase-side forms take a bill discount only, bounded by their own tests.)
 #include "app/helpers/shared_pref.h"
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
@@ -30,7 +31,8 @@ using test::ScriptedAnswer;
 
 namespace {
 
-const QString kRefusal = QStringLiteral("A discount never exceeds the unit price");
+const QString kAbovePrice = QStringLiteral("A discount never exceeds the unit price");
+const QString kBelowZero = QStringLiteral("Discount cannot be negative");
 
 ProductModel product() {
     return ProductModel::fromJson(QJsonObject{
@@ -113,18 +115,29 @@ private Q_SLOTS:
         timing::setScale(1.0);
     }
 
-    // Price 100 (18 % included), discount 150 keyed: the discount shown and sent is 100, every total 0.
-    void aDiscountAbovePriceIsHeldToIt_data() {
+    // Price 100 (18 % included), discount 150 keyed: the discount shown and sent is 100, every total 0;
+    // discount -50 keyed: the discount shown and sent is 0, the line sells at its price, not at 150.
+    void aDiscountOutsidePriceIsHeldToIt_data() {
         QTest::addColumn<QString>("form");
-        QTest::newRow("point of sale, entry row") << "pos entry";
-        QTest::newRow("point of sale, line edited") << "pos line";
-        QTest::newRow("quotation, entry row") << "quotation";
-        QTest::newRow("sales return, entry row") << "return entry";
-        QTest::newRow("sales return, line edited") << "return line";
-        QTest::newRow("touch point of sale") << "pos v2";
+        QTest::addColumn<QString>("keyed");
+        QTest::addColumn<double>("held");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("tax");
+        QTest::addColumn<QString>("told");
+        const QList<std::pair<const char*, const char*>> forms{{"point of sale, entry row", "pos entry"},
+                                                              {"point of sale, line edited", "pos line"},
+                                                              {"quotation, entry row", "quotation"},
+                                                              {"sales return, entry row", "return entry"},
+                                                              {"sales return, line edited", "return line"},
+                                                              {"touch point of sale", "pos v2"}};
+        for (const auto& [name, form] : forms) {
+            QTest::addRow("%s, 150 off 100", name) << form << "150" << 100.0 << 0.0 << 0.0 << kAbovePrice;
+            QTest::addRow("%s, -50 off 100", name) << form << "-50" << 0.0 << 100.0 << 15.25 << kBelowZero;
+        }
     }
-    void aDiscountAbovePriceIsHeldToIt() {
+    void aDiscountOutsidePriceIsHeldToIt() {
         QFETCH(QString, form);
+        QFETCH(QString, keyed);
         test::ToastRecorder toasts;
         QString shownDiscount;
         double shownTotal = -1;
@@ -139,11 +152,11 @@ private Q_SLOTS:
             c->taxType.set("LGST");
             c->addProductHandler(product(), product().variationLines->first());
             c->entryLine.set("unitPrice", "100");
-            c->entryLine.set("lineDiscountAmount", form == "pos entry" ? "150" : "0");
+            c->entryLine.set("lineDiscountAmount", form == "pos entry" ? keyed : "0");
             QVERIFY(c->subTotalAmountHandler(true, 0));
             QVERIFY(c->confirmAddProductHandler());
             if (form == "pos line") {
-                c->lineFields.text("lineDiscountAmount", 0).setText("150");
+                c->lineFields.text("lineDiscountAmount", 0).setText(keyed);
                 QVERIFY(c->subTotalAmountHandler(false, 0));
             }
             shownDiscount = c->lineFields.value("lineDiscountAmount", 0);
@@ -166,7 +179,7 @@ private Q_SLOTS:
             c->entryLine.set("productNameController", "Kettle");
             c->entryLine.set("quantity", "1");
             c->entryLine.set("unitPrice", "100");
-            c->entryLine.set("lineDiscountAmount", "150");
+            c->entryLine.set("lineDiscountAmount", keyed);
             QVERIFY(c->subTotalAmountHandler(true));
             QVERIFY(c->confirmAddProductHandler());
             shownDiscount = c->lineFields.value("lineDiscountAmount", 0);
@@ -182,11 +195,11 @@ private Q_SLOTS:
             c->taxType.set("LGST");
             test::await(c->selectProductHandler(product()));
             c->entryLine.set("unitPrice", "100");
-            c->entryLine.set("lineDiscountAmount", form == "return entry" ? "150" : "0");
+            c->entryLine.set("lineDiscountAmount", form == "return entry" ? keyed : "0");
             QVERIFY(c->subTotalAmountHandler(true));
             QVERIFY(c->confirmAddProductHandler());
             if (form == "return line") {
-                c->lineFields.text("lineDiscountAmount", 0).setText("150");
+                c->lineFields.text("lineDiscountAmount", 0).setText(keyed);
                 QVERIFY(c->subTotalAmountHandler(false, 0));
             }
             shownDiscount = c->lineFields.value("lineDiscountAmount", 0);
@@ -202,20 +215,21 @@ private Q_SLOTS:
             line.inputs.quantity = "1";
             line.inputs.unitPrice = "100";
             line.inputs.lineDiscountType = "fixed";
-            line.inputs.lineDiscountInputController = "150";
+            line.inputs.lineDiscountInputController = keyed;
             c->cartLines.append(line);
             c->setProductLineDiscountHandler(0);
             shownDiscount = c->cartLines.at(0).inputs.lineDiscountAmount;
         }
-        QVERIFY2(toasts.messages().contains(kRefusal), qPrintable(toasts.messages().join(" | ")));
-        QCOMPARE(shownDiscount.toDouble(), 100.0);
+        QFETCH(QString, told);
+        QVERIFY2(toasts.messages().contains(told), qPrintable(toasts.messages().join(" | ")));
+        QTEST(shownDiscount.toDouble(), "held");
         if (form == "pos v2") return;
-        QCOMPARE(shownTotal, 0.0);
-        QCOMPARE(body.value("finalTotal").toDouble(), 0.0);
+        QTEST(shownTotal, "total");
+        QTEST(body.value("finalTotal").toDouble(), "total");
         const QJsonObject sent = body.value("itemLines").toArray().at(0).toObject();
-        QCOMPARE(sent.value("line_discount_amount").toDouble(), 100.0);
-        QCOMPARE(sent.value("unit_price_inc_tax").toDouble(), 0.0);
-        QCOMPARE(sent.value("item_tax").toDouble(), 0.0);
+        QTEST(sent.value("line_discount_amount").toDouble(), "held");
+        QTEST(sent.value("unit_price_inc_tax").toDouble(), "total");
+        QTEST(sent.value("item_tax").toDouble(), "tax");
     }
 
     // The rule itself, for every caller of the line arithmetic (spare parts, imports): the discount
@@ -228,6 +242,8 @@ private Q_SLOTS:
         QTest::newRow("150 off 100") << 100.0 << 150.0 << 100.0 << 0.0;
         QTest::newRow("100 off 100") << 100.0 << 100.0 << 100.0 << 0.0;
         QTest::newRow("10 off 100") << 100.0 << 10.0 << 10.0 << 90.0;
+        QTest::newRow("-50 off 100") << 100.0 << -50.0 << 0.0 << 100.0;
+        QTest::newRow("-0.01 off 100") << 100.0 << -0.01 << 0.0 << 100.0;
     }
     void thePricingNeverGoesBelowNothing() {
         QFETCH(double, price);

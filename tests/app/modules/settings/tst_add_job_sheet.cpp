@@ -433,6 +433,48 @@ private Q_SLOTS:
         QCOMPARE(saves().first().json().toObject().value("dataLines").toArray().first().toObject().value("value").toString(), QStringLiteral("Blue"));
     }
 
+    // An optional field the business switched on and made required refuses an empty save, as the
+    // required custom fields do; filled, the job sheet goes. One that is on but not required, or
+    // required but off, asks nothing.
+    void requiredFeatureRefusesEmpty_data() {
+        QTest::addColumn<QString>("feature");
+        QTest::addColumn<QString>("settings");  // the feature's own settings
+        QTest::addColumn<bool>("refused");
+        const QString required = R"({"isEnabled":true,"isRequired":true})";
+        for (const char* f : {"estimatedCost", "expectedDeliveryDate", "remarks", "commentByTechnician", "password",
+                              "conditionOfTheProduct", "advisor", "technician"})
+            QTest::addRow("%s required, empty", f) << f << required << true;
+        QTest::newRow("estimatedCost on, not required") << "estimatedCost" << R"({"isEnabled":true,"isRequired":false})" << false;
+        QTest::newRow("estimatedCost required but off") << "estimatedCost" << R"({"isEnabled":false,"isRequired":true})" << false;
+    }
+    void requiredFeatureRefusesEmpty() {
+        QFETCH(QString, feature);
+        QFETCH(QString, settings);
+        QFETCH(bool, refused);
+        session(QStringLiteral(R"({"defaultStatus":"Received","features":{"%1":%2}})").arg(feature, settings).toUtf8());
+        test::ToastRecorder toasts;
+        AddJobSheetController* c = open();
+        QCOMPARE(c->isFeatureRequired(feature), refused);
+        fill(c);
+        test::await(c->addJobSheetHandler());
+        QCOMPARE(saves().size(), refused ? 0 : 1);
+        if (!refused) return;
+        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Please fill in the required field")});
+        // Filled in, the same save goes.
+        UserModel staffMember;
+        staffMember.id = QStringLiteral("u-7");
+        if (feature == "estimatedCost") c->estimatedCostController.setText(QStringLiteral("450"));
+        else if (feature == "expectedDeliveryDate") c->deliveryDateController.setText(QStringLiteral("20-02-2025 17:30"));
+        else if (feature == "remarks") c->remarksController.setText(QStringLiteral("Handle with care"));
+        else if (feature == "commentByTechnician") c->commentController.setText(QStringLiteral("Replace the battery"));
+        else if (feature == "password") c->passwordController.setText(QStringLiteral("1234"));
+        else if (feature == "conditionOfTheProduct") c->conditionController.setText(QStringLiteral("Scratched"));
+        else if (feature == "advisor") c->selectedAdvisor.set(staffMember);
+        else c->selectedServicer.set(staffMember);
+        test::await(c->addJobSheetHandler());
+        QCOMPARE(saves().size(), 1);
+    }
+
     // ---- lookups --------------------------------------------------------------------------------
 
     void phoneLookup_data() {
@@ -733,8 +775,14 @@ private Q_SLOTS:
         QCOMPARE(inner.value("features").toObject().value("remarks").toObject().value("isEnabled"), QJsonValue(true));
         QVERIFY(inner.value("features").toObject().value("remarks").toObject().value("isRequired").isNull());
         const QJsonObject labels = inner.value("labels").toObject();
-        QCOMPARE(labels.size(), 17);
-        QVERIFY(!labels.contains("status") && !labels.contains("serviceType"));
+        // Whole: the 17 edited here and the two the business has that this screen does not edit.
+        QCOMPARE(labels.size(), 19);
+        QCOMPARE(labels.value("status").toString(), QStringLiteral("Stage"));
+        QCOMPARE(labels.value("serviceType").toString(), QStringLiteral("Visit"));
+        // What is sent reads back as labels without an issue: none of the nineteen is missing.
+        QList<RecordIssue> issues;
+        (void)business_settings_model::RepairLabels::fromJson(labels, &issues);
+        QVERIFY2(issues.isEmpty(), qPrintable(issues.isEmpty() ? QString() : issues.first().path + QLatin1Char(' ') + issues.first().problem));
         QCOMPARE(labels.value("repair").toString(), QStringLiteral("Service"));
         QCOMPARE(labels.value("deviceModel").toString(), QStringLiteral("Model"));
         QCOMPARE(labels.value("remarks").toString(), QString());

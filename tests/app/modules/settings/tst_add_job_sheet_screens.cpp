@@ -149,6 +149,8 @@ private Q_SLOTS:
         QTest::keyClicks(shown<QWidget>(page, QStringLiteral("intakeSerial"))->findChild<QLineEdit*>(), QStringLiteral("IMEI-42"));
         QTest::keyClicks(shown<QWidget>(page, QStringLiteral("intakeComplaints"))->findChild<QLineEdit*>(), QStringLiteral("Cracked screen"));
         QTest::keyClicks(shown<QWidget>(page, QStringLiteral("intakeCost"))->findChild<QLineEdit*>(), QStringLiteral("1500"));
+        // The demo business makes the cost and the delivery date required: both are given.
+        c->deliveryDateController.setText(QStringLiteral("20-02-2027 17:30"));
         save(window, QStringLiteral("filled"));
 
         // ---- save: "Added", the print dialog over the desk ----
@@ -688,16 +690,29 @@ private Q_SLOTS:
 
     // The intake's required Serial and Problem fields carry their "*"; the red line a refused save
     // puts under them goes once each is filled.
+    // The fixed required fields, and the optional ones the business made required (estimated cost
+    // and delivery date here): each marked "*" and told "This field can't be empty" when left empty.
     void intakeRequiredMarksAndMessages() {
         SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;
         QWidget* window = prog.window;
         Navigator* nav = prog.nav;
+        BusinessSettings settings = prog.f.state->businessSettings.value();
+        business_settings_model::RepairModuleSettings repair =
+            settings.repairModuleSettings ? *settings.repairModuleSettings : business_settings_model::RepairModuleSettings{};
+        QMap<QString, business_settings_model::Feature> features = repair.features.value_or(QMap<QString, business_settings_model::Feature>{});
+        for (const char* key : {"estimatedCost", "expectedDeliveryDate"}) {
+            features[QString::fromLatin1(key)].isEnabled = true;
+            features[QString::fromLatin1(key)].isRequired = true;
+        }
+        repair.features = features;
+        settings.repairModuleSettings = repair;
+        prog.f.state->businessSettings.set(settings);
         fire(nav->pushNamed(QStringLiteral("/add-job-sheet")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
         QWidget* page = nav->currentWidget();
         QTRY_VERIFY(shown(page, QStringLiteral("intakeFormLarge")));
-        for (const char* name : {"intakeSerial", "intakeComplaints"}) {
+        for (const char* name : {"intakeSerial", "intakeComplaints", "intakeCost", "intakeDeliveryDate"}) {
             auto* field = shown<CustomInputFormField>(page, QString::fromLatin1(name));
             QVERIFY2(field, name);
             // The titled row around the field holds the mark.
@@ -710,6 +725,10 @@ private Q_SLOTS:
         auto* problem = shown<CustomInputFormField>(page, QStringLiteral("intakeComplaints"));
         QTRY_COMPARE(serial->errorText(), QStringLiteral("This field can't be empty"));
         QCOMPARE(problem->errorText(), QStringLiteral("This field can't be empty"));
+        auto* cost = shown<CustomInputFormField>(page, QStringLiteral("intakeCost"));
+        QVERIFY(cost);
+        QCOMPARE(cost->errorText(), QStringLiteral("This field can't be empty"));
+        saveSettled(window, QStringLiteral("add_job_sheet_required_features_empty"));
         QTest::keyClicks(serial->lineEdit(), QStringLiteral("IMEI-4471"));
         QTest::keyClicks(problem->lineEdit(), QStringLiteral("Screen cracked"));
         QCOMPARE(serial->errorText(), QString());

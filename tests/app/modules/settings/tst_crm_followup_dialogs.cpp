@@ -151,13 +151,22 @@ private Q_SLOTS:
         QCOMPARE(body.value("date").toString(), sent + QStringLiteral(":00.000"));
     }
 
+    // The call is with the lead's customer (its contact): shown and sent; an edited log keeps the
+    // customer it was saved with, and one saved without takes the lead's.
     void callLogBodies_data() {
         QTest::addColumn<bool>("edit");
-        QTest::newRow("new") << false;
-        QTest::newRow("edit") << true;
+        QTest::addColumn<bool>("storedCustomer");
+        QTest::addColumn<QString>("customerId");
+        QTest::addColumn<QString>("customerName");
+        QTest::newRow("new") << false << false << "cc-7" << "Meera Das";
+        QTest::newRow("edit, saved with a customer") << true << true << "ac-3" << "Lulu";
+        QTest::newRow("edit, saved without one") << true << false << "cc-7" << "Meera Das";
     }
     void callLogBodies() {
         QFETCH(bool, edit);
+        QFETCH(bool, storedCustomer);
+        QFETCH(QString, customerId);
+        QFETCH(QString, customerName);
         m_server->on(kApi + "crm/followups/logs/update/cl-9", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
         test::ToastRecorder toasts;
         std::optional<CrmFollowUpLogModel> stored;
@@ -168,19 +177,29 @@ private Q_SLOTS:
             l.outcome = QStringLiteral("Failed");
             l.direction = QStringLiteral("Outgoing");
             l.description = QStringLiteral("No line");
-            AccountModel who;
-            who.name = QStringLiteral("Lulu");
-            l.customer = who;
+            if (storedCustomer) {
+                AccountModel who;
+                who.id = QStringLiteral("ac-3");
+                who.name = QStringLiteral("Lulu");
+                l.customer = who;
+            }
             stored = l;
         }
-        CrmCallLogController::showAddCallLogDialogCrm(leadOf("l-1"), stored);
+        StageItemModel lead = leadOf("l-1");
+        CrmContactModel contact;
+        contact.id = QStringLiteral("cc-7");
+        contact.firstName = QStringLiteral("Meera");
+        contact.lastName = QStringLiteral("Das");
+        contact.phone = QStringLiteral("9847000001");
+        lead.contact = contact;
+        CrmCallLogController::showAddCallLogDialogCrm(lead, stored);
         auto* c = Registry::instance().find<CrmCallLogController>();
+        QCOMPARE(c->customerController.text.value(), customerName);
         if (edit) {
             QCOMPARE(c->dateController.text.value(), QString("01-02-2025"));
             QCOMPARE(c->timeController.text.value(), QString("14:00"));
             QCOMPARE(c->callType.value(), QString("Outgoing"));
             QCOMPARE(c->callOutcome.value(), QString("Failed"));
-            QVERIFY(c->customerController.text.value().isEmpty());  // the stored customer is not copied
         } else {
             c->callOutcome.set(QStringLiteral("Answered"));
         }
@@ -190,7 +209,8 @@ private Q_SLOTS:
         QCOMPARE(requestsTo(path).first().method, QByteArray(edit ? "PATCH" : "POST"));
         const QJsonObject body = requestsTo(path).first().json().toObject();
         QCOMPARE(body.value("_id"), edit ? QJsonValue("cl-9") : QJsonValue(QJsonValue::Null));
-        QVERIFY(body.value("customer").isNull());
+        QCOMPARE(body.value("customer").toObject().value("_id").toString(), customerId);
+        QCOMPARE(body.value("customer").toObject().value("name").toString(), customerName);
         QVERIFY(body.value("addedBy").isNull());
         QCOMPARE(body.value("type").toString(), QString("call"));
         QCOMPARE(body.value("refType").toString(), QString("CRMStageItem"));

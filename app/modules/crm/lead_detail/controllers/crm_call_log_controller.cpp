@@ -14,6 +14,22 @@
 
 namespace kemora {
 
+// Named, not anonymous: the module's files compile together.
+namespace crm_call_log {
+
+// The customer a lead's call is with: the lead's contact, as the log's customer record holds it.
+std::optional<AccountModel> customerOfLead(const StageItemModel& lead) {
+    if (!lead.contact) return std::nullopt;
+    const CrmContactModel& contact = *lead.contact;
+    AccountModel customer;
+    customer.id = contact.id;
+    customer.name = QString(contact.firstName.value_or(QString()) + QLatin1Char(' ') + contact.lastName.value_or(QString())).trimmed();
+    customer.phone = contact.phone;
+    return customer;
+}
+
+}  // namespace crm_call_log
+
 CrmCallLogController* CrmCallLogController::fresh() {
     Registry& r = Registry::instance();
     if (r.isRegistered<CrmCallLogController>()) r.remove<CrmCallLogController>(true);
@@ -33,9 +49,14 @@ void CrmCallLogController::showAddCallLogDialogCrm(const StageItemModel& lead, s
         log.outcome = editData->outcome;
         log.type = editData->type;
         log.refId = editData->refId ? editData->refId : lead.id;
+        // An edited log keeps the customer it was saved with.
+        if (editData->customer) log.customer = *editData->customer;
     } else {
         log.refId = lead.id;
     }
+    // The call is with the lead's customer: shown in the dialog and sent with the log.
+    if (!log.customer)
+        if (const std::optional<AccountModel> customer = crm_call_log::customerOfLead(lead)) log.customer = *customer;
     c->setData(log);
     c->editTitle.set(editData.has_value());
     if (openDialog) openDialog(c);

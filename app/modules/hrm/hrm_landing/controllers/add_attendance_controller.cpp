@@ -1,6 +1,7 @@
 #include "app/modules/hrm/hrm_landing/controllers/add_attendance_controller.h"
 
 #include "app/data/api/services/hrm_services.h"
+#include "app/data/api/services/page_in_background.h"
 #include "app/helpers/date_input_formatters.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
@@ -141,9 +142,16 @@ void AddAttendanceController::setEditDataHandler(const HrmAttendanceModel& day) 
     addAttendanceDialog();
 }
 
+QString AddAttendanceController::staffName(const HrmUserModel& staff) {
+    return QString(staff.firstName.value_or(QString()) + QLatin1Char(' ') + staff.lastName.value_or(QString())).trimmed();
+}
+
 bool AddAttendanceController::selectHrmUserHandler(const HrmUserModel& staff) {
     if (!staff.shift) {
         snackbarV2(AlertType::error, QStringLiteral("Staff Withou Shift Can't be Added"));
+        // The field shows who is chosen: the picked name, refused, does not stay in it.
+        const HrmAttendanceModel& held = attendance();
+        staffText.setText(held.user ? staffName(*held.user) : QString());
         return false;
     }
     attendance.update([&](HrmAttendanceModel& d) {
@@ -153,7 +161,7 @@ bool AddAttendanceController::selectHrmUserHandler(const HrmUserModel& staff) {
         d.salaryType = staff.salaryType;
         d.noOfShifts = 1.0;
     });
-    staffText.setText(QString(staff.firstName.value_or(QString()) + QLatin1Char(' ') + staff.lastName.value_or(QString())).trimmed());
+    staffText.setText(staffName(staff));
     if (const std::optional<QString> text = salaryTextFor(staff)) salaryText.setText(*text);
     calculateFinalSalary();
     return true;
@@ -243,6 +251,15 @@ QCoro::Task<bool> AddAttendanceController::saveHandler() {
     if (!saving) co_return false;
     QPointer<AddAttendanceController> self(this);
     const PageWatch page;  // the panel, while it is the entry on top
+    // One attendance a person a day: a new one for a day already kept is refused, not added twice.
+    if (!edit) {
+        const std::optional<bool> taken = co_await dayAlreadyKept(day);
+        if (!self || !taken) co_return false;  // no answer: the service has told why
+        if (*taken) {
+            snackbarV2(AlertType::error, dayAlreadyKeptText());
+            co_return false;
+        }
+    }
     const QString body = bodyText(day);
     const bool saved = edit ? co_await HrmServices::updateAttendence(body, day.id.value_or(QString()))
                             : co_await HrmServices::addMannualAttendence(body);
@@ -251,6 +268,30 @@ QCoro::Task<bool> AddAttendanceController::saveHandler() {
     // A panel closed meanwhile was emptied by its Cancel; one opened since holds new entries.
     if (page.stillShown()) closeAndReset();
     co_return true;
+}
+
+QString AddAttendanceController::dayAlreadyKeptText() {
+    return QStringLiteral("Attendance Is Already Added For This Staff On This Day");
+}
+
+QCoro::Task<std::optional<bool>> AddAttendanceController::dayAlreadyKept(HrmAttendanceModel day) {
+    const QString userId = day.user ? day.user->id.value_or(QString()) : QString();
+    if (userId.isEmpty() || !day.date) co_return false;
+    const QDate on = day.date->toLocalTime().date();
+    const QString dayText = on.toString(kDateFieldPattern);
+    QueryParams query;
+    query.add(QStringLiteral("pageNo"), qint64(0))
+        .add(QStringLiteral("limit"), QStringLiteral("all"))
+        .add(QStringLiteral("from"), dayText)
+        .add(QStringLiteral("to"), dayText)
+        .add(QStringLiteral("user"), userId);
+    std::optional<PaginationModel> answer = co_await HrmServices::getAllAttendance(query);
+    if (!answer) co_return std::nullopt;
+    const Page<HrmAttendanceModel> page = co_await services::pageInBackground<HrmAttendanceModel>(std::move(*answer));
+    // The list's own filters are not relied on: the person and the day are compared here.
+    for (const HrmAttendanceModel& kept : page.docs)
+        if (kept.user && kept.user->id == userId && kept.date && kept.date->toLocalTime().date() == on) co_return true;
+    co_return false;
 }
 
 void AddAttendanceController::resetHandler() {

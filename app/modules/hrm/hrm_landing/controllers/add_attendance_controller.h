@@ -67,8 +67,12 @@ public:
     void calculateFinalSalary();
     QCoro::Task<> pickDateHandler();
     // Checks, completes and sends the day; true when the server took it (then the panel closes, while
-    // its page is still shown, and the form empties). Refused while a save runs.
+    // its page is still shown, and the form empties). Refused while a save runs, and a new day for a
+    // person who already has one on that day is refused with `dayAlreadyKeptText`.
     QCoro::Task<bool> saveHandler();
+    static QString dayAlreadyKeptText();
+    // "First Last" as the staff picker shows it.
+    static QString staffName(const HrmUserModel& staff);
     void resetHandler();
     void cancelButton();
     // Something typed or chosen that a close would lose.
@@ -87,6 +91,8 @@ public:
     void removeWorkFoceLineHandler(int index);
 
 private:
+    // Whether the server keeps an attendance of `day`'s person on `day`'s date; nothing without an answer.
+    static QCoro::Task<std::optional<bool>> dayAlreadyKept(HrmAttendanceModel day);
     void closeAndReset();
     QString currentLocationId() const;
 };

@@ -686,12 +686,14 @@ void PosV2Controller::setProductLineDiscountHandler(int index) {
     const double price = v2Value(entry.inputs.unitPrice);
     const double keyed = v2Value(entry.inputs.lineDiscountInputController);
     double amount = entry.inputs.lineDiscountType == QLatin1String("percentage") ? price * keyed / 100 : keyed;
-    // A discount never exceeds the unit price: held to it, and the cashier told.
+    // A discount lies within 0…unit price: held to the bound, and the cashier told.
     if (amount > price) {
         amount = price;
         snackbarV2(AlertType::error, QStringLiteral("A discount never exceeds the unit price"));
+    } else if (amount < 0) {
+        amount = 0;
+        snackbarV2(AlertType::error, QStringLiteral("Discount cannot be negative"));
     }
-    if (amount < 0) amount = 0;
     entry.inputs.lineDiscountAmount = fixed(amount);
     cartLines.replace(index, entry);
     refreshTrigger.refresh();

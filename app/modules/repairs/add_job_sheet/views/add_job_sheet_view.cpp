@@ -114,17 +114,19 @@ QWidget* dynamicField(Ctl* c, const JobSheetDynamicField& f, bool small) {
                 (servicer ? guard->selectedServicer : guard->selectedAdvisor).set(u);
             });
         picker->setObjectName(servicer ? QStringLiteral("intakeServicer") : QStringLiteral("intakeAdvisor"));
-        return titled(caption, picker);
+        return titled(caption, picker, c->isFeatureRequired(f.feature));
     }
     if (f.feature == QLatin1String("commentByTechnician"))
-        return titled(caption, input(&c->commentController, &c->commentFocus, QStringLiteral("Observations/Advice"), "intakeComment", false,
-                                     InputKind::text, nullptr, small));
+        return titled(caption, input(&c->commentController, &c->commentFocus, QStringLiteral("Observations/Advice"), "intakeComment",
+                                     c->isFeatureRequired(f.feature), InputKind::text, nullptr, small),
+                      c->isFeatureRequired(f.feature));
     if (f.feature == QLatin1String("estimatedCost"))
-        return titled(caption, input(&c->estimatedCostController, &c->estimatedCostFocus, QStringLiteral("Cost"), "intakeCost", false,
-                                     InputKind::decimal, nullptr, small));
+        return titled(caption, input(&c->estimatedCostController, &c->estimatedCostFocus, QStringLiteral("Cost"), "intakeCost",
+                                     c->isFeatureRequired(f.feature), InputKind::decimal, nullptr, small),
+                      c->isFeatureRequired(f.feature));
     if (f.feature == QLatin1String("expectedDeliveryDate")) {
         CustomInputFormField* date = input(&c->deliveryDateController, &c->deliveryDateFocus, QStringLiteral("Expected Delivery Date"),
-                                           "intakeDeliveryDate", false, InputKind::text, &c->remarksFocus, small);
+                                           "intakeDeliveryDate", c->isFeatureRequired(f.feature), InputKind::text, &c->remarksFocus, small);
         installDateInputFormatter(date->lineEdit(), DateInputKind::dateTime);
         return titled(caption, repairs_kit::besideButton(date, IconKind::calendar, "intakeDeliveryPick", QStringLiteral("Pick date and time"), [guard] {
                           fire([](QPointer<Ctl> c) -> QCoro::Task<> {
@@ -134,11 +136,13 @@ QWidget* dynamicField(Ctl* c, const JobSheetDynamicField& f, bool small) {
                               if (!time || !c) co_return;
                               c->deliveryDateController.setText(QDateTime(*day, *time).toString(QStringLiteral("dd-MM-yyyy HH:mm")));
                           }(guard));
-                      }));
+                      }),
+                      c->isFeatureRequired(f.feature));
     }
     if (f.feature == QLatin1String("remarks"))
-        return titled(caption, input(&c->remarksController, &c->remarksFocus, QStringLiteral("Remarks"), "intakeRemarks", false,
-                                     InputKind::text, nullptr, small));
+        return titled(caption, input(&c->remarksController, &c->remarksFocus, QStringLiteral("Remarks"), "intakeRemarks",
+                                     c->isFeatureRequired(f.feature), InputKind::text, nullptr, small),
+                      c->isFeatureRequired(f.feature));
     return new QWidget;
 }
 
@@ -463,16 +467,18 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
     QList<QWidget*> first;
     if (c->isFeatureEnabledChecker(QStringLiteral("password")))
         first << titled(r->getPasswordLabel(),
-                        maskedWithReveal(input(&c->passwordController, nullptr, QStringLiteral("****"), "intakePassword", false,
-                                               InputKind::text, nullptr, small),
-                                         "intakePasswordShow"));
+                        maskedWithReveal(input(&c->passwordController, nullptr, QStringLiteral("****"), "intakePassword",
+                                               c->isFeatureRequired(QStringLiteral("password")), InputKind::text, nullptr, small),
+                                         "intakePasswordShow"),
+                        c->isFeatureRequired(QStringLiteral("password")));
     if (c->isFeatureEnabledChecker(QStringLiteral("conditionOfTheProduct")))
         first << titled(r->getProductConditionLabel(),
-                        repairs_kit::besideButton(input(&c->conditionController, nullptr, QStringLiteral("Condition"), "intakeCondition", false,
-                                           InputKind::text, nullptr, small),
+                        repairs_kit::besideButton(input(&c->conditionController, nullptr, QStringLiteral("Condition"), "intakeCondition",
+                                           c->isFeatureRequired(QStringLiteral("conditionOfTheProduct")), InputKind::text, nullptr, small),
                                      IconKind::search, "intakeConditionSuggestions", QStringLiteral("Condition suggestions"), [guard, scroll] {
                                          if (guard) showRepairSuggestion(guard, QStringLiteral("conditions"), scroll);
-                                     }));
+                                     }),
+                        c->isFeatureRequired(QStringLiteral("conditionOfTheProduct")));
     addRows(s3c, first, small ? 1 : 2, 0);
     auto* dynamicRows = new QWidget;
     dynamicRows->setObjectName(QStringLiteral("intakeDynamicRows"));

@@ -198,6 +198,12 @@ bool AddJobSheetController::isFeatureEnabledChecker(const QString& key) const {
     return business_settings_model::isFeatureEnabled(repairModuleSettings.value(), key);
 }
 
+bool AddJobSheetController::isFeatureRequired(const QString& key) const {
+    if (!isFeatureEnabledChecker(key)) return false;
+    const auto& features = repairModuleSettings.value().features;
+    return features && features->value(key).isRequired.value_or(false);
+}
+
 QString AddJobSheetController::featureCaption(const QString& key) const {
     const RepairsController* r = Registry::instance().findIfRegistered<RepairsController>();
     if (!r) return key;
@@ -335,6 +341,20 @@ QCoro::Task<> AddJobSheetController::addJobSheetHandler() {
                 for (const DataLine& l : dataLines)
                     if (l.customFieldId == f.id && l.value.value_or(QString()).trimmed().isEmpty()) filled = false;
             }
+    // The optional fields the business made required.
+    const std::pair<const char*, bool> features[] = {
+        {"technician", !selectedServicer.value().id.value_or(QString()).isEmpty()},
+        {"advisor", !selectedAdvisor.value().id.value_or(QString()).isEmpty()},
+        {"commentByTechnician", !commentController.text.value().trimmed().isEmpty()},
+        {"estimatedCost", !estimatedCostController.text.value().trimmed().isEmpty()},
+        {"expectedDeliveryDate", !deliveryDateController.text.value().trimmed().isEmpty()},
+        {"remarks", !remarksController.text.value().trimmed().isEmpty()},
+        {"password", !passwordController.text.value().isEmpty()},
+        {"conditionOfTheProduct", !conditionController.text.value().trimmed().isEmpty()}};
+    for (const auto& [key, given] : features)
+        // The servicer is picked only on a new job sheet.
+        if (!given && isFeatureRequired(QString::fromLatin1(key)) && !(edit && QLatin1String(key) == QLatin1String("technician")))
+            filled = false;
     if (!filled) {
         if (showFieldErrors) showFieldErrors();
         refuse(QStringLiteral("Please fill in the required field"));

@@ -86,6 +86,8 @@ public:
 
     // The optional fields and the custom fields.
     bool isFeatureEnabledChecker(const QString& key) const;
+    // A feature that is on and that the business made required: marked "*" and refused empty.
+    bool isFeatureRequired(const QString& key) const;
     void handleDyanmicForms();
     void generateDataLine();
     void addDataLineItemHandler(const CustomFieldWidgetModel& field, const QString& group);

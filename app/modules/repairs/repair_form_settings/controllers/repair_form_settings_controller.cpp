@@ -113,6 +113,12 @@ QByteArray RepairFormSettingsController::body() const {
                                    : QJsonValue(QJsonValue::Null));
     QJsonObject labelObject;
     for (const LabelField& f : labelFields()) labelObject.insert(QString::fromLatin1(f.key), labels.at(QString::fromLatin1(f.key)).text.value());
+    // The two captions this screen does not edit go as the business has them: the labels are sent
+    // whole, so a server that replaces the object keeps them and every reader finds all nineteen.
+    // A business without them gets the captions the desk shows for them.
+    const auto& own = s.labels;
+    labelObject.insert("status", own && own->status ? *own->status : QStringLiteral("Status"));
+    labelObject.insert("serviceType", own && own->serviceType ? *own->serviceType : QString());
     inner.insert("labels", labelObject);
     return QJsonDocument(QJsonObject{{"repairModuleSettings", inner}}).toJson(QJsonDocument::Compact);
 }

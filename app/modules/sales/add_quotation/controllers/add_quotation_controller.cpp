@@ -252,10 +252,10 @@ bool AddQuotationController::subTotalAmountHandler(bool isEntryLine) {
         snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
         return false;
     }
-    // A discount above the price is taken down to it, and the user told.
-    if (const auto held = SaleLineForm::discountOverPrice(*price, *discount)) {
+    // A discount outside 0…price is held to the bound, and the user told.
+    if (const auto held = SaleLineForm::heldLineDiscount(*price, *discount)) {
         entryLine.set("lineDiscountAmount", fixed(*held));
-        snackbarV2(AlertType::error, SaleLineForm::lineDiscountRefusal());
+        snackbarV2(AlertType::error, SaleLineForm::lineDiscountRefusal(*discount));
     }
     const SaleLineFigures f = lineForm.figures(entryTaxScheme ? &*entryTaxScheme : nullptr, *price, *discount, *quantity);
     entryLine.set("subTotal", fixed(f.subTotal));

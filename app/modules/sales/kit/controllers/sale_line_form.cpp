@@ -108,7 +108,7 @@ SaleLineFigures SaleLineForm::figures(const TaxSchemeModel* scheme, double price
     SaleLineFigures f;
     f.quantity = countsNothingAsOne && !(quantity > 0) ? 1.0 : quantity;
     f.price = price;
-    discount = discountOverPrice(price, discount).value_or(discount);
+    discount = heldLineDiscount(price, discount).value_or(discount);
     f.discount = discount;
     f.ratePercent = rateFor(scheme);
     // The rate is already 0 where the tax type or the switches put no tax; a taxed treatment is then
@@ -142,9 +142,9 @@ bool SaleLineForm::rework(int index) {
     if (!f) return false;
     const QString discountKey = QStringLiteral("lineDiscountAmount");
     if (const auto typed = readDecimalText(fields.value(discountKey, index));
-        typed && !money::equal(*typed, f->discount, 9) && discountOverPrice(f->price, *typed)) {
+        typed && !money::equal(*typed, f->discount, 9) && heldLineDiscount(f->price, *typed)) {
         fields.text(discountKey, index).setText(text(f->discount));
-        snackbarV2(AlertType::error, lineDiscountRefusal());
+        snackbarV2(AlertType::error, lineDiscountRefusal(*typed));
     }
     fields.text(QStringLiteral("subTotal"), index).setText(text(f->subTotal));
     fields.text(QStringLiteral("itemTax"), index).setText(text(f->itemTax));
@@ -181,9 +181,10 @@ SaleLineForm::BillDiscount SaleLineForm::billDiscount(double keyed, bool percent
 
 QString SaleLineForm::discountRefusal() { return QStringLiteral("Discount cannot be more than the sub total"); }
 
-std::optional<double> SaleLineForm::discountOverPrice(double price, double discount) {
+std::optional<double> SaleLineForm::heldLineDiscount(double price, double discount) {
     const double bound = std::max(price, 0.0);
     if (discount > bound) return bound;
+    if (discount < 0) return 0.0;
     return std::nullopt;
 }
 
@@ -196,10 +197,10 @@ bool SaleLineForm::figureEntryRow(document_lines::EntryRow& entry, const TaxSche
         snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
         return false;
     }
-    // A discount above the price is taken down to it, and the cashier told.
-    if (const auto held = discountOverPrice(*price, *discount)) {
+    // A discount outside 0…price is held to the bound, and the cashier told.
+    if (const auto held = heldLineDiscount(*price, *discount)) {
         entry.set("lineDiscountAmount", fixed(*held));
-        snackbarV2(AlertType::error, lineDiscountRefusal());
+        snackbarV2(AlertType::error, lineDiscountRefusal(*discount));
     }
     const SaleLineFigures f = figures(scheme, *price, *discount, *quantity);
     entry.set("subTotal", fixed(f.subTotal));
@@ -248,7 +249,9 @@ void SaleLineForm::schemesFromProducts(const RxList<sale_model::ItemLine>& lines
     };
 }
 
-QString SaleLineForm::lineDiscountRefusal() { return QStringLiteral("A discount never exceeds the unit price"); }
+QString SaleLineForm::lineDiscountRefusal(double keyed) {
+    return keyed < 0 ? QStringLiteral("Discount cannot be negative") : QStringLiteral("A discount never exceeds the unit price");
+}
 
 void SaleLineForm::writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const { writeSaleLineFigures(line, f); }
 

@@ -95,7 +95,7 @@ public:
     // Line `index` read from its texts; nullopt when a figure is no number (a blank is 0).
     std::optional<SaleLineFigures> lineFigures(int index) const;
     // Writes line `index`'s "subTotal" and "itemTax"; false (nothing written) when a figure is no number.
-    // A discount above the unit price is taken down to the price, its text rewritten and the cashier
+    // A discount outside 0…unit price is held to the nearer bound, its text rewritten and the cashier
     // told (`lineDiscountRefusal`).
     bool rework(int index);
     void reworkAll();
@@ -113,10 +113,12 @@ public:
     BillDiscount billDiscount(double keyed, bool percent) const;
     // The refusal of a bill discount that does not fit; empty when it fits.
     static QString discountRefusal();
-    // A line discount is at most the unit price (a price below 0 takes none): the bound when `discount`
-    // is above it, else nullopt. The figures never take more; the forms rewrite the text and tell.
-    static std::optional<double> discountOverPrice(double price, double discount);
-    static QString lineDiscountRefusal();
+    // A line discount lies within 0…unit price (a price below 0 takes none): the bound `discount` is
+    // held to when it is outside, else nullopt. The figures never take more; the forms rewrite the
+    // text and tell.
+    static std::optional<double> heldLineDiscount(double price, double discount);
+    // Why the discount `keyed` was held: above the price, or below 0.
+    static QString lineDiscountRefusal(double keyed);
 
     // The entry row's "subTotal" and "itemTax" from its price, discount and quantity as typed, under
     // `scheme`, written with `decimals` places; a discount above the price is taken down to it and

@@ -147,6 +147,8 @@ inline QString ok(const QString& text) { return QStringLiteral("success: ") + te
 inline const QString kClientFailed = QStringLiteral("Failed, Please try again");
 inline const QString kServerRefused = QStringLiteral("Refused by the server");
 inline const QString kNotDone = QStringLiteral("Not done");
+// What an answer that came and gave no result shows when its operation has no text for it.
+inline const QString kSomethingWrong = QStringLiteral("Something is wrong");
 
 inline QString okResultOf(const Op& op) {
     switch (op.result) {

@@ -263,7 +263,8 @@ private Q_SLOTS:
         QVERIFY(!test::await(MasterServices::deleteAccount(kIdBody)));
         QVERIFY(!test::await(MasterServices::favouriteAccount("ac1")));
         QVERIFY(!test::await(MasterServices::importAccounts(sample())));
-        QCOMPARE(toastTexts(fx.toasts), QStringList{});
+        // Not done, and never in silence.
+        QCOMPARE(toastTexts(fx.toasts), QStringList(3, err(kSomethingWrong)));
     }
 };
 

@@ -215,10 +215,10 @@ private Q_SLOTS:
         const auto settings = test::await(SettingsServices::updateBusinessSettings(kSettings));
         QVERIFY(settings.has_value());
         QCOMPARE(fx.server.requests.size(), 1);
-        // "data" null is nothing, silently.
+        // "data" null is nothing, and told.
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonValue()}}));
         QVERIFY(!test::await(SettingsServices::updateBusinessSettings(kSettings)).has_value());
-        QCOMPARE(toastTexts(fx.toasts), QStringList{});
+        QCOMPARE(toastTexts(fx.toasts), QStringList{err(kSomethingWrong)});
     }
 
     // A refusal without words is still an error, and "success" missing is no success.
@@ -264,7 +264,7 @@ private Q_SLOTS:
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{}}}));
         QVERIFY(!test::await(AdminServices::deleteUserRole("r1")));
-        QCOMPARE(toastTexts(fx.toasts), QStringList{});
+        QCOMPARE(toastTexts(fx.toasts), QStringList{err(kSomethingWrong)});
     }
 
     // Only a name and no logo: "data" holds the name and the folder, and there is no file part.

@@ -153,7 +153,8 @@ private Q_SLOTS:
     }
 
     // Answers without "success": the lead is added, the stages are not (told), the log is not
-    // saved; "data" null gives no settings, silently; every pipeline when not only active ones.
+    // saved (told); "data" null gives no settings, silently (there are none yet); every pipeline when
+    // not only active ones.
     void answersWithoutSuccess() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonValue()}}));
@@ -163,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(toastTexts(fx.toasts), QStringList{err("STAGES Adding Failed")});
         QVERIFY(!test::await(CrmServices::createFollowUpLog(kLog)));
         QVERIFY(!test::await(CrmServices::getCrmSettingsData()).has_value());
-        QCOMPARE(toastTexts(fx.toasts), QStringList{err("STAGES Adding Failed")});
+        QCOMPARE(toastTexts(fx.toasts), (QStringList{err("STAGES Adding Failed"), err(kSomethingWrong)}));
         (void)test::await(CrmServices::getAllPipelines());
         QCOMPARE(fx.server.requests.last().path, QString("/api/v1/crm/pipeline/get"));
         QCOMPARE(fx.server.requests.last().rawQuery, QByteArray());

@@ -179,12 +179,12 @@ private Q_SLOTS:
         QCOMPARE(toastTexts(fx.toasts).size(), status == 200 ? 0 : 1);
     }
 
-    // HRM writes on an answer without "success": false, nothing of their own.
+    // HRM writes on an answer without "success": false, told (their own text is for no answer only).
     void writeWithoutSuccessFlag() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{}}}));
         QVERIFY(!test::await(HrmServices::createShift(kShift)));
-        QCOMPARE(toastTexts(fx.toasts), QStringList{});
+        QCOMPARE(toastTexts(fx.toasts), QStringList{err(kSomethingWrong)});
     }
 };
 

@@ -271,16 +271,17 @@ private Q_SLOTS:
         QCOMPARE(fx.server.requests.first().rawQuery, query);
     }
 
-    // Conditions of single reads: a null "data" is nothing, silently; an image answer without a
-    // stored file is nothing without the refusal text; a business without country asks with "".
+    // Conditions of single reads: a null "data" is nothing, told; an image answer without a stored
+    // file is nothing, told without the refusal text; a business without country asks with "".
     void edgeAnswers() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonValue()}}));
         QVERIFY(!test::await(ProductServices::getProductData("p1", {})).has_value());
         QVERIFY(!test::await(ProductServices::productImageUpload(R"({"folder":"products"})", sample())).has_value());
-        QCOMPARE(toastTexts(fx.toasts), QStringList{});
+        QCOMPARE(toastTexts(fx.toasts), QStringList(2, err(kSomethingWrong)));
 
         // A category image answer without "success" is no success.
+        fx.toasts.clear();
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", kMedia}}));
         QVERIFY(!test::await(CategoryServices::categoryImageUpload(R"({"folder":"product_category"})", sample())));
         QCOMPARE(toastTexts(fx.toasts), QStringList{err("Update Failed")});

@@ -160,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(toastTexts(fx.toasts), sent ? QStringList{} : QStringList{err("Access Denied")});
     }
 
-    // "data" null is a failure of both lists, silently; a location without id leaves "location=" empty.
+    // "data" null is a failure of both lists, told; a location without id leaves "location=" empty.
     void listsWithNullDataAndNoLocation() {
         Fixture fx;
         fx.session.location.clear();
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(fx.server.requests.size(), 3);
         QCOMPARE(fx.server.requests[0].rawQuery, QByteArray("location="));
         QCOMPARE(fx.server.requests[2].rawQuery, QByteArray("from=&to=&type=Purchase&supplier=s1&due=1&location="));
-        QCOMPARE(toastTexts(fx.toasts), QStringList{});
+        QCOMPARE(toastTexts(fx.toasts), QStringList(3, err(kSomethingWrong)));
     }
 };
 

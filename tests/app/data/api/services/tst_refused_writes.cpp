@@ -7,7 +7,9 @@
 // POST, PATCH, DELETE or upload, or whose result is a flag (bool or optional bool: "was it done",
 // which a GET can ask too, as the favourite toggle). `everyWriteHasARow` fails for a write without
 // a row here and for a row that names no write, so a new write cannot be added without being played
-// a refusal. Reading the sources was chosen over a registry kept by the services: it asks nothing
+// a refusal. Every write is also played the two answers that neither refuse nor confirm (an empty
+// object; a bare {"success":true} without the record a save expects): whether that counts as saved
+// stays the operation's rule, but "not saved" is never silent. Reading the sources was chosen over a registry kept by the services: it asks nothing
 // of the program, and it finds a write whatever its author used to judge the answer. A write
 // defined in a header would escape the reading, so a header that sends fails the test as well.
 #include "app/data/api/base_api.h"
@@ -369,6 +371,35 @@ private Q_SLOTS:
         }
         QVERIFY2(got == QLatin1String("false") || got == QLatin1String("-"), qPrintable(QStringLiteral("kept as ") + got));
         QCOMPARE(toastTexts(fx.toasts), QStringList{err(why)});
+    }
+
+    // An answer that neither refuses nor confirms: saved or not as the operation judges it, but
+    // when not saved the user is told once (the operation's own text or "Something is wrong").
+    void unconfirmedIsNeverSilent_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("answer");
+        const QList<Write> all = writes();
+        for (int i = 0; i < all.size(); ++i) {
+            if (all[i].told == Told::byOutcome) continue;  // its caller tells the outcome
+            QTest::addRow("%s / {}", qPrintable(all[i].name)) << i << QByteArray("{}");
+            QTest::addRow("%s / success alone", qPrintable(all[i].name)) << i << QByteArray(R"({"success":true})");
+        }
+    }
+    void unconfirmedIsNeverSilent() {
+        QFETCH(int, row);
+        QFETCH(QByteArray, answer);
+        const Write write = writes().at(row);
+        Fixture fx;
+        fx.server.setFallback(ScriptedAnswer::json(QJsonDocument::fromJson(answer).object()));
+        const QString got = test::await(write.call(fx.sampleFile()));
+        QCOMPARE(fx.server.requests.size(), 1);
+        QStringList errors;
+        for (const QString& t : toastTexts(fx.toasts))
+            if (t.startsWith(QLatin1String("error: "))) errors << t;
+        if (got == QLatin1String("false") || got == QLatin1String("-"))
+            QVERIFY2(errors.size() == 1, qPrintable(QStringLiteral("not saved, told: ") + errors.join(QLatin1String(" | "))));
+        else
+            QCOMPARE(errors, QStringList{});
     }
 };
 

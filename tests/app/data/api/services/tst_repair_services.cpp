@@ -261,8 +261,7 @@ private Q_SLOTS:
     }
 
     // Answers without "success": the edits are not done, the picture is stored, the note is not
-    // saved; a model without "success" is no stored model either. Nothing of their own is shown
-    // except for the model, whose refusal is told.
+    // saved; a model without "success" is no stored model either. Each that is not done is told.
     void answersWithoutSuccess() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", kMedia}}));
@@ -271,7 +270,8 @@ private Q_SLOTS:
         const auto media = test::await(RepairServices::repairImageUpload(kFolder, sample()));
         QVERIFY(media.has_value());
         QCOMPARE(media->path.value_or(QString()), QString("jobsheet/pic.png"));
-        QCOMPARE(toastTexts(fx.toasts), QStringList{});
+        QCOMPARE(toastTexts(fx.toasts), QStringList(2, err("Something is wrong")));
+        fx.toasts.clear();
         QVERIFY(!test::await(RepairServices::addModel(kModel)));
         QCOMPARE(toastTexts(fx.toasts), QStringList{err("Something is wrong")});
     }

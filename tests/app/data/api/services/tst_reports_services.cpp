@@ -268,7 +268,7 @@ private Q_SLOTS:
     }
 
     // An answer whose "data" is no list of sales gives nothing and says so; a DSEP answer without
-    // "success" gives nothing, silently (it was not refused, only not confirmed).
+    // "success" gives nothing, told as well (not refused, but not confirmed either).
     void malformedAnswers() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", "oops"}}));
@@ -277,7 +277,7 @@ private Q_SLOTS:
         fx.toasts.clear();
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", kRecord}}));
         QVERIFY(!test::await(ReportsServices::getDSEPReport({})).has_value());
-        QCOMPARE(toastTexts(fx.toasts), QStringList{});
+        QCOMPARE(toastTexts(fx.toasts), QStringList{test::services_table::err(ApiReq::somethingWrongText())});
     }
 };
 

@@ -206,14 +206,16 @@ private Q_SLOTS:
         QCOMPARE(toastTexts(fx.toasts), QStringList{});
     }
 
-    // No open register ("data" null) is nothing, silently; a draft list without a location id
-    // sends the key with nothing after "=".
+    // No open register ("data" null) is nothing, silently; a list of registers whose "data" is null
+    // is no list, and told; a draft list without a location id sends the key with nothing after "=".
     void dayRegisterAndDraftEdges() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonValue()}}));
         QVERIFY(!test::await(PosServices::getDayRegister()).has_value());
-        QVERIFY(!test::await(PosServices::getDayRegisters()).has_value());
         QCOMPARE(toastTexts(fx.toasts), QStringList{});
+        QVERIFY(!test::await(PosServices::getDayRegisters()).has_value());
+        QCOMPARE(toastTexts(fx.toasts), QStringList{err(kSomethingWrong)});
+        fx.toasts.clear();
         fx.session.location.clear();
         fx.server.requests.clear();
         test::await(PosServices::getSalesDraft({}));

@@ -196,22 +196,31 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("always");
         QTest::addColumn<QStringList>("onNoAnswer");
         QTest::addColumn<QStringList>("silent");
+        QTest::addColumn<QStringList>("emptyIsNone");
         QTest::newRow("no answer") << "none" << QStringList{"Server said no", "Op Failed"}
-                                   << QStringList{"Server said no", "Op Failed"} << QStringList{"Server said no"};
+                                   << QStringList{"Server said no", "Op Failed"} << QStringList{"Server said no"}
+                                   << QStringList{"Server said no"};
         // A refusal is never silent: the server's reason, else the operation's own text, else the
         // generic one when the text is for a missing answer only (or there is none).
         QTest::newRow("failing answer") << R"({"success":false})" << QStringList{"Op Failed"}
-                                        << QStringList{"Something is wrong"} << QStringList{"Something is wrong"};
+                                        << QStringList{"Something is wrong"} << QStringList{"Something is wrong"}
+                                        << QStringList{"Something is wrong"};
         QTest::newRow("failing answer with a reason") << R"({"success":false,"response":"Locked"})" << QStringList{"Locked"}
-                                                      << QStringList{"Locked"} << QStringList{"Locked"};
-        QTest::newRow("answer without success") << R"({"data":1})" << QStringList{"Op Failed"} << QStringList{}
+                                                      << QStringList{"Locked"} << QStringList{"Locked"} << QStringList{"Locked"};
+        // Neither refused nor confirmed: not done, and never in silence, unless the operation reads
+        // an answer without its record as "there is none".
+        QTest::newRow("answer without success") << R"({"data":1})" << QStringList{"Op Failed"}
+                                                << QStringList{"Something is wrong"} << QStringList{"Something is wrong"}
                                                 << QStringList{};
+        QTest::newRow("empty object") << R"({})" << QStringList{"Op Failed"} << QStringList{"Something is wrong"}
+                                      << QStringList{"Something is wrong"} << QStringList{};
     }
     void failTextModes() {
         QFETCH(QString, answer);
         QFETCH(QStringList, always);
         QFETCH(QStringList, onNoAnswer);
         QFETCH(QStringList, silent);
+        QFETCH(QStringList, emptyIsNone);
         const ApiAnswer got = fetch(answer);
         QVERIFY(!services::flagSuccess(got, FailText::always("Op Failed")));
         QCOMPARE(toasts->messages().mid(toasts->messages().size() - always.size() + (answer == "none" ? 1 : 0)),
@@ -222,6 +231,9 @@ private Q_SLOTS:
         toasts->clear();
         QVERIFY(!services::flagSuccess(got, FailText::none()));
         QCOMPARE(toasts->messages(), silent.mid(answer == "none" ? 1 : 0));
+        toasts->clear();
+        QVERIFY(!services::flagSuccess(got, FailText::emptyMeansNone()));
+        QCOMPARE(toasts->messages(), emptyIsNone.mid(answer == "none" ? 1 : 0));
     }
 
     void conditions_data() {
@@ -249,7 +261,8 @@ private Q_SLOTS:
 
     // An answer that came but gives no records is never silent when it was refused or has the wrong
     // shape: the server's "response" when it refused with one, else the operation's own text, else
-    // "Something is wrong". A "data" null or missing keeps its own rule (the operation's text only).
+    // "Something is wrong". A "data" null or missing is told alike (its own text, else the generic one),
+    // but for a read that takes it as "there is none".
     void refusalsAndWrongShapesAreTold_data() {
         QTest::addColumn<QString>("kind");  // "model", "page", "list", "list on a worker"
         QTest::addColumn<QString>("answer");
@@ -282,8 +295,13 @@ private Q_SLOTS:
             QTest::addRow("%s, bare number", kind) << kind << "7" << "" << QStringList{wrong};
             QTest::addRow("%s, data of the wrong kind", kind) << kind << wrongData << "" << QStringList{wrong};
             QTest::addRow("%s, data a text", kind) << kind << R"({"success":true,"data":"x"})" << "" << QStringList{wrong};
-            QTest::addRow("%s, data null", kind) << kind << R"({"success":true,"data":null})" << "" << QStringList{};
-            QTest::addRow("%s, no data", kind) << kind << R"({"success":true})" << "" << QStringList{};
+            QTest::addRow("%s, data null", kind) << kind << R"({"success":true,"data":null})" << "" << QStringList{wrong};
+            QTest::addRow("%s, data null, own text", kind) << kind << R"({"success":true,"data":null})" << "Op Failed" << QStringList{"Op Failed"};
+            QTest::addRow("%s, no data", kind) << kind << R"({"success":true})" << "" << QStringList{wrong};
+            QTest::addRow("%s, empty object", kind) << kind << R"({})" << "" << QStringList{wrong};
+            QTest::addRow("%s, empty object, none is an answer", kind) << kind << R"({})" << "none" << QStringList{};
+            QTest::addRow("%s, data null, none is an answer", kind) << kind << R"({"success":true,"data":null})" << "none"
+                                                                    << QStringList{};
         }
     }
     void refusalsAndWrongShapesAreTold() {
@@ -292,7 +310,9 @@ private Q_SLOTS:
         QFETCH(QString, own);
         QFETCH(QStringList, shown);
         const ApiAnswer got = fetch(answer);
-        const FailText fail = own.isEmpty() ? FailText::none() : FailText::always(own);
+        const FailText fail = own.isEmpty()          ? FailText::none()
+                              : own == QLatin1String("none") ? FailText::emptyMeansNone()
+                                                             : FailText::always(own);
         if (kind == QLatin1String("model")) QVERIFY(!services::modelFromData<Item>(got, fail));
         else if (kind == QLatin1String("page")) QVERIFY(!services::pageFromData<Item>(got, fail));
         else if (kind == QLatin1String("list")) QVERIFY(!services::listFromData<Item>(got, fail));
@@ -327,7 +347,21 @@ private Q_SLOTS:
         QTest::newRow("products, data an object") << "getProducts" << R"({"success":true,"data":{"_id":"p1"}})" << QStringList{wrong};
         QTest::newRow("products refused") << "getProducts" << R"({"success":false,"response":"Not allowed"})" << QStringList{"Not allowed"};
         QTest::newRow("product, data a list") << "getProductData" << R"({"success":true,"data":[{"_id":"p1"}]})" << QStringList{wrong};
-        QTest::newRow("product, data null") << "getProductData" << R"({"success":true,"data":null})" << QStringList{};
+        QTest::newRow("product, data null") << "getProductData" << R"({"success":true,"data":null})" << QStringList{wrong};
+        // Neither refused nor confirmed: not saved, and told.
+        QTest::newRow("sale, empty object") << "postSale" << R"({})" << QStringList{wrong};
+        QTest::newRow("sale, success alone") << "postSale" << R"({"success":true})" << QStringList{wrong};
+        // "success" as the text "false" is a refusal like the boolean, whatever record it carries.
+        QTest::newRow("sale, success the text false")
+            << "postSale" << R"({"success":"false","response":"Stock not available","data":{"_id":"s1","invoiceNo":"7"}})"
+            << QStringList{"Stock not available"};
+        QTest::newRow("product, success the text false")
+            << "getProductData" << R"({"success":"false","data":{"_id":"p1"}})" << QStringList{wrong};
+        QTest::newRow("sale return, success the text false") << "postSaleReturn" << R"({"success":"false","message":"Day is closed"})"
+                                                             << QStringList{"Day is closed"};
+        // A code lookup answered by a bare list has no code in it: told, not silent.
+        QTest::newRow("sku, top-level array") << "getSku" << R"([1001])" << QStringList{"Sku Fetching Failed"};
+        QTest::newRow("sku, empty object") << "getSku" << R"({})" << QStringList{"Sku Fetching Failed"};
     }
     void operationsTellRefusals() {
         QFETCH(QString, operation);
