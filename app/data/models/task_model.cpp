@@ -46,7 +46,7 @@ const FieldList<TaskModel>& taskFields() {
         field("percentage", &M::percentage),
         field("assignedStaffs", &M::assignedStaffs),
         field("assignedTeam", &M::assignedTeam),
-        field("deadline", &M::deadline),
+        field("deadline", &M::deadline).localTime(),
         field("priority", &M::priority),
         field("comments", &M::comments),
         field("history", &M::history),
