@@ -58,8 +58,8 @@ const FieldList<TaskModel>& taskFields() {
         field("taskGroup", &M::taskGroup),
         field("addedBy", &M::addedBy),
         field("checkLists", &M::checkLists),
-        field("createdAt", &M::createdAt),
-        field("updatedAt", &M::updatedAt),
+        field("createdAt", &M::createdAt).localTime(),
+        field("updatedAt", &M::updatedAt).localTime(),
     };
     // clang-format on
     return list;
