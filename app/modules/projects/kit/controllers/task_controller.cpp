@@ -90,10 +90,7 @@ void TaskController::setBoardView(bool board) {
 }
 
 void TaskController::selectSection(int index) {
-    if (index < 0 || index > 3) return;
-    const bool toTasks = index == 1 && selectedSection.value() != 1;
-    selectedSection.set(index);
-    if (toTasks) fire(getStageData());
+    if (index >= 0 && index <= 3) selectedSection.set(index);
 }
 
 void TaskController::getTableHead() {
