@@ -155,6 +155,8 @@ private Q_SLOTS:
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(1366, 768), kWait);
         signInThroughWindow(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         test::openLiveChannel(m_peer->url(), QStringLiteral("tok-demo"), kWait);
