@@ -129,6 +129,7 @@ void SocketService::onEvent(const QString& event, const QJsonArray& args) {
     const QJsonValue data = args.isEmpty() ? QJsonValue() : args.at(0);
     if (event == QLatin1String("newNotification")) notificationHandler(data);
     else if (event == QLatin1String("onDocumentUpdated")) onDocumentUpdatedHandler(data);
+    Q_EMIT serverEvent(event, data);
 }
 
 void SocketService::notificationHandler(const QJsonValue& data) {

@@ -8,7 +8,9 @@
 // connection resets the count.
 //
 // Server events: "newNotification" {title, body} → a desktop notification; "onDocumentUpdated"
-// {collection, type, doc} → for "orders", the toast "Order Updated" and the order handler.
+// {collection, type, doc} → for "orders", the toast "Order Updated" and the order handler. Every
+// event is also given out as `serverEvent`, for the screens that follow other users' changes (the
+// task board hears the moves the server relays).
 #pragma once
 
 #include "app/data/models/order_model.h"
@@ -66,6 +68,8 @@ public:
 Q_SIGNALS:
     void reconnectScheduled(int attempt, int delayMs);  // attempt counts from 1
     void reconnectGaveUp();
+    // Every event the server sent, with its first argument (null when it had none).
+    void serverEvent(const QString& event, const QJsonValue& data);
 
 private:
     SocketService();

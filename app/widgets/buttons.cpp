@@ -74,8 +74,19 @@ QColor IconButtonV2::currentBackground() const {
 
 QColor IconButtonV2::currentTitleColor() const {
     if (m_focused) return getThemeStatus() ? QColor::fromRgba(0xFF111111) : QColor(Qt::white);
+    const QColor asked = m_options.titleColor.value_or(inkColor());
+    const QColor fill = m_options.bgColor;
+    // On a fill of its own (the light "Cancel" and "Reset" in the dark theme too) the caption reads on
+    // that fill: as asked when it does, else in the theme's ink rule, else in the darker or lighter ink.
+    if (fill.isValid() && fill.alpha() == 255) {
+        if (contrastRatio(asked, fill) >= kReadableText) return asked;
+        const QColor inked = readableInk(asked, kReadableText);
+        if (contrastRatio(inked, fill) >= kReadableText) return inked;
+        return contrastRatio(QColor::fromRgba(0xFF111111), fill) >= contrastRatio(QColor(Qt::white), fill) ? QColor::fromRgba(0xFF111111)
+                                                                                                          : QColor(Qt::white);
+    }
     // The caption's colour is often a status colour chosen as the button's fill: as text it takes the ink rule.
-    return readableInk(m_options.titleColor.value_or(inkColor()), kReadableText);
+    return readableInk(asked, kReadableText);
 }
 
 QPixmap IconButtonV2::image() const {

@@ -68,18 +68,23 @@ QCoro::Task<std::optional<QTime>> selectTimeFrom(QTime initial) {
         auto* edit = new QTimeEdit(start);
         edit->setObjectName(QStringLiteral("timePicker"));
         edit->setDisplayFormat(QStringLiteral("hh:mm AP"));
-        // Always light, on the theme's primary colour, so it reads the same in dark mode.
-        QPalette light;
-        light.setColor(QPalette::Base, Qt::white);
-        light.setColor(QPalette::Window, Qt::white);
-        light.setColor(QPalette::Text, Qt::black);
-        light.setColor(QPalette::WindowText, Qt::black);
-        light.setColor(QPalette::Highlight, ThemeHelper::primaryColor());
-        light.setColor(QPalette::HighlightedText, Qt::white);
-        edit->setPalette(light);
+        // The theme's grounds and ink, the selection on the theme's primary colour.
+        const bool light = getThemeStatus();
+        const QColor ground = light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
+        const QColor ink = light ? QColor(Qt::black) : QColor(Qt::white);
+        QPalette themed;
+        themed.setColor(QPalette::Base, ground);
+        themed.setColor(QPalette::Window, ground);
+        themed.setColor(QPalette::Button, ground);
+        themed.setColor(QPalette::Text, ink);
+        themed.setColor(QPalette::WindowText, ink);
+        themed.setColor(QPalette::ButtonText, ink);
+        themed.setColor(QPalette::Highlight, ThemeHelper::primaryColor());
+        themed.setColor(QPalette::HighlightedText, Qt::white);
+        edit->setPalette(themed);
         QPointer<QTimeEdit> guard(edit);
         QWidget* frame = dialogFrame(edit, [guard] { return guard ? QVariant(guard->time()) : QVariant(); });
-        frame->setPalette(light);
+        frame->setPalette(themed);
         return frame;
     });
     if (!result || !result->canConvert<QTime>() || !result->toTime().isValid()) co_return std::nullopt;

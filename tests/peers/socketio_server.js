@@ -15,7 +15,8 @@
 // --forward=URL      every event asking for an acknowledgement that none of the above handles is
 //                    POSTed as JSON (its first argument) to URL + the event's name, and acknowledged
 //                    with the answer's "success" once that answer came (a server that applies the
-//                    event before it answers). Printed as "FORWARDED <event> <status>". Once listening,
+//                    event before it answers). Printed as "FORWARDED <event> <status>". An event the
+//                    other side applied is then emitted to every other connected client ("RELAYED <event>"). Once listening,
 //                    it POSTs {"url": its own address} to URL + "channel" before printing its port, so
 //                    that the other side can announce on the channel (below).
 // POST /announce {"event", "payload"}: the server emits that event to every connected client (what a
@@ -122,6 +123,11 @@ io.on("connection", (socket) => {
         say(`FORWARDED ${event} ${res.statusCode}`);
         let success = false;
         try { success = JSON.parse(text).success === true; } catch (e) {}
+        // Applied: every other client hears of it, as the real server tells the other users.
+        if (success) {
+          socket.broadcast.emit(event, printable[0] === undefined ? null : printable[0]);
+          say(`RELAYED ${event}`);
+        }
         ack(success);
       });
     });

@@ -636,6 +636,8 @@ private:
                            {"logs", QJsonArray{}}};
             if (i % 2 == 0) js.insert("servicer", ravi);
             if (i % 3 == 0) js.insert("advisor", manu);
+            // Who entered it, as the server records it (JS-104, JS-108 and JS-112 came without).
+            if (i % 4 != 3) js.insert("addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
             if (i % 6 == 4) js.insert("deliveryDate", QStringLiteral("2026-12-%1T10:00:00.000Z").arg(18 - i, 2, 10, QLatin1Char('0')));
             // The repair report's columns: the invoice of an invoiced job sheet with its lines, the
             // customer's phone, the technician's comment and the check list answers.

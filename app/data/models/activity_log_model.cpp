@@ -11,15 +11,15 @@ const FieldList<ActivityLogModel>& activityFields() {
     static const FieldList<M> list{
         field("_id", &M::id),
         field("business", &M::business),
-        field("date", &M::date),
+        field("date", &M::date).localTime(),
         field("description", &M::description),
         field("refType", &M::refType),
         field("refId", &M::refId),
         field("oldAmount", &M::oldAmount),
         field("newAmount", &M::newAmount),
         field("addedBy", &M::addedBy),
-        field("createdAt", &M::createdAt),
-        field("updatedAt", &M::updatedAt),
+        field("createdAt", &M::createdAt).localTime(),
+        field("updatedAt", &M::updatedAt).localTime(),
     };
     // clang-format on
     return list;

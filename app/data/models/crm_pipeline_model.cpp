@@ -18,7 +18,7 @@ const FieldList<StageItemModel>& leadFields() {
         field("contact", &M::contact),
         field("staff", &M::staff),
         field("parentPipeLine", &M::parentPipeLine),
-        field("createdAt", &M::createdAt),
+        field("createdAt", &M::createdAt).localTime(),
         field("dataLines", &M::dataLines),
         field("notes", &M::notes),
         field("callLogs", &M::callLogs),

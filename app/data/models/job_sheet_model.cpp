@@ -29,7 +29,7 @@ const FieldList<CheckList>& checkListFields() {
 const FieldList<RepairLogModel>& logFields() {
     using M = RepairLogModel;
     static const FieldList<M> list{
-        field("date", &M::date),         field("user", &M::user),
+        field("date", &M::date).localTime(),         field("user", &M::user),
         field("title", &M::title),       field("description", &M::description),
         field("status", &M::status),     field("type", &M::type),
         field("subTitle", &M::subTitle), field("_id", &M::id).readOnly(),
@@ -52,7 +52,7 @@ const FieldList<JobSheetModel>& jobSheetFields() {
         field("notes", &M::notes),
         field("status", &M::status),
         field("serviceType", &M::serviceType),
-        field("deliveryDate", &M::deliveryDate),
+        field("deliveryDate", &M::deliveryDate).localTime(),
         field("device", &M::device),
         field("voucherSeries", &M::voucherSeries),
         field("deviceModel", &M::deviceModel),
@@ -62,13 +62,13 @@ const FieldList<JobSheetModel>& jobSheetFields() {
         field("conditionOfTheProduct", &M::conditionOfTheProduct),
         field("commentByTechnician", &M::commentByTechnician),
         field("estimatedCost", &M::estimatedCost),
-        field("expectedDeliveryDate", &M::expectedDeliveryDate),
+        field("expectedDeliveryDate", &M::expectedDeliveryDate).localTime(),
         field("isInvoiced", &M::isInvoiced),
         field("invoice", &M::invoice).dropIdText(),
         field("sparesUsed", &M::sparesUsed),
         field("checkList", &M::checkList).defaultOnRead(emptyList),
         field("attachments", &M::attachments),
-        field("createdAt", &M::createdAt),
+        field("createdAt", &M::createdAt).localTime(),
         field("updatedAt", &M::updatedAt),
         field("followUpLogs", &M::followUpLogs).defaultOnRead(emptyList),
         field("logs", &M::logs).defaultOnRead(emptyList),

@@ -46,7 +46,7 @@ const FieldList<LandedCostVoucherModel>& voucherFields() {
     static const FieldList<M> list{
         field("_id", &M::id),
         field("location", &M::location),
-        field("date", &M::date),
+        field("date", &M::date).localTime(),
         field("voucherNo", &M::voucherNo),
         field("voucherSeries", &M::voucherSeries),
         field("narration", &M::narration),

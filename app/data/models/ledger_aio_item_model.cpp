@@ -58,7 +58,7 @@ const FieldList<LedgerAioItemModel>& rowFields() {
         field("type", &M::type),
         field("paymentType", &M::paymentType),
         field("description", &M::description),
-        field("date", &M::date),
+        field("date", &M::date).localTime(),
         field("voucherNo", &M::voucherNo),
         field("from", &M::from),
         field("refNo", &M::refNo),

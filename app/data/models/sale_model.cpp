@@ -80,7 +80,7 @@ const FieldList<PurchaseOrder>& purchaseOrderFields() {
     using M = PurchaseOrder;
     static const FieldList<M> list{
         field("voucherNo", &M::voucherNo),
-        field("date", &M::date),
+        field("date", &M::date).localTime(),
         field("note", &M::note),
     };
     return list;
@@ -142,9 +142,9 @@ const FieldList<SaleModel>& saleFields() {
         field("amoundPaid", &M::amoundPaid),
         field("itemLines", &M::itemLines),
         field("paymentLines", &M::paymentLines),
-        field("createdAt", &M::createdAt),
-        field("updatedAt", &M::updatedAt),
-        field("saleDate", &M::saleDate).required(),
+        field("createdAt", &M::createdAt).localTime(),
+        field("updatedAt", &M::updatedAt).localTime(),
+        field("saleDate", &M::saleDate).required().localTime(),
         field("ogSaleId", &M::ogSaleId),
         field("dayRegister", &M::dayRegister),
         field("jobSheetId", &M::jobSheetId),

@@ -40,7 +40,7 @@ const FieldList<BillWise>& billFields() {
     static const FieldList<M> list{
         field("voucherNo", &M::voucherNo),
         field("_id", &M::id),
-        field("date", &M::date).required(),
+        field("date", &M::date).required().localTime(),
         field("taxableValue", &M::taxableValue).required().defaultAlways(0.0),
         field("taxValue", &M::taxValue).required().defaultAlways(0.0),
         field("discount", &M::discount).required().defaultAlways(0.0),

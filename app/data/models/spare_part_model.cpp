@@ -17,7 +17,7 @@ const FieldList<OriginalSpareModel>& originalFields() {
         field("disposalStatus", &M::disposalStatus),
         field("isVerified", &M::isVerified),
         field("verifiedBy", &M::verifiedBy).dropIdText(),
-        field("verifiedOn", &M::verifiedOn),
+        field("verifiedOn", &M::verifiedOn).localTime(),
     };
     return list;
 }
@@ -78,7 +78,7 @@ const FieldList<Item>& itemFields() {
 const FieldList<SpareRequestModel>& requestFields() {
     using M = SpareRequestModel;
     static const FieldList<M> list{
-        field("date", &M::date),
+        field("date", &M::date).localTime(),
         field("jobSheetNo", &M::jobSheetNo),
         field("jobSheetId", &M::jobSheetId),
         field("item", &M::item),

@@ -46,7 +46,7 @@ const FieldList<TaskModel>& taskFields() {
         field("percentage", &M::percentage),
         field("assignedStaffs", &M::assignedStaffs),
         field("assignedTeam", &M::assignedTeam),
-        field("deadline", &M::deadline),
+        field("deadline", &M::deadline).localTime(),
         field("priority", &M::priority),
         field("comments", &M::comments),
         field("history", &M::history),
@@ -58,8 +58,8 @@ const FieldList<TaskModel>& taskFields() {
         field("taskGroup", &M::taskGroup),
         field("addedBy", &M::addedBy),
         field("checkLists", &M::checkLists),
-        field("createdAt", &M::createdAt),
-        field("updatedAt", &M::updatedAt),
+        field("createdAt", &M::createdAt).localTime(),
+        field("updatedAt", &M::updatedAt).localTime(),
     };
     // clang-format on
     return list;

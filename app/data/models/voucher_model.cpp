@@ -17,7 +17,7 @@ const FieldList<VoucherModel>& voucherFields() {
         field("voucherNo", &M::voucherNo),
         field("description", &M::description),
         field("type", &M::type),
-        field("date", &M::date),
+        field("date", &M::date).localTime(),
         field("finalTotal", &M::finalTotal),
         field("gstType", &M::gstType),
         field("addedBy", &M::addedBy),

@@ -76,9 +76,11 @@ QCoro::Task<std::optional<ErasedList>> searchModels(QString text, QueryParams ex
     co_return fromList(co_await std::move(call));
 }
 
-QCoro::Task<std::optional<ErasedList>> searchProducts(QString text) {
+QCoro::Task<std::optional<ErasedList>> searchProducts(QString text, bool withoutExpenseItems) {
     auto call = ProductServices::searchProducts(text);
-    co_return fromList(co_await std::move(call));
+    std::optional<QList<ProductModel>> found = co_await std::move(call);
+    if (found && withoutExpenseItems) found->removeIf([](const ProductModel& p) { return p.isForExpenseOnly.value_or(false); });
+    co_return fromList(std::move(found));
 }
 
 QCoro::Task<std::optional<ErasedList>> searchPurchases(QString text, QueryParams extra) {
@@ -254,7 +256,7 @@ SearchPicker<ProductModel>* ProductDropDownSearch(PickerBinding binding, std::fu
                          FocusAfter::movesWhenGiven);
     kind.row = productRow;
     kind.display = [](const ProductModel& p) { return p.name.value_or(QString()); };
-    kind.fetch = [](QString text) { return searchProducts(std::move(text)); };
+    kind.fetch = [without = options.withoutExpenseItems](QString text) { return searchProducts(std::move(text), without); };
     kind.hideWhileLoading = false;
     return new SearchPicker<ProductModel>(std::move(kind), binding, std::move(onSelected), parent);
 }

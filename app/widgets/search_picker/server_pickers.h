@@ -23,6 +23,7 @@ struct ServerPickerOptions {
     std::optional<double> popupWidth;  // devices and models
     QString hintText;                  // products
     std::optional<double> verticalPadding;  // a picker in a bar of buttons keeps to their height
+    bool withoutExpenseItems = false;  // products: those kept for expenses only are not offered (spare parts)
 };
 
 using CustomerPicker = SearchPicker<AccountModel>;

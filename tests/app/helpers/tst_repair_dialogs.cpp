@@ -136,11 +136,18 @@ private Q_SLOTS:
 
     void savingACallLog() {
         m_server->on(QStringLiteral("/api/v1/crm/followups/logs/create"), test::ScriptedAnswer::json(QJsonObject{{"success", true}}));
-        showAddCallLogDialog(sheet());
+        // The opener hears of a saved log (the job sheet's screen reloads its follow-up logs), once.
+        int saved = 0;
+        bool closedFirst = false;
+        showAddCallLogDialog(sheet(), std::nullopt, [&] {
+            ++saved;
+            closedFirst = !m_window.nav()->isDialogOnTop();
+        });
         QCoreApplication::processEvents();
         auto* c = Registry::instance().find<RepairCallLogsController>();
         // No outcome: refused, the panel stays.
         QVERIFY(!test::await(c->saveHandler()));
+        QCOMPARE(saved, 0);
         QCOMPARE(m_toasts->messages().last(), QStringLiteral("Please Select Date, Time, Call Type and Call Outcome"));
         QVERIFY(m_window.nav()->isDialogOnTop());
         QVERIFY(m_server->requests.isEmpty());
@@ -148,6 +155,8 @@ private Q_SLOTS:
         c->descriptionController.setText(QStringLiteral("Ready on Friday"));
         QVERIFY(test::await(c->saveHandler()));
         QVERIFY(!m_window.nav()->isDialogOnTop());
+        QCOMPARE(saved, 1);
+        QVERIFY(closedFirst);
         QCOMPARE(m_toasts->messages().last(), QStringLiteral("Call Log Added Successfully"));
         const QList<test::RecordedRequest> sent = m_server->requestsTo(QStringLiteral("/api/v1/crm/followups/logs/create"));
         QCOMPARE(sent.size(), 1);

@@ -456,7 +456,7 @@ void TestSaleDocuments::datePolicy_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("instant");     // the same instant in UTC
+    QTest::addColumn<QString>("instant");     // the same instant as local wall-clock time, no zone
     QTest::addColumn<QString>("localShown");  // as the screens show it
 
     const struct {
@@ -470,23 +470,23 @@ void TestSaleDocuments::datePolicy_data() {
         const QString type = QString::fromLatin1(d.type);
         const QString key = QString::fromLatin1(d.key);
         QTest::addRow("%s Z Kolkata", d.type) << QByteArray("Asia/Kolkata") << type << key << "2024-05-01T10:00:00.000Z"
-                                              << "2024-05-01T10:00:00.000Z"
+                                              << "2024-05-01T15:30:00.000"
                                               << "01-05-2024 15:30";
         QTest::addRow("%s Z New York", d.type)
             << QByteArray("America/New_York") << type << key << "2024-05-01T10:00:00.000Z"
-            << "2024-05-01T10:00:00.000Z"
+            << "2024-05-01T06:00:00.000"
             << "01-05-2024 06:00";
         QTest::addRow("%s offset New York", d.type)
             << QByteArray("America/New_York") << type << key << "2024-05-01T15:30:00+05:30"
-            << "2024-05-01T10:00:00.000Z"
+            << "2024-05-01T06:00:00.000"
             << "01-05-2024 06:00";
         QTest::addRow("%s no zone Kolkata", d.type)
             << QByteArray("Asia/Kolkata") << type << key << "2024-05-01T15:30:00"
-            << "2024-05-01T10:00:00.000Z"
+            << "2024-05-01T15:30:00.000"
             << "01-05-2024 15:30";
         QTest::addRow("%s no zone New York", d.type)
             << QByteArray("America/New_York") << type << key << "2024-01-15T09:00:00"
-            << "2024-01-15T14:00:00.000Z"
+            << "2024-01-15T09:00:00.000"
             << "15-01-2024 09:00";
     }
 }
@@ -535,16 +535,16 @@ void TestSaleDocuments::localEntry_data() {
     QTest::addColumn<QString>("entered");  // "dd-MM-yyyy HH:mm" as the entry screens take it
     QTest::addColumn<QString>("written");
     QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << "01-05-2024 15:30"
-                             << "2024-05-01T10:00:00.000Z";
+                             << "2024-05-01T15:30:00.000";
     QTest::newRow("New York summer") << QByteArray("America/New_York") << "01-05-2024 06:00"
-                                     << "2024-05-01T10:00:00.000Z";
+                                     << "2024-05-01T06:00:00.000";
     QTest::newRow("New York winter") << QByteArray("America/New_York") << "15-01-2024 09:00"
-                                     << "2024-01-15T14:00:00.000Z";
+                                     << "2024-01-15T09:00:00.000";
 }
 
 void TestSaleDocuments::localEntry() {
-    // A date entered on the machine is local wall-clock time; it is sent as the UTC instant and comes back
-    // showing the same wall-clock time.
+    // A date entered on the machine is local wall-clock time; it is sent as that wall-clock time,
+    // without zone, and comes back showing the same.
     QFETCH(QByteArray, tz);
     QFETCH(QString, entered);
     QFETCH(QString, written);

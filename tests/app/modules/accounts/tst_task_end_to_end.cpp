@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
+#include <QToolButton>
 
 namespace tst_task_end_to_end {
 
@@ -142,6 +143,75 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(d->task.value().title.value_or(QString()), QStringLiteral("Print the price tags"), kWait);
         QCOMPARE(d->task.value().parentStage->name.value_or(QString()), QStringLiteral("In Progress"));
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_e2e_detail_1366x768.png")));
+        SocketService::closeSocket();
+    }
+
+    // A second client on the same live channel (another user's board) moves tasks: the board left
+    // open here follows, and so does one that was on the table while the move came.
+    void anotherUsersMoveShows() {
+        StandinAuthFixture f(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(1366, 768), kWait);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        test::openLiveChannel(m_peer->url(), QStringLiteral("tok-demo"), kWait);
+        if (QTest::currentTestFailed()) return;
+        TaskController* c = test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"), QStringLiteral("taskSection1"), kWait);
+        QVERIFY(c);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), kWait);
+
+        socketio::SocketIoOptions options;
+        options.url = m_peer->url();
+        options.query = {{QStringLiteral("token"), QStringLiteral("Bearer tok-other")}};
+        socketio::SocketIoClient other(options);
+        other.connectToServer();
+        QTRY_VERIFY_WITH_TIMEOUT(other.isConnected(), kWait);
+
+        const auto shownIds = [&](int column) {
+            QStringList ids;
+            const QList<BoardColumn*> cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"));
+            if (column >= cols.size()) return ids;
+            const BoardItemModel* m = cols.at(column)->model();
+            for (int row = 0; row < m->rowCount(); ++row) ids << m->data(m->index(row), BoardItemModel::IdRole).toString();
+            return ids;
+        };
+        const auto move = [&](int from, int to) {
+            const QString task = c->stages.at(from).taskLines.value(0).id.value_or(QString());
+            const int relayed = m_peer->count(QStringLiteral("RELAYED onTaskStageItemParentUpdated"));
+            other.emitWithAck(QStringLiteral("onTaskStageItemParentUpdated"),
+                              {QJsonObject{{QStringLiteral("itemId"), task},
+                                           {QStringLiteral("oldStageId"), c->stages.at(from).id.value_or(QString())},
+                                           {QStringLiteral("newStageId"), c->stages.at(to).id.value_or(QString())}}},
+                              [](const QJsonArray&) {});
+            [&] { QVERIFY(m_peer->waitFor(QStringLiteral("RELAYED onTaskStageItemParentUpdated"), relayed + 1, kWait)); }();
+            return task;
+        };
+
+        // On the open board: the card leaves "To Do" and stands in "Review".
+        const QString first = move(0, 2);
+        QVERIFY(!first.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(shownIds(2).contains(first), kWait);
+        QVERIFY(!shownIds(0).contains(first));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_live_move_1366x768.png")));
+
+        // Moved while the table is shown: back on the board, the card stands where the server has it.
+        QToolButton* toggle = visibleAll<QToolButton>(window, QStringLiteral("taskViewSwitch")).value(0);
+        QVERIFY(toggle);
+        toggle->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isBoardView.value() && !c->isLoading.value(), kWait);
+        const QString second = move(1, 3);
+        QVERIFY(!second.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), kWait);
+        toggle->click();
+        QTRY_VERIFY_WITH_TIMEOUT(c->isBoardView.value(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(shownIds(3).contains(second), kWait);
+        QVERIFY(!shownIds(1).contains(second));
+        other.close();
         SocketService::closeSocket();
     }
 };

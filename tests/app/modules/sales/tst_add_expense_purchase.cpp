@@ -361,8 +361,7 @@ private Q_SLOTS:
         split.amount = 215;
         c->projectLines.append(split);
         const QJsonObject body = save(c);
-        QCOMPARE(body.value("purchaseDate").toString().left(19),
-                 QDateTime(QDate(2024, 5, 3), QTime(9, 41)).toUTC().toString("yyyy-MM-ddTHH:mm:ss"));
+        QCOMPARE(body.value("purchaseDate").toString(), QStringLiteral("2024-05-03T09:41:00.000"));
         QVERIFY(body.value("_id").isNull());
         QVERIFY(body.value("voucherNo").isNull());
         QCOMPARE(body.value("location").toString(), QStringLiteral("l-kochi"));

@@ -486,7 +486,8 @@ private Q_SLOTS:
         c->selectedVoucherSeries.set("vs-purchase");
         line(c, productJson("A", 0), 100, 2);
         const QJsonObject body = save(c);
-        QCOMPARE(body.value("purchaseDate").toString(), QStringLiteral("2024-03-05T09:07:00.000Z"));
+        // The day entered with the time of opening, as local wall-clock time without zone.
+        QCOMPARE(body.value("purchaseDate").toString(), QStringLiteral("2024-03-05T14:37:00.000"));
         QVERIFY(body.value("refDate").isNull());
         QVERIFY(body.value("_id").isNull());
         QCOMPARE(body.value("business").toString(), QStringLiteral("biz-1"));

@@ -550,6 +550,13 @@ private Q_SLOTS:
             << "Exclusive"
             << QJsonArray{line("shirt", 1, 100, 0, 118, 100, 18, 18), line("tea", 1, 50, 0, 50, 47.62, 2.38, 5)} << 16.8
             << QStringList{"-", "1"} << 45.0 << 2.38 << 47.62 << 1.19 << 1.19;
+        // A bill discount over three equal lines: its shares (3.33, 3.33 and the 3.34 left) add up to it.
+        const QJsonArray three{line("shirt", 1, 100, 0, 118, 100, 18, 18), line("cap", 1, 100, 0, 118, 100, 18, 18),
+                               line("belt", 1, 100, 0, 118, 100, 18, 18)};
+        QTest::newRow("three equal lines - 10, all back: the whole discount")
+            << "Exclusive" << three << 10.0 << QStringList{"1", "1", "1"} << 344.0 << 54.0 << 300.0 << 27.0 << 27.0;
+        QTest::newRow("three equal lines - 10, the last back: the share rounding left")
+            << "Exclusive" << three << 10.0 << QStringList{"-", "-", "1"} << 114.66 << 18.0 << 100.0 << 9.0 << 9.0;
     }
     void aReturnOfASaleRefundsWhatWasPaid() {
         QFETCH(QString, formDefault);

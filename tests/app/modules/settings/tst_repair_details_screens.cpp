@@ -139,6 +139,8 @@ private Q_SLOTS:
         QVERIFY(shown(page, QStringLiteral("addReportButton")));
         QVERIFY(shownTexts(page, QStringLiteral("noteTitle")).contains(QStringLiteral("Back cover")));
         QVERIFY(shown(page, QStringLiteral("estimateAction")));
+        // The author by name, beside its icon.
+        QCOMPARE(shownTexts(page, QStringLiteral("addedBy")), QStringList{QStringLiteral("Asha (Admin)")});
         save(window, QStringLiteral("detail"));
 
         // ---- a note, then a status change: both there after the reloads ----

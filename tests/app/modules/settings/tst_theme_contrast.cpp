@@ -9,18 +9,23 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/ink_style.h"
+#include "app/widgets/picker_helpers.h"
 #include "app/widgets/widget_style.h"
 #include "tests/support/contrast_check.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyleFactory>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -308,6 +313,69 @@ private Q_SLOTS:
         QStringList faint;
         for (const ContrastFinding& finding : contrastFindings(window, shot)) faint << finding.line();
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+    }
+
+    // The dialogs every form opens (the date and time pickers, the question box), in both themes at
+    // 1366 x 768: every text reads on its own ground, the "Cancel" caption on its light fill too, and
+    // the time picker takes the theme's ground (it stayed white in the dark theme).
+    void dialogsRead_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("dialog");
+        for (const bool dark : {false, true})
+            for (const char* dialog : {"date picker", "time picker", "question"})
+                QTest::addRow("%s %s", dark ? "dark" : "light", dialog) << dark << QString::fromLatin1(dialog);
+    }
+    void dialogsRead() {
+        QFETCH(bool, dark);
+        QFETCH(QString, dialog);
+        SignedInProgram prog(m_standin.base());
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        if (dark == getThemeStatus()) prog.f.state->toggleDarkMode();
+        const auto restore = qScopeGuard([&prog] {
+            if (!getThemeStatus()) prog.f.state->toggleDarkMode();
+        });
+        resizeUntilHeld(window, QSize(1366, 768));
+        std::optional<QCoro::Task<std::optional<QDate>>> date;
+        std::optional<QCoro::Task<std::optional<QTime>>> time;
+        std::optional<QCoro::Task<bool>> question;
+        if (dialog == QLatin1String("date picker")) date.emplace(selectDateHandler(QDate(2025, 3, 5)));
+        else if (dialog == QLatin1String("time picker")) time.emplace(selectTimeFrom(QTime(16, 30)));
+        else question.emplace(alertBox(QStringLiteral("Are you sure you want to delete this item?")));
+        QTRY_VERIFY(prog.nav->isDialogOnTop());
+        const QImage shot = grabSettled(window);
+        const QString name = QString(dialog).replace(u' ', u'_') + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")) +
+                             QStringLiteral("_1366x768.png");
+        QDir().mkpath(QStringLiteral("/tmp/147c-png"));
+        QVERIFY(shot.save(screenshotDir() + QStringLiteral("/dialog_") + name));
+        shot.save(QStringLiteral("/tmp/147c-png/") + name);
+        QStringList faint;
+        for (const ContrastFinding& finding : contrastFindings(window, shot)) faint << finding.line();
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+        // The secondary buttons measured on their own (inside their border), wherever the walk above
+        // left them out.
+        int buttons = 0;
+        for (CancelButton* b : window->findChildren<CancelButton*>()) {
+            if (!b->isVisible()) continue;
+            QRgb ground = 0, ink = 0;
+            double ratio = 0;
+            QVERIFY(contrast_detail::measure(shot, QRect(b->mapTo(window, QPoint(0, 0)), b->size()).adjusted(4, 4, -4, -4), ground, ink, ratio));
+            QVERIFY2(ratio >= kContrastText, qPrintable(QStringLiteral("%1:1, %2 on %3").arg(ratio, 0, 'f', 2)
+                                                            .arg(QColor(ink).name(), QColor(ground).name())));
+            ++buttons;
+        }
+        if (dialog != QLatin1String("question")) QVERIFY(buttons > 0);
+        if (time) {
+            QTimeEdit* edit = nullptr;
+            for (QTimeEdit* e : window->findChildren<QTimeEdit*>(QStringLiteral("timePicker")))
+                if (e->isVisible()) edit = e;
+            QVERIFY(edit);
+            const QPoint inside = edit->mapTo(window, QPoint(4, edit->height() / 2));
+            const int grey = qGray(shot.pixel(inside * shot.devicePixelRatio()));
+            QVERIFY2(dark ? grey < 128 : grey > 128, qPrintable(QString::number(grey)));
+        }
+        prog.nav->back();
+        QTRY_VERIFY(!prog.nav->isDialogOnTop());
     }
 
 private:

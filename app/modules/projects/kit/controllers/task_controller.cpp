@@ -33,6 +33,12 @@ std::function<void()> lateAnswerReload(QPointer<TaskController> self) {
 }  // namespace
 
 void TaskController::onInit() {
+    // Another user's move, relayed by the server: the board shows the server's order, so it is read
+    // again (without the overlay, as after a move of this user's own).
+    connect(&SocketService::instance(), &SocketService::serverEvent, this, [this](const QString& event, const QJsonValue&) {
+        if (event != QLatin1String("onTaskStageItemParentUpdated") && event != QLatin1String("onTaskStageItemIndexUpdated")) return;
+        if (loadMode.value() == 0) fire(getStageData(false));
+    });
     fire(getStageData());
     getTableHead();
     getTableHeadTaskGroup();
@@ -78,10 +84,9 @@ void TaskController::setBoardView(bool board) {
     if (board == isBoardView.value()) return;
     loadMode.set(board ? 0 : 1);
     isBoardView.set(board);
-    if (!board) {
-        pageNo.set(0);
-        fire(getStageData());
-    }
+    if (!board) pageNo.set(0);
+    // Either view shows what the server has now: the stages may have changed while the table was shown.
+    fire(getStageData());
 }
 
 void TaskController::selectSection(int index) {

@@ -10,7 +10,9 @@
 //     busy, then a reload without the overlay.
 // Both ask for an acknowledgement and reload once it came (or after 2 s). A card without an "_id"
 // sends nothing; while the channel is not connected nothing is sent either: the user is told and the
-// board reloads, so the card is back in its place.
+// board reloads, so the card is back in its place. The same two events coming from the server (another
+// user's move, relayed) reload an open board, whichever section is shown, and going back from the
+// table to the board reads the stages again.
 #pragma once
 
 #include "app/data/models/task_model.h"

@@ -88,7 +88,7 @@ QWidget* productPicker(AddSparesController* c, const QString& hint) {
                                              Q_UNUSED(task);
                                              guard->qtyFocusNode.requestFocus();
                                          },
-                                         {.hintText = hint});
+                                         {.hintText = hint, .withoutExpenseItems = true});
     picker->setObjectName(QStringLiteral("spareProductPicker"));
     return picker;
 }

@@ -78,8 +78,10 @@ QCoro::Task<bool> RepairCallLogsController::saveHandler() {
     const bool ok = co_await std::move(call);
     if (!ok || !self) co_return ok;
     snackbarV2(AlertType::success, editing ? QStringLiteral("Call Log Updated Successfully") : QStringLiteral("Call Log Added Successfully"));
+    const std::function<void()> saved = onSaved;
     resetData();
     if (Navigator* nav = Navigator::instance()) nav->back(true);
+    if (saved) saved();
     co_return true;
 }
 

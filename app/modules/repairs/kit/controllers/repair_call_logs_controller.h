@@ -10,6 +10,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QStringList>
+#include <functional>
 
 namespace kemora {
 
@@ -32,6 +33,9 @@ public:
     TextController dateController;  // "dd-MM-yyyy"
     TextController timeController;  // "HH:mm"
     TextController descriptionController;
+    // Runs after a successful save, once the panel closed: the job sheet's screen reads it again, so
+    // its follow-up logs show the new call.
+    std::function<void()> onSaved;
 
     void setData(const JobSheetModel& sheet, const std::optional<CrmFollowUpLogModel>& edit = std::nullopt);
     void resetData();

@@ -124,12 +124,14 @@ QWidget* actionsPage(const char* name, const QString& title, QPointer<JobsheetAc
 
 }  // namespace
 
-void showAddCallLogDialog(const JobSheetModel& jobSheet, const std::optional<CrmFollowUpLogModel>& editData) {
+void showAddCallLogDialog(const JobSheetModel& jobSheet, const std::optional<CrmFollowUpLogModel>& editData,
+                          std::function<void()> onSaved) {
     Registry& registry = Registry::instance();
     registry.lazyPutIfMissing<RepairCallLogsController>();
     RepairCallLogsController* c = registry.find<RepairCallLogsController>();
     if (!c) return;
     c->setData(jobSheet, editData);
+    c->onSaved = std::move(onSaved);
     const QString title = (editData ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Follow Up Log #") +
                           jobSheet.jobSheetNo.value_or(QString());
     QPointer<RepairCallLogsController> guard(c);

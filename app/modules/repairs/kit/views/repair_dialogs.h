@@ -14,8 +14,9 @@ class QWidget;
 namespace kemora::repairs_kit {
 
 // The call-log side panel ("Add"/"Edit" " Follow Up Log #" + number); it stays open until Cancel
-// or a successful save.
-void showAddCallLogDialog(const JobSheetModel& jobSheet, const std::optional<CrmFollowUpLogModel>& editData = std::nullopt);
+// or a successful save, after which `onSaved` runs.
+void showAddCallLogDialog(const JobSheetModel& jobSheet, const std::optional<CrmFollowUpLogModel>& editData = std::nullopt,
+                          std::function<void()> onSaved = {});
 // "Change Status"; `onClose` runs whenever the dialog closes. A click outside does not close it.
 void changeStatusDialog(const JobSheetModel& jobSheet, std::function<void()> onClose,
                         const std::optional<job_sheet_model::RepairLogModel>& editData = std::nullopt);

@@ -302,7 +302,9 @@ QWidget* jobSheetInfoWidget(RepairDetailsController* c, bool isMobile) {
         const QString label = desk() ? desk()->getExpectedDeliveryDateLabel() : QStringLiteral("Delivery Date");
         items << detailItem(label, deliveryDateText(js), IconKind::calendar, QStringLiteral("deliveryDate"));
     }
-    items << detailItem(QStringLiteral("Added By"), nameOf(js.addedBy), IconKind::user, QStringLiteral("addedBy"));
+    // A job sheet that came without its author says so, as the advisor beside it does.
+    const QString addedBy = nameOf(js.addedBy);
+    items << detailItem(QStringLiteral("Added By"), addedBy.isEmpty() ? QStringLiteral("N/A") : addedBy, IconKind::user, QStringLiteral("addedBy"));
     items << detailItem(QStringLiteral("Service Type"), js.serviceType.value_or(QString()), IconKind::wrench, QStringLiteral("serviceType"));
     const QString advisor = nameOf(js.advisor);
     items << detailItem(desk() ? desk()->getAdvisorLabel() : QStringLiteral("Advisor"), advisor.isEmpty() ? QStringLiteral("N/A") : advisor,

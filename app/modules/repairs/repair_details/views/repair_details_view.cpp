@@ -191,7 +191,7 @@ QWidget* quickActionCard(RepairDetailsController* c, Kind kind) {
     chips << quickAction(QStringLiteral("Servicer Assign"), IconKind::user, [g] { if (g) repairs_kit::changeStaffAssign(g->jobSheet.value(), reloader(g)); },
                          QStringLiteral("quickServicer"));
     chips << quickAction(QStringLiteral("Change Status"), IconKind::swap, [g] { if (g) changeStatus(g); }, QStringLiteral("quickStatus"));
-    chips << quickAction(QStringLiteral("Call Log"), IconKind::phone, [g] { if (g) repairs_kit::showAddCallLogDialog(g->jobSheet.value()); },
+    chips << quickAction(QStringLiteral("Call Log"), IconKind::phone, [g] { if (g) repairs_kit::showAddCallLogDialog(g->jobSheet.value(), std::nullopt, reloader(g)); },
                          QStringLiteral("quickCallLog"));
     chips << quickAction(QStringLiteral("Add Spares"), IconKind::box, [g, kind] { if (g) addSpares(g, kind == Kind::small); },
                          QStringLiteral("quickAddSpares"));
@@ -309,8 +309,11 @@ QWidget* jobSheetLogsCard(RepairDetailsController* c, QWidget* page) {
 
 QWidget* followUpLogsCard(RepairDetailsController* c, QWidget* page) {
     const JobSheetModel js = c->jobSheet.value();
+    QPointer<RepairDetailsController> g(c);
     auto* logs = new FollowupLogWidget(js.followUpLogs.value_or(QList<CrmFollowUpLogModel>{}), js,
-                                       [](const JobSheetModel& sheet, const CrmFollowUpLogModel& log) { repairs_kit::showAddCallLogDialog(sheet, log); },
+                                       [g](const JobSheetModel& sheet, const CrmFollowUpLogModel& log) {
+                                           repairs_kit::showAddCallLogDialog(sheet, log, reloader(g));
+                                       },
                                        page);
     logs->setParent(nullptr);
     return detailCard(QStringLiteral("Follow-Up Logs"), logs, nullptr, QStringLiteral("followUpLogsCard"));

@@ -1,0 +1,202 @@
+// The exact text every date of every body goes out as, under two zones: the dates the service keeps
+// as wall-clock time leave as the local time without zone ("2025-03-05T00:15:00.000", however the
+// server sent it), the others as UTC with "Z". A date picked as 5 March 00:15 must reach the server
+// as 5 March 00:15 wherever the machine stands.
+#include "app/data/models/crm_contact_model.h"
+#include "app/data/models/crm_pipeline_model.h"
+#include "app/data/models/hrm_attendance_model.h"
+#include "app/data/models/job_sheet_model.h"
+#include "app/data/models/landed_cost_voucher_model.h"
+#include "app/data/models/ledger_aio_item_model.h"
+#include "app/data/models/order_model.h"
+#include "app/data/models/booking_model.h"
+#include "app/data/models/physical_stock_voucher.h"
+#include "app/data/models/production_voucher_model.h"
+#include "app/data/models/project_model.h"
+#include "app/data/models/purchase_model.h"
+#include "app/data/models/quotation_model.h"
+#include "app/data/models/reminder_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/data/models/spare_part_model.h"
+#include "app/data/models/stock_journal_voucher_model.h"
+#include "app/data/models/stock_transfer_model.h"
+#include "app/data/models/task_model.h"
+#include "app/data/models/transaction_model.h"
+#include "app/data/models/voucher_model.h"
+#include "tests/support/test_main.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+#include <functional>
+
+namespace tst_date_texts {
+
+using namespace kemora;
+
+namespace {
+
+using Trip = std::function<QJsonObject(const QJsonObject&)>;
+
+template <class T>
+Trip trip() {
+    return [](const QJsonObject& o) { return T::fromJson(o).toJson(); };
+}
+
+// The records whose JSON is a request body (or a part of one), by name.
+const QHash<QString, Trip>& trips() {
+    static const QHash<QString, Trip> all{
+        {"sale", trip<sale_model::SaleModel>()},
+        {"quotation", trip<quotation_model::QuotationModel>()},
+        {"order", trip<order_model::OrderModel>()},
+        {"kitchen ticket", trip<order_model::KotModel>()},
+        {"booking", trip<booking_model::BookingModel>()},
+        {"purchase", trip<purchase_model::PurchaseModel>()},
+        {"voucher", trip<voucher_model::VoucherModel>()},
+        {"transaction", trip<transaction_model::TransactionModel>()},
+        {"day register", trip<transaction_model::DayRegisterModel>()},
+        {"ledger item", trip<ledger_aio_item_model::LedgerAioItemModel>()},
+        {"landed cost", trip<landed_cost_voucher_model::LandedCostVoucherModel>()},
+        {"stock adjustment", trip<physical_stock_voucher::PhysicalStockVoucher>()},
+        {"stock journal", trip<stock_journal_voucher_model::StockJournalVoucherModel>()},
+        {"stock transfer", trip<stock_transfer_model::StockTransferModel>()},
+        {"production", trip<production_voucher_model::ProductionVoucherModel>()},
+        {"job sheet", trip<job_sheet_model::JobSheetModel>()},
+        {"spare line", trip<spare_part_model::SparesUsedModel>()},
+        {"spare request", trip<spare_part_model::SpareRequestModel>()},
+        {"lead", trip<crm_pipeline_model::StageItemModel>()},
+        {"note", trip<crm_contact_model::CrmNoteModel>()},
+        {"call log", trip<crm_contact_model::CrmFollowUpLogModel>()},
+        {"meeting", trip<crm_contact_model::MeetingModel>()},
+        {"reminder", trip<reminder_model::ReminderModel>()},
+        {"project", trip<project_model::ProjectModel>()},
+        {"task", trip<task_model::TaskModel>()},
+        {"task group", trip<task_model::TaskGroupModel>()},
+        {"attendance", trip<hrm_attendance_model::HrmAttendanceModel>()},
+        {"punch", trip<hrm_attendance_model::HrmAttendancePunchModel>()},
+    };
+    return all;
+}
+
+// `path` is keys and list positions joined by dots ("punchLines.0.date").
+QJsonValue placed(const QJsonValue& at, QStringList path, const QJsonValue& value) {
+    if (path.isEmpty()) return value;
+    const QString head = path.takeFirst();
+    bool isIndex = false;
+    const int index = head.toInt(&isIndex);
+    if (isIndex) {
+        QJsonArray list = at.toArray();
+        while (list.size() <= index) list.append(QJsonObject());
+        list.replace(index, placed(list.at(index), path, value));
+        return list;
+    }
+    QJsonObject o = at.toObject();
+    o.insert(head, placed(o.value(head), path, value));
+    return o;
+}
+
+QJsonValue found(const QJsonValue& at, const QStringList& path) {
+    QJsonValue v = at;
+    for (const QString& step : path) {
+        bool isIndex = false;
+        const int index = step.toInt(&isIndex);
+        v = isIndex ? v.toArray().at(index) : v.toObject().value(step);
+    }
+    return v;
+}
+
+struct Zone {
+    const char* name;
+    const char* tz;
+    const char* utcOfLocal;  // 2025-03-05 00:15 there, in UTC
+    const char* localOfUtc;  // 2025-03-04 18:45 UTC there
+};
+
+}  // namespace
+
+class TestDateTexts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { test::setTimeZone("Asia/Kolkata"); }
+
+    void sent_data() {
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("received");  // as the server or the form gave it
+        QTest::addColumn<QString>("sent");      // the exact text written back
+
+        // The dates kept as wall-clock time, in every body that holds one.
+        static const char* const local[][2] = {
+            {"sale", "saleDate"}, {"sale", "createdAt"}, {"sale", "updatedAt"},
+            {"sale", "purchaseOrder.date"}, {"sale", "deliveryNote.date"},
+            {"quotation", "date"}, {"quotation", "createdAt"}, {"quotation", "updatedAt"},
+            {"order", "date"}, {"kitchen ticket", "date"},
+            {"booking", "bookingDate"}, {"booking", "bookingCreatedOn"},
+            {"purchase", "purchaseDate"}, {"purchase", "refDate"},
+            {"voucher", "date"}, {"transaction", "date"},
+            {"day register", "startDate"}, {"day register", "endDate"},
+            {"ledger item", "date"}, {"landed cost", "date"},
+            {"stock adjustment", "date"}, {"stock journal", "date"},
+            {"production", "startDate"}, {"production", "endDate"},
+            {"job sheet", "expectedDeliveryDate"}, {"job sheet", "deliveryDate"}, {"job sheet", "createdAt"},
+            {"job sheet", "logs.0.date"},
+            {"spare line", "originalSpare.verifiedOn"}, {"spare request", "date"},
+            {"lead", "createdAt"}, {"note", "date"}, {"call log", "date"}, {"meeting", "date"},
+            {"meeting", "meetingStartTime"}, {"meeting", "meetingEndTime"},
+            {"reminder", "date"}, {"reminder", "recurrence.endDate"},
+            {"project", "startDate"}, {"project", "endDate"},
+            {"task", "deadline"}, {"task", "createdAt"}, {"task", "updatedAt"},
+            {"attendance", "date"}, {"attendance", "punchInTime"}, {"attendance", "punchOutTime"},
+            {"attendance", "punchLines.0.date"}, {"punch", "date"},
+        };
+        // The dates kept as instants: they go back in UTC.
+        static const char* const utc[][2] = {
+            {"purchase", "createdAt"}, {"voucher", "createdAt"}, {"job sheet", "updatedAt"},
+            {"stock transfer", "date"}, {"task group", "createdAt"},
+            {"task", "taskGroup.createdAt"},
+        };
+        static const Zone zones[] = {
+            {"UTC+05:30", "Asia/Kolkata", "2025-03-04T18:45:00.000Z", "2025-03-05T00:15:00.000"},
+            {"UTC-05:00", "America/New_York", "2025-03-05T05:15:00.000Z", "2025-03-04T13:45:00.000"},
+        };
+        const QString picked = QStringLiteral("2025-03-05T00:15:00.000");  // 5 March 00:15 as entered
+        const QString fromServer = QStringLiteral("2025-03-04T18:45:00.000Z");
+        for (const Zone& z : zones) {
+            for (const auto& [record, path] : local) {
+                QTest::addRow("%s %s %s entered", z.name, record, path)
+                    << QByteArray(z.tz) << QString::fromLatin1(record) << QString::fromLatin1(path) << picked << picked;
+                QTest::addRow("%s %s %s in UTC", z.name, record, path)
+                    << QByteArray(z.tz) << QString::fromLatin1(record) << QString::fromLatin1(path) << fromServer
+                    << QString::fromLatin1(z.localOfUtc);
+            }
+            for (const auto& [record, path] : utc) {
+                QTest::addRow("%s %s %s entered", z.name, record, path)
+                    << QByteArray(z.tz) << QString::fromLatin1(record) << QString::fromLatin1(path) << picked
+                    << QString::fromLatin1(z.utcOfLocal);
+                QTest::addRow("%s %s %s in UTC", z.name, record, path)
+                    << QByteArray(z.tz) << QString::fromLatin1(record) << QString::fromLatin1(path) << fromServer << fromServer;
+            }
+        }
+    }
+
+    void sent() {
+        QFETCH(QByteArray, tz);
+        QFETCH(QString, record);
+        QFETCH(QString, path);
+        QFETCH(QString, received);
+        QFETCH(QString, sent);
+        test::setTimeZone(tz.constData());
+        QVERIFY2(trips().contains(record), qPrintable(record));
+        const QStringList steps = path.split(u'.');
+        const QJsonObject in = placed(QJsonObject(), steps, received).toObject();
+        const QJsonObject out = trips().value(record)(in);
+        QCOMPARE(found(out, steps).toString(), sent);
+        // Read back and sent again, the text stays.
+        QCOMPARE(found(trips().value(record)(out), steps).toString(), sent);
+    }
+};
+
+KEMORA_TEST_MAIN(TestDateTexts)
+}  // namespace tst_date_texts
+#include "tst_date_texts.moc"
