@@ -1,25 +1,34 @@
 // The daily sales report's figures over small fixtures: the payment-wise and item-wise summaries
-// (first-met order, a product named from its last line, returns counted in both passes, a bad line
-// left out alone) and the totals of the sales and of the returns. And its controller against a real
-// HTTP server: every key of the request, the reset, the rows and the summaries of an answer (the
-// error toast once for a run with bad lines), and only the latest of two overlapping answers kept.
+// (first-met order, a product named from its last line, a returned line counted once, as returned, a
+// bad line left out alone) and the totals of the sales and of the returns. And its controller against
+// a real HTTP server: every key of the request, the reset, the rows and the summaries of an answer (the
+// error toast once for a run with bad lines), only the latest of two overlapping answers kept, and a
+// sale with its return on every table of the page as shown, each total the sum of what it stands for.
 #include "app/data/models/sale_model.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/platform/spreadsheet/spreadsheet_reader.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
+#include "app/modules/reports/dsr/views/dsr_view.h"
 #include "app/modules/reports/kit/controllers/dsr_summaries.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
 #include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,10 +62,10 @@ QJsonObject doc(bool isReturn, double finalTotal, QJsonArray lines, QJsonArray p
 
 QByteArray text(const QJsonArray& docs) { return QJsonDocument(docs).toJson(QJsonDocument::Compact); }
 
-QJsonArray returnsOf(const QJsonArray& docs) {
+QJsonArray whereReturn(const QJsonArray& docs, bool returns) {
     QJsonArray out;
     for (const QJsonValue& d : docs)
-        if (d.toObject().value("isSaleReturn").toBool()) out << d;
+        if (d.toObject().value("isSaleReturn").toBool() == returns) out << d;
     return out;
 }
 
@@ -173,12 +182,106 @@ private Q_SLOTS:
         QCOMPARE(row.cells.at(columnIndex(c->grid.tableColumns, "invoiceNo")).toString(), QString("INV-1"));
         QCOMPARE(row.cells.at(columnIndex(c->grid.tableColumns, "customer")).toString(), QString("Asha"));
         QCOMPARE(row.cells.at(columnIndex(c->grid.tableColumns, "qty")).toDouble(), 6.0);
-        QCOMPARE(c->accountWiseReports.value(), (QList<AccountAmount>{{"Cash", 80}, {"Bank", 40}}));
+        // The sale's payments only (the return's refund is no payment for a sale); its 5 shirts sold
+        // and the 2 returned, each counted once.
+        QCOMPARE(c->accountWiseReports.value(), (QList<AccountAmount>{{"Cash", 60}, {"Bank", 40}}));
         QCOMPARE(c->itemWiseReports.value().size(), 1);
-        QCOMPARE(c->itemWiseReports.value().first().qty, 7.0);
+        QCOMPARE(c->itemWiseReports.value().first().qty, 5.0);
         QCOMPARE(c->itemWiseReports.value().first().returnAmount, 20.0);
         QCOMPARE(c->totals().finalValue(), 80.0);
         QTRY_COMPARE(toasts.messages(), QStringList{"Smething is't right, Please contact support"});
+    }
+
+    // One sale (5 lamps at 118 with 18 % tax: 590, 500 paid in cash) and its return (2: 236, its
+    // payment line the sale's cash as the server copies it), on every table of the page as shown: the
+    // bills and their footers (recomputed here from the rows), the sales, return and final totals,
+    // Payment Wise with its DUE and Item Wise; a returned line counted once, each table adding up to
+    // the one it stands for. The A4 print takes the same summaries.
+    void saleAndReturnOnEveryTable() {
+        const auto lamp = [](double qty) {
+            return QJsonObject{{"product", QJsonObject{{"_id", "p-lamp"}, {"sku", "LAMP"}, {"name", "GST Lamp"}}}, {"quantity", qty}, {"unit_price", 118}};
+        };
+        const auto document = [](const char* id, bool isReturn, double taxable, double tax, double due, QJsonArray lines, QJsonArray payments) {
+            return QJsonObject{{"_id", id}, {"invoiceNo", QString::fromLatin1(id).toUpper()}, {"isSaleReturn", isReturn},
+                               {"saleDate", "2026-12-10T05:00:00Z"}, {"customer", QJsonObject{{"_id", "cu-1"}, {"name", "Asha Traders"}}},
+                               {"taxableValue", taxable}, {"taxValue", tax}, {"discount", 0.0}, {"finalTotal", taxable + tax},
+                               {"dueAmount", due}, {"itemLines", lines}, {"paymentLines", payments}};
+        };
+        const QJsonArray docs{document("s-1", false, 500, 90, 90, {lamp(5)}, {pay("Cash", 500)}),
+                              document("sr-1", true, 200, 36, 0, {lamp(2)}, {pay("Cash", 500)})};
+        server->on(kSalesPath, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", docs}}));
+        DsrController* c = controller();
+        DsrView view;
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        test::ToastRecorder toasts;
+        test::await(c->getReports());
+        const auto number = [](QString t) { return t.remove(QLatin1Char(',')).toDouble(); };
+        const auto near = [](double a, double b) { return std::abs(a - b) < 0.005; };
+        const auto plain = [](QString html) { return html.replace("<br>", " ").remove(QRegularExpression("<[^>]*>")).simplified(); };
+        // The cells of a summary's row as shown (row 0 is its header).
+        const auto summaryRow = [&](const char* table, int row = 1) {
+            QStringList out;
+            QWidget* frame = nullptr;
+            for (QWidget* w : view.findChildren<QWidget*>(QString::fromLatin1(table)))
+                if (w->isVisible()) frame = w;
+            auto* grid = frame ? qobject_cast<QGridLayout*>(frame->layout()) : nullptr;
+            if (!grid) return out;
+            for (int k = 0; k < grid->columnCount(); ++k)
+                if (QLayoutItem* item = grid->itemAtPosition(row, k))
+                    if (auto* label = qobject_cast<QLabel*>(item->widget())) out << plain(label->text());
+            return out;
+        };
+        QTRY_COMPARE(summaryRow("dsrSales"), (QStringList{"500.00", "90.00", "0.00", "590.00", "5.00"}));
+        const QStringList returned = summaryRow("dsrReturns");
+        QCOMPARE(returned, (QStringList{"200.00", "36.00", "0.00", "236.00"}));
+        const QStringList finals = summaryRow("dsrFinal");
+        QCOMPARE(finals, (QStringList{"590.00", "236.00", "354.00"}));
+        QVERIFY(near(number(finals.at(2)), number(finals.at(0)) - number(finals.at(1))));
+        // The lamp: 5 sold less 2 returned, 590 less 236; the return counted once.
+        const QStringList lampRow = summaryRow("dsrItems");
+        QCOMPARE(lampRow, (QStringList{"GST Lamp LAMP", "5.00 - 2.00", "590.00 - 236.00"}));
+        QCOMPARE(summaryRow("dsrItems", 2), QStringList{});
+        // What was sold and returned of every item is what the sales and the return came to.
+        const QStringList amounts = lampRow.at(2).split(" - ");
+        QVERIFY(near(number(amounts.at(0)), number(finals.at(0))));
+        QVERIFY(near(number(amounts.at(1)), number(returned.at(3))));
+        // Payment Wise: what paid for the sale, then its due; together the sales' total.
+        const QStringList cash = summaryRow("dsrPayments", 1), due = summaryRow("dsrPayments", 2);
+        QCOMPARE(cash, (QStringList{"Cash", "500.00"}));
+        QCOMPARE(due, (QStringList{"DUE", "90.00"}));
+        QCOMPARE(summaryRow("dsrPayments", 3), QStringList{});
+        QVERIFY(near(number(cash.at(1)) + number(due.at(1)), number(finals.at(0))));
+        test::saveSettled(&view, QStringLiteral("dsr_sale_and_return"));
+
+        // The bills: the sale's row alone, each footer the sum of the rows above it and the sales' figure.
+        ListGrid* list = nullptr;
+        QTRY_VERIFY((list = view.findChild<ListGrid*>(QStringLiteral("DsrItemTable"))) && list->grid() && list->grid()->shown()->shownCount() == 1);
+        DataGrid* grid = list->grid();
+        const QList<GridColumn> columns = c->grid.tableColumns;
+        const QStringList sales = summaryRow("dsrSales");
+        const QList<std::pair<QString, int>> summed{{"taxableAmount", 0}, {"taxAmount", 1}, {"discountAmount", 2}, {"totalAmount", 3}, {"qty", 4}};
+        for (const auto& [key, salesCell] : summed) {
+            double sum = 0;
+            for (int r = 0; r < grid->shown()->shownCount(); ++r) sum += grid->shown()->shownRow(r).cells.at(columnIndex(columns, key)).toDouble();
+            const QString footer = grid->footerText(key);
+            QVERIFY2(near(number(footer), sum), qPrintable(QStringLiteral("%1: footer %2, rows %3").arg(key, footer).arg(sum)));
+            QVERIFY2(near(sum, number(sales.at(salesCell))), qPrintable(key));
+        }
+        view.resize(1024, 600);
+        test::saveSettled(&view, QStringLiteral("dsr_sale_and_return"));
+
+        // The A4 print's summaries are the page's.
+        const DailyReportA4Input a4 = c->a4Input();
+        QCOMPARE(a4.items.size(), 1);
+        QCOMPARE(a4.items.first().qty, 5.0);
+        QCOMPARE(a4.items.first().amount, 590.0);
+        QCOMPARE(a4.items.first().returnQty, 2.0);
+        QCOMPARE(a4.items.first().returnAmount, 236.0);
+        QCOMPARE(a4.accounts.size(), 1);
+        QCOMPARE(a4.accounts.first(), (std::pair<QString, double>{"Cash", 500}));
+        QVERIFY(toasts.messages().isEmpty());
     }
 
     // The workbook of the sales: titles, one row per sale (returns left out), five empty rows and the
@@ -263,14 +366,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<ItemSummary>>("expected");
         QTest::addColumn<int>("skipped");
         // Sold in two documents and returned once: one entry, named from the last line met (the
-        // return's), its returned line counted in the sold figures too.
+        // return's), its returned line counted once, as returned.
         QTest::newRow("two sales, one return")
             << QJsonArray{doc(false, 50, {line("S1", "Shirt", 5, 10)}), doc(false, 20, {line("P1", "Pant", 1, 20), line("S1", "Shirt L", 1, 10)}),
                           doc(true, 20, {line("S1", "Shirt XL", 2, 10)})}
-            << QList<ItemSummary>{{"S1", "Shirt XL", 8, 80, 2, 20}, {"P1", "Pant", 1, 20, 0, 0}} << 0;
-        QTest::newRow("bought 5, returned 2")
+            << QList<ItemSummary>{{"S1", "Shirt XL", 6, 60, 2, 20}, {"P1", "Pant", 1, 20, 0, 0}} << 0;
+        QTest::newRow("sold 5, returned 2")
             << QJsonArray{doc(false, 50, {line("S1", "Shirt", 5, 10)}), doc(true, 20, {line("S1", "Shirt", 2, 10)})}
-            << QList<ItemSummary>{{"S1", "Shirt", 7, 70, 2, 20}} << 0;
+            << QList<ItemSummary>{{"S1", "Shirt", 5, 50, 2, 20}} << 0;
         QTest::newRow("no name") << QJsonArray{doc(false, 3, {line("X", nullptr, 1, 3)})} << QList<ItemSummary>{{"X", "N/A", 1, 3, 0, 0}}
                                  << 0;
         // A line without a product is left out alone: the lines after it in its document still count.
@@ -284,7 +387,8 @@ private Q_SLOTS:
         QFETCH(QJsonArray, docs);
         QFETCH(QList<ItemSummary>, expected);
         QFETCH(int, skipped);
-        const Summary<ItemSummary> got = itemWiseReports(text(docs), text(returnsOf(docs)));
+        // As the report gives them: its bills apart from its returns.
+        const Summary<ItemSummary> got = itemWiseReports(text(whereReturn(docs, false)), text(whereReturn(docs, true)));
         QCOMPARE(got.entries.size(), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i) {
             const ItemSummary& g = got.entries.at(i);

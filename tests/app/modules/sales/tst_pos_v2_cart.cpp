@@ -1035,6 +1035,64 @@ private Q_SLOTS:
         QCOMPARE(payments, dialog ? 0 : 1);
     }
 
+    // The state a sale is supplied at, shown in "Bill To" after step 1 and sent as its place of supply
+    // and shipping state: a customer's own state with its code; a customer without one (chosen, or the
+    // default applied) at the location's, by step 1 or straight by "Cash Sale".
+    void stateOfSupply_data() {
+        QTest::addColumn<QString>("customerState");  // "-": none chosen, the default customer applies
+        QTest::addColumn<QString>("defaultState");   // the default customer's state ("" : no address)
+        QTest::addColumn<bool>("stepOne");
+        QTest::addColumn<QStringList>("expected");  // country, state, state code
+        QTest::newRow("chosen without a state, Cash Sale") << "" << "Delhi" << false << QStringList{"India", "Kerala", "32"};
+        QTest::newRow("chosen without a state, step 1") << "" << "Delhi" << true << QStringList{"India", "Kerala", "32"};
+        QTest::newRow("chosen with its state") << "Karnataka" << "Delhi" << true << QStringList{"", "Karnataka", "29"};
+        QTest::newRow("default customer's state with its code") << "-" << "Delhi" << true << QStringList{"India", "Delhi", "07"};
+        QTest::newRow("default customer without an address, Cash Sale") << "-" << "" << false << QStringList{"India", "Kerala", "32"};
+    }
+    void stateOfSupply() {
+        QFETCH(QString, customerState);
+        QFETCH(QString, defaultState);
+        QFETCH(bool, stepOne);
+        QFETCH(QStringList, expected);
+        LocationModel here = session->selectedLocation.value();
+        location_model::Address address;
+        address.country = QStringLiteral("India");
+        address.state = QStringLiteral("Kerala");
+        address.stateCode = QStringLiteral("32");
+        here.address = address;
+        session->selectedLocation.set(here);
+        const auto keepOpen = PosV2Controller::openPaymentScreen;
+        auto restore = qScopeGuard([&] { PosV2Controller::openPaymentScreen = keepOpen; });
+        int opened = 0;
+        PosV2Controller::openPaymentScreen = [&] { ++opened; };
+        auto* c = pos();
+        c->gstType.set(QStringLiteral("LGST"));
+        c->defaultCustomer.set(defaultState.isEmpty() ? customer("c-default")
+                                                      : customer("c-default", {{"address", QJsonObject{{"country", "India"}, {"state", defaultState},
+                                                                                                       {"stateCode", "07"}}}}));
+        c->selectProductHandler(simple("p1", 118));
+        if (customerState != QLatin1String("-"))
+            c->handleCustomerSelecion(customerState.isEmpty()
+                                          ? customer("c-asha")
+                                          : customer("c-asha", {{"address", QJsonObject{{"state", customerState}, {"stateCode", "29"}}}}));
+        const auto shown = [c] {
+            return QStringList{c->countryController.text.value(), c->stateController.text.value(), c->stateCodeController.text.value()};
+        };
+        if (stepOne) {
+            test::await(c->saveStep1Handler());
+            QCOMPARE(opened, 1);
+            QCOMPARE(shown(), expected);
+        }
+        test::ToastRecorder toasts;
+        c->addPaymentLineHandler(QString(), QStringLiteral("Cash Sale"));
+        QVERIFY(test::waitUntil([&] { return toasts.messages().contains(QStringLiteral("Sale has been saved successfully")); }));
+        const QJsonObject sale = sentSale();
+        const QJsonObject tax = sale.value("taxData").toObject();
+        QCOMPARE(QStringList({tax.value("placeOfSupply").toString(), tax.value("stateCode").toString()}), expected.mid(1));
+        const QJsonObject ship = sale.value("shippingAddress").toObject();
+        QCOMPARE(QStringList({ship.value("country").toString(), ship.value("state").toString(), ship.value("stateCode").toString()}), expected);
+    }
+
     // The treatment chosen in "Bill To" lands in the tax block, made when the sale has none.
     void customerTreatmentMakesTaxBlock() {
         auto* c = pos();

@@ -54,6 +54,19 @@ std::optional<double> v2Number(const QString& text) {
 
 double v2Value(const QString& text) { return v2Number(text).value_or(0.0); }
 
+// A customer whose state is not known is supplied here: the place of supply is the location's state
+// and its code, never a blank one on the tax return. A country typed stays.
+void supplyAtLocationWhenStateless(TextController& country, TextController& state, TextController& stateCode) {
+    if (!state.text.value().trimmed().isEmpty()) return;
+    const SessionState* s = v2Session();
+    const LocationModel here = s ? s->selectedLocation.value() : LocationModel{};
+    const auto a = here.address;
+    if (!a) return;
+    if (country.text.value().trimmed().isEmpty()) country.setText(a->country.value_or(QString()));
+    state.setText(a->state.value_or(QString()));
+    stateCode.setText(a->stateCode.value_or(QString()));
+}
+
 // The shortest text that reads back as the same number, with at least one digit after the point.
 QString v2Plain(double v) {
     QString t = QString::number(v, 'g', 15);
@@ -763,7 +776,11 @@ QCoro::Task<> PosV2Controller::saveStep1Handler() {
         const AccountModel& d = defaultCustomer.value();
         countryController.setText(d.address ? d.address->country.value_or(QString()) : QString());
         stateController.setText(d.address ? d.address->state.value_or(QString()) : QString());
+        // The state code goes with its state, so that the place of supply and its code agree.
+        stateCodeController.setText(d.address ? d.address->stateCode.value_or(QString()) : QString());
     }
+    // "Bill To" shows the state the sale is supplied at.
+    supplyAtLocationWhenStateless(countryController, stateController, stateCodeController);
     const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
     const bool dialogOn = settings.posSettings && settings.posSettings->isCustomerDataDialogueActive.value_or(false);
     if (dialogOn && !isOrderMode.value()) {
@@ -1011,6 +1028,8 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
     // back, the print) only while it is still the one shown.
     const PageWatch page;
     isSaving.set(true);
+    // "Cash Sale", "Bank Sale" and "Credit" save without step 1: the state is settled here too.
+    supplyAtLocationWhenStateless(countryController, stateController, stateCodeController);
     QString error;
     const SaleModel record = buildSale(false, &error);
     if (!error.isEmpty()) {

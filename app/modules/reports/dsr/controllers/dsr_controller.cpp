@@ -66,9 +66,11 @@ QCoro::Task<> DsrController::getReports() {
 
 QCoro::Task<> DsrController::handleSalesData() {
     QPointer<DsrController> self(this);
-    const dsr::Summaries built = co_await dsr::summariesOnWorker(salesList.value(), salesReturns(), &saleModelToJson,
-                                                                 [](const QByteArray& all, const QByteArray& returns) {
-                                                                     return dsr::Summaries{dsr::accountWiseReports(all), dsr::itemWiseReports(all, returns)};
+    // Sales and returns apart: a returned line counts once, as returned; the payments are the sales'
+    // (what "Payment Wise (Sales)" and its DUE row add up to).
+    const dsr::Summaries built = co_await dsr::summariesOnWorker(sales(), salesReturns(), &saleModelToJson,
+                                                                 [](const QByteArray& sold, const QByteArray& returns) {
+                                                                     return dsr::Summaries{dsr::accountWiseReports(sold), dsr::itemWiseReports(sold, returns)};
                                                                  });
     if (!self) co_return;
     dsr::showSummaries(*this, built);

@@ -81,7 +81,7 @@ std::optional<QString> payingAccount(const TransactionModel& line) {
 double lineAmount(const ItemLine& line) { return lineQuantity(line) * line.unitPrice.value_or(0); }
 double lineAmount(const purchase_model::ItemLine& line) { return purchase_model::lineValue(line).total; }
 
-// The item-wise passes: every document, then the returns again as returned.
+// The item-wise passes: the bills, then the returns as returned.
 template <class Doc>
 Summary<ItemSummary> itemWise(const QList<Doc>& documents, const QList<Doc>& returns) {
     Summary<ItemSummary> out;

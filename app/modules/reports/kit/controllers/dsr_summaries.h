@@ -25,7 +25,7 @@ struct AccountAmount {
     bool operator==(const AccountAmount&) const = default;
 };
 
-// One product: sold (returns included, as the first pass counts every document) and returned.
+// One product: sold (over the documents given as bills) and returned (over the returns given).
 struct ItemSummary {
     QString sku;
     QString name;
@@ -51,10 +51,11 @@ struct Summaries {
 // The values ticked in a filter's list, joined by "," as the report queries send them.
 QString joinedValues(const QList<media_model::MultiSelectItem>& items);
 
-// Every payment line of the documents (sales and returns alike, nothing subtracted), by the name of
-// the account it was paid to.
+// Every payment line of the documents (the reports give their bills, never their returns), by the
+// name of the account it was paid to.
 Summary<AccountAmount> accountWiseReports(const QByteArray& documentsJson);
-// Every item line of all documents by product code, then the returns' lines again as returned.
+// Every item line of the documents by product code, then the returns' lines as returned. The reports
+// give their bills apart from their returns, so that a returned line counts once.
 Summary<ItemSummary> itemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson);
 // The same over purchases and purchase returns: each payment by the account that paid it (the line's
 // "from"), each line at its quantity ("qty") and what it came to as sent (`purchase_model::lineValue`).
