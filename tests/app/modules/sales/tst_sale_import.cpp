@@ -202,6 +202,37 @@ private Q_SLOTS:
         QVERIFY(!c->workbook.has_value());
     }
 
+    // A real workbook over one of the reader's caps is told which, not that it is no workbook.
+    void workbookOverACapNamesIt_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QList<Cell> wide(1024);
+        wide.append("far");
+        QTest::newRow("columns") << writeWorkbook({Rows{{"Customer", "Qty"}, wide}})
+                                 << QStringLiteral("The sheet has more than 1,024 columns");
+        const Rows tall(200001, QList<Cell>{1});
+        QTest::newRow("rows") << writeWorkbook({tall})
+                              << QStringLiteral("The sheet has more than 200,000 rows; split it into smaller files");
+        QList<Cell> farRight(1023);
+        farRight.append(1);
+        const Rows many(3907, farRight);
+        QTest::newRow("cells") << writeWorkbook({many})
+                               << QStringLiteral("This sheet has more cells than can be read: 4,000,000 at most, empty "
+                                                 "cells before a row's last one included; split it or remove the "
+                                                 "far-right cells");
+    }
+    void workbookOverACapNamesIt() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QVERIFY(bytes.startsWith("PK\x03\x04"));
+        test::ToastRecorder toasts;
+        auto* c = controller();
+        test::await(c->getHeadersFromExcel(pickedFile(bytes)), 120000);
+        QCOMPARE(toasts.messages(), QStringList{message});
+        QVERIFY(c->columnLetters.isEmpty());
+        QVERIFY(!c->workbook.has_value());
+    }
+
     void startChecksInOrder_data() {
         QTest::addColumn<bool>("product");
         QTest::addColumn<QString>("date");
