@@ -19,8 +19,8 @@
 namespace kemora::fuzz {
 
 // The plain way of reading an answer, the door's reference: the body decoded as text in the charset
-// its Content-Type names (UTF-8 when none or an unknown one is named), nesting cut at the record
-// layer's cap, then read by Qt's parser as the one element of a list (so bare values read too).
+// its Content-Type names (UTF-8 when none or an unknown one is named), refused when it nests deeper
+// than the record layer's cap, then read by Qt's parser as the one element of a list (so bare values read too).
 inline std::optional<QJsonValue> referenceApiAnswer(const QByteArray& contentType, const QByteArray& body,
                                                     QString* error) {
     QByteArray charset;
@@ -38,9 +38,13 @@ inline std::optional<QJsonValue> referenceApiAnswer(const QByteArray& contentTyp
         text = decoder.decode(body);
     else
         text = QString::fromUtf8(body);
-    const QByteArray capped = records::capJsonNesting(text.toUtf8(), records::kMaxJsonTextDepth, RecordContext());
+    const QByteArray utf8 = text.toUtf8();
+    if (records::nestedDeeperThan(utf8, records::kMaxJsonTextDepth)) {
+        *error = QStringLiteral("FormatException: the answer nests deeper than %1 levels").arg(records::kMaxJsonTextDepth);
+        return std::nullopt;
+    }
     QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson("[" + capped + "]", &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + utf8 + "]", &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         *error = QStringLiteral("FormatException: %1 (at offset %2)")
                      .arg(parseError.errorString())

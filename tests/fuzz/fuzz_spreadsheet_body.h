@@ -32,6 +32,7 @@ inline void checkWorkbook(const Workbook& book, const SpreadsheetLimits& limits)
     }
     if (book.sheets.size() > limits.maxSheets) spreadsheetFail("more sheets than the cap");
     int widest = 0;
+    qint64 bookCells = 0;
     for (const Sheet& sheet : book.sheets) {
         if (sheet.rows.size() > limits.maxRows) spreadsheetFail("more rows than the cap");
         qint64 cells = 0;
@@ -41,7 +42,9 @@ inline void checkWorkbook(const Workbook& book, const SpreadsheetLimits& limits)
             widest = std::max(widest, int(row.size()));
         }
         if (cells > limits.maxCells) spreadsheetFail("more cells than the cap");
+        bookCells += cells;
     }
+    if (bookCells > limits.maxWorkbookCells) spreadsheetFail("more cells in the workbook than its cap");
     if (json.ok() == book.sheets.isEmpty()) spreadsheetFail("rows made of a workbook without sheets, or none of one with");
     if (!json.ok()) return;
     if (json.sheets.size() != book.sheets.size()) spreadsheetFail("rows of another number of sheets");
@@ -71,6 +74,9 @@ inline void feedSpreadsheet(const QByteArray& data) {
     limits.maxRows = 5000;
     limits.maxColumns = 256;
     limits.maxCells = 50'000;
+    limits.maxWorkbookCells = 80'000;
+    limits.maxSharedStrings = 20'000;
+    limits.maxSharedChars = 200'000;
     checkWorkbook(readXlsxBytes(data, limits), limits);
 
     // The CSV and xls readers take a file. An xls workbook starts with the compound file's signature

@@ -16,7 +16,9 @@ extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8:m
 
 // Fontconfig keeps the patterns Qt's font database asks for in caches of its own that it never frees:
 // found on the first run of any target that lays out text, they are no leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// FreeXL keeps 96 bytes of some damaged compound files it refuses to open, whatever the caller closes
+// (corpus spreadsheet/xls_refused_open.xls): the library's, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libfreexl.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Warnings about rejected input would flood the output at thousands of runs a second and cost

@@ -46,6 +46,23 @@ int g_uploadDeadlineMs = kDefaultUploadDeadlineMs;
 constexpr int kMaxRedirects = 5;
 // Answers at least this long are decoded on a worker, so the window never waits for them.
 constexpr qsizetype kLargeAnswerBytes = 64 * 1024;
+// No answer is held beyond this: the largest real ones (a whole list) are about 20 MB.
+constexpr qint64 kDefaultMaxAnswerBytes = 64LL << 20;
+qint64 g_maxAnswerBytes = kDefaultMaxAnswerBytes;
+constexpr const char* kTooLarge = "kemoraAnswerTooLarge";
+
+// Stops an answer as soon as it announces or delivers more than the cap, so that nothing much
+// larger is ever held.
+void capAnswerSize(QNetworkReply* reply) {
+    if (!reply) return;
+    const qint64 cap = g_maxAnswerBytes;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 got, qint64 total) {
+        if ((got > cap || total > cap) && !reply->isFinished()) {
+            reply->setProperty(kTooLarge, true);
+            reply->abort();
+        }
+    });
+}
 
 struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
@@ -188,6 +205,15 @@ QByteArray startedMethod(const QNetworkReply* reply) {
 // Makes the request for one address; nothing with `error` set when it cannot be made.
 using Sender = std::function<QNetworkReply*(const QUrl& url, QString* error)>;
 
+// The sender of a JSON call: its answers are capped (capAnswerSize), judge tells the cap.
+Sender cappedAnswers(Sender send) {
+    return [send = std::move(send)](const QUrl& to, QString* error) {
+        QNetworkReply* reply = send(to, error);
+        capAnswerSize(reply);
+        return reply;
+    };
+}
+
 struct Exchange {
     ReplyPtr reply;   // the last reply, finished
     QString failure;  // the transfer broke (or could not start): the exception's text
@@ -297,7 +323,16 @@ QString decodeBody(const QByteArray& contentType, const QByteArray& body) {
 struct Decoded {
     ApiAnswer value;
     QString error;
+    bool tooDeep = false;  // refused for its nesting: no record could read it
 };
+
+// An answer nested deeper than the record layer reads is refused whole, not cut: what a cut answer
+// says is not what the server sent.
+Decoded tooDeepAnswer() {
+    return {std::nullopt,
+            QStringLiteral("FormatException: the answer nests deeper than %1 levels").arg(records::kMaxJsonTextDepth),
+            true};
+}
 
 // Whether the body's bytes may be the UTF-8 text `decodeBody` would give: UTF-8 is named or implied
 // and no byte order mark leads (a decoder drops it). They are when they are valid UTF-8 as well (so
@@ -358,7 +393,7 @@ std::optional<ApiAnswer::Text> answerText(const QByteArray& body) {
         if (in.enterObject()) {
             do {
                 const std::string_view key = in.key();
-                const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+                const QString name = records::textFromUtf8(key);
                 const bool isData = name == QLatin1StringView("data");
                 if ((isData && text.dataBegin >= 0) || text.members.contains(name)) return std::nullopt;
                 const char* start = in.position();
@@ -386,8 +421,8 @@ std::optional<ApiAnswer::Text> answerText(const QByteArray& body) {
 }
 
 // The answer's body as one JSON value (objects, arrays and bare scalars alike). Nesting deeper
-// than the record layer's cap is cut to null rather than refusing the whole answer. Touches
-// nothing but its arguments: large answers run it on a worker.
+// than the record layer's cap refuses the answer (`tooDeep`). Touches nothing but its arguments:
+// large answers run it on a worker.
 Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
     // The common answer, an object in plain UTF-8, is kept as its own bytes, read once by the text
     // reader; a list in plain UTF-8 is parsed from its own bytes in one go. Anything else, or a text
@@ -399,16 +434,16 @@ Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
         if (std::optional<ApiAnswer::Text> text = answerText(body)) return {ApiAnswer::fromText(std::move(*text)), {}};
     }
     if (utf8 && body.isValidUtf8()) {
-        const QByteArray text = records::capJsonNesting(body, records::kMaxJsonTextDepth, RecordContext());
+        if (records::nestedDeeperThan(body, records::kMaxJsonTextDepth)) return tooDeepAnswer();
         QJsonParseError parseError{};
-        const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
+        const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
         if (parseError.error == QJsonParseError::NoError) {
             if (doc.isObject()) return {QJsonValue(doc.object()), {}};
             if (doc.isArray()) return {QJsonValue(doc.array()), {}};
         }
     }
-    const QByteArray text = records::capJsonNesting(decodeBody(contentType, body).toUtf8(),
-                                                    records::kMaxJsonTextDepth, RecordContext());
+    const QByteArray text = decodeBody(contentType, body).toUtf8();
+    if (records::nestedDeeperThan(text, records::kMaxJsonTextDepth)) return tooDeepAnswer();
     // QJsonDocument reads only objects and arrays: wrap, then insist on exactly one element.
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson("[" + text + "]", &parseError);
@@ -489,6 +524,7 @@ ApiAnswer failPlainly(const QString& text) {
 // a refused answer or of the failure path. A transfer that broke fails whatever its status said.
 QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException, bool objectOnly,
                              bool treeAhead = true) {
+    if (ex.reply && ex.reply->property(kTooLarge).toBool()) co_return failPlainly(ApiReq::answerTooLargeText());
     if (!ex.failure.isEmpty()) co_return failWith(ex.failure, mayShowException);
     if (ex.moved) co_return failPlainly(ApiReq::movedText());
     QNetworkReply* reply = ex.reply.get();
@@ -498,10 +534,12 @@ QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException,
     auto reading = readBodyInSteps(reply);
     QByteArray body = co_await std::move(reading);
     if (abandoned(reply)) co_return std::nullopt;
+    if (body.size() > g_maxAnswerBytes) co_return failPlainly(ApiReq::answerTooLargeText());
     const bool large = body.size() >= kLargeAnswerBytes;
     auto decoding = decodeOffTheWindow(std::move(body), reply->rawHeader("Content-Type"), treeAhead);
     const Decoded decoded = co_await std::move(decoding);
     if (large && decoded.value) keepUntilCallerIsDone(decoded.value);
+    if (decoded.tooDeep) co_return failPlainly(ApiReq::answerUnreadableText());
     const ApiAnswer& value = decoded.value;
     const bool accepted = status == 200 || (accept201 && status == 201);
     if (accepted) {
@@ -560,7 +598,7 @@ QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body, bool tree
         }
         return nullptr;
     };
-    auto exchanging = exchange(*url, std::move(send), Follow::sameOrigin307, jsonLimits());
+    auto exchanging = exchange(*url, cappedAnswers(std::move(send)), Follow::sameOrigin307, jsonLimits());
     Exchange ex = co_await std::move(exchanging);
     if (ex.abandoned) co_return std::nullopt;
     auto judging = judge(std::move(ex), verb != Verb::get, mayShowException, false, treeAhead);
@@ -669,6 +707,10 @@ bool ApiReq::answerAbandoned() { return g_answerAbandoned; }
 QString ApiReq::failedText() { return QStringLiteral("Failed, Please try again"); }
 QString ApiReq::somethingWrongText() { return QStringLiteral("Something is wrong"); }
 QString ApiReq::movedText() { return QStringLiteral("The server moved this request; check the server address"); }
+QString ApiReq::answerTooLargeText() { return QStringLiteral("The server's answer is too large"); }
+QString ApiReq::answerUnreadableText() { return QStringLiteral("The server's answer could not be read"); }
+qint64 ApiReq::maxAnswerBytes() { return g_maxAnswerBytes; }
+void ApiReq::setMaxAnswerBytes(qint64 bytes) { g_maxAnswerBytes = bytes < 0 ? kDefaultMaxAnswerBytes : bytes; }
 
 int ApiReq::transferTimeoutMs() { return g_transferTimeoutMs; }
 int ApiReq::uploadTimeoutMs() { return g_uploadTimeoutMs; }
@@ -738,7 +780,7 @@ QCoro::Task<ApiAnswer> ApiReq::postFormData(ApiPath path, QString fieldName, QSt
         multi.release()->setParent(reply);  // the parts must live until the upload is done
         return reply;
     };
-    auto exchanging = exchange(*url, std::move(send), Follow::sameOrigin307, uploadLimits());
+    auto exchanging = exchange(*url, cappedAnswers(std::move(send)), Follow::sameOrigin307, uploadLimits());
     Exchange ex = co_await std::move(exchanging);
     auto judging = judge(std::move(ex), true, true, true);
     co_return co_await std::move(judging);

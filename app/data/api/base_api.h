@@ -165,6 +165,12 @@ public:
     static QString somethingWrongText();  // "Something is wrong"
     // A redirect that is not followed (any but a same-origin 307/308): shown in every mode.
     static QString movedText();
+    // An answer over maxAnswerBytes(), and one nested deeper than any record reads: told in every mode.
+    static QString answerTooLargeText();    // "The server's answer is too large"
+    static QString answerUnreadableText();  // "The server's answer could not be read"
+    // The largest answer read: the largest real ones (a full list) are about 20 MB.
+    static qint64 maxAnswerBytes();
+    static void setMaxAnswerBytes(qint64 bytes);  // test knob; below 0 restores the default
 };
 
 }  // namespace kemora

@@ -118,7 +118,7 @@ private:
         if (in.enterObject()) {
             do {
                 const std::string_view key = in.key();
-                const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+                const QString name = records::textFromUtf8(key);
                 const qsizetype kept = rest.size();
                 if (name == QLatin1StringView("docs") && in.kind() == records::JsonText::Array) {
                     rest.insert(name, QJsonArray());  // read by the page's field as an empty list

@@ -449,8 +449,9 @@ const char* nextQuoteOrBackslash(const char* p, const char* end) {
     return p;
 }
 
-// Whether any object or list of `text` opens deeper than `maxDepth`, strings respected, as the
-// scan of capJsonNesting counts.
+}  // namespace
+
+// Strings respected, as the scan of capJsonNesting counts.
 bool nestedDeeperThan(const QByteArray& text, int maxDepth) {
     const char* p = text.constData();
     const char* const end = p + text.size();
@@ -476,7 +477,6 @@ bool nestedDeeperThan(const QByteArray& text, int maxDepth) {
     }
     return false;
 }
-}  // namespace
 
 QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordContext& ctx) {
     // One quick pass to find whether anything is too deep; the common case copies nothing.

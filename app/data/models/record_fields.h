@@ -105,6 +105,8 @@ inline constexpr int kMaxJsonTextDepth = 400;
 // issue recorded when something was cut. Strings are respected; text that is not JSON is returned
 // unchanged (the parser then reports it). Gives `text` itself when nothing is cut.
 QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordContext& ctx);
+// Whether capJsonNesting would cut anything from `text`.
+bool nestedDeeperThan(const QByteArray& text, int maxDepth);
 
 // The value a field reads when its key did not come (undefined); one shared value instead of one
 // made and dropped per absent field.
@@ -1009,7 +1011,7 @@ public:
     // the value reuses the buffer an escaped key was decoded in. A name kept already (two keys that
     // decode alike) throws records::TextFallback: Qt's parser decides.
     static void keepUnknownKey(T& record, records::JsonText& in, std::string_view key) {
-        const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+        const QString name = records::textFromUtf8(key);
         const qsizetype kept = record.extras.values.size();
         record.extras.values.insert(name, in.readValue());
         if (record.extras.values.size() == kept) throw records::TextFallback{};

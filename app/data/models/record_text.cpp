@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 #include <QThread>
 #include <algorithm>
 #include <bit>
@@ -184,6 +185,9 @@ bool JsonText::readBool() {
 
 std::string_view JsonText::stringBytes(std::string& decoded) {
     expect('"');
+    // Qt's parser drops the bytes of a byte order mark that start a text (yet keeps an escaped
+    // U+FEFF): such a text is left to it, so that both readers give the same.
+    if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0) throw TextFallback{};
     const char* start = m_p;
     for (;;) {
         m_p = skipPlainBytes(m_p, m_end);
@@ -240,10 +244,15 @@ void JsonText::skipString() {
     }
 }
 
-QString JsonText::readString() {
-    const std::string_view bytes = stringBytes(m_scratch);
+QString textFromUtf8(std::string_view bytes) {
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    }
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
+
+QString JsonText::readString() { return textFromUtf8(stringBytes(m_scratch)); }
 
 bool JsonText::readShortAscii(char16_t* out, qsizetype capacity, qsizetype& size) {
     if (m_p >= m_end || *m_p != '"') throw TextFallback{};

@@ -24,6 +24,11 @@ namespace kemora::records {
 // Thrown by the text reader when the text is not plain enough for it; never leaves the reader.
 struct TextFallback {};
 
+// A text value's or key's UTF-8 bytes (escapes decoded) as text. A leading U+FEFF is kept: sent as an
+// escape it is data, and Qt's JSON parser keeps it, while QString::fromUtf8 drops it as a byte order
+// mark.
+QString textFromUtf8(std::string_view bytes);
+
 class JsonText {
 public:
     enum Kind : char { Null, Bool, Number, String, Array, Object };

@@ -1,6 +1,7 @@
 #include "app/platform/spreadsheet/spreadsheet_reader.h"
 
 #include "app/platform/spreadsheet/freexl_library.h"
+#include "app/platform/spreadsheet/xls_declared_sizes.h"
 #include "app/platform/spreadsheet/zip_reader.h"
 
 #include <QFile>
@@ -13,9 +14,13 @@ namespace kemora {
 
 namespace {
 
+QString tooLargeMessage() { return ZipReader::tooLargeMessage(); }
+
 Workbook failedWorkbook(const QString& message) {
     Workbook w;
     w.error = message;
+    // The file's or an unpacked part's size cap, wherever it was met.
+    w.overLimit = message == tooLargeMessage();
     return w;
 }
 
@@ -30,20 +35,42 @@ QString cellLimitMessage(const SpreadsheetLimits& limits) {
                           "one included; split it or remove the far-right cells")
         .arg(limits.maxCells);
 }
-QString tooLargeMessage() { return ZipReader::tooLargeMessage(); }
+QString workbookCellLimitMessage(const SpreadsheetLimits& limits) {
+    return QStringLiteral("This workbook has more cells than can be read: %L1 at most in all its sheets, empty cells "
+                          "before a row's last one included; split it or remove the far-right cells")
+        .arg(limits.maxWorkbookCells);
+}
+QString sharedTextLimitMessage(const SpreadsheetLimits& limits) {
+    return QStringLiteral("This workbook holds more text than can be read: %L1 texts or %L2 characters at most; split it "
+                          "into smaller files")
+        .arg(limits.maxSharedStrings)
+        .arg(limits.maxSharedChars);
+}
+// A workbook refused by one of the caps (not a damaged or foreign file).
+Workbook overLimitWorkbook(const QString& message) {
+    Workbook w = failedWorkbook(message);
+    w.overLimit = true;
+    return w;
+}
 
-// The cells a sheet holds so far, counted against the cap as rows are added.
+// The cells read so far, counted against the sheet's cap and the workbook's as rows are added.
 class CellBudget {
 public:
-    explicit CellBudget(const SpreadsheetLimits& limits) : m_left(limits.maxCells) {}
-    // False once the sheet would hold more cells than the cap allows.
-    bool take(qsizetype cells) {
-        m_left -= cells;
-        return m_left >= 0;
+    explicit CellBudget(const SpreadsheetLimits& limits) : m_limits(limits), m_bookLeft(limits.maxWorkbookCells) {}
+    void startSheet() { m_sheetLeft = m_limits.maxCells; }
+    // The cap's message once the sheet or the workbook would hold more cells than it allows.
+    std::optional<QString> take(qsizetype cells) {
+        m_sheetLeft -= cells;
+        m_bookLeft -= cells;
+        if (m_sheetLeft < 0) return cellLimitMessage(m_limits);
+        if (m_bookLeft < 0) return workbookCellLimitMessage(m_limits);
+        return std::nullopt;
     }
 
 private:
-    qint64 m_left;
+    const SpreadsheetLimits& m_limits;
+    qint64 m_sheetLeft = 0;
+    qint64 m_bookLeft;
 };
 
 std::optional<QString> checkFileSize(const QString& path, const SpreadsheetLimits& limits) {
@@ -139,10 +166,11 @@ int columnOf(QStringView ref) {
 }
 
 // `progress` gets the share of the sheet's bytes read, 0 to 1, now and then.
-bool readSheet(const QByteArray& bytes, const QStringList& shared, const SpreadsheetLimits& limits, Sheet& sheet, QString* error,
-               const std::function<void(double)>& progress) {
+// False with `error` set when the sheet cannot be read; `overLimit` is then set when a cap refused it.
+bool readSheet(const QByteArray& bytes, const QStringList& shared, const SpreadsheetLimits& limits, CellBudget& budget,
+               Sheet& sheet, QString* error, bool* overLimit, const std::function<void(double)>& progress) {
     QXmlStreamReader xml(bytes);
-    CellBudget budget(limits);
+    budget.startSheet();
     int nextRow = 0;
     while (next(xml, error)) {
         if (!xml.isStartElement() || xml.name() != u"row") continue;
@@ -152,6 +180,7 @@ bool readSheet(const QByteArray& bytes, const QStringList& shared, const Spreads
         const int rowIndex = ok && r >= nextRow ? r : nextRow;
         if (rowIndex >= limits.maxRows) {
             *error = rowLimitMessage(limits);
+            *overLimit = true;
             return false;
         }
         while (sheet.rows.size() < rowIndex) sheet.rows.append(QList<SheetCell>());
@@ -165,11 +194,13 @@ bool readSheet(const QByteArray& bytes, const QStringList& shared, const Spreads
             const int col = refCol >= nextCol ? refCol : nextCol;
             if (col >= limits.maxColumns) {
                 *error = columnLimitMessage(limits);
+                *overLimit = true;
                 return false;
             }
             // Checked before the row is padded up to this cell, so a hostile sheet never takes the memory.
-            if (!budget.take(col + 1 - nextCol)) {
-                *error = cellLimitMessage(limits);
+            if (auto refused = budget.take(col + 1 - nextCol)) {
+                *error = *refused;
+                *overLimit = true;
                 return false;
             }
             const QString type = a.value(QLatin1String("t")).toString();
@@ -235,7 +266,7 @@ Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const Re
                 for (const auto& at : a)
                     if (at.name() == u"id" && at.prefix() == u"r") id = at.value().toString();
                 sheetRefs.append({a.value(QLatin1String("name")).toString(), id});
-                if (sheetRefs.size() > limits.maxSheets) return failedWorkbook(QStringLiteral("The workbook has too many sheets"));
+                if (sheetRefs.size() > limits.maxSheets) return overLimitWorkbook(QStringLiteral("The workbook has too many sheets"));
             }
         }
         if (!error.isEmpty()) return failedWorkbook(error);
@@ -258,12 +289,19 @@ Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const Re
         const auto strings = pkg.part(QStringLiteral("xl/sharedStrings.xml"), &error);
         if (!strings) return failedWorkbook(error);
         QXmlStreamReader xml(*strings);
-        while (next(xml, &error))
-            if (xml.isStartElement() && xml.name() == u"si") shared.append(readStringItem(xml, &error));
+        qint64 chars = 0;
+        while (next(xml, &error)) {
+            if (!xml.isStartElement() || xml.name() != u"si") continue;
+            if (shared.size() >= limits.maxSharedStrings) return overLimitWorkbook(sharedTextLimitMessage(limits));
+            shared.append(readStringItem(xml, &error));
+            chars += shared.last().size();
+            if (chars > limits.maxSharedChars) return overLimitWorkbook(sharedTextLimitMessage(limits));
+        }
         if (!error.isEmpty()) return failedWorkbook(error);
     }
 
     Workbook book;
+    CellBudget budget(limits);
     for (qsizetype i = 0; i < sheetRefs.size(); ++i) {
         QString target = targets.value(sheetRefs[i].second);
         if (target.isEmpty()) return failedWorkbook(QStringLiteral("The workbook is incomplete (sheet \"%1\" is missing)").arg(sheetRefs[i].first));
@@ -275,7 +313,9 @@ Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const Re
         const auto sheetProgress = [&](double done) {
             if (progress) progress(int((double(i) + done) * 100 / double(sheetRefs.size())));
         };
-        if (!readSheet(*bytes, shared, limits, sheet, &error, sheetProgress)) return failedWorkbook(error);
+        bool overLimit = false;
+        if (!readSheet(*bytes, shared, limits, budget, sheet, &error, &overLimit, sheetProgress))
+            return overLimit ? overLimitWorkbook(error) : failedWorkbook(error);
         book.sheets.append(std::move(sheet));
         sheetProgress(1);
     }
@@ -306,6 +346,24 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
     if (auto e = checkFileSize(path, limits)) return failedWorkbook(*e);
     const freexl::Functions* xl = freexl::library();
     if (!xl) return failedWorkbook(QStringLiteral("xls workbooks cannot be read on this computer"));
+    // The library sets aside every cell the sheets declare while it opens the file: the declared
+    // sizes are checked against the caps first.
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return failedWorkbook(QStringLiteral("The file could not be opened"));
+        const std::optional<XlsDeclaredSizes> declared = readXlsDeclaredSizes(file.read(limits.maxFileBytes + 1));
+        if (!declared) return failedWorkbook(QStringLiteral("The file is not an xls workbook"));
+        if (declared->sheets.size() > limits.maxSheets)
+            return overLimitWorkbook(QStringLiteral("The workbook has too many sheets"));
+        if (declared->sharedStrings > limits.maxSharedStrings) return overLimitWorkbook(sharedTextLimitMessage(limits));
+        CellBudget declaredCells(limits);
+        for (const XlsDeclaredSizes::Sheet& sheet : declared->sheets) {
+            if (sheet.rows > unsigned(limits.maxRows)) return overLimitWorkbook(rowLimitMessage(limits));
+            if (sheet.columns > unsigned(limits.maxColumns)) return overLimitWorkbook(columnLimitMessage(limits));
+            declaredCells.startSheet();
+            if (auto refused = declaredCells.take(qsizetype(sheet.rows) * sheet.columns)) return overLimitWorkbook(*refused);
+        }
+    }
     const void* handle = nullptr;
     if (xl->open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
         if (handle) xl->close(handle);
@@ -319,8 +377,9 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
     unsigned int count = 0;
     if (xl->getInfo(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0)
         return failedWorkbook(QStringLiteral("The workbook has no sheet"));
-    if (count > unsigned(limits.maxSheets)) return failedWorkbook(QStringLiteral("The workbook has too many sheets"));
+    if (count > unsigned(limits.maxSheets)) return overLimitWorkbook(QStringLiteral("The workbook has too many sheets"));
     Workbook book;
+    CellBudget budget(limits);
     for (unsigned short s = 0; s < count; ++s) {
         const char* name = nullptr;
         if (xl->worksheetName(handle, s, &name) != FREEXL_OK || xl->selectWorksheet(handle, s) != FREEXL_OK)
@@ -328,10 +387,10 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
         unsigned int rows = 0;
         unsigned short cols = 0;
         if (xl->worksheetDimensions(handle, &rows, &cols) != FREEXL_OK) return failedWorkbook(QStringLiteral("The workbook is damaged"));
-        if (rows > unsigned(limits.maxRows)) return failedWorkbook(rowLimitMessage(limits));
-        if (cols > limits.maxColumns) return failedWorkbook(columnLimitMessage(limits));
+        if (rows > unsigned(limits.maxRows)) return overLimitWorkbook(rowLimitMessage(limits));
+        if (cols > limits.maxColumns) return overLimitWorkbook(columnLimitMessage(limits));
         Sheet sheet{QString::fromUtf8(name ? name : ""), {}};
-        CellBudget budget(limits);
+        budget.startSheet();
         for (unsigned int r = 0; r < rows; ++r) {
             if (progress && (r & 0x3FF) == 0) progress(int((double(s) + double(r) / rows) * 100 / count));
             QList<SheetCell> cells(cols);
@@ -350,7 +409,7 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
                 }
             }
             while (!cells.isEmpty() && !cells.last().value.isValid()) cells.removeLast();
-            if (!budget.take(cells.size())) return failedWorkbook(cellLimitMessage(limits));
+            if (auto refused = budget.take(cells.size())) return overLimitWorkbook(*refused);
             sheet.rows.append(cells);
         }
         book.sheets.append(std::move(sheet));
@@ -370,14 +429,15 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
 
     Sheet sheet{QStringLiteral("Sheet1"), {}};
     CellBudget budget(limits);
-    bool overBudget = false;
+    budget.startSheet();
+    QString overBudget;
     QList<SheetCell> row;
     QString field;
     bool quoted = false, wasQuoted = false;
     auto endField = [&]() -> bool {
         if (row.size() >= limits.maxColumns) return false;
-        if (!budget.take(1)) {
-            overBudget = true;
+        if (auto refused = budget.take(1)) {
+            overBudget = *refused;
             return false;
         }
         row.append({wasQuoted || !field.isEmpty() ? numberOrText(field, true) : QVariant(), false});
@@ -409,18 +469,18 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
         } else if (ch == u'"' && field.isEmpty()) {
             quoted = wasQuoted = true;
         } else if (ch == u',') {
-            if (!endField()) return failedWorkbook(overBudget ? cellLimitMessage(limits) : columnLimitMessage(limits));
+            if (!endField()) return overLimitWorkbook(!overBudget.isEmpty() ? overBudget : columnLimitMessage(limits));
         } else if (ch == u'\r' || ch == u'\n') {
             if (ch == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-            if (!endField()) return failedWorkbook(overBudget ? cellLimitMessage(limits) : columnLimitMessage(limits));
-            if (!endRow()) return failedWorkbook(rowLimitMessage(limits));
+            if (!endField()) return overLimitWorkbook(!overBudget.isEmpty() ? overBudget : columnLimitMessage(limits));
+            if (!endRow()) return overLimitWorkbook(rowLimitMessage(limits));
         } else {
             field += ch;
         }
     }
     if (!field.isEmpty() || wasQuoted || !row.isEmpty()) {
-        if (!endField()) return failedWorkbook(overBudget ? cellLimitMessage(limits) : columnLimitMessage(limits));
-        if (!endRow()) return failedWorkbook(rowLimitMessage(limits));
+        if (!endField()) return overLimitWorkbook(!overBudget.isEmpty() ? overBudget : columnLimitMessage(limits));
+        if (!endRow()) return overLimitWorkbook(rowLimitMessage(limits));
     }
     Workbook book;
     book.sheets.append(std::move(sheet));

@@ -33,11 +33,18 @@ struct SpreadsheetLimits {
     // each): rows and columns are capped apart, but a sheet with a far-right cell on every row would
     // otherwise take gigabytes.
     qint64 maxCells = 4'000'000;
+    // The same for all the sheets together: several sheets of a package may point to one big part.
+    qint64 maxWorkbookCells = 6'000'000;
+    // The shared texts of an xlsx workbook, and their characters together.
+    qint64 maxSharedStrings = 4'000'000;
+    qint64 maxSharedChars = 64'000'000;
 };
 
 struct Workbook {
     QList<Sheet> sheets;
     QString error;  // set when the file cannot be read; then `sheets` is empty
+    // The error is one of the caps above: the file is a workbook, only larger than can be read.
+    bool overLimit = false;
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -314,6 +314,15 @@ private Q_SLOTS:
                                                 << QByteArray("[{\"s\":\"a\xef\xbf\xbd\xef\xbf\xbd(b\"}]");
         QTest::newRow("overlong and surrogate bytes") << json << QByteArray("{\"s\":\"\xc0\xaf\xed\xa0\x80\"}") << true
                                                       << QByteArray();
+        // An escaped U+FEFF leading a text or a key is data, not a byte order mark: both readers keep it.
+        QTest::newRow("U+FEFF escaped at a text's start") << json << QByteArray(R"({"m":"\ufeffv","data":{"n":"\ufeff"}})")
+                                                          << true
+                                                          << QByteArray("[{\"data\":{\"n\":\"\xef\xbb\xbf\"},\"m\":\"\xef\xbb\xbfv\"}]");
+        // Sent as bytes, Qt's parser drops the first (a UTF-8 decoder's habit); the text reader leaves such
+        // a text to it.
+        QTest::newRow("U+FEFF as bytes at a key's and a text's start")
+            << json << QByteArray("{\"\xef\xbb\xbfk\":\"\xef\xbb\xbf\xef\xbb\xbfv\"}") << true
+            << QByteArray("[{\"k\":\"\xef\xbb\xbfv\"}]");
         QTest::newRow("NUL in a text") << json << QByteArray("{\"s\":\"a\0b\"}", 11) << true << QByteArray();
         QTest::newRow("bare number") << json << QByteArray("42") << true << QByteArray("[42]");
         QTest::newRow("bare text") << json << QByteArray("\"QR\"") << true << QByteArray("[\"QR\"]");
@@ -325,7 +334,7 @@ private Q_SLOTS:
         QTest::newRow("cut short") << json << QByteArray(R"({"a":[1,2)") << false << QByteArray();
         QTest::newRow("missing value") << json << QByteArray(R"({"a":})") << false << QByteArray();
         QTest::newRow("html") << QByteArray("text/html") << QByteArray("<html>502</html>") << false << QByteArray();
-        QTest::newRow("nested past the cap") << json << (QByteArray(600, '[') + QByteArray(600, ']')) << true
+        QTest::newRow("nested past the cap") << json << (QByteArray(600, '[') + QByteArray(600, ']')) << false
                                              << QByteArray();
     }
     void answersReadAsThePlainWay() {
@@ -690,31 +699,58 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), warnings.join('\n').constData());
     }
 
-    // An answer nested deeper than the record layer reads is cut there, not refused whole; a
-    // large one is decoded the same way (on a worker).
-    void deepAnswersAreCut_data() {
-        QTest::addColumn<int>("padding");
-        QTest::newRow("small") << 0;
-        QTest::newRow("large") << 200000;
+    // An answer nested deeper than the record layer reads is refused whole and told, never cut
+    // silently; a large one is decoded the same way (on a worker). An answer over the size cap is
+    // refused and told whether its length was announced or not (chunked).
+    void unreadableAnswersAreTold_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<QString>("toast");
+        const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+        const auto padded = [](int padding, const QByteArray& data) {
+            return "{\"success\":true,\"pad\":\"" + QByteArray(padding, 'x') + "\",\"data\":" + data + "}";
+        };
+        const QString unreadable = ApiReq::answerUnreadableText();
+        const QString tooLarge = ApiReq::answerTooLargeText();
+        QTest::newRow("deep, small") << padded(0, deep) << false << unreadable;
+        QTest::newRow("deep, large") << padded(200000, deep) << false << unreadable;
+        QTest::newRow("deep, just past the cap") << padded(0, QByteArray(400, '[') + QByteArray(400, ']')) << false
+                                                 << unreadable;
+        QTest::newRow("at the depth cap") << padded(0, QByteArray(399, '[') + QByteArray(399, ']')) << false << QString();
+        QTest::newRow("over the size cap") << padded(300000, "1") << false << tooLarge;
+        QTest::newRow("over the size cap, chunked") << padded(300000, "1") << true << tooLarge;
+        QTest::newRow("at the size cap") << padded(299000, "1") << false << QString();
     }
-    void deepAnswersAreCut() {
-        QFETCH(int, padding);
-        const QByteArray deep = QByteArray(2000, '[') + QByteArray(2000, ']');
-        const QByteArray body = "{\"success\":true,\"pad\":\"" + QByteArray(padding, 'x') + "\",\"data\":" + deep + "}";
-        server->on(QStringLiteral("api/v1/deep"), ScriptedAnswer::raw(body, 200, "application/json"));
-        const ApiAnswer answer = test::await(ApiReq::get("deep"));
-        QVERIFY(answer.has_value());
-        QCOMPARE(answer->toObject().value("success").toBool(), true);
-        QCOMPARE(answer->toObject().value("pad").toString().size(), padding);
-        int depth = 0;
-        QJsonValue v = answer->toObject().value("data");
-        while (v.isArray()) {
-            ++depth;
-            v = v.toArray().isEmpty() ? QJsonValue() : v.toArray().at(0);
+    void unreadableAnswersAreTold() {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, chunked);
+        QFETCH(QString, toast);
+        ApiReq::setMaxAnswerBytes(300000);
+        auto restore = qScopeGuard([] { ApiReq::setMaxAnswerBytes(-1); });
+        test::RawHttpServer raw([&](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n");
+            if (!chunked) {
+                socket->write("Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                return;
+            }
+            // No length announced: the cap is met while the answer arrives.
+            socket->write("Transfer-Encoding: chunked\r\n\r\n");
+            for (qsizetype at = 0; at < body.size(); at += 4096) {
+                const QByteArray chunk = body.mid(at, 4096);
+                socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+            }
+            socket->write("0\r\n\r\n");
+        });
+        installation::setApiBaseUrl(raw.origin() + "/api/v1");
+        const ApiAnswer answer = test::await(ApiReq::get("deep"), 10000);
+        if (toast.isEmpty()) {
+            QVERIFY(answer.has_value());
+            QCOMPARE(answer->toObject().value("success").toBool(), true);
+            QVERIFY(toasts->toasts.isEmpty());
+        } else {
+            QVERIFY(!answer.has_value());
+            QCOMPARE(toasts->messages(), QStringList{toast});
         }
-        QVERIFY(depth > 100);
-        QVERIFY(depth < 2000);
-        QVERIFY(toasts->toasts.isEmpty());
     }
 
     // The test server's own reading of what arrived: many tests count one method's requests by it.

@@ -3,6 +3,7 @@
 #include "app/helpers/template_helper/pos_template_helper.h"
 #include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
+#include "tests/app/helpers/template_helper/pos_receipt_rows.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 

@@ -202,6 +202,39 @@ private Q_SLOTS:
         QVERIFY(!c->workbook.has_value());
     }
 
+    // A real workbook over one of the reader's caps is told which, not that it is no workbook (the
+    // numbers as the user's locale writes them).
+    void workbookOverACapNamesIt_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QList<Cell> wide(1024);
+        wide.append("far");
+        QTest::newRow("columns") << writeWorkbook({Rows{{"Customer", "Qty"}, wide}})
+                                 << QStringLiteral("The sheet has more than %L1 columns").arg(1024);
+        const Rows tall(200001, QList<Cell>{1});
+        QTest::newRow("rows") << writeWorkbook({tall})
+                              << QStringLiteral("The sheet has more than %L1 rows; split it into smaller files").arg(200000);
+        QList<Cell> farRight(1023);
+        farRight.append(1);
+        const Rows many(3907, farRight);
+        QTest::newRow("cells") << writeWorkbook({many})
+                               << QStringLiteral("This sheet has more cells than can be read: %L1 at most, empty "
+                                                 "cells before a row's last one included; split it or remove the "
+                                                 "far-right cells")
+                                      .arg(4'000'000);
+    }
+    void workbookOverACapNamesIt() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QVERIFY(bytes.startsWith("PK\x03\x04"));
+        test::ToastRecorder toasts;
+        auto* c = controller();
+        test::await(c->getHeadersFromExcel(pickedFile(bytes)), 120000);
+        QCOMPARE(toasts.messages(), QStringList{message});
+        QVERIFY(c->columnLetters.isEmpty());
+        QVERIFY(!c->workbook.has_value());
+    }
+
     void startChecksInOrder_data() {
         QTest::addColumn<bool>("product");
         QTest::addColumn<QString>("date");

@@ -120,9 +120,9 @@ QCoro::Task<> ImportSalesFromExcelController::getHeadersFromExcel(QVariant file)
     Workbook book = co_await reading;
     if (!self) co_return;
     if (!book.ok()) {
-        // A .csv or any other file is no zip package at all; a damaged or capped workbook tells why.
+        // A .csv or any other file is no zip package at all; a workbook over one of the caps tells which.
         const bool isPackage = bytes.startsWith("PK\x03\x04");
-        snackbarV2(AlertType::error, isPackage && book.error.contains(QLatin1String("too"))
+        snackbarV2(AlertType::error, isPackage && book.overLimit
                                          ? book.error
                                          : QStringLiteral("Only .xlsx workbooks can be imported"));
         co_return;

@@ -45,7 +45,9 @@ ApiAnswer decodedTree(const QByteArray& contentType, const QByteArray& body, tes
     ApiAnswer tree(decodeApiAnswer(contentType, body, &error));
     if (!tree) {
         out.result = QStringLiteral("-");
-        out.toasts = {err(kClientFailed)};
+        // Nesting past the cap is told in its own words; any other unreadable answer takes the failure path.
+        const bool tooDeep = error.contains(QLatin1String("nests deeper"));
+        out.toasts = {err(tooDeep ? ApiReq::answerUnreadableText() : kClientFailed)};
     }
     return tree;
 }
