@@ -39,6 +39,13 @@ QCoro::Task<std::optional<ErasedList>> readOffWindow(std::optional<PaginationMod
     co_return co_await reading;
 }
 
+// Paged answers whose records the service read itself.
+template <class T>
+std::optional<ErasedList> fromRecordPage(std::optional<RecordPage<T>> page) {
+    if (!page) return std::nullopt;
+    return erase(std::move(page->page.docs));
+}
+
 template <class T>
 std::optional<ErasedList> fromList(std::optional<QList<T>> list) {
     if (!list) return std::nullopt;
@@ -49,7 +56,7 @@ QCoro::Task<std::optional<ErasedList>> searchAccounts(QString text, QString type
     QueryParams q;
     q.add(QStringLiteral("search"), text.trimmed()).add(QStringLiteral("type"), types);
     auto call = MasterServices::searchAccounts(SessionAccess::currentLocationId(), q);
-    co_return co_await readOffWindow<AccountModel>(co_await std::move(call));
+    co_return fromRecordPage(co_await std::move(call));
 }
 
 QCoro::Task<std::optional<ErasedList>> searchCostCategories(QString text) {
@@ -85,7 +92,7 @@ QCoro::Task<std::optional<ErasedList>> searchPurchases(QString text, QueryParams
     QueryParams q;
     q.add(QStringLiteral("search"), text).append(extra);
     auto call = PurchaseServices::getPurchasesV2(q);
-    co_return fromPage<PurchaseModel>(co_await std::move(call));
+    co_return fromRecordPage(co_await std::move(call));
 }
 
 QCoro::Task<std::optional<ErasedList>> searchUnits(QString text) {
