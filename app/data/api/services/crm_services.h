@@ -4,10 +4,10 @@
 #pragma once
 
 #include "app/data/api/api_path.h"
+#include "app/data/models/crm_contact_model.h"
 #include "app/data/models/crm_pipeline_model.h"
 #include "app/data/models/crm_settings_model.h"
 #include "app/data/models/lead_source_model.h"
-#include "app/data/models/crm_contact_model.h"
 #include "app/data/models/pagination_model.h"
 #include "app/data/models/reminder_model.h"
 #include "app/data/models/user_role_model.h"

@@ -1,5 +1,6 @@
 #include "app/data/api/services/project_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -9,9 +10,9 @@ using services::modelFromData;
 using services::pageFromData;
 using services::rawData;
 
-QCoro::Task<std::optional<PaginationModel>> ProjectServices::getAllProjects(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("project").query(query));
-    co_return pageFromData<PaginationModel>(answer, FailText::always("Projects Fetching Failed"));
+QCoro::Task<std::optional<RecordPage<ProjectModel>>> ProjectServices::getAllProjects(QueryParams query) {
+    co_return co_await services::recordPage<ProjectModel>(ApiPath("project").query(query),
+                                                          FailText::always("Projects Fetching Failed"));
 }
 
 QCoro::Task<std::optional<ProjectModel>> ProjectServices::getProjectDetails(QString projectId) {
@@ -29,12 +30,14 @@ QCoro::Task<std::optional<QJsonValue>> ProjectServices::getProjectReport(QString
 QCoro::Task<std::optional<ProjectModel>> ProjectServices::createProject(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("project", json);
     // Only an answer that says it succeeded is a saved project.
-    co_return modelFromData<ProjectModel>(answer, FailText::always("Project Adding Failed"), services::Condition::successTrue);
+    co_return modelFromData<ProjectModel>(answer, FailText::always("Project Adding Failed"),
+                                          services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<ProjectModel>> ProjectServices::updateProjects(QString json) {
     const ApiAnswer answer = co_await ApiReq::patch("project", json);
-    co_return modelFromData<ProjectModel>(answer, FailText::always("Projects Update Failed"), services::Condition::successTrue);
+    co_return modelFromData<ProjectModel>(answer, FailText::always("Projects Update Failed"),
+                                          services::Condition::successTrue);
 }
 
 QCoro::Task<bool> ProjectServices::deleteProject(QString projectId) {
@@ -51,12 +54,14 @@ QCoro::Task<std::optional<QList<ProjectGroupModel>>> ProjectServices::getAllProj
 
 QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::createProjectGroups(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("project/group", json);
-    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Adding Failed"), services::Condition::successTrue);
+    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Adding Failed"),
+                                               services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::editProjectGroups(QString json) {
     const ApiAnswer answer = co_await ApiReq::patch("project/group", json);
-    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Edit Failed"), services::Condition::successTrue);
+    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Edit Failed"),
+                                               services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<QList<ProjectStageModel>>> ProjectServices::getStages() {
@@ -90,8 +95,7 @@ QCoro::Task<bool> ProjectServices::createStageGroup(QString json) {
 
 QCoro::Task<bool> ProjectServices::updateStageGroup(QString stageGroupId, QString json) {
     if (stageGroupId.isEmpty()) co_return false;
-    const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("project/stage-group/update").segment(stageGroupId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("project/stage-group/update").segment(stageGroupId), json);
     co_return flagSuccess(answer, FailText::always("Update Project Stage Group Failed"));
 }
 

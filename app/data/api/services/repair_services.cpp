@@ -1,5 +1,6 @@
 #include "app/data/api/services/repair_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -13,12 +14,12 @@ using services::pageFromData;
 using services::rawData;
 using services::showFailure;
 
-QCoro::Task<std::optional<PaginationModel>> RepairServices::getJobSheets(QueryParams query, QString locationId,
-                                                                         QString pageNo, QString limit) {
+QCoro::Task<std::optional<RecordPage<JobSheetModel>>> RepairServices::getJobSheets(QueryParams query,
+                                                                                   QString locationId, QString pageNo,
+                                                                                   QString limit) {
     ApiPath path("repair/jobsheet");
     path.query(query).query("location", locationId).query("pageNo", pageNo).query("limit", limit);
-    const ApiAnswer answer = co_await ApiReq::get(path);
-    co_return pageFromData<PaginationModel>(answer, FailText::always("JobSheets fetching Failed"));
+    co_return co_await services::recordPage<JobSheetModel>(path, FailText::always("JobSheets fetching Failed"));
 }
 
 QCoro::Task<std::optional<JobSheetModel>> RepairServices::getJobSheet(QString jobSheetId, QString locationId) {
@@ -59,8 +60,7 @@ QCoro::Task<std::optional<QJsonValue>> RepairServices::getDashboardData(QString 
 
 QCoro::Task<bool> RepairServices::changeStatus(QString jobSheetId, QString json) {
     if (jobSheetId.isEmpty()) co_return false;
-    const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("repair/jobsheet/status/update").segment(jobSheetId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/status/update").segment(jobSheetId), json);
     co_return flagAnswer(answer, FailText::always("Status Update Failed"));
 }
 
@@ -83,8 +83,7 @@ QCoro::Task<bool> RepairServices::updateJobSheetNote(QString json, QString noteI
 
 QCoro::Task<bool> RepairServices::updateQualityCheckList(QString jobSheetId, QString json) {
     if (jobSheetId.isEmpty()) co_return false;
-    const ApiAnswer answer =
-        co_await ApiReq::post(ApiPath("repair/jobsheet/quality-check").segment(jobSheetId), json);
+    const ApiAnswer answer = co_await ApiReq::post(ApiPath("repair/jobsheet/quality-check").segment(jobSheetId), json);
     co_return flagAnswer(answer, FailText::always("Quality Check Update Failed"));
 }
 
@@ -196,8 +195,7 @@ QCoro::Task<bool> RepairServices::updateAccessories(QString accessoryId, QString
 
 QCoro::Task<bool> RepairServices::deleteAccessories(QString accessoryId) {
     if (accessoryId.isEmpty()) co_return false;
-    const ApiAnswer answer =
-        co_await ApiReq::del(ApiPath("repair/accessories/delete").segment(accessoryId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/accessories/delete").segment(accessoryId), QString());
     co_return flagAnswer(answer, FailText::always("Accessories Delete Failed"));
 }
 
@@ -237,15 +235,13 @@ QCoro::Task<bool> RepairServices::addRepairSuggestion(QString json) {
 
 QCoro::Task<bool> RepairServices::updateRepairSuggestion(QString suggestionId, QString json) {
     if (suggestionId.isEmpty()) co_return false;
-    const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("repair/suggestion/update").segment(suggestionId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/suggestion/update").segment(suggestionId), json);
     co_return flagAnswer(answer, FailText::always("Repair Suggestion Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::deleteRepairSuggestion(QString suggestionId) {
     if (suggestionId.isEmpty()) co_return false;
-    const ApiAnswer answer =
-        co_await ApiReq::del(ApiPath("repair/suggestion/delete").segment(suggestionId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/suggestion/delete").segment(suggestionId), QString());
     co_return flagAnswer(answer, FailText::always("Repair Suggestion Delete Failed"));
 }
 
