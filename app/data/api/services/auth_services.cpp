@@ -5,9 +5,7 @@
 namespace kemora {
 
 namespace {
-bool isHrm(const QString& userType) {
-    return userType == QLatin1String(Services::kHrmUserType);
-}
+bool isHrm(const QString& userType) { return userType == QLatin1String(Services::kHrmUserType); }
 }  // namespace
 
 QCoro::Task<bool> Services::loginGetOtp(QString number, QString userType) {

@@ -87,7 +87,8 @@ QCoro::Task<bool> HrmServices::updateAttendence(QString json, QString attendance
 
 QCoro::Task<bool> HrmServices::deleteAttendence(QString attendanceId) {
     if (attendanceId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("hrm/attendance/delete").segment(attendanceId), QString());
+    const ApiAnswer answer =
+        co_await ApiReq::del(ApiPath("hrm/attendance/delete").segment(attendanceId), QString());
     co_return announceSuccess(answer, QStringLiteral("User Attendance Deleted Successfully"));
 }
 

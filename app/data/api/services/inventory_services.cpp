@@ -48,7 +48,8 @@ QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> InventoryServices::
 
 QCoro::Task<std::optional<PhysicalStockVoucher>> InventoryServices::getStockAdjustmentVoucherById(QString voucherId) {
     if (voucherId.isEmpty()) co_return std::nullopt;
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("inventory/physical-stock-voucher/get").segment(voucherId));
+    const ApiAnswer answer =
+        co_await ApiReq::get(ApiPath("inventory/physical-stock-voucher/get").segment(voucherId));
     co_return modelFromData<PhysicalStockVoucher>(answer);
 }
 
@@ -77,7 +78,8 @@ QCoro::Task<std::optional<RecordPage<StockJournalVoucherModel>>> InventoryServic
         ApiPath(voucherPage("inventory/stock-journal/get/all", pageSize, locationId, pageNo)));
 }
 
-QCoro::Task<std::optional<StockJournalVoucherModel>> InventoryServices::getStockJournalVoucherById(QString voucherId) {
+QCoro::Task<std::optional<StockJournalVoucherModel>> InventoryServices::getStockJournalVoucherById(
+    QString voucherId) {
     if (voucherId.isEmpty()) co_return std::nullopt;
     const ApiAnswer answer = co_await ApiReq::get(ApiPath("inventory/stock-journal/get").segment(voucherId));
     co_return modelFromData<StockJournalVoucherModel>(answer);
@@ -90,7 +92,8 @@ QCoro::Task<bool> InventoryServices::postStockJournalVoucher(QString json) {
 
 QCoro::Task<bool> InventoryServices::patchStockJournalVoucher(QString json, QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("inventory/stock-journal/update").segment(voucherId), json);
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("inventory/stock-journal/update").segment(voucherId), json);
     co_return flagAnswer(answer);
 }
 

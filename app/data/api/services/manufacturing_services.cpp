@@ -40,8 +40,7 @@ QCoro::Task<bool> ManufacturingServices::updateVoucher(QString json, QString vou
 
 QCoro::Task<bool> ManufacturingServices::deleteVoucher(QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
-    const ApiAnswer answer =
-        co_await ApiReq::del(ApiPath("manufacturing/voucher/delete").segment(voucherId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("manufacturing/voucher/delete").segment(voucherId), QString());
     co_return announceSuccess(answer, QString());
 }
 

@@ -89,7 +89,7 @@ QCoro::Task<std::optional<QJsonValue>> MasterServices::getLedgerData(QString acc
 }
 
 QCoro::Task<std::optional<QList<LedgerAioItemModel>>> MasterServices::getLedgerAio(QString accountId,
-                                                                                   QueryParams query) {
+                                                                                    QueryParams query) {
     if (accountId.isEmpty()) co_return std::nullopt;
     ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("ledger/aio").segment(accountId).query(query));
     co_return co_await services::listFromDataInBackground<LedgerAioItemModel>(std::move(answer));

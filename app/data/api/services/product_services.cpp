@@ -9,7 +9,7 @@ namespace kemora {
 using namespace services;
 
 QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProducts(QString search, QString category,
-                                                                                QString sku) {
+                                                                               QString sku) {
     ApiPath path("product/search");
     path.query("search", search.trimmed()).queryIfSet("sku", sku).queryIfSet("category", category);
     ApiAnswer answer = co_await ApiReq::getRecords(withSessionLocation(path));
@@ -17,12 +17,9 @@ QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProducts(
 }
 
 QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProductsPage(QString search, QString category,
-                                                                                    int pageNo, int limit) {
+                                                                                   int pageNo, int limit) {
     ApiPath path("product/search");
-    path.query("search", search.trimmed())
-        .queryIfSet("category", category)
-        .query("pageNo", QString::number(pageNo))
-        .query("limit", QString::number(limit));
+    path.query("search", search.trimmed()).queryIfSet("category", category).query("pageNo", QString::number(pageNo)).query("limit", QString::number(limit));
     ApiAnswer answer = co_await ApiReq::getRecords(withSessionLocation(path));
     co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
 }
@@ -98,8 +95,7 @@ QCoro::Task<bool> ProductServices::patchProduct(QString json, QString productId)
 
 QCoro::Task<bool> ProductServices::deleteProduct(QString productId) {
     if (productId.isEmpty()) co_return false;
-    const QString body =
-        QString::fromUtf8(QJsonDocument(QJsonObject{{"id", productId}}).toJson(QJsonDocument::Compact));
+    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{"id", productId}}).toJson(QJsonDocument::Compact));
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("product").segment(productId), body);
     co_return flagSuccess(answer, FailText::onNoAnswer("Product Delete Failed"));
 }

@@ -25,12 +25,12 @@ public:
 
     // "search" (trimmed), then "sku" and "category" only when set, then the session's location.
     static QCoro::Task<std::optional<QList<ProductModel>>> searchProducts(QString search, QString category = {},
-                                                                          QString sku = {});
+                                                                         QString sku = {});
     // One page of that search (pages count from 0), "pageNo" and "limit" sent as the other lists
     // send them. The answer is the same list: a server that sends every match instead is read as the
     // whole list (more than `limit` products).
-    static QCoro::Task<std::optional<QList<ProductModel>>> searchProductsPage(QString search, QString category,
-                                                                              int pageNo, int limit);
+    static QCoro::Task<std::optional<QList<ProductModel>>> searchProductsPage(QString search, QString category, int pageNo,
+                                                                             int limit);
     // A page of the catalogue, its products read from the answer's text on a worker.
     static QCoro::Task<std::optional<services::RecordPage<ProductModel>>> searchProductsV2(QueryParams query);
     static QCoro::Task<std::optional<QList<ProductModel>>> getProducts();

@@ -30,14 +30,12 @@ QCoro::Task<std::optional<QJsonValue>> ProjectServices::getProjectReport(QString
 QCoro::Task<std::optional<ProjectModel>> ProjectServices::createProject(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("project", json);
     // Only an answer that says it succeeded is a saved project.
-    co_return modelFromData<ProjectModel>(answer, FailText::always("Project Adding Failed"),
-                                          services::Condition::successTrue);
+    co_return modelFromData<ProjectModel>(answer, FailText::always("Project Adding Failed"), services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<ProjectModel>> ProjectServices::updateProjects(QString json) {
     const ApiAnswer answer = co_await ApiReq::patch("project", json);
-    co_return modelFromData<ProjectModel>(answer, FailText::always("Projects Update Failed"),
-                                          services::Condition::successTrue);
+    co_return modelFromData<ProjectModel>(answer, FailText::always("Projects Update Failed"), services::Condition::successTrue);
 }
 
 QCoro::Task<bool> ProjectServices::deleteProject(QString projectId) {
@@ -54,14 +52,12 @@ QCoro::Task<std::optional<QList<ProjectGroupModel>>> ProjectServices::getAllProj
 
 QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::createProjectGroups(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("project/group", json);
-    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Adding Failed"),
-                                               services::Condition::successTrue);
+    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Adding Failed"), services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::editProjectGroups(QString json) {
     const ApiAnswer answer = co_await ApiReq::patch("project/group", json);
-    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Edit Failed"),
-                                               services::Condition::successTrue);
+    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Edit Failed"), services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<QList<ProjectStageModel>>> ProjectServices::getStages() {
@@ -95,7 +91,8 @@ QCoro::Task<bool> ProjectServices::createStageGroup(QString json) {
 
 QCoro::Task<bool> ProjectServices::updateStageGroup(QString stageGroupId, QString json) {
     if (stageGroupId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("project/stage-group/update").segment(stageGroupId), json);
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("project/stage-group/update").segment(stageGroupId), json);
     co_return flagSuccess(answer, FailText::always("Update Project Stage Group Failed"));
 }
 

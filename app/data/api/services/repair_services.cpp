@@ -60,7 +60,8 @@ QCoro::Task<std::optional<QJsonValue>> RepairServices::getDashboardData(QString 
 
 QCoro::Task<bool> RepairServices::changeStatus(QString jobSheetId, QString json) {
     if (jobSheetId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/status/update").segment(jobSheetId), json);
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("repair/jobsheet/status/update").segment(jobSheetId), json);
     co_return flagAnswer(answer, FailText::always("Status Update Failed"));
 }
 
@@ -83,7 +84,8 @@ QCoro::Task<bool> RepairServices::updateJobSheetNote(QString json, QString noteI
 
 QCoro::Task<bool> RepairServices::updateQualityCheckList(QString jobSheetId, QString json) {
     if (jobSheetId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::post(ApiPath("repair/jobsheet/quality-check").segment(jobSheetId), json);
+    const ApiAnswer answer =
+        co_await ApiReq::post(ApiPath("repair/jobsheet/quality-check").segment(jobSheetId), json);
     co_return flagAnswer(answer, FailText::always("Quality Check Update Failed"));
 }
 
@@ -195,7 +197,8 @@ QCoro::Task<bool> RepairServices::updateAccessories(QString accessoryId, QString
 
 QCoro::Task<bool> RepairServices::deleteAccessories(QString accessoryId) {
     if (accessoryId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/accessories/delete").segment(accessoryId), QString());
+    const ApiAnswer answer =
+        co_await ApiReq::del(ApiPath("repair/accessories/delete").segment(accessoryId), QString());
     co_return flagAnswer(answer, FailText::always("Accessories Delete Failed"));
 }
 
@@ -235,13 +238,15 @@ QCoro::Task<bool> RepairServices::addRepairSuggestion(QString json) {
 
 QCoro::Task<bool> RepairServices::updateRepairSuggestion(QString suggestionId, QString json) {
     if (suggestionId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/suggestion/update").segment(suggestionId), json);
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("repair/suggestion/update").segment(suggestionId), json);
     co_return flagAnswer(answer, FailText::always("Repair Suggestion Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::deleteRepairSuggestion(QString suggestionId) {
     if (suggestionId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/suggestion/delete").segment(suggestionId), QString());
+    const ApiAnswer answer =
+        co_await ApiReq::del(ApiPath("repair/suggestion/delete").segment(suggestionId), QString());
     co_return flagAnswer(answer, FailText::always("Repair Suggestion Delete Failed"));
 }
 

@@ -24,37 +24,29 @@ QCoro::Task<std::optional<QJsonValue>> ReportsServices::getDashboardSummary(QStr
 }
 
 QCoro::Task<std::optional<QList<SaleModel>>> ReportsServices::getSalesReports(QString from, QString to,
-                                                                              QString productId, QString customerId,
-                                                                              QString staffId, QString type,
-                                                                              SalesReportOptions options) {
+                                                                             QString productId, QString customerId,
+                                                                             QString staffId, QString type,
+                                                                             SalesReportOptions options) {
     ApiPath path("reports/sales");
     path.query("from", from).query("to", to).query("customer", customerId).query("type", type);
     path.queryIfSet("item", productId);
-    if (options.everyKey)
-        path.query("staff", staffId);
-    else
-        path.queryIfSet("staff", staffId);
+    if (options.everyKey) path.query("staff", staffId);
+    else path.queryIfSet("staff", staffId);
     path.query("categories", options.categories);
-    path.query("location", options.locationIds.isEmpty() && !options.everyKey ? SessionAccess::currentLocationId()
-                                                                              : options.locationIds);
+    path.query("location", options.locationIds.isEmpty() && !options.everyKey ? SessionAccess::currentLocationId() : options.locationIds);
     path.query("paymentAccounts", options.paymentAccounts);
-    if (options.everyKey)
-        path.query("addedBy", options.addedBy);
-    else
-        path.queryIfSet("addedBy", options.addedBy);
+    if (options.everyKey) path.query("addedBy", options.addedBy);
+    else path.queryIfSet("addedBy", options.addedBy);
     path.query(options.query);
     ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await listFromDataInBackground<SaleModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchases(QString from, QString to,
-                                                                               QString productId) {
+                                                                              QString productId) {
     ApiPath path("reports/purchase");
     // No product is sent as the word "null", as the server reads it.
-    path.query("from", from)
-        .query("to", to)
-        .query("supplier", QString())
-        .query("item", productId.isEmpty() ? QStringLiteral("null") : productId);
+    path.query("from", from).query("to", to).query("supplier", QString()).query("item", productId.isEmpty() ? QStringLiteral("null") : productId);
     ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await services::listFromDataInBackground<PurchaseModel>(
         std::move(answer), FailText::always("Payments Reports Fetching Failed"));
@@ -125,9 +117,9 @@ QCoro::Task<std::optional<QList<StockMovementLedgerItemModel>>> ReportsServices:
 }
 
 QCoro::Task<std::optional<SalesProfitModel>> ReportsServices::getSalesProfitAndLoss(QString from, QString to,
-                                                                                    QString customerId, QString staffId,
-                                                                                    QString addedBy,
-                                                                                    QString categoryIds) {
+                                                                                   QString customerId,
+                                                                                   QString staffId, QString addedBy,
+                                                                                   QString categoryIds) {
     ApiPath path("reports/v2/sales-profit-loss");
     // The server reads an "item" key on this path; the report never narrows to one product.
     path.query("from", from).query("to", to).query("item", "null").query("customer", customerId).query("type", "Sales");

@@ -45,8 +45,8 @@ public:
     // The sale documents of a date range; `type` is "Sales" or "All". The records are built on a
     // worker thread so that a long range never stalls the window.
     static QCoro::Task<std::optional<QList<SaleModel>>> getSalesReports(QString from, QString to, QString productId,
-                                                                        QString customerId, QString staffId,
-                                                                        QString type, SalesReportOptions options = {});
+                                                                       QString customerId, QString staffId,
+                                                                       QString type, SalesReportOptions options = {});
     static QCoro::Task<std::optional<QList<PurchaseModel>>> getPurchases(QString from, QString to, QString productId);
     static QCoro::Task<std::optional<QList<PurchaseModel>>> getPurchaseReports(QueryParams query);
     static QCoro::Task<std::optional<QList<VoucherModel>>> getExpenses(QString from, QString to);

@@ -79,16 +79,15 @@ std::optional<QJsonValue> rawData(const ApiAnswer& answer, const FailText& fail 
 template <class T>
 QList<T> readList(const QJsonArray& array) {
     QList<T> out;
-    records::readListInParts(
-        array.size(), out, ReadContext{}, [&array](qsizetype i, QList<T>& list, const ReadContext&) {
-            const QJsonValue element = array.at(i);
-            if (!element.isObject()) return;
-            const QJsonObject object = element.toObject();
-            if constexpr (requires { T::fromJson(object, ReadContext{}); })
-                list.emplaceBack(records::ReadInPlace<T>{object, {}});  // made in its slot, not moved in
-            else
-                list.append(T::fromJson(object));
-        });
+    records::readListInParts(array.size(), out, ReadContext{}, [&array](qsizetype i, QList<T>& list, const ReadContext&) {
+        const QJsonValue element = array.at(i);
+        if (!element.isObject()) return;
+        const QJsonObject object = element.toObject();
+        if constexpr (requires { T::fromJson(object, ReadContext{}); })
+            list.emplaceBack(records::ReadInPlace<T>{object, {}});  // made in its slot, not moved in
+        else
+            list.append(T::fromJson(object));
+    });
     return out;
 }
 
@@ -98,7 +97,7 @@ enum class DataShape { object, array };
 // elements that are not objects skipped alike); nothing when the text must be decoded instead.
 template <class T>
 std::optional<QList<T>> readListText(const QByteArray& text) {
-    if constexpr (requires(records::JsonText & in, ReadContext c) { T::fromJsonText(in, c); }) {
+    if constexpr (requires(records::JsonText& in, ReadContext c) { T::fromJsonText(in, c); }) {
         QList<T> out;
         const auto readOne = [](qsizetype, records::JsonText& in, QList<T>& list, const ReadContext& c) {
             if (in.kind() != records::JsonText::Object) {

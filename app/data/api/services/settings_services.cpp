@@ -24,7 +24,8 @@ QCoro::Task<std::optional<QList<CustomFieldWidgetModel>>> SettingsServices::getA
 
 QCoro::Task<bool> SettingsServices::addCustomField(QString reference, QString json) {
     if (reference.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::post(ApiPath("settings/custom-field/create").segment(reference), json);
+    const ApiAnswer answer =
+        co_await ApiReq::post(ApiPath("settings/custom-field/create").segment(reference), json);
     co_return flagSuccess(answer, FailText::always("Custom Field Adding Failed"));
 }
 
