@@ -69,4 +69,17 @@ QCoro::Task<std::optional<PaginationModel>> fetchReadInBackground(ListReload::Fe
     co_return page;
 }
 
+// The same for a service that reads its page's records itself (`services::recordPage`): `owner->*read`
+// gets the records, the reload the page's own fields.
+template <class T, class Owner, class Fetch>
+QCoro::Task<std::optional<PaginationModel>> fetchRecords(Fetch fetch, QPointer<Owner> owner,
+                                                         std::optional<Page<T>> Owner::*read) {
+    std::optional<RecordPage<T>> page = co_await fetch();
+    if (!owner) co_return std::nullopt;
+    ((*owner).*read).reset();
+    if (!page) co_return std::nullopt;
+    (*owner).*read = std::move(page->page);
+    co_return std::move(page->fields);
+}
+
 }  // namespace kemora

@@ -159,7 +159,7 @@ void installSessionControllers() {
         r.lazyPutIfMissing<PurchasesController>();
         PurchasesController* c = r.find<PurchasesController>();
         if (!c) return {};
-        return {c->list, [c] { c->getList(); }};
+        return {c->list, [c] { c->getList(); }, [c] { return c->records.value(); }};
     };
     // The sale import opens the day register first; the register is the point of sale's.
     ImportSalesFromExcelController::openDayRegister = [] { point_of_sale_kit::openDayRegisterDialog(true); };

@@ -144,4 +144,12 @@ private:
     }
 };
 
+// A page's records with the page's own fields (its documents left out: they are the records), as
+// the paged services return them.
+template <class T>
+struct RecordPage {
+    PaginationModel fields;
+    Page<T> page;
+};
+
 }  // namespace kemora

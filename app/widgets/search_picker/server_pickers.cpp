@@ -11,8 +11,6 @@
 #include "app/session/session_state.h"
 #include "app/widgets/search_picker/picker_text.h"
 
-#include <QCoro/QCoroFuture>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace kemora {
 
@@ -23,20 +21,11 @@ ErasedList erase(QList<T> list) {
     return std::make_shared<const QList<T>>(std::move(list));
 }
 
-// Paged answers: the page's documents are the options.
+// Paged answers: the page's documents, read by the service off the window thread, are the options.
 template <class T>
-std::optional<ErasedList> fromPage(const std::optional<PaginationModel>& page) {
+std::optional<ErasedList> fromRecordPage(std::optional<RecordPage<T>> page) {
     if (!page) return std::nullopt;
-    return erase(Page<T>::fromPagination(*page).docs);
-}
-
-// The same, read on a pool thread: a search may answer thousands of records, and reading them on
-// the window's thread would hold it.
-template <class T>
-QCoro::Task<std::optional<ErasedList>> readOffWindow(std::optional<PaginationModel> page) {
-    QFuture<std::optional<ErasedList>> reading =
-        QtConcurrent::run([page = std::move(page)] { return fromPage<T>(page); });
-    co_return co_await reading;
+    return erase(std::move(page->page.docs));
 }
 
 template <class T>
@@ -49,21 +38,21 @@ QCoro::Task<std::optional<ErasedList>> searchAccounts(QString text, QString type
     QueryParams q;
     q.add(QStringLiteral("search"), text.trimmed()).add(QStringLiteral("type"), types);
     auto call = MasterServices::searchAccounts(SessionAccess::currentLocationId(), q);
-    co_return co_await readOffWindow<AccountModel>(co_await std::move(call));
+    co_return fromRecordPage(co_await std::move(call));
 }
 
 QCoro::Task<std::optional<ErasedList>> searchCostCategories(QString text) {
     QueryParams q;
     q.add(QStringLiteral("search"), text.trimmed());
     auto call = CostCentreServices::getCostCategories(q);
-    co_return fromPage<CostCategoryModel>(co_await std::move(call));
+    co_return fromRecordPage(co_await std::move(call));
 }
 
 QCoro::Task<std::optional<ErasedList>> searchCostCentres(QString text, QString parent) {
     QueryParams q;
     q.add(QStringLiteral("search"), text.trimmed()).add(QStringLiteral("parentCategory"), parent);
     auto call = CostCentreServices::getCostCenters(q);
-    co_return fromPage<CostCentreModel>(co_await std::move(call));
+    co_return fromRecordPage(co_await std::move(call));
 }
 
 QCoro::Task<std::optional<ErasedList>> searchDevices(QString text) {
@@ -87,7 +76,7 @@ QCoro::Task<std::optional<ErasedList>> searchPurchases(QString text, QueryParams
     QueryParams q;
     q.add(QStringLiteral("search"), text).append(extra);
     auto call = PurchaseServices::getPurchasesV2(q);
-    co_return fromPage<PurchaseModel>(co_await std::move(call));
+    co_return fromRecordPage(co_await std::move(call));
 }
 
 QCoro::Task<std::optional<ErasedList>> searchUnits(QString text) {
@@ -99,7 +88,7 @@ QCoro::Task<std::optional<ErasedList>> searchProjects(QString text) {
     QueryParams q;
     q.add(QStringLiteral("search"), text);
     auto call = ProjectServices::getAllProjects(q);
-    co_return fromPage<ProjectModel>(co_await std::move(call));
+    co_return fromRecordPage(co_await std::move(call));
 }
 
 PickerLook lookFrom(const QString& hint, const ServerPickerOptions& o, FocusAfter focus) {

@@ -1,13 +1,15 @@
 #include "app/data/api/services/activity_log_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
 
-QCoro::Task<std::optional<PaginationModel>> ActivityLogervices::getActiviteis(QString pageNo, QString pageSize) {
-    const ApiAnswer answer =
-        co_await ApiReq::get(ApiPath("activitylog").query("pageNo", pageNo).query("limit", pageSize));
-    co_return services::pageFromData<PaginationModel>(answer, FailText::always("Activity Logs Fetching Failed"));
+QCoro::Task<std::optional<RecordPage<ActivityLogModel>>> ActivityLogervices::getActiviteis(QString pageNo,
+                                                                                           QString pageSize) {
+    co_return co_await services::recordPage<ActivityLogModel>(
+        ApiPath("activitylog").query("pageNo", pageNo).query("limit", pageSize),
+        FailText::always("Activity Logs Fetching Failed"));
 }
 
 }  // namespace kemora

@@ -1,6 +1,7 @@
 // The activity log.
 #pragma once
 
+#include "app/data/models/activity_log_model.h"
 #include "app/data/models/pagination_model.h"
 
 #include <QCoro/QCoroTask>
@@ -13,7 +14,7 @@ class ActivityLogervices {
 public:
     ActivityLogervices() = delete;
 
-    static QCoro::Task<std::optional<PaginationModel>> getActiviteis(QString pageNo, QString pageSize);
+    static QCoro::Task<std::optional<RecordPage<ActivityLogModel>>> getActiviteis(QString pageNo, QString pageSize);
 };
 
 }  // namespace kemora

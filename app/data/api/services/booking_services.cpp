@@ -1,14 +1,14 @@
 #include "app/data/api/services/booking_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
 
 using namespace services;
 
-QCoro::Task<std::optional<PaginationModel>> BookingServices::getBoookings() {
-    const ApiAnswer answer = co_await ApiReq::get("booking/get/all?");
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<BookingModel>>> BookingServices::getBoookings() {
+    co_return co_await services::recordPage<BookingModel>(ApiPath("booking/get/all?"));
 }
 
 QCoro::Task<bool> BookingServices::createBoooking(QString json) {

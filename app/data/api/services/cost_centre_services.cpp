@@ -1,5 +1,6 @@
 #include "app/data/api/services/cost_centre_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -8,15 +9,14 @@ using services::flagSuccess;
 using services::pageFromData;
 using services::withSessionLocation;
 
-QCoro::Task<std::optional<PaginationModel>> CostCentreServices::getCostCategories(QueryParams query) {
-    const ApiAnswer answer =
-        co_await ApiReq::get(withSessionLocation(ApiPath("cost-centre/category/get/all").query(query)));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<CostCategoryModel>>> CostCentreServices::getCostCategories(QueryParams query) {
+    co_return co_await services::recordPage<CostCategoryModel>(
+        withSessionLocation(ApiPath("cost-centre/category/get/all").query(query)));
 }
 
-QCoro::Task<std::optional<PaginationModel>> CostCentreServices::getCostCenters(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("cost-centre/get/all").query(query)));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<CostCentreModel>>> CostCentreServices::getCostCenters(QueryParams query) {
+    co_return co_await services::recordPage<CostCentreModel>(
+        withSessionLocation(ApiPath("cost-centre/get/all").query(query)));
 }
 
 QCoro::Task<bool> CostCentreServices::createCostCategory(QString json) {

@@ -3,6 +3,7 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/models/pagination_model.h"
+#include "app/data/models/transaction_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -15,8 +16,8 @@ public:
     CostCentreServices() = delete;
 
     // Pages whose "docs" are cost categories / cost centres.
-    static QCoro::Task<std::optional<PaginationModel>> getCostCategories(QueryParams query);
-    static QCoro::Task<std::optional<PaginationModel>> getCostCenters(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<CostCategoryModel>>> getCostCategories(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<CostCentreModel>>> getCostCenters(QueryParams query);
     static QCoro::Task<bool> createCostCategory(QString json);
     static QCoro::Task<bool> updateCostCategory(QString json);
     static QCoro::Task<bool> createCostCentre(QString json);

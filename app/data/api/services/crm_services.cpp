@@ -1,5 +1,6 @@
 #include "app/data/api/services/crm_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -85,9 +86,9 @@ QCoro::Task<bool> CrmServices::updateFollowUpLog(QString json, QString logId) {
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<std::optional<PaginationModel>> CrmServices::getCrmContacts(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("crm/contact/get").query(query));
-    co_return pageFromData<PaginationModel>(answer, FailText::always("Contacts Fetching Failed"));
+QCoro::Task<std::optional<RecordPage<CrmContactModel>>> CrmServices::getCrmContacts(QueryParams query) {
+    co_return co_await services::recordPage<CrmContactModel>(ApiPath("crm/contact/get").query(query),
+                                                             FailText::always("Contacts Fetching Failed"));
 }
 
 QCoro::Task<bool> CrmServices::createContact(QString json) {
@@ -124,9 +125,9 @@ QCoro::Task<bool> CrmServices::updateMeeting(QString meetingId, QString json) {
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<std::optional<PaginationModel>> CrmServices::getAllReminders() {
-    const ApiAnswer answer = co_await ApiReq::get("crm/reminder/get/all");
-    co_return pageFromData<PaginationModel>(answer, FailText::always("Reminders Fetching Failed"));
+QCoro::Task<std::optional<RecordPage<ReminderModel>>> CrmServices::getAllReminders() {
+    co_return co_await services::recordPage<ReminderModel>(ApiPath("crm/reminder/get/all"),
+                                                           FailText::always("Reminders Fetching Failed"));
 }
 
 QCoro::Task<bool> CrmServices::addReminder(QString json) {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "app/data/api/api_path.h"
+#include "app/data/models/crm_contact_model.h"
 #include "app/data/models/crm_pipeline_model.h"
 #include "app/data/models/crm_settings_model.h"
 #include "app/data/models/lead_source_model.h"
 #include "app/data/models/pagination_model.h"
+#include "app/data/models/reminder_model.h"
 #include "app/data/models/user_role_model.h"
 
 #include <QCoro/QCoroTask>
@@ -39,7 +41,7 @@ public:
     static QCoro::Task<bool> updateFollowUpLog(QString json, QString logId);
 
     // Contacts, meetings and reminders. The pages' "docs" are contacts / reminders.
-    static QCoro::Task<std::optional<PaginationModel>> getCrmContacts(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<CrmContactModel>>> getCrmContacts(QueryParams query);
     static QCoro::Task<bool> createContact(QString json);
     // The create of a contact whose caller needs the stored record: `saved` as createContact tells,
     // `record` the answer's "data" when it is a contact with an "_id".
@@ -51,7 +53,7 @@ public:
     static QCoro::Task<bool> updateContact(QString json);
     static QCoro::Task<bool> addMeeting(QString json);
     static QCoro::Task<bool> updateMeeting(QString meetingId, QString json);
-    static QCoro::Task<std::optional<PaginationModel>> getAllReminders();
+    static QCoro::Task<std::optional<RecordPage<ReminderModel>>> getAllReminders();
     static QCoro::Task<bool> addReminder(QString json);
     static QCoro::Task<bool> updateReminder(QString reminderId, QString json);
     static QCoro::Task<bool> deleteReminder(QString reminderId);

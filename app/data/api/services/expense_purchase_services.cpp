@@ -1,5 +1,6 @@
 #include "app/data/api/services/expense_purchase_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 #include "app/platform/session_access.h"
 
@@ -11,10 +12,9 @@ using services::modelFromData;
 using services::pageFromData;
 using services::withSessionLocation;
 
-QCoro::Task<std::optional<PaginationModel>> ExpensePurchaseServices::getPurchasesV2(QueryParams query) {
-    const ApiAnswer answer =
-        co_await ApiReq::get(withSessionLocation(ApiPath("expense-purchase/search").query(query)));
-    co_return pageFromData<PaginationModel>(answer, FailText::none(), Condition::dataNotNull);
+QCoro::Task<std::optional<RecordPage<PurchaseModel>>> ExpensePurchaseServices::getPurchasesV2(QueryParams query) {
+    co_return co_await services::recordPage<PurchaseModel>(
+        withSessionLocation(ApiPath("expense-purchase/search").query(query)), FailText::none(), Condition::dataNotNull);
 }
 
 QCoro::Task<std::optional<PurchaseModel>> ExpensePurchaseServices::getPurchaseData(QueryParams query) {

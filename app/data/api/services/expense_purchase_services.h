@@ -15,7 +15,7 @@ class ExpensePurchaseServices {
 public:
     ExpensePurchaseServices() = delete;
 
-    static QCoro::Task<std::optional<PaginationModel>> getPurchasesV2(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<PurchaseModel>>> getPurchasesV2(QueryParams query);
     static QCoro::Task<std::optional<PurchaseModel>> getPurchaseData(QueryParams query);
     static QCoro::Task<bool> postPurchase(QString json);
     static QCoro::Task<bool> editPurchase(QString json);

@@ -1,5 +1,6 @@
 #include "app/data/api/services/hrm_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 #include "app/platform/toasts.h"
 
@@ -12,9 +13,9 @@ using services::modelFromData;
 using services::pageFromData;
 using services::rawData;
 
-QCoro::Task<std::optional<PaginationModel>> HrmServices::getStaffs(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("hrm/user/get/all").query(query));
-    co_return pageFromData<PaginationModel>(answer, FailText::always("HRM Users Fetching Failed"));
+QCoro::Task<std::optional<RecordPage<HrmUserModel>>> HrmServices::getStaffs(QueryParams query) {
+    co_return co_await services::recordPage<HrmUserModel>(ApiPath("hrm/user/get/all").query(query),
+                                                          FailText::always("HRM Users Fetching Failed"));
 }
 
 QCoro::Task<std::optional<HrmUserModel>> HrmServices::getStaffData(QString staffId) {
@@ -68,9 +69,9 @@ QCoro::Task<bool> HrmServices::upateShift(QString json, QString shiftId) {
     co_return flagSuccess(answer, FailText::onNoAnswer("HRM Shift Update Failed"));
 }
 
-QCoro::Task<std::optional<PaginationModel>> HrmServices::getAllAttendance(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("hrm/attendance/get/all").query(query));
-    co_return pageFromData<PaginationModel>(answer, FailText::always("User Attendance Fetching Failed"));
+QCoro::Task<std::optional<RecordPage<HrmAttendanceModel>>> HrmServices::getAllAttendance(QueryParams query) {
+    co_return co_await services::recordPage<HrmAttendanceModel>(ApiPath("hrm/attendance/get/all").query(query),
+                                                                FailText::always("User Attendance Fetching Failed"));
 }
 
 QCoro::Task<bool> HrmServices::addMannualAttendence(QString json) {
@@ -97,9 +98,8 @@ QCoro::Task<std::optional<QJsonValue>> HrmServices::getAttendanceQr(QString loca
     co_return rawData(answer, FailText::onNoAnswer("QR Fetching Failed"), Condition::successTrue);
 }
 
-QCoro::Task<std::optional<PaginationModel>> HrmServices::getAllPunchings(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("hrm/punchings/get/all").query(query));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<HrmAttendancePunchModel>>> HrmServices::getAllPunchings(QueryParams query) {
+    co_return co_await services::recordPage<HrmAttendancePunchModel>(ApiPath("hrm/punchings/get/all").query(query));
 }
 
 }  // namespace kemora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/data/api/api_path.h"
+#include "app/data/models/hrm_attendance_model.h"
 #include "app/data/models/hrm_user_model.h"
 #include "app/data/models/pagination_model.h"
 
@@ -19,7 +20,7 @@ public:
     HrmServices() = delete;
 
     // Pages whose "docs" are staff members / attendance entries / punches.
-    static QCoro::Task<std::optional<PaginationModel>> getStaffs(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<HrmUserModel>>> getStaffs(QueryParams query);
     static QCoro::Task<std::optional<HrmUserModel>> getStaffData(QString staffId);
     // The writes give the answer's "success" (false when absent); only no answer shows their text.
     static QCoro::Task<bool> createUser(QString json);
@@ -30,14 +31,14 @@ public:
     static QCoro::Task<std::optional<QList<HrmShiftModel>>> getShifts();
     static QCoro::Task<bool> createShift(QString json);
     static QCoro::Task<bool> upateShift(QString json, QString shiftId);
-    static QCoro::Task<std::optional<PaginationModel>> getAllAttendance(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<HrmAttendanceModel>>> getAllAttendance(QueryParams query);
     static QCoro::Task<bool> addMannualAttendence(QString json);
     static QCoro::Task<bool> updateAttendence(QString json, QString attendanceId);
     // Tells "User Attendance Deleted Successfully" only when "success" is true.
     static QCoro::Task<bool> deleteAttendence(QString attendanceId);
     // The QR code text of the location; nothing unless "success" is true.
     static QCoro::Task<std::optional<QJsonValue>> getAttendanceQr(QString locationId);
-    static QCoro::Task<std::optional<PaginationModel>> getAllPunchings(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<HrmAttendancePunchModel>>> getAllPunchings(QueryParams query);
 };
 
 }  // namespace kemora

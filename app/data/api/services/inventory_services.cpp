@@ -1,5 +1,6 @@
 #include "app/data/api/services/inventory_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -39,12 +40,10 @@ QCoro::Task<bool> InventoryServices::deletePriceGroup(QString priceGroupId) {
     co_return flagAnswer(answer, FailText::always("Price Group Delete Failed"));
 }
 
-QCoro::Task<std::optional<PaginationModel>> InventoryServices::getStockAdjustmentVouchers(QString pageSize,
-                                                                                         QString locationId,
-                                                                                         QString pageNo) {
-    const ApiAnswer answer = co_await ApiReq::get(
-        voucherPage("inventory/physical-stock-voucher/get/all", pageSize, locationId, pageNo));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> InventoryServices::getStockAdjustmentVouchers(
+    QString pageSize, QString locationId, QString pageNo) {
+    co_return co_await services::recordPage<PhysicalStockVoucher>(
+        ApiPath(voucherPage("inventory/physical-stock-voucher/get/all", pageSize, locationId, pageNo)));
 }
 
 QCoro::Task<std::optional<PhysicalStockVoucher>> InventoryServices::getStockAdjustmentVoucherById(QString voucherId) {
@@ -73,12 +72,10 @@ QCoro::Task<bool> InventoryServices::deleteStockAdjustmentVoucher(QString vouche
     co_return announceSuccess(answer, kVoucherDeleted);
 }
 
-QCoro::Task<std::optional<PaginationModel>> InventoryServices::getStockJournalVouchers(QString pageSize,
-                                                                                      QString locationId,
-                                                                                      QString pageNo) {
-    const ApiAnswer answer =
-        co_await ApiReq::get(voucherPage("inventory/stock-journal/get/all", pageSize, locationId, pageNo));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<StockJournalVoucherModel>>> InventoryServices::getStockJournalVouchers(
+    QString pageSize, QString locationId, QString pageNo) {
+    co_return co_await services::recordPage<StockJournalVoucherModel>(
+        ApiPath(voucherPage("inventory/stock-journal/get/all", pageSize, locationId, pageNo)));
 }
 
 QCoro::Task<std::optional<StockJournalVoucherModel>> InventoryServices::getStockJournalVoucherById(

@@ -22,16 +22,16 @@ public:
     static QCoro::Task<bool> updatePriceGroup(QString priceGroupId, QString json);
     static QCoro::Task<bool> deletePriceGroup(QString priceGroupId);
 
-    static QCoro::Task<std::optional<PaginationModel>> getStockAdjustmentVouchers(QString pageSize, QString locationId,
-                                                                                  QString pageNo);
+    static QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> getStockAdjustmentVouchers(
+        QString pageSize, QString locationId, QString pageNo);
     static QCoro::Task<std::optional<PhysicalStockVoucher>> getStockAdjustmentVoucherById(QString voucherId);
     static QCoro::Task<bool> postStockAdjustmentVoucher(QString json);
     static QCoro::Task<bool> patchStockAdjustmentVoucher(QString json, QString voucherId);
     // Announces "Voucher Has Been Deleted" itself, and only when the server confirms.
     static QCoro::Task<bool> deleteStockAdjustmentVoucher(QString voucherId);
 
-    static QCoro::Task<std::optional<PaginationModel>> getStockJournalVouchers(QString pageSize, QString locationId,
-                                                                               QString pageNo);
+    static QCoro::Task<std::optional<RecordPage<StockJournalVoucherModel>>> getStockJournalVouchers(
+        QString pageSize, QString locationId, QString pageNo);
     static QCoro::Task<std::optional<StockJournalVoucherModel>> getStockJournalVoucherById(QString voucherId);
     static QCoro::Task<bool> postStockJournalVoucher(QString json);
     static QCoro::Task<bool> patchStockJournalVoucher(QString json, QString voucherId);

@@ -1,5 +1,6 @@
 #include "app/data/api/services/landed_cost_voucher_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -9,9 +10,10 @@ using services::modelFromData;
 using services::pageFromData;
 using services::withSessionLocation;
 
-QCoro::Task<std::optional<PaginationModel>> LandedCostVoucherServices::getVouchers(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("landed-cost/get").query(query)));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<LandedCostVoucherModel>>> LandedCostVoucherServices::getVouchers(
+    QueryParams query) {
+    co_return co_await services::recordPage<LandedCostVoucherModel>(
+        withSessionLocation(ApiPath("landed-cost/get").query(query)));
 }
 
 QCoro::Task<std::optional<LandedCostVoucherModel>> LandedCostVoucherServices::getVoucherData(QString voucherId) {

@@ -16,7 +16,7 @@ public:
     LandedCostVoucherServices() = delete;
 
     // A page whose "docs" are landed cost vouchers.
-    static QCoro::Task<std::optional<PaginationModel>> getVouchers(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<LandedCostVoucherModel>>> getVouchers(QueryParams query);
     static QCoro::Task<std::optional<LandedCostVoucherModel>> getVoucherData(QString voucherId);
     static QCoro::Task<bool> postVoucher(QString json);
     static QCoro::Task<bool> patchtVoucher(QString json, QString voucherId);

@@ -1,5 +1,6 @@
 #include "app/data/api/services/manufacturing_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -7,9 +8,8 @@ namespace kemora {
 using services::announceSuccess;
 using services::pageFromData;
 
-QCoro::Task<std::optional<PaginationModel>> ManufacturingServices::getBoms() {
-    const ApiAnswer answer = co_await ApiReq::get("manufacturing/bom/get/all?");
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<BillOfMaterialModel>>> ManufacturingServices::getBoms() {
+    co_return co_await services::recordPage<BillOfMaterialModel>(ApiPath("manufacturing/bom/get/all?"));
 }
 
 QCoro::Task<bool> ManufacturingServices::createBom(QString json) {
@@ -23,9 +23,8 @@ QCoro::Task<bool> ManufacturingServices::updateBom(QString json, QString billId)
     co_return announceSuccess(answer, QString());
 }
 
-QCoro::Task<std::optional<PaginationModel>> ManufacturingServices::getVouchers() {
-    const ApiAnswer answer = co_await ApiReq::get("manufacturing/voucher/get/all?");
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<ProductionVoucherModel>>> ManufacturingServices::getVouchers() {
+    co_return co_await services::recordPage<ProductionVoucherModel>(ApiPath("manufacturing/voucher/get/all?"));
 }
 
 QCoro::Task<bool> ManufacturingServices::createVoucher(QString json) {

@@ -3,7 +3,9 @@
 // answer is told by the REST client.
 #pragma once
 
+#include "app/data/models/bill_of_material_model.h"
 #include "app/data/models/pagination_model.h"
+#include "app/data/models/production_voucher_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -16,10 +18,10 @@ public:
     ManufacturingServices() = delete;
 
     // Pages whose "docs" the screens read as bills of materials / production vouchers.
-    static QCoro::Task<std::optional<PaginationModel>> getBoms();
+    static QCoro::Task<std::optional<RecordPage<BillOfMaterialModel>>> getBoms();
     static QCoro::Task<bool> createBom(QString json);
     static QCoro::Task<bool> updateBom(QString json, QString billId);
-    static QCoro::Task<std::optional<PaginationModel>> getVouchers();
+    static QCoro::Task<std::optional<RecordPage<ProductionVoucherModel>>> getVouchers();
     static QCoro::Task<bool> createVoucher(QString json);
     static QCoro::Task<bool> updateVoucher(QString json, QString voucherId);
     static QCoro::Task<bool> deleteVoucher(QString voucherId);

@@ -1,5 +1,6 @@
 #include "app/data/api/services/master_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -13,11 +14,11 @@ using services::pageFromData;
 using services::rawData;
 using services::withSessionLocation;
 
-QCoro::Task<std::optional<PaginationModel>> MasterServices::searchAccounts(QString locationIds, QueryParams query) {
+QCoro::Task<std::optional<RecordPage<AccountModel>>> MasterServices::searchAccounts(QString locationIds,
+                                                                                    QueryParams query) {
     ApiPath path("accounts/search/v2");
     path.query("location", locationIds).query(query);
-    const ApiAnswer answer = co_await ApiReq::get(path);
-    co_return pageFromData<PaginationModel>(answer);
+    co_return co_await services::recordPage<AccountModel>(std::move(path));
 }
 
 QCoro::Task<std::optional<QList<AccountModel>>> MasterServices::getAccounts(QueryParams query) {
@@ -94,9 +95,8 @@ QCoro::Task<std::optional<QList<LedgerAioItemModel>>> MasterServices::getLedgerA
     co_return co_await services::listFromDataInBackground<LedgerAioItemModel>(std::move(answer));
 }
 
-QCoro::Task<std::optional<PaginationModel>> MasterServices::getPaymentVouchersV2(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("payment/search").query(query)));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<VoucherModel>>> MasterServices::getPaymentVouchersV2(QueryParams query) {
+    co_return co_await services::recordPage<VoucherModel>(withSessionLocation(ApiPath("payment/search").query(query)));
 }
 
 QCoro::Task<std::optional<VoucherModel>> MasterServices::getVoucherDetails(QString voucherId) {

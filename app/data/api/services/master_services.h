@@ -24,7 +24,7 @@ public:
     MasterServices() = delete;
 
     // Accounts. `locationIds` is one id or several joined by ","; the page's "docs" are accounts.
-    static QCoro::Task<std::optional<PaginationModel>> searchAccounts(QString locationIds, QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<AccountModel>>> searchAccounts(QString locationIds, QueryParams query);
     static QCoro::Task<std::optional<QList<AccountModel>>> getAccounts(QueryParams query);
     // `locationId`: the balance asked is the account's at that location (every location when empty).
     static QCoro::Task<std::optional<AccountModel>> getAccountDetails(QString accountId, QString locationId = {});
@@ -47,7 +47,7 @@ public:
     static QCoro::Task<std::optional<QList<LedgerAioItemModel>>> getLedgerAio(QString accountId, QueryParams query);
 
     // Vouchers of all three kinds, told apart by the query's "voucherType".
-    static QCoro::Task<std::optional<PaginationModel>> getPaymentVouchersV2(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<VoucherModel>>> getPaymentVouchersV2(QueryParams query);
     static QCoro::Task<std::optional<VoucherModel>> getVoucherDetails(QString voucherId);
     static QCoro::Task<bool> postPaymentVoucher(QString json);
     static QCoro::Task<bool> patchPaymentVoucher(QString json);

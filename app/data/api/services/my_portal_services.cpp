@@ -1,5 +1,6 @@
 #include "app/data/api/services/my_portal_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -14,9 +15,8 @@ QCoro::Task<std::optional<MyPortalDashboardDataModel>> MyPortalServices::getDash
     co_return modelFromData<MyPortalDashboardDataModel>(answer, FailText::always("Portal Dashboard Fetching Failed"));
 }
 
-QCoro::Task<std::optional<PaginationModel>> MyPortalServices::getAllAttendance(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("hrm/app/attendance/get/all").query(query));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<HrmAttendanceModel>>> MyPortalServices::getAllAttendance(QueryParams query) {
+    co_return co_await services::recordPage<HrmAttendanceModel>(ApiPath("hrm/app/attendance/get/all").query(query));
 }
 
 QCoro::Task<MyPortalServices::PunchOutcome> MyPortalServices::postPunchTransaction(QString json) {

@@ -30,7 +30,7 @@ public:
 
     static QCoro::Task<std::optional<MyPortalDashboardDataModel>> getDashboardData();
     // A page whose "docs" are the user's attendance entries.
-    static QCoro::Task<std::optional<PaginationModel>> getAllAttendance(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<HrmAttendanceModel>>> getAllAttendance(QueryParams query);
     // `json` is {"action", "qrCode", "image"}. Done only when "success" is true: a punch that the
     // server did not confirm is never told as made.
     static QCoro::Task<PunchOutcome> postPunchTransaction(QString json);

@@ -1,19 +1,20 @@
 #include "app/data/api/services/order_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
 
 using namespace services;
 
-QCoro::Task<std::optional<PaginationModel>> OrderServices::getOrders(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("order").query(query));
-    co_return pageFromData<PaginationModel>(answer, FailText::always("Order Fetch Failed"));
+QCoro::Task<std::optional<RecordPage<OrderModel>>> OrderServices::getOrders(QueryParams query) {
+    co_return co_await services::recordPage<OrderModel>(ApiPath("order").query(query),
+                                                        FailText::always("Order Fetch Failed"));
 }
 
-QCoro::Task<std::optional<PaginationModel>> OrderServices::getAllKot(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("order/kot").query(query));
-    co_return pageFromData<PaginationModel>(answer, FailText::always("KOT Fetch Failed"));
+QCoro::Task<std::optional<RecordPage<KotModel>>> OrderServices::getAllKot(QueryParams query) {
+    co_return co_await services::recordPage<KotModel>(ApiPath("order/kot").query(query),
+                                                      FailText::always("KOT Fetch Failed"));
 }
 
 QCoro::Task<std::optional<OrderModel>> OrderServices::createOrder(QString json) {

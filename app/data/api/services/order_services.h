@@ -15,8 +15,8 @@ class OrderServices {
 public:
     OrderServices() = delete;
 
-    static QCoro::Task<std::optional<PaginationModel>> getOrders(QueryParams query);
-    static QCoro::Task<std::optional<PaginationModel>> getAllKot(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<OrderModel>>> getOrders(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<KotModel>>> getAllKot(QueryParams query);
     static QCoro::Task<std::optional<OrderModel>> createOrder(QString json);
     static QCoro::Task<std::optional<OrderModel>> updateOrder(QString json);
     // {"isCancelled", "isCompleted", "_id"}

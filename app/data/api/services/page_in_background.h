@@ -25,12 +25,7 @@ QCoro::Task<Page<T>> pageInBackground(PaginationModel page) {
     co_return co_await future;
 }
 
-// A page's records with the page's own fields (its documents left out: they are the records).
-template <class T>
-struct RecordPage {
-    PaginationModel fields;
-    Page<T> page;
-};
+using kemora::RecordPage;
 
 // The page of the answer's "data" object: from its text where the answer is kept as text (no tree
 // of it is made), else from the decoded object. The same records, counts and issues either way.
@@ -63,6 +58,16 @@ QCoro::Task<std::optional<RecordPage<T>>> pageFromDataInBackground(ApiAnswer ans
         return page;
     });
     co_return co_await future;
+}
+
+// A page of records as a paged service returns it: the answer fetched for its records
+// (`ApiReq::getRecords`, so no tree of it is made), judged on the window as pageFromData judges it,
+// its documents read from the text on a worker.
+template <class T>
+QCoro::Task<std::optional<RecordPage<T>>> recordPage(ApiPath path, FailText fail = {},
+                                                     Condition condition = Condition::answered) {
+    ApiAnswer answer = co_await ApiReq::getRecords(std::move(path));
+    co_return co_await pageFromDataInBackground<T>(std::move(answer), std::move(fail), condition);
 }
 
 }  // namespace kemora::services

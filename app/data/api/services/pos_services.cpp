@@ -1,5 +1,6 @@
 #include "app/data/api/services/pos_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 #include "app/platform/session_access.h"
 
@@ -22,14 +23,12 @@ QCoro::Task<std::optional<SaleModel>> PosServices::draftSale(QString json) {
     co_return modelFromData<SaleModel>(answer);
 }
 
-QCoro::Task<std::optional<PaginationModel>> PosServices::getSales(QString locationId, QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("sale").query(query).query("location", locationId));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<SaleModel>>> PosServices::getSales(QString locationId, QueryParams query) {
+    co_return co_await recordPage<SaleModel>(ApiPath("sale").query(query).query("location", locationId));
 }
 
-QCoro::Task<std::optional<PaginationModel>> PosServices::getSalesDraft(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("draft/sale").query(query)));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<SaleModel>>> PosServices::getSalesDraft(QueryParams query) {
+    co_return co_await recordPage<SaleModel>(withSessionLocation(ApiPath("draft/sale").query(query)));
 }
 
 QCoro::Task<std::optional<SaleModel>> PosServices::getSaleData(QueryParams query) {

@@ -21,8 +21,8 @@ public:
     static QCoro::Task<std::optional<SaleModel>> editSale(QString json);
     static QCoro::Task<std::optional<SaleModel>> draftSale(QString json);
     // The caller's keys, then "location".
-    static QCoro::Task<std::optional<PaginationModel>> getSales(QString locationId, QueryParams query);
-    static QCoro::Task<std::optional<PaginationModel>> getSalesDraft(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<SaleModel>>> getSales(QString locationId, QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<SaleModel>>> getSalesDraft(QueryParams query);
     // `query` is "id" = sale id.
     static QCoro::Task<std::optional<SaleModel>> getSaleData(QueryParams query);
     // Only with the permission "Delete Sales"; true only when the server confirms the deletion.

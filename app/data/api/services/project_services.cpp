@@ -1,5 +1,6 @@
 #include "app/data/api/services/project_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -9,9 +10,9 @@ using services::modelFromData;
 using services::pageFromData;
 using services::rawData;
 
-QCoro::Task<std::optional<PaginationModel>> ProjectServices::getAllProjects(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("project").query(query));
-    co_return pageFromData<PaginationModel>(answer, FailText::always("Projects Fetching Failed"));
+QCoro::Task<std::optional<RecordPage<ProjectModel>>> ProjectServices::getAllProjects(QueryParams query) {
+    co_return co_await services::recordPage<ProjectModel>(ApiPath("project").query(query),
+                                                          FailText::always("Projects Fetching Failed"));
 }
 
 QCoro::Task<std::optional<ProjectModel>> ProjectServices::getProjectDetails(QString projectId) {

@@ -18,7 +18,7 @@ public:
     ProjectServices() = delete;
 
     // A page whose "docs" are projects.
-    static QCoro::Task<std::optional<PaginationModel>> getAllProjects(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<ProjectModel>>> getAllProjects(QueryParams query);
     static QCoro::Task<std::optional<ProjectModel>> getProjectDetails(QString projectId);
     // The report map ("aioData", "accountWiseSummary").
     static QCoro::Task<std::optional<QJsonValue>> getProjectReport(QString projectId);

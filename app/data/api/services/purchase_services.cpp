@@ -1,5 +1,6 @@
 #include "app/data/api/services/purchase_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 #include "app/platform/session_access.h"
 
@@ -12,18 +13,17 @@ using services::modelFromData;
 using services::pageFromData;
 using services::withSessionLocation;
 
-QCoro::Task<std::optional<PaginationModel>> PurchaseServices::getPurchases(QString supplierId) {
+QCoro::Task<std::optional<RecordPage<PurchaseModel>>> PurchaseServices::getPurchases(QString supplierId) {
     if (supplierId.isEmpty()) co_return std::nullopt;
     ApiPath path("purchase");
     path.query("from", QString()).query("to", QString()).query("type", "Purchase").query("supplier", supplierId);
     path.query("due", "1");
-    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(path));
-    co_return pageFromData<PaginationModel>(answer);
+    co_return co_await services::recordPage<PurchaseModel>(withSessionLocation(path));
 }
 
-QCoro::Task<std::optional<PaginationModel>> PurchaseServices::getPurchasesV2(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("purchase/search").query(query)));
-    co_return pageFromData<PaginationModel>(answer, FailText::none(), Condition::dataNotNull);
+QCoro::Task<std::optional<RecordPage<PurchaseModel>>> PurchaseServices::getPurchasesV2(QueryParams query) {
+    co_return co_await services::recordPage<PurchaseModel>(withSessionLocation(ApiPath("purchase/search").query(query)),
+                                                           FailText::none(), Condition::dataNotNull);
 }
 
 QCoro::Task<std::optional<PurchaseModel>> PurchaseServices::getPurchaseData(QueryParams query) {

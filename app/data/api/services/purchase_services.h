@@ -16,9 +16,9 @@ public:
     PurchaseServices() = delete;
 
     // A supplier's unpaid purchases at the current location (the payment voucher's list).
-    static QCoro::Task<std::optional<PaginationModel>> getPurchases(QString supplierId);
+    static QCoro::Task<std::optional<RecordPage<PurchaseModel>>> getPurchases(QString supplierId);
     // The caller's filters, then the current location; nothing when "data" is null.
-    static QCoro::Task<std::optional<PaginationModel>> getPurchasesV2(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<PurchaseModel>>> getPurchasesV2(QueryParams query);
     // `query` is "id" = purchase id.
     static QCoro::Task<std::optional<PurchaseModel>> getPurchaseData(QueryParams query);
     static QCoro::Task<bool> postPurchase(QString json);

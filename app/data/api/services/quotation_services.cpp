@@ -1,15 +1,16 @@
 #include "app/data/api/services/quotation_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
 
 using namespace services;
 
-QCoro::Task<std::optional<PaginationModel>> QuotationServices::getQuotations(QString locationId, QueryParams query) {
-    const ApiAnswer answer =
-        co_await ApiReq::get(ApiPath("quotation/get/all").query("location", locationId).query(query));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<QuotationModel>>> QuotationServices::getQuotations(QString locationId,
+                                                                                        QueryParams query) {
+    co_return co_await services::recordPage<QuotationModel>(
+        ApiPath("quotation/get/all").query("location", locationId).query(query));
 }
 
 QCoro::Task<std::optional<QuotationModel>> QuotationServices::createQuotation(QString json) {

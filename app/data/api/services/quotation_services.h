@@ -16,7 +16,7 @@ public:
     QuotationServices() = delete;
 
     // "location" first, then the caller's keys.
-    static QCoro::Task<std::optional<PaginationModel>> getQuotations(QString locationId, QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<QuotationModel>>> getQuotations(QString locationId, QueryParams query);
     static QCoro::Task<std::optional<QuotationModel>> createQuotation(QString json);
     static QCoro::Task<std::optional<QuotationModel>> updateQuotation(QString quotationId, QString json);
     static QCoro::Task<bool> deleteQuotation(QString quotationId);

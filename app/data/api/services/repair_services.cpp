@@ -1,5 +1,6 @@
 #include "app/data/api/services/repair_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -13,12 +14,12 @@ using services::pageFromData;
 using services::rawData;
 using services::showFailure;
 
-QCoro::Task<std::optional<PaginationModel>> RepairServices::getJobSheets(QueryParams query, QString locationId,
-                                                                         QString pageNo, QString limit) {
+QCoro::Task<std::optional<RecordPage<JobSheetModel>>> RepairServices::getJobSheets(QueryParams query,
+                                                                                   QString locationId, QString pageNo,
+                                                                                   QString limit) {
     ApiPath path("repair/jobsheet");
     path.query(query).query("location", locationId).query("pageNo", pageNo).query("limit", limit);
-    const ApiAnswer answer = co_await ApiReq::get(path);
-    co_return pageFromData<PaginationModel>(answer, FailText::always("JobSheets fetching Failed"));
+    co_return co_await services::recordPage<JobSheetModel>(path, FailText::always("JobSheets fetching Failed"));
 }
 
 QCoro::Task<std::optional<JobSheetModel>> RepairServices::getJobSheet(QString jobSheetId, QString locationId) {

@@ -23,8 +23,8 @@ public:
     RepairServices() = delete;
 
     // Job sheets. The page's "docs" are job sheets.
-    static QCoro::Task<std::optional<PaginationModel>> getJobSheets(QueryParams query, QString locationId,
-                                                                    QString pageNo, QString limit);
+    static QCoro::Task<std::optional<RecordPage<JobSheetModel>>> getJobSheets(QueryParams query, QString locationId,
+                                                                              QString pageNo, QString limit);
     static QCoro::Task<std::optional<JobSheetModel>> getJobSheet(QString jobSheetId, QString locationId);
     static QCoro::Task<std::optional<JobSheetModel>> addJobSheet(QString json);
     static QCoro::Task<std::optional<JobSheetModel>> editJobSheet(QString json);

@@ -1,5 +1,6 @@
 #include "app/data/api/services/task_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -9,10 +10,9 @@ using services::flagNotRefused;
 using services::modelFromData;
 using services::pageFromData;
 
-QCoro::Task<std::optional<PaginationModel>> TaskServices::getAllTask(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("task/get/all").query(query));
-    co_return pageFromData<PaginationModel>(answer, FailText::always("Task Fetching Failed"),
-                                            Condition::successNotFalse);
+QCoro::Task<std::optional<RecordPage<TaskModel>>> TaskServices::getAllTask(QueryParams query) {
+    co_return co_await services::recordPage<TaskModel>(
+        ApiPath("task/get/all").query(query), FailText::always("Task Fetching Failed"), Condition::successNotFalse);
 }
 
 QCoro::Task<std::optional<TaskModel>> TaskServices::getTask(QString taskId) {

@@ -18,7 +18,7 @@ public:
     TaskServices() = delete;
 
     // A page whose "docs" are tasks.
-    static QCoro::Task<std::optional<PaginationModel>> getAllTask(QueryParams query);
+    static QCoro::Task<std::optional<RecordPage<TaskModel>>> getAllTask(QueryParams query);
     static QCoro::Task<std::optional<TaskModel>> getTask(QString taskId);
     static QCoro::Task<bool> addTask(QString json);
     static QCoro::Task<bool> updateTask(QString json);

@@ -370,10 +370,10 @@ private Q_SLOTS:
         // Read back from the service, and opened for editing: the same lines, the same split.
         QueryParams query;
         query.add(QStringLiteral("voucherType"), QStringLiteral("payment"));
-        const std::optional<PaginationModel> page = test::await(MasterServices::getPaymentVouchersV2(query));
-        QVERIFY(page && !page->docs.isEmpty());
+        const std::optional<RecordPage<VoucherModel>> page = test::await(MasterServices::getPaymentVouchersV2(query));
+        QVERIFY(page && !page->page.docs.isEmpty());
         const std::optional<VoucherModel> stored =
-            test::await(MasterServices::getVoucherDetails(page->docs.first().toObject().value("_id").toString()));
+            test::await(MasterServices::getVoucherDetails(page->page.docs.first().id.value_or(QString())));
         QVERIFY(stored && stored->transactionLines);
         QCOMPARE(stored->finalTotal.value_or(0), 350.5);
         QCOMPARE(stored->description.value_or(QString()), QStringLiteral("Rent and supplier"));

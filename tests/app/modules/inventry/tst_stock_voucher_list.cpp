@@ -40,16 +40,20 @@ Q_SIGNALS:
     void opened();
 };
 
-PaginationModel page(const QStringList& numbers, std::optional<int> perPage) {
+RecordPage<PhysicalStockVoucher> page(const QStringList& numbers, std::optional<int> perPage) {
     QJsonArray docs;
     for (const QString& n : numbers) docs.append(QJsonObject{{"_id", QString("id-" + n)}, {"voucherNo", n}});
     QJsonObject o{{"docs", docs}, {"totalDocs", numbers.size()}, {"totalPages", 1}, {"pageNo", 1}};
     if (perPage) o.insert("limit", *perPage);  // the server names the page size "limit"
-    return PaginationModel::fromJson(o);
+    RecordPage<PhysicalStockVoucher> out;
+    out.fields = PaginationModel::fromJson(o);
+    out.page = Page<PhysicalStockVoucher>::fromPagination(out.fields);
+    out.fields.docs = QJsonArray();
+    return out;
 }
 
-auto answerWhenOpened(Gate* gate, std::optional<PaginationModel> answer) {
-    return [gate, answer]() -> QCoro::Task<std::optional<PaginationModel>> {
+auto answerWhenOpened(Gate* gate, std::optional<RecordPage<PhysicalStockVoucher>> answer) {
+    return [gate, answer]() -> QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> {
         co_await qCoro(gate, &Gate::opened);
         co_return answer;
     };
@@ -77,7 +81,7 @@ private Q_SLOTS:
         QFETCH(int, limit);
         List l;
         bool loadingWhenAsked = false;
-        test::await(loadStockVoucherPage(&l, &List::vouchers, &List::loads, [&]() -> QCoro::Task<std::optional<PaginationModel>> {
+        test::await(loadStockVoucherPage(&l, &List::vouchers, &List::loads, [&]() -> QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> {
             loadingWhenAsked = l.isLoading();
             co_return page({"V1", "V2"}, perPage < 0 ? std::nullopt : std::optional<int>(perPage));
         }));
@@ -111,9 +115,9 @@ private Q_SLOTS:
     void aFailedLoadKeepsWhatIsShown() {
         List l;
         test::await(loadStockVoucherPage(&l, &List::vouchers, &List::loads,
-                                         []() -> QCoro::Task<std::optional<PaginationModel>> { co_return page({"V1"}, 30); }));
+                                         []() -> QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> { co_return page({"V1"}, 30); }));
         test::await(loadStockVoucherPage(&l, &List::vouchers, &List::loads,
-                                         []() -> QCoro::Task<std::optional<PaginationModel>> { co_return std::nullopt; }));
+                                         []() -> QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> { co_return std::nullopt; }));
         QCOMPARE(numbers(l), QStringList{"V1"});
         QCOMPARE(l.limit(), 30);
         QVERIFY(!l.isLoading());

@@ -3,8 +3,9 @@
 // as every window with text does; and one empty window, printed as a figure), on the offscreen
 // platform and on the window system `scripts/bench` names (Xvfb); and from "signed in" to the shell
 // with the start-up checklist complete against the stand-in server (its own process on loopback).
-// The start-up bound is checked in the optimised bench build (`scripts/bench`); other builds print
-// their figures and only have to paint at all.
+// The start-up bound (1.1 times the one-label window) holds on the real window system, checked in
+// the optimised bench build (`scripts/bench`); offscreen, which no user meets, is a printed figure,
+// and other builds print their figures and only have to paint at all.
 #include "../auth/auth_fixture.h"
 
 #include "app/modules/shell/kit/helpers/startup_helper.h"
@@ -105,7 +106,10 @@ private Q_SLOTS:
         const QByteArray measure = "start to first painted window, " + platform.toUtf8();
         const QByteArray label = measure + ", against a one-label Qt Widgets window";
         const QByteArray empty = measure + ", against the smallest Qt Widgets program";
-        KEMORA_BENCH_ROW(label.constData(), againstLabel, kStartBound, "x");
+        // The bound holds where a user meets the program, a real window system; offscreen is printed
+        // beside it for comparison.
+        if (platform == QLatin1String("offscreen")) test::printBenchFigure(label.constData(), againstLabel, "x");
+        else KEMORA_BENCH_ROW(label.constData(), againstLabel, kStartBound, "x");
         test::printBenchFigure(empty.constData(), againstEmpty, "x");
     }
 

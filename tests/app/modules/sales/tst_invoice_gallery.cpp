@@ -456,7 +456,7 @@ private Q_SLOTS:
     void aNewListControllerLoadsItsFirstPage() {
         server->on(QStringLiteral("/payment/search"), ok(pageOf({QJsonObject{{"_id", "p-1"}}})));
         auto* c = Registry::instance().put<PaymentsController>();
-        QVERIFY(test::waitUntil([c] { return c->list->page.value().docs.size() == 1; }));
+        QVERIFY(test::waitUntil([c] { return c->vouchers.size() == 1; }));
         QCOMPARE(server->requestsTo(QStringLiteral("/payment/search")).first().query.queryItemValue("voucherType"), QStringLiteral("payment"));
     }
 

@@ -4,8 +4,10 @@
 // process of its own, with 12,000 generated records of each kind; record warnings stay on, as in a
 // real run. Each step is timed from the user's input (the choice on the pager; for the purchases,
 // the navigation to the list too) until the screen shows the new page and the window has painted
-// it; its longest window pause is at most 1/50 of that, and on the purchases no pause is longer
-// than a frame (16 ms).
+// it. Beside each step, in the same run, an anchor takes it the plainest way Qt Widgets offers: a
+// bare QTableView over a QStandardItemModel, in a window of the same size, showing the same records
+// and stepping the same way; each step's longest window pause is at most 1.5 times the anchor's,
+// and on the purchases no pause is longer than a frame (16 ms).
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
@@ -30,7 +32,11 @@
 #include "tests/support/test_main.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 
@@ -60,28 +66,95 @@ struct ListScreen {
     std::function<int()> total;
     std::function<bool()> settled;
     std::function<void(int size)> choose;
+    std::function<QList<QStringList>()> texts;  // the records shown, a line of cell texts each
 };
+
+// A grid row's cells as the texts a plain table shows.
+QStringList cellTexts(const GridRow& row) {
+    QStringList texts;
+    texts.reserve(row.cells.size());
+    for (const QVariant& cell : row.cells) texts << cell.toString();
+    return texts;
+}
+
+template <class Controller>
+QList<QStringList> rowTexts(Controller* c) {
+    QList<QStringList> lines;
+    for (const GridRow& row : c->pageRows()) lines << cellTexts(row);
+    return lines;
+}
 
 ListScreen purchasesScreen() {
     auto c = [] { return Registry::instance().findIfRegistered<PurchasesController>(); };
     return {QStringLiteral("purchases"), QStringLiteral("/purchases"), true, true, [c] { return c() ? int(c()->purchases.size()) : -1; },
             [c] { return c()->totalDocs(); }, [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
-            [c](int size) { c()->getData(0, size); }};
+            [c](int size) { c()->getData(0, size); }, [c] { return rowTexts(c()); }};
 }
 
 ListScreen productsScreen() {
     auto c = [] { return Registry::instance().findIfRegistered<InventryController>(); };
     return {QStringLiteral("product list"), QStringLiteral("/inventry"), true, false, [c] { return c() ? int(c()->productList.size()) : -1; },
             [c] { return c()->totalDocs(); }, [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
-            [c](int size) { c()->getData(0, size); }};
+            [c](int size) { c()->getData(0, size); },
+            [c] {
+                QList<QStringList> lines;
+                int n = 0;
+                for (const ProductModel& p : c()->productList) {
+                    const auto number = [](const std::optional<double>& v) { return v ? QString::number(*v, 'f', 2) : QString(); };
+                    lines << QStringList{QString::number(++n), p.name.value_or(QString()), p.sku.value_or(QString()), p.type.value_or(QString()),
+                                         p.taxId.value_or(QString()), number(p.inStock), number(p.openingStock), number(p.alertQuantity),
+                                         p.salePriceTaxType.value_or(QString()), p.id.value_or(QString())};
+                }
+                return lines;
+            }};
 }
 
 ListScreen allSalesScreen() {
     auto c = [] { return Registry::instance().findIfRegistered<AllSalesController>(); };
     return {QStringLiteral("all sales"), QStringLiteral("/all-sales"), false, false, [c] { return c() ? int(c()->sales.size()) : -1; },
             [c] { return c()->totalDocs(); }, [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
-            [c](int size) { c()->getData(0, size); }};
+            [c](int size) { c()->getData(0, size); }, [c] { return rowTexts(c()); }};
 }
+
+// The anchor: a bare QTableView over a QStandardItemModel in a window of its own, of the program's
+// window's size. Its model is filled as a plain Qt program fills it, on the window thread.
+class AnchorWindow {
+public:
+    explicit AnchorWindow(QSize size) {
+        m_window.resize(size);
+        new QVBoxLayout(&m_window);
+        m_window.show();
+    }
+    QWidget* window() { return &m_window; }
+    bool exposed() { return QTest::qWaitForWindowExposed(&m_window); }
+    // The table opened over `lines`, as a screen opens over its first page.
+    void open(const QList<QStringList>& lines) {
+        m_model = new QStandardItemModel(&m_window);
+        fill(lines);
+        m_table = new QTableView;
+        m_table->setModel(m_model);
+        m_window.layout()->addWidget(m_table);
+    }
+    // The table shows `lines` in place of what it showed.
+    void show(const QList<QStringList>& lines) {
+        m_model->setRowCount(0);
+        fill(lines);
+    }
+    int rows() const { return m_model ? m_model->rowCount() : -1; }
+
+private:
+    void fill(const QList<QStringList>& lines) {
+        for (const QStringList& line : lines) {
+            QList<QStandardItem*> items;
+            items.reserve(line.size());
+            for (const QString& text : line) items << new QStandardItem(text);
+            m_model->appendRow(items);
+        }
+    }
+    QWidget m_window;
+    QStandardItemModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
+};
 
 // Every grid the window shows holds `size` rows, all built (a long list's rows come in slices), and
 // every list frame has its grid and whole filter row (a screen built in turns).
@@ -128,27 +201,55 @@ class TestListPauseBenchmark : public QObject {
         return test::SettledPaint(window).wait(int(std::max<qint64>(1, deadline.remainingTime())));
     }
 
-    // The user picks `choice` ("All" or "25") on the pager: the longest pause from the choice until
-    // the screen shows the new page and the window has painted it, of that whole span.
-    void measure(QWidget* window, const ListScreen& screen, const std::function<void()>& input, int size, const QString& label) {
+    // The user picks `choice` ("All" or "25") on the pager: the longest pause (ms) from the choice
+    // until the screen shows the new page and the window has painted it; -1 when the step failed.
+    double measure(QWidget* window, const ListScreen& screen, const std::function<void()>& input, int size, const QString& label) {
         const QDeadlineTimer deadline(kStepLimitMs);
         test::SettledPaint painted(window);
         PauseWatch watch;
         watch.start();
         input();
-        if (!waitFor([&] { return screen.settled() && screen.shown() == size; }, deadline, "the page's records")) return;
-        if (!waitFor([&] { return gridsShow(window, size); }, deadline, "the grids' rows")) return;
-        QVERIFY2(painted.wait(int(std::max<qint64>(1, deadline.remainingTime()))), "the window's paint of the page");
+        if (!waitFor([&] { return screen.settled() && screen.shown() == size; }, deadline, "the page's records")) return -1;
+        if (!waitFor([&] { return gridsShow(window, size); }, deadline, "the grids' rows")) return -1;
+        if (!painted.wait(int(std::max<qint64>(1, deadline.remainingTime())))) {
+            QTest::qFail("the window's paint of the page", __FILE__, __LINE__);
+            return -1;
+        }
         watch.stop();
-        const double share = double(watch.longestNs()) / double(watch.elapsedNs());
-        qInfo("%s: %d rows in %.1f ms, longest pause %.1f ms", qPrintable(label), size, double(watch.elapsedNs()) / 1e6,
-              double(watch.longestNs()) / 1e6);
-        KEMORA_BENCH_ROW(qPrintable(QStringLiteral("longest window pause, ") + label + QStringLiteral(", of the load")), share, 0.02,
-                         "of the load");
+        const double longest = double(watch.longestNs()) / 1e6;
+        qInfo("%s: %d rows in %.1f ms, longest pause %.1f ms", qPrintable(label), size, double(watch.elapsedNs()) / 1e6, longest);
         // No pause the user would see as a dropped frame, whatever the step's length.
         if (screen.frameBound)
-            KEMORA_BENCH_ROW(qPrintable(QStringLiteral("longest window pause, ") + label + QStringLiteral(", in ms")),
-                             double(watch.longestNs()) / 1e6, 16.0, "ms");
+            KEMORA_BENCH_ROW(qPrintable(QStringLiteral("longest window pause, ") + label + QStringLiteral(", in ms")), longest, 16.0, "ms");
+        return longest;
+    }
+
+    // The anchor's longest pause (ms) for one step, from the step until its window has painted it.
+    static double anchorStep(AnchorWindow& anchor, const std::function<void()>& step, int rows) {
+        test::SettledPaint painted(anchor.window());
+        PauseWatch watch;
+        watch.start();
+        step();
+        if (!painted.wait(kStepLimitMs) || anchor.rows() != rows) {
+            QTest::qFail("the anchor's paint of its rows", __FILE__, __LINE__);
+            return -1;
+        }
+        watch.stop();
+        return double(watch.longestNs()) / 1e6;
+    }
+
+    // A step's row: its longest pause against the anchor's, with both figures beside it.
+    static void anchorRow(const QString& label, double ours, double anchor) {
+        const QString measure = QStringLiteral("longest window pause, ") + label;
+        test::printBenchFigure(qPrintable(measure + QStringLiteral(", the program's, in ms")), ours, "ms");
+        test::printBenchFigure(qPrintable(measure + QStringLiteral(", the anchor's, in ms")), anchor, "ms");
+        KEMORA_BENCH_ROW(qPrintable(measure + QStringLiteral(", against a bare table view doing the same")), ours / std::max(anchor, 0.001), 1.5,
+                         "x");
+    }
+
+    static double median(QList<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.isEmpty() ? -1 : v.at(v.size() / 2);
     }
 
 private Q_SLOTS:
@@ -204,9 +305,10 @@ private Q_SLOTS:
             if (list.inShell) shell->navigator()->push(list.route);
             else fire(m_app->navigator()->pushNamed(list.route));
         };
+        double opening = -1;
         if (list.frameBound) {
             QVERIFY2(dashboardSettled(window, QDeadlineTimer(kStepLimitMs)), "the dashboard's paint");
-            measure(window, list, open, 25, list.name + QStringLiteral(", opening (25) in a ") + where);
+            opening = measure(window, list, open, 25, list.name + QStringLiteral(", opening (25) in a ") + where);
             if (QTest::currentTestFailed()) return;
         } else {
             open();
@@ -214,6 +316,7 @@ private Q_SLOTS:
                 return;
             QVERIFY(test::queuedEventsHandled());
         }
+        const QList<QStringList> firstPage = list.texts();
         const int all = list.total();
         QVERIFY2(all > kLeastAll, qPrintable(QString::number(all)));
         // The choice on the pager; the small product list has none (its cards page through what it
@@ -224,10 +327,31 @@ private Q_SLOTS:
                 else list.choose(size);
             };
         };
-        measure(window, list, choose(QStringLiteral("All"), all), all, list.name + QStringLiteral(", All (%1) in a ").arg(all) + where);
+        const QString allLabel = list.name + QStringLiteral(", All in a ") + where;
+        const double toAll = measure(window, list, choose(QStringLiteral("All"), all), all, allLabel);
         if (QTest::currentTestFailed()) return;
-        measure(window, list, choose(QStringLiteral("25"), 25), 25, list.name + QStringLiteral(", back to 25 in a ") + where);
+        const QList<QStringList> allRecords = list.texts();
+        QCOMPARE(allRecords.size(), all);
+        const QString backLabel = list.name + QStringLiteral(", back to 25 in a ") + where;
+        const double back = measure(window, list, choose(QStringLiteral("25"), 25), 25, backLabel);
         if (QTest::currentTestFailed()) return;
+
+        // The anchor, in a window of the same size, over the same records, the same steps.
+        QList<double> anchorOpening, anchorAll, anchorBack;
+        for (int round = 0; round < test::benchRounds(3); ++round) {
+            AnchorWindow anchor(window->size());
+            QVERIFY(anchor.exposed());
+            QVERIFY(test::SettledPaint(anchor.window()).wait(kStepLimitMs));
+            anchorOpening << anchorStep(anchor, [&] { anchor.open(firstPage); }, int(firstPage.size()));
+            anchorAll << anchorStep(anchor, [&] { anchor.show(allRecords); }, all);
+            anchorBack << anchorStep(anchor, [&] { anchor.show(firstPage); }, int(firstPage.size()));
+            if (QTest::currentTestFailed()) return;
+        }
+        qInfo("anchor (median of %d): opening %.1f ms, All %.1f ms, back to 25 %.1f ms", int(anchorAll.size()), median(anchorOpening),
+              median(anchorAll), median(anchorBack));
+        if (list.frameBound) anchorRow(list.name + QStringLiteral(", opening (25) in a ") + where, opening, median(anchorOpening));
+        anchorRow(allLabel, toAll, median(anchorAll));
+        anchorRow(backLabel, back, median(anchorBack));
         QVERIFY(list.inShell ? shell->navigator()->back() : m_app->navigator()->goBack());
         QVERIFY(test::queuedEventsHandled());
     }

@@ -118,17 +118,13 @@ QCoro::Task<> AccountListBase::load(QueryParams query, QString locations, quint6
     grid.tableLoading.set(true);
     isLoading.set(true);
     auto call = MasterServices::searchAccounts(std::move(locations), std::move(query));
-    std::optional<PaginationModel> page = co_await std::move(call);
+    std::optional<RecordPage<AccountModel>> page = co_await std::move(call);
     // A newer page was asked for meanwhile: its answer alone counts and ends the loading.
     if (!self || number != m_number) co_return;
     if (page) {
-        const int perPage = int(page->perPage.value_or(25));
-        const PageCounts counts = PageCounts::of(*page);
-        const Page<AccountModel> typed = co_await services::pageInBackground<AccountModel>(std::move(*page));
-        if (!self || number != m_number) co_return;
-        limit.set(perPage);
-        setPageCounts(*this, counts);
-        accounts.assign(typed.docs);
+        limit.set(int(page->fields.perPage.value_or(25)));
+        setPageCounts(*this, page->page);
+        accounts.assign(std::move(page->page.docs));
     }
     grid.tableLoading.set(false);
     isLoading.set(false);

@@ -111,13 +111,10 @@ QCoro::Task<> AccountsController::getPaymentAccountsHandler() {
     query.add(QStringLiteral("type"), QStringLiteral("Cash-in-hand,Bank Accounts"));
     const quint64 load = ++m_paymentAccountsLoad;
     auto call = MasterServices::searchAccounts(SessionAccess::currentLocationId(), query);
-    const std::optional<PaginationModel> page = co_await std::move(call);
+    std::optional<RecordPage<AccountModel>> page = co_await std::move(call);
     // An older load answering late never puts older balances back.
     if (!self || !page || load != m_paymentAccountsLoad) co_return;
-    QList<AccountModel> list;
-    for (const QJsonValue& doc : page->docs)
-        if (doc.isObject()) list.append(AccountModel::fromJson(doc.toObject()));
-    paymentAccounts.assign(list);
+    paymentAccounts.assign(std::move(page->page.docs));
 }
 
 void AccountsController::reloadPaymentAccounts() {

@@ -16,17 +16,13 @@ void ActivityLogController::onInit() {
 QCoro::Task<> ActivityLogController::getActivityLogs() {
     QPointer<ActivityLogController> self(this);
     const quint64 generation = ++m_generation;
-    const std::optional<PaginationModel> answer =
+    std::optional<RecordPage<ActivityLogModel>> answer =
         co_await ActivityLogervices::getActiviteis(QString::number(pageNo.value()), QString::number(limit.value()));
     // A later request owns the page; a failure keeps the shown page for another try.
     if (!self || generation != m_generation || !answer) co_return;
-    const int perPage = int(answer->perPage.value_or(25));
-    const PageCounts counts = PageCounts::of(*answer);
-    const Page<ActivityLogModel> page = co_await services::pageInBackground<ActivityLogModel>(*answer);
-    if (!self || generation != m_generation) co_return;
-    limit.set(perPage);
-    setPageCounts(*this, counts);
-    logs.assign(page.docs);
+    limit.set(int(answer->fields.perPage.value_or(25)));
+    setPageCounts(*this, answer->page);
+    logs.assign(std::move(answer->page.docs));
 }
 
 QCoro::Task<> ActivityLogController::getData(int page, int size) {

@@ -108,11 +108,10 @@ QCoro::Task<> CrmContactsController::getAllContact() {
     query.add(QStringLiteral("pageNo"), QString::number(pageNo.value()));
     query.add(QStringLiteral("limit"), QString::number(limit.value()));
     auto call = CrmServices::getCrmContacts(query);
-    const std::optional<PaginationModel> answer = co_await std::move(call);
+    std::optional<RecordPage<CrmContactModel>> answer = co_await std::move(call);
     if (!self || generation != m_generation) co_return;
     if (answer) {
-        const Page<CrmContactModel> page = co_await services::pageInBackground<CrmContactModel>(*answer);
-        if (!self || generation != m_generation) co_return;
+        const Page<CrmContactModel>& page = answer->page;
         contacts.assign(page.docs);
         limit.set(page.perPage > 0 ? int(page.perPage) : 25);
         setPageCounts(*this, page);

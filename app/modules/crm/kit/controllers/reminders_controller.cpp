@@ -80,11 +80,10 @@ QCoro::Task<> RemindersController::getData() {
     isLoading.set(true);
     grid.tableLoading.set(true);
     auto call = CrmServices::getAllReminders();
-    const std::optional<PaginationModel> answer = co_await std::move(call);
+    std::optional<RecordPage<ReminderModel>> answer = co_await std::move(call);
     if (!self || generation != m_generation) co_return;
     if (answer) {
-        const Page<ReminderModel> page = co_await services::pageInBackground<ReminderModel>(*answer);
-        if (!self || generation != m_generation) co_return;
+        const Page<ReminderModel>& page = answer->page;
         reminders.assign(page.docs);
         limit.set(page.perPage > 0 ? int(page.perPage) : 25);
         setPageCounts(*this, page);

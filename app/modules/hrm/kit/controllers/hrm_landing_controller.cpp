@@ -97,15 +97,14 @@ QCoro::Task<> HrmLandingController::getStaffsData(QueryParams filterQuery) {
     query.add(QStringLiteral("limit"), qint64(limit()));
     query.add(QStringLiteral("pageNo"), qint64(pageNo()));
     query.append(filterQuery);
-    std::optional<PaginationModel> answer = co_await HrmServices::getStaffs(query);
+    std::optional<RecordPage<HrmUserModel>> answer = co_await HrmServices::getStaffs(query);
     // A newer load owns the list and the flag: an older answer is dropped whole.
     if (!self || generation != m_staffGeneration) co_return;
     if (!answer) {
         isLoading = false;
         co_return;
     }
-    Page<HrmUserModel> page = co_await services::pageInBackground<HrmUserModel>(std::move(*answer));
-    if (!self || generation != m_staffGeneration) co_return;
+    Page<HrmUserModel>& page = answer->page;
     limit = int(page.perPage);
     setPageCounts(*this, page);
     staffList.assign(std::move(page.docs));
@@ -124,13 +123,9 @@ QCoro::Task<> HrmLandingController::getAttendanceData() {
         .add(QStringLiteral("useCurrentData"), qint64(1))
         .add(QStringLiteral("from"), today)
         .add(QStringLiteral("to"), today);
-    std::optional<PaginationModel> answer = co_await HrmServices::getAllAttendance(query);
+    std::optional<RecordPage<HrmAttendanceModel>> answer = co_await HrmServices::getAllAttendance(query);
     if (!self || generation != m_attendanceGeneration) co_return;
-    if (answer) {
-        Page<HrmAttendanceModel> page = co_await services::pageInBackground<HrmAttendanceModel>(std::move(*answer));
-        if (!self || generation != m_attendanceGeneration) co_return;
-        attendanceList.assign(std::move(page.docs));
-    }
+    if (answer) attendanceList.assign(std::move(answer->page.docs));
     setAbsentData();
 }
 

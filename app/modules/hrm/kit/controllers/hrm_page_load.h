@@ -21,11 +21,10 @@ QCoro::Task<> loadHrmPage(List* list, RxList<Record> List::*records, quint64 Lis
     QPointer<List> self(list);
     const quint64 generation = ++(list->*loads);
     list->isLoading = true;
-    std::optional<PaginationModel> answer = co_await request();
+    std::optional<RecordPage<Record>> answer = co_await request();
     if (!self || generation != list->*loads) co_return;
     if (answer) {
-        Page<Record> page = co_await services::pageInBackground<Record>(std::move(*answer));
-        if (!self || generation != list->*loads) co_return;
+        Page<Record>& page = answer->page;
         list->limit = page.perPage > 0 ? int(page.perPage) : 25;
         setPageCounts(*list, page);
         (list->*records).assign(std::move(page.docs));

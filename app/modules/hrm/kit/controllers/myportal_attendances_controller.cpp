@@ -29,11 +29,10 @@ QCoro::Task<> MyportalAttendancesController::getAttendanceData() {
     QPointer<MyportalAttendancesController> self(this);
     const quint64 generation = ++m_generation;
     isLoading = true;
-    std::optional<PaginationModel> answer = co_await MyPortalServices::getAllAttendance(query());
+    std::optional<RecordPage<HrmAttendanceModel>> answer = co_await MyPortalServices::getAllAttendance(query());
     if (!self) co_return;
     if (answer) {
-        Page<HrmAttendanceModel> page = co_await services::pageInBackground<HrmAttendanceModel>(std::move(*answer));
-        if (!self) co_return;
+        Page<HrmAttendanceModel>& page = answer->page;
         // Overlapping loads are not queued: only the newest one's page is shown.
         if (generation == m_generation) {
             attendanceList.assign(page.docs);

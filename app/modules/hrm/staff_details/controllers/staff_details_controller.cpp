@@ -46,11 +46,9 @@ QCoro::Task<> StaffDetailsController::getAttendanceData(QString id) {
     query.add(QStringLiteral("to"), last.toString(QStringLiteral("yyyy-MM-dd")))
         .add(QStringLiteral("from"), first.toString(QStringLiteral("yyyy-MM-dd")))
         .add(QStringLiteral("staff"), id);
-    std::optional<PaginationModel> answer = co_await HrmServices::getAllAttendance(query);
+    std::optional<RecordPage<HrmAttendanceModel>> answer = co_await HrmServices::getAllAttendance(query);
     if (!self || !answer) co_return;
-    Page<HrmAttendanceModel> page = co_await services::pageInBackground<HrmAttendanceModel>(std::move(*answer));
-    if (!self) co_return;
-    attendance.assign(std::move(page.docs));
+    attendance.assign(std::move(answer->page.docs));
 }
 
 QString StaffDetailsController::locationsText() const {

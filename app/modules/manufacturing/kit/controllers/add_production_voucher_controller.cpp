@@ -169,11 +169,9 @@ QList<BillOfMaterialModel> AddProductionVoucherController::bomOptions() const {
 QCoro::Task<> AddProductionVoucherController::loadBoms() {
     m_loadsOwnBoms = true;
     QPointer<AddProductionVoucherController> self(this);
-    const std::optional<PaginationModel> page = co_await ManufacturingServices::getBoms();
+    std::optional<RecordPage<BillOfMaterialModel>> page = co_await ManufacturingServices::getBoms();
     if (!self || !page) co_return;
-    QList<BillOfMaterialModel> bills;
-    for (const QJsonValue& doc : page->docs) bills.append(BillOfMaterialModel::fromJson(doc.toObject()));
-    m_ownBoms.assign(bills);
+    m_ownBoms.assign(std::move(page->page.docs));
 }
 
 void AddProductionVoucherController::selectBom(const BillOfMaterialModel& bom) {

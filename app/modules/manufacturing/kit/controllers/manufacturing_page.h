@@ -16,20 +16,17 @@ namespace kemora {
 
 template <class List, class Record>
 QCoro::Task<> loadManufacturingPage(List* list, RxList<Record> List::*records, quint64 List::*loads,
-                                    QCoro::Task<std::optional<PaginationModel>> request) {
+                                    QCoro::Task<std::optional<RecordPage<Record>>> request) {
     QPointer<List> self(list);
     const quint64 number = ++(list->*loads);
     list->isLoading.set(true);
     list->grid.tableLoading.set(true);
-    const std::optional<PaginationModel> page = co_await std::move(request);
+    std::optional<RecordPage<Record>> page = co_await std::move(request);
     if (!self || number != list->*loads) co_return;
     if (page) {
-        auto read = services::pageInBackground<Record>(*page);
-        Page<Record> typed = co_await std::move(read);
-        if (!self || number != list->*loads) co_return;
-        (list->*records).assign(std::move(typed.docs));
-        list->limit.set(int(page->perPage.value_or(25)));
-        setPageCounts(*list, PageCounts::of(*page));
+        (list->*records).assign(std::move(page->page.docs));
+        list->limit.set(int(page->fields.perPage.value_or(25)));
+        setPageCounts(*list, page->page);
     }
     list->isLoading.set(false);
     list->grid.tableLoading.set(false);

@@ -24,17 +24,15 @@ QCoro::Task<> BookingsController::getData() {
     QPointer<BookingsController> self(this);
     const quint64 load = ++m_load;
     isLoading.set(true);
-    const std::optional<PaginationModel> page = co_await BookingServices::getBoookings();
+    // The records are read off the window thread.
+    std::optional<RecordPage<BookingModel>> page = co_await BookingServices::getBoookings();
     // Only the latest load fills the list and clears the flag.
     if (!self || load != m_load) co_return;
     if (page) {
-        // The records are read off the window thread.
-        Page<BookingModel> read = co_await services::pageInBackground<BookingModel>(*page);
-        if (!self || load != m_load) co_return;
         if (grid.tableColumns.isEmpty()) getTableHead();
-        bookings.assign(std::move(read.docs));
-        limit.set(int(page->perPage.value_or(25)));
-        setPageCounts(*this, PageCounts::of(*page));
+        bookings.assign(std::move(page->page.docs));
+        limit.set(int(page->fields.perPage.value_or(25)));
+        setPageCounts(*this, page->page);
     }
     isLoading.set(false);
 }

@@ -93,9 +93,9 @@ QCoro::Task<> CartController::getDefaultCustomerData() {
     if (id.isEmpty()) co_return;
     QueryParams q;
     q.add(QStringLiteral("id"), id).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
-    const std::optional<PaginationModel> page = co_await MasterServices::searchAccounts(cartLocationId(), q);
-    if (!self || !page || page->docs.isEmpty()) co_return;
-    defaultCustomer.set(AccountModel::fromJson(page->docs.first().toObject()));
+    const std::optional<RecordPage<AccountModel>> page = co_await MasterServices::searchAccounts(cartLocationId(), q);
+    if (!self || !page || page->page.docs.isEmpty()) co_return;
+    defaultCustomer.set(page->page.docs.first());
 }
 
 const QStringList& CartController::lineInputKeys() {
@@ -343,12 +343,12 @@ QCoro::Task<> CartController::handlePhoneNumberSearch() {
     const quint64 generation = ++m_phoneSearch;
     QueryParams q;
     q.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
-    const std::optional<PaginationModel> page = co_await MasterServices::searchAccounts(cartLocationId(), q);
+    const std::optional<RecordPage<AccountModel>> page = co_await MasterServices::searchAccounts(cartLocationId(), q);
     // A later search owns the form: an older answer may not bring back its customer.
     if (!self || generation != m_phoneSearch || !page) co_return;
-    const QJsonArray docs = page->docs;
+    const QList<AccountModel>& docs = page->page.docs;
     if (!docs.isEmpty()) {
-        const AccountModel found = AccountModel::fromJson(docs.first().toObject());
+        const AccountModel found = docs.first();
         if (!found.id) co_return;
         nameController.setText(found.name.value_or(QString()));
         const account_model::Address address = found.address ? *found.address : account_model::Address{};

@@ -70,19 +70,16 @@ QCoro::Task<> OrdersController::getData(QueryParams query) {
     updateLoading();
     query.add(QStringLiteral("pageNo"), pageNo()).add(QStringLiteral("limit"), limit());
     auto call = OrderServices::getOrders(query);
-    const std::optional<PaginationModel> answer = co_await std::move(call);
+    // The records are read off the window thread.
+    std::optional<RecordPage<OrderModel>> answer = co_await std::move(call);
     if (!self) co_return;
-    // The records are read off the window thread, for the latest request only.
     std::optional<Page<OrderModel>> read;
-    if (answer && request == m_orderRequest) {
-        read = co_await services::pageInBackground<OrderModel>(*answer);
-        if (!self) co_return;
-    }
+    if (answer) read = std::move(answer->page);
     // Only the answer to the latest request fills the list; the flag stays up until every request
     // of the list has ended, whatever order the answers come in.
     if (request == m_orderRequest) {
         m_orderPagePending = false;
-        applyOrderPage(answer ? answer->perPage : std::nullopt, std::move(read));
+        applyOrderPage(answer ? answer->fields.perPage : std::nullopt, std::move(read));
     }
     isOrderLoading.set(--m_ordersInFlight > 0);
     updateLoading();
@@ -135,15 +132,10 @@ QCoro::Task<> OrdersController::getKotData(QueryParams query) {
     updateLoading();
     query.add(QStringLiteral("pageNo"), kotPageNo()).add(QStringLiteral("limit"), kotLimit());
     auto call = OrderServices::getAllKot(query);
-    const std::optional<PaginationModel> answer = co_await std::move(call);
+    std::optional<RecordPage<KotModel>> answer = co_await std::move(call);
     if (!self) co_return;
-    std::optional<Page<KotModel>> read;
-    if (answer && request == m_kotRequest) {
-        read = co_await services::pageInBackground<KotModel>(*answer);
-        if (!self) co_return;
-    }
     const bool latest = request == m_kotRequest;
-    if (latest && read) applyKotPage(*answer, std::move(*read));  // without an answer the tickets on show stay
+    if (latest && answer) applyKotPage(answer->fields, std::move(answer->page));  // without an answer the tickets on show stay
     isKotLoading.set(--m_kotsInFlight > 0);
     updateLoading();
     if (latest) Q_EMIT kotLoadEnded();

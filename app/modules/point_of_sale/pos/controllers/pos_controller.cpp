@@ -554,9 +554,9 @@ QCoro::Task<> PosController::getDefaultCustomerData() {
     QueryParams query;
     query.add(QStringLiteral("id"), id).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
     auto call = MasterServices::searchAccounts(posLocationId(), query);
-    const std::optional<PaginationModel> page = co_await std::move(call);
-    if (!self || !page || page->docs.isEmpty()) co_return;
-    defaultCustomer.set(AccountModel::fromJson(page->docs.first().toObject()));
+    const std::optional<RecordPage<AccountModel>> page = co_await std::move(call);
+    if (!self || !page || page->page.docs.isEmpty()) co_return;
+    defaultCustomer.set(page->page.docs.first());
 }
 
 QString PosController::customerTreatment() const {
@@ -603,16 +603,16 @@ QCoro::Task<> PosController::handlePhoneNumberSearch() {
     QueryParams query;
     query.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
     auto call = MasterServices::searchAccounts(posLocationId(), query);
-    const std::optional<PaginationModel> page = co_await std::move(call);
+    const std::optional<RecordPage<AccountModel>> page = co_await std::move(call);
     // A newer search has started since: its answer decides, not this one.
     if (!self || mine != m_phoneSearch) co_return;
     isLoading.set(false);
     if (!page) co_return;
-    if (page->docs.isEmpty()) {
+    if (page->page.docs.isEmpty()) {
         customerNameFocusNode.requestFocus();
         co_return;
     }
-    const AccountModel first = AccountModel::fromJson(page->docs.first().toObject());
+    const AccountModel first = page->page.docs.first();
     if (!first.id || first.id->isEmpty()) co_return;
     handleCustomerSelecion(first);
     customerTreatmentFocusNode.requestFocus();

@@ -316,10 +316,9 @@ QCoro::Task<> PosV2Controller::getDefaultCustomerData() {
     const QString location = s ? s->selectedLocation.value().id.value_or(QString()) : QString();
     QueryParams q;
     q.add(QStringLiteral("id"), id).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
-    const std::optional<PaginationModel> page = co_await MasterServices::searchAccounts(location, q);
+    const std::optional<RecordPage<AccountModel>> page = co_await MasterServices::searchAccounts(location, q);
     if (!self || !page) co_return;
-    const QJsonArray docs = page->docs;
-    if (!docs.isEmpty()) defaultCustomer.set(AccountModel::fromJson(docs.first().toObject()));
+    if (!page->page.docs.isEmpty()) defaultCustomer.set(page->page.docs.first());
 }
 
 void PosV2Controller::resetHandler() {
@@ -1451,10 +1450,9 @@ QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone) {
     const QString location = s ? s->selectedLocation.value().id.value_or(QString()) : QString();
     QueryParams q;
     q.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
-    const std::optional<PaginationModel> page = co_await MasterServices::searchAccounts(location, q);
+    const std::optional<RecordPage<AccountModel>> page = co_await MasterServices::searchAccounts(location, q);
     if (!self || !page) co_return;
-    const QJsonArray docs = page->docs;
-    if (!docs.isEmpty()) handleCustomerSelecion(AccountModel::fromJson(docs.first().toObject()));
+    if (!page->page.docs.isEmpty()) handleCustomerSelecion(page->page.docs.first());
 }
 
 QCoro::Task<> PosV2Controller::cashDrawerOpenHandler() {

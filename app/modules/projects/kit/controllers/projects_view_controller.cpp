@@ -71,15 +71,13 @@ QCoro::Task<> ProjectsViewController::getData() {
     loading.set(true);
     grid.tableLoading.set(true);
     auto call = ProjectServices::getAllProjects(query());
-    const std::optional<PaginationModel> page = co_await std::move(call);
+    std::optional<RecordPage<ProjectModel>> page = co_await std::move(call);
     if (!self || number != m_load) co_return;
     if (page) {
-        auto read = services::pageInBackground<ProjectModel>(*page);
-        Page<ProjectModel> typed = co_await std::move(read);
-        if (!self || number != m_load) co_return;
+        Page<ProjectModel>& typed = page->page;
         projects.assign(std::move(typed.docs));
         pageNumber.set(typed.pageIndex());
-        pageSize.set(int(page->perPage.value_or(25)));
+        pageSize.set(int(page->fields.perPage.value_or(25)));
         firstRecord.set(typed.from);
         lastRecord.set(typed.to);
         totalRecords.set(typed.totalDocs);

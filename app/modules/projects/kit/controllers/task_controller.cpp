@@ -57,18 +57,14 @@ QCoro::Task<> TaskController::getStageData(bool isLoad) {
         QueryParams query;
         query.add(QStringLiteral("pageNo"), qint64(pageNo.value())).add(QStringLiteral("limit"), qint64(limit.value()));
         auto call = TaskServices::getAllTask(query);
-        std::optional<PaginationModel> page = co_await std::move(call);
+        std::optional<RecordPage<TaskModel>> page = co_await std::move(call);
         if (!self) co_return;
         if (page && generation == m_loadGeneration) {
-            const bool hasLimit = page->perPage.has_value();
-            auto reading = services::pageInBackground<TaskModel>(std::move(*page));
-            Page<TaskModel> typed = co_await std::move(reading);
-            if (!self) co_return;
-            if (generation == m_loadGeneration) {
-                limit.set(hasLimit && typed.perPage > 0 ? clampInt(typed.perPage) : 25);
-                setPageCounts(*this, typed);  // 64-bit counts, as every list keeps them
-                tasks.assign(std::move(typed.docs));
-            }
+            const bool hasLimit = page->fields.perPage.has_value();
+            Page<TaskModel>& typed = page->page;
+            limit.set(hasLimit && typed.perPage > 0 ? clampInt(typed.perPage) : 25);
+            setPageCounts(*this, typed);  // 64-bit counts, as every list keeps them
+            tasks.assign(std::move(typed.docs));
         }
     }
     if (generation == m_loadGeneration) isLoading.set(false);

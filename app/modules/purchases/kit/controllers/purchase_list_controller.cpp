@@ -115,7 +115,7 @@ PurchaseListController::PurchaseListController(QString type, PageFetch fetch, QS
     : Controller(parent),
       list(new ListReload(
           [this, fetch = std::move(fetch)] {
-              return fetchReadInBackground<PurchaseModel, PurchaseListController>(
+              return fetchRecords<PurchaseModel, PurchaseListController>(
                   [fetch, query = m_pendingQuery] { return fetch(query); }, this, &PurchaseListController::m_read);
           },
           kReloadDelayMs, this)),

@@ -45,7 +45,7 @@ public:
     static constexpr int kReloadDelayMs = 500;
 
     // Asks the server for one page of the query.
-    using PageFetch = std::function<QCoro::Task<std::optional<PaginationModel>>(QueryParams query)>;
+    using PageFetch = std::function<QCoro::Task<std::optional<RecordPage<PurchaseModel>>>(QueryParams query)>;
 
     // `type` is the server's "type" of the documents listed: "Purchase" or "Return".
     PurchaseListController(QString type, QObject* parent);

@@ -93,7 +93,7 @@ LandedCostVouchersController::LandedCostVouchersController(QObject* parent)
     : Controller(parent),
       list(new ListReload(
           [this] {
-              return fetchReadInBackground<LandedCostVoucherModel, LandedCostVouchersController>(
+              return fetchRecords<LandedCostVoucherModel, LandedCostVouchersController>(
                   [this] { return LandedCostVoucherServices::getVouchers(m_pendingQuery); }, this, &LandedCostVouchersController::m_read);
           },
           kReloadDelayMs, this)) {

@@ -79,8 +79,8 @@ QCoro::Task<> AddJobsheetBundleController::handlePhoneNumberSearch() {
     q.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
     const auto page = co_await MasterServices::searchAccounts(s ? s->selectedLocation.value().id.value_or(QString()) : QString(), q);
     if (!self || !page) co_return;
-    if (!page->docs.isEmpty()) {
-        const AccountModel first = AccountModel::fromJson(page->docs.first().toObject());
+    if (!page->page.docs.isEmpty()) {
+        const AccountModel first = page->page.docs.first();
         selectedCustomer.set(first);
         if (first.id && !first.id->isEmpty()) {
             nameController.setText(first.name.value_or(QString()));

@@ -495,10 +495,10 @@ QCoro::Task<> AddJobSheetController::handlePhoneNumberSearch() {
     QPointer<AddJobSheetController> self(this);
     QueryParams q;
     q.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
-    const std::optional<PaginationModel> page = co_await MasterServices::searchAccounts(locationId(), q);
+    const std::optional<RecordPage<AccountModel>> page = co_await MasterServices::searchAccounts(locationId(), q);
     if (!self) co_return;
-    if (page && !page->docs.isEmpty()) {
-        const AccountModel first = AccountModel::fromJson(page->docs.first().toObject());
+    if (page && !page->page.docs.isEmpty()) {
+        const AccountModel first = page->page.docs.first();
         selectedCustomer.set(first);
         if (first.id && !first.id->isEmpty()) {
             nameController.setText(first.name.value_or(QString()));
@@ -518,12 +518,10 @@ QCoro::Task<std::optional<QList<AccountModel>>> AddJobSheetController::findAccou
     const SessionState* s = SessionState::current();
     QueryParams q;
     q.add(QStringLiteral("search"), text.trimmed()).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
-    const std::optional<PaginationModel> page =
+    std::optional<RecordPage<AccountModel>> page =
         co_await MasterServices::searchAccounts(s ? s->selectedLocation.value().id.value_or(QString()) : QString(), q);
     if (!page) co_return std::nullopt;
-    QList<AccountModel> found;
-    for (const QJsonValue& v : page->docs) found << AccountModel::fromJson(v.toObject());
-    co_return found;
+    co_return std::move(page->page.docs);
 }
 
 QCoro::Task<> AddJobSheetController::runCustomerSearch(QString query) {

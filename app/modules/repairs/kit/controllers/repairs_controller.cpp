@@ -34,8 +34,12 @@ QString currentLocation() {
 
 RepairsController::RepairsController(QObject* parent)
     : Controller(parent), list(new ListReload([this] {
-          return RepairServices::getJobSheets(getPayload(false), currentLocation(), QString::number(pageNo.value()),
-                                              QString::number(limit.value()));
+          return fetchRecords<JobSheetModel, RepairsController>(
+              [this] {
+                  return RepairServices::getJobSheets(getPayload(false), currentLocation(),
+                                                      QString::number(pageNo.value()), QString::number(limit.value()));
+              },
+              this, &RepairsController::samplePage);
       }, 500, this)) {
     jobsheetsQuickAccessTabsList = defaultTabs();
 }
@@ -125,16 +129,14 @@ QCoro::Task<> RepairsController::getJobsheetsHandler(bool isFilterMode, bool isG
     const quint64 load = ++m_load;
     isLoading.set(true);
     jobSheetsList.assign({});
-    const std::optional<PaginationModel> page = co_await RepairServices::getJobSheets(
+    std::optional<RecordPage<JobSheetModel>> page = co_await RepairServices::getJobSheets(
         query, currentLocation(), QString::number(pageNo.value()), QString::number(limit.value()));
     // Only the newest load writes its page and clears the flag.
     if (!self || load != m_load) co_return;
     if (page) {
-        Page<JobSheetModel> read = co_await services::pageInBackground<JobSheetModel>(*page);
-        if (!self || load != m_load) co_return;
-        limit.set(int(page->perPage.value_or(25)));
-        setPageCounts(*this, PageCounts::of(*page));
-        jobSheetsList.assign(std::move(read.docs));
+        limit.set(int(page->fields.perPage.value_or(25)));
+        setPageCounts(*this, page->page);
+        jobSheetsList.assign(std::move(page->page.docs));
     }
     isLoading.set(false);
 }

@@ -57,6 +57,7 @@ public:
     // samples). The controller lives for the whole session, so nothing loads until a screen asks.
     void getJobSheets();
     ListReload* list;
+    std::optional<Page<JobSheetModel>> samplePage;  // the records of the list's last answered load
 
     // The preference of the quick-access tabs, and the tabs it gives: not a JSON array of texts
     // (or an empty one) gives the default tabs; "All" is appended when missing.

@@ -165,16 +165,14 @@ QCoro::Task<> RepairReportsController::getJobsheetsHandler() {
     const quint64 load = ++m_load;
     isLoading.set(true);
     stateManager.tableLoading.set(true);
-    const std::optional<PaginationModel> page = co_await RepairServices::getJobSheets(
+    std::optional<RecordPage<JobSheetModel>> page = co_await RepairServices::getJobSheets(
         getPayload(), locationId(), QString::number(pageNo.value()), QString::number(limit.value()));
     // Only the newest load fills the grid and ends the loading; a failed one keeps the page shown.
     if (!self || load != m_load) co_return;
     if (page) {
-        Page<JobSheetModel> read = co_await services::pageInBackground<JobSheetModel>(*page);
-        if (!self || load != m_load) co_return;
-        limit.set(int(page->perPage.value_or(25)));
-        setPageCounts(*this, PageCounts::of(*page));
-        jobSheetsList.assign(std::move(read.docs));
+        limit.set(int(page->fields.perPage.value_or(25)));
+        setPageCounts(*this, page->page);
+        jobSheetsList.assign(std::move(page->page.docs));
     }
     isLoading.set(false);
     stateManager.tableLoading.set(false);

@@ -224,14 +224,13 @@ QCoro::Task<> AllSalesController::load(QueryParams query, QString locations, qui
     QPointer<AllSalesController> self(this);
     isLoading.set(true);
     auto call = PosServices::getSales(std::move(locations), std::move(query));
-    std::optional<PaginationModel> answer = co_await std::move(call);
+    // The records are read off the window thread, which frees the answer's JSON too; a newer
+    // load asked for meanwhile wins.
+    std::optional<RecordPage<SaleModel>> answer = co_await std::move(call);
     if (!self || number != m_request) co_return;
     if (answer) {
-        const int perPage = answer->perPage ? int(*answer->perPage) : 25;
-        // The records are read off the window thread, which frees the answer's JSON too; a newer
-        // load asked for meanwhile wins.
-        Page<SaleModel> page = co_await services::pageInBackground<SaleModel>(std::move(*answer));
-        if (!self || number != m_request) co_return;
+        const int perPage = answer->fields.perPage ? int(*answer->fields.perPage) : 25;
+        Page<SaleModel> page = std::move(answer->page);
         m_symbol = saleCurrencySymbol();
         limit.set(perPage);
         setPageCounts(*this, page);

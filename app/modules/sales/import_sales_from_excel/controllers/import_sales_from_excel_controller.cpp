@@ -266,11 +266,11 @@ QCoro::Task<std::optional<AccountModel>> ImportSalesFromExcelController::handleC
     QueryParams query;  // values are encoded: a cell cannot add or change a key
     query.add(QStringLiteral("customId"), id).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
     auto call = MasterServices::searchAccounts(here, query);
-    const std::optional<PaginationModel> page = co_await std::move(call);
+    const std::optional<RecordPage<AccountModel>> page = co_await std::move(call);
     if (!self) co_return std::nullopt;
     isLoading.set(false);
-    if (!page || page->docs.isEmpty()) co_return std::nullopt;
-    const AccountModel first = AccountModel::fromJson(page->docs.first().toObject());
+    if (!page || page->page.docs.isEmpty()) co_return std::nullopt;
+    const AccountModel first = page->page.docs.first();
     if (first.id.value_or(QString()).isEmpty()) co_return std::nullopt;
     co_return first;
 }

@@ -43,12 +43,12 @@ T* gallerySampleSource() {
 // Starts a reload of `list` and waits for it to end, at most the gallery's cap; then the records of
 // the page it holds (a late answer is not picked up).
 template <class T>
-QCoro::Task<QList<T>> galleryLoadedPage(ListReload* list, std::function<void()> reload) {
+QCoro::Task<QList<T>> galleryLoadedPage(ListReload* list, std::function<void()> reload, std::function<QList<T>()> rows) {
     QPointer<ListReload> guard(list);
     reload();
     co_await list->nextLoadEnded(InvoiceGalleryController::sampleLoadCapMs);
     if (!guard) co_return QList<T>{};
-    co_return firstGallerySamples(Page<T>::fromPagination(guard->page.value()).docs);
+    co_return firstGallerySamples(rows());
 }
 
 QString galleryDayText(const std::optional<QDateTime>& at) {
@@ -133,30 +133,35 @@ QCoro::Task<> InvoiceGalleryController::loadSamples(TemplateTypes kind) {
     case TemplateTypes::JobSheetLabel: {
         RepairsController* c = gallerySampleSource<RepairsController>();
         if (!c) break;
-        const QList<JobSheetModel> rows = co_await galleryLoadedPage<JobSheetModel>(c->list, [c] { c->getJobSheets(); });
+        const QList<JobSheetModel> rows = co_await galleryLoadedPage<JobSheetModel>(
+            c->list, [c] { c->getJobSheets(); },
+            [c] { return c->samplePage ? c->samplePage->docs : QList<JobSheetModel>{}; });
         if (self) sampleJobSheets.assign(rows);
         break;
     }
     case TemplateTypes::PurchaseVoucher: {
         const SampleList source = purchaseSamples ? purchaseSamples() : SampleList{};
         if (!source.list) break;
-        const QList<PurchaseModel> rows = co_await galleryLoadedPage<PurchaseModel>(source.list, source.reload);
+        const QList<PurchaseModel> rows = co_await galleryLoadedPage<PurchaseModel>(source.list, source.reload, source.rows);
         if (self) samplePurchases.assign(rows);
         break;
     }
     case TemplateTypes::Voucher: {
         if (PaymentsController* c = gallerySampleSource<PaymentsController>()) {
-            const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(c->list, [c] { c->getVouchers(); });
+            const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(
+                c->list, [c] { c->getVouchers(); }, [c] { return c->vouchers.value(); });
             if (!self) co_return;
             samplePayments.assign(rows);
         }
         if (ReceiptsController* c = gallerySampleSource<ReceiptsController>()) {
-            const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(c->list, [c] { c->getVouchers(); });
+            const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(
+                c->list, [c] { c->getVouchers(); }, [c] { return c->vouchers.value(); });
             if (!self) co_return;
             sampleReceipts.assign(rows);
         }
         if (JournalController* c = gallerySampleSource<JournalController>()) {
-            const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(c->list, [c] { c->getVouchers(); });
+            const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(
+                c->list, [c] { c->getVouchers(); }, [c] { return c->vouchers.value(); });
             if (!self) co_return;
             sampleJournals.assign(rows);
         }

@@ -71,6 +71,7 @@ public:
     struct SampleList {
         ListReload* list = nullptr;
         std::function<void()> reload;
+        std::function<QList<PurchaseModel>()> rows;  // the page's records once it has loaded
     };
     static inline std::function<SampleList()> purchaseSamples;
     // How long a sample list's first load is awaited at most, in ms (not scaled); a test knob.

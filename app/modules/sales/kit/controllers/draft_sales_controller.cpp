@@ -23,15 +23,12 @@ QCoro::Task<> DraftSalesController::getDrfts(QueryParams filter) {
         .add(QStringLiteral("limit"), limit.value())
         .append(filter);
     auto call = PosServices::getSalesDraft(query);
-    std::optional<PaginationModel> answer = co_await std::move(call);
+    std::optional<RecordPage<SaleModel>> answer = co_await std::move(call);
     if (!self || number != m_request) co_return;
     if (answer) {
-        const int perPage = answer->perPage ? int(*answer->perPage) : 25;
-        const Page<SaleModel> page = co_await services::pageInBackground<SaleModel>(std::move(*answer));
-        if (!self || number != m_request) co_return;
-        limit.set(perPage);
-        setPageCounts(*this, page);
-        sales.assign(page.docs);
+        limit.set(answer->fields.perPage ? int(*answer->fields.perPage) : 25);
+        setPageCounts(*this, answer->page);
+        sales.assign(std::move(answer->page.docs));
         appliedSearch.set(search);
     }
     isLoading.set(false);

@@ -23,17 +23,13 @@ QCoro::Task<> QuotationsController::getSales(QueryParams filter) {
     QueryParams query;
     query.add(QStringLiteral("pageNo"), pageNo.value()).add(QStringLiteral("limit"), limit.value()).append(filter);
     auto call = QuotationServices::getQuotations(SessionAccess::currentLocationId(), query);
-    std::optional<PaginationModel> answer = co_await std::move(call);
+    std::optional<RecordPage<QuotationModel>> answer = co_await std::move(call);
     // A newer load was asked for meanwhile: its answer alone counts and ends the loading.
     if (!self || number != m_request) co_return;
     if (answer) {
-        const int perPage = int(answer->perPage.value_or(25));
-        const PageCounts counts = PageCounts::of(*answer);
-        const Page<QuotationModel> page = co_await services::pageInBackground<QuotationModel>(std::move(*answer));
-        if (!self || number != m_request) co_return;
-        limit.set(perPage);
-        setPageCounts(*this, counts);
-        quotations.assign(page.docs);
+        limit.set(int(answer->fields.perPage.value_or(25)));
+        setPageCounts(*this, answer->page);
+        quotations.assign(std::move(answer->page.docs));
     }
     isLoading.set(false);
 }

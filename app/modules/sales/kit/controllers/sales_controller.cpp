@@ -23,17 +23,14 @@ QCoro::Task<> loadSalePage(QObject* owner, quint64& request, QString type, ListP
         .add(QStringLiteral("limit"), paging.limit.value())
         .append(filter);
     auto call = PosServices::getSales(SessionAccess::currentLocationId(), query);
-    std::optional<PaginationModel> answer = co_await std::move(call);
+    // The page's records are read off the window thread ("All" may be thousands of sales).
+    std::optional<RecordPage<SaleModel>> answer = co_await std::move(call);
     // A newer load was asked for meanwhile: its answer alone counts and ends the loading.
     if (!self || number != request) co_return;
     if (answer) {
-        // The page's records are read off the window thread ("All" may be thousands of sales).
-        const int perPage = answer->perPage ? int(*answer->perPage) : 25;
-        const Page<SaleModel> page = co_await services::pageInBackground<SaleModel>(std::move(*answer));
-        if (!self || number != request) co_return;
-        paging.limit.set(perPage);
-        setPageCounts(paging, page);
-        sales.assign(page.docs);
+        paging.limit.set(answer->fields.perPage ? int(*answer->fields.perPage) : 25);
+        setPageCounts(paging, answer->page);
+        sales.assign(std::move(answer->page.docs));
     }
     isLoading.set(false);
 }

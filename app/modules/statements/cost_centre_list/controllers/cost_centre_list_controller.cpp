@@ -19,16 +19,13 @@ QList<GridColumn> costCentreColumns() {
     return out;
 }
 
-QCoro::Task<std::optional<PaginationModel>> CostCentreListController::fetch(QueryParams query) {
-    co_return co_await CostCentreServices::getCostCenters(std::move(query));
-}
-
-QCoro::Task<std::function<void()>> CostCentreListController::readDocs(PaginationModel page) {
+QCoro::Task<std::optional<CostMasterList::Loaded>> CostCentreListController::fetch(QueryParams query) {
     QPointer<CostCentreListController> self(this);
-    Page<CostCentreModel> read = co_await services::pageInBackground<CostCentreModel>(std::move(page));
-    co_return [self, docs = std::move(read.docs)] {
-        if (self) self->costCentres.assign(docs);
-    };
+    std::optional<RecordPage<CostCentreModel>> page = co_await CostCentreServices::getCostCenters(std::move(query));
+    if (!page) co_return std::nullopt;
+    co_return Loaded{std::move(page->fields), [self, docs = std::move(page->page.docs)] {
+                          if (self) self->costCentres.assign(docs);
+                      }};
 }
 
 GridRow CostCentreListController::rowOf(const CostCentreModel& c, int position) const {

@@ -20,8 +20,7 @@ public:
 
 protected:
     QList<GridColumn> columns() const override { return costCentreColumns(); }
-    QCoro::Task<std::optional<PaginationModel>> fetch(QueryParams query) override;
-    QCoro::Task<std::function<void()>> readDocs(PaginationModel page) override;
+    QCoro::Task<std::optional<Loaded>> fetch(QueryParams query) override;
     bool takesPageNoFromAnswer() const override { return false; }
 };
 

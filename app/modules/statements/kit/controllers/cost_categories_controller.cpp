@@ -42,16 +42,13 @@ QList<GridColumn> costCategoryColumns() {
     return {id, sn, name, description, action};
 }
 
-QCoro::Task<std::optional<PaginationModel>> CostCategoriesController::fetch(QueryParams query) {
-    co_return co_await CostCentreServices::getCostCategories(std::move(query));
-}
-
-QCoro::Task<std::function<void()>> CostCategoriesController::readDocs(PaginationModel page) {
+QCoro::Task<std::optional<CostMasterList::Loaded>> CostCategoriesController::fetch(QueryParams query) {
     QPointer<CostCategoriesController> self(this);
-    Page<CostCategoryModel> read = co_await services::pageInBackground<CostCategoryModel>(std::move(page));
-    co_return [self, docs = std::move(read.docs)] {
-        if (self) self->costCategories.assign(docs);
-    };
+    std::optional<RecordPage<CostCategoryModel>> page = co_await CostCentreServices::getCostCategories(std::move(query));
+    if (!page) co_return std::nullopt;
+    co_return Loaded{std::move(page->fields), [self, docs = std::move(page->page.docs)] {
+                          if (self) self->costCategories.assign(docs);
+                      }};
 }
 
 GridRow CostCategoriesController::rowOf(const CostCategoryModel& c, int position) const {

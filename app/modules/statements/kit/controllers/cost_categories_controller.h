@@ -21,8 +21,7 @@ public:
 
 protected:
     QList<GridColumn> columns() const override { return costCategoryColumns(); }
-    QCoro::Task<std::optional<PaginationModel>> fetch(QueryParams query) override;
-    QCoro::Task<std::function<void()>> readDocs(PaginationModel page) override;
+    QCoro::Task<std::optional<Loaded>> fetch(QueryParams query) override;
 };
 
 }  // namespace kemora

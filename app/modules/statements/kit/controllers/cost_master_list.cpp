@@ -35,21 +35,16 @@ QCoro::Task<> CostMasterList::getCostCentre() {
     const int asked = pageNo.value();
     isLoading.set(true);
     auto call = fetch(getPayLoad());
-    const std::optional<PaginationModel> page = co_await std::move(call);
+    const std::optional<Loaded> loaded = co_await std::move(call);
     // A newer request went out meanwhile: its answer alone counts and ends the loading.
     if (!self || number != m_number) co_return;
-    std::function<void()> apply;
-    if (page) {
-        auto read = readDocs(*page);
-        apply = co_await std::move(read);
-        if (!self || number != m_number) co_return;
-    }
     isLoading.set(false);
-    if (!page) co_return;
-    apply();
-    const PageCounts counts = PageCounts::of(*page);
+    if (!loaded) co_return;
+    loaded->apply();
+    const PaginationModel& page = loaded->fields;
+    const PageCounts counts = PageCounts::of(page);
     pageNo.set(takesPageNoFromAnswer() ? counts.pageIndex() : asked);
-    limit.set(int(page->perPage.value_or(25)));
+    limit.set(int(page.perPage.value_or(25)));
     from.set(counts.from);
     to.set(counts.to);
     totalDocs.set(counts.totalDocs);

@@ -43,9 +43,13 @@ public:
 
 protected:
     virtual QList<GridColumn> columns() const = 0;
-    virtual QCoro::Task<std::optional<PaginationModel>> fetch(QueryParams query) = 0;
-    // Reads the page's records off the window thread and gives what puts them in the list.
-    virtual QCoro::Task<std::function<void()>> readDocs(PaginationModel page) = 0;
+    // One page as fetched: its own fields, and what puts its records (read off the window thread)
+    // in the list.
+    struct Loaded {
+        PaginationModel fields;
+        std::function<void()> apply;
+    };
+    virtual QCoro::Task<std::optional<Loaded>> fetch(QueryParams query) = 0;
     // The category list takes the page index from the answer; the centre list keeps the one asked for.
     virtual bool takesPageNoFromAnswer() const { return true; }
 

@@ -36,16 +36,13 @@ QCoro::Task<> loadStockVoucherPage(List* list, RxList<Record> List::*records, qu
     QPointer<List> self(list);
     const quint64 load = ++(list->*loads);
     list->isLoading.set(true);
-    std::optional<PaginationModel> answer = co_await request();
+    // The page's records are read off the window thread; its counts are kept 64-bit.
+    std::optional<RecordPage<Record>> answer = co_await request();
     if (!self || load != list->*loads) co_return;
     if (answer) {
-        // The page's records are read off the window thread; its counts are kept 64-bit.
-        const int perPage = int(answer->perPage.value_or(25));
-        const Page<Record> read = co_await services::pageInBackground<Record>(std::move(*answer));
-        if (!self || load != list->*loads) co_return;
-        (list->*records).assign(read.docs);
-        list->limit.set(perPage);
-        setPageCounts(*list, read);
+        (list->*records).assign(std::move(answer->page.docs));
+        list->limit.set(int(answer->fields.perPage.value_or(25)));
+        setPageCounts(*list, answer->page);
     }
     list->isLoading.set(false);
 }

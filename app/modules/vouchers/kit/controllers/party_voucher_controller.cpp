@@ -19,13 +19,21 @@ namespace {
 const QString kDueKey = QStringLiteral("amountInputController");
 const QString kDueFocusKey = QStringLiteral("amountInputFocusNode");
 
-DueDocument dueDocumentFrom(const QJsonObject& doc, bool purchase) {
+DueDocument dueDocumentFrom(const PurchaseModel& purchase) {
     DueDocument d;
-    d.id = doc.value(QStringLiteral("_id")).toString();
-    d.number = doc.value(purchase ? QStringLiteral("voucherNo") : QStringLiteral("invoiceNo")).toString();
-    d.date = QDateTime::fromString(doc.value(purchase ? QStringLiteral("purchaseDate") : QStringLiteral("saleDate")).toString(),
-                                   Qt::ISODateWithMs);
-    d.dueAmount = doc.value(QStringLiteral("dueAmount")).toDouble();
+    d.id = purchase.id.value_or(QString());
+    d.number = purchase.voucherNo.value_or(QString());
+    d.date = purchase.purchaseDate.value_or(QDateTime());
+    d.dueAmount = purchase.dueAmount.value_or(0.0);
+    return d;
+}
+
+DueDocument dueDocumentFrom(const SaleModel& sale) {
+    DueDocument d;
+    d.id = sale.id.value_or(QString());
+    d.number = sale.invoiceNo.value_or(QString());
+    d.date = sale.saleDate.value_or(QDateTime());
+    d.dueAmount = sale.dueAmount.value_or(0.0);
     return d;
 }
 
@@ -165,20 +173,27 @@ QCoro::Task<> PartyVoucherController::openBillByBillWindow(int index, QString ac
 QCoro::Task<> PartyVoucherController::getPendingDuesList(QString accountId, int index) {
     isLoading.set(true);
     QPointer<PartyVoucherController> self(this);
-    std::optional<PaginationModel> page;
+    std::optional<QList<DueDocument>> answered;
     if (isPayment()) {
-        page = co_await PurchaseServices::getPurchases(accountId);
+        std::optional<RecordPage<PurchaseModel>> page = co_await PurchaseServices::getPurchases(accountId);
+        if (page) {
+            answered.emplace();
+            for (const PurchaseModel& p : page->page.docs) answered->append(dueDocumentFrom(p));
+        }
     } else {
         const QString location = SessionState::current() ? SessionState::current()->selectedLocation.value().id.value_or(QString()) : QString();
         QueryParams query;
         query.add(QStringLiteral("payment"), QStringLiteral("Due")).add(QStringLiteral("customer"), accountId).add(QStringLiteral("type"), QStringLiteral("Sales"));
-        page = co_await PosServices::getSales(location, query);
+        std::optional<RecordPage<SaleModel>> page = co_await PosServices::getSales(location, query);
+        if (page) {
+            answered.emplace();
+            for (const SaleModel& s : page->page.docs) answered->append(dueDocumentFrom(s));
+        }
     }
     if (!self) co_return;
-    if (page) {
+    if (answered) {
         QList<DueDocument> merged;
-        for (const QJsonValue& v : page->docs) {
-            DueDocument d = dueDocumentFrom(v.toObject(), isPayment());
+        for (DueDocument d : *answered) {
             // The stored voucher's own allocations are no longer in the server's due.
             if (isEdit.value())
                 for (const TransactionModel& t : voucher.transactionLines.value_or(QList<TransactionModel>{}))

@@ -86,7 +86,7 @@ VoucherListController::VoucherListController(const VoucherListKind& kind, QObjec
     : Controller(parent),
       list(new ListReload(
           [this] {
-              return fetchReadInBackground<VoucherModel, VoucherListController>(
+              return fetchRecords<VoucherModel, VoucherListController>(
                   [this] { return MasterServices::getPaymentVouchersV2(m_pendingQuery); }, this, &VoucherListController::m_read);
           },
           kReloadDelayMs, this)),

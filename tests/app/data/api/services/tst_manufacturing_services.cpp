@@ -87,8 +87,8 @@ private Q_SLOTS:
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{{"totalDocs", 0}}}}));
         const auto page = test::await(ManufacturingServices::getVouchers());
         QVERIFY(page.has_value());
-        QVERIFY(page->docs.isEmpty());
-        QCOMPARE(page->totalDocs.value_or(-1), 0);
+        QVERIFY(page->page.docs.isEmpty());
+        QCOMPARE(page->fields.totalDocs.value_or(-1), 0);
     }
 
 private:
