@@ -744,7 +744,8 @@ private Q_SLOTS:
         QCOMPARE(footers(c->design.widgetLinesV2[0]), (QStringList{"foot B", "foot A", "foot C"}));
     }
 
-    // The head cards' value lists by template type, and a stored value outside the list.
+    // The head cards' value lists by template type, and a stored value outside the list (shown as
+    // stored, never hidden).
     void headValues_data() {
         QTest::addColumn<QString>("templateType");
         QTest::addColumn<QString>("value");
@@ -754,9 +755,9 @@ private Q_SLOTS:
         QTest::newRow("kot") << "KOT" << "" << 3 << "";
         QTest::newRow("job sheet") << "JobSheet" << "" << 20 << "";
         QTest::newRow("purchase voucher") << "PurchaseVoucher" << "" << 20 << "";
-        QTest::newRow("payee on an invoice") << "Invoice" << "$payee" << 20 << "";
+        QTest::newRow("payee on an invoice") << "Invoice" << "$payee" << 20 << "$payee";
         QTest::newRow("kot receipt qty") << "KotPos" << "$qty" << 3 << "Quantity";
-        QTest::newRow("invoice receipt qty") << "InvoicePos" << "$qty" << 20 << "";
+        QTest::newRow("invoice receipt qty") << "InvoicePos" << "$qty" << 20 << "$qty";
     }
     void headValues() {
         QFETCH(QString, templateType);

@@ -2,6 +2,7 @@
 // engine's laid-out pages (their words read back against pdftotext of the printed PDF; the pointer
 // marks, a click selects), label sheets, receipts as strips read against the ESC/POS decoder, the
 // property host and the element tree.
+#include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/design_studio/widgets/app_design.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
@@ -14,6 +15,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
 #include "app/platform/timing.h"
+#include "app/widgets/collapsible_section.h"
 #include "tests/app/modules/sales/design_studio_open.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
@@ -30,6 +32,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -67,6 +71,16 @@ QStringList pdfWords(Probe& probe, const QByteArray& bytes, int page) {
                              .normalized(QString::NormalizationForm_KC);
     QStringList out = text.split(blanks(), Qt::SkipEmptyParts);
     out.sort();
+    return out;
+}
+
+// The sizes at which `word` is painted on a page.
+QList<double> paintedSizes(studios_kit::StudioPage* page, const QString& word) {
+    page->grab();
+    QList<double> out;
+    for (const pdf::HitRecord& r : page->hits().records())
+        if (auto* t = dynamic_cast<const pdf::Text*>(r.element))
+            if (t->text().split(blanks(), Qt::SkipEmptyParts).contains(word)) out << t->style().size;
     return out;
 }
 
@@ -223,6 +237,82 @@ private Q_SLOTS:
         QCOMPARE(chosen, QStringList{"A5"});
         std::unique_ptr<QWidget> none(studios_kit::customDropDown(QStringLiteral("Page Format"), {QStringLiteral("A4")}, {}, QStringLiteral("Roll58")));
         QCOMPARE(studios_kit::dropDownOf(none.get())->currentIndex(), -1);  // not among the choices: no choice shown
+    }
+
+    // Typed into the property pane, a table heading and a font size redraw the pages at once, as a
+    // text's value does: no "Preview" press needed.
+    void typingRedrawsPages_data() {
+        QTest::addColumn<QString>("node");    // "text" or "table"
+        QTest::addColumn<QString>("scope");   // the card holding the field ("" the panel)
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("word");    // painted after the edit ("" the first column's title)
+        QTest::addColumn<double>("size");     // at this size (0: any)
+        QTest::newRow("text value") << "text" << "" << "title" << "Welcome" << "Welcome" << 0.0;
+        QTest::newRow("text font size") << "text" << "" << "Font Size" << "18" << "Heading" << 18.0;
+        QTest::newRow("column heading") << "table" << "head0" << "Title " << "Pieces" << "Pieces" << 0.0;
+        QTest::newRow("header font size") << "table" << "" << "headerStyle/Font Size" << "16" << "" << 16.0;
+    }
+    void typingRedrawsPages() {
+        QFETCH(QString, node);
+        QFETCH(QString, scope);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, word);
+        QFETCH(double, size);
+        TemplateModel t = templ(QStringLiteral("Invoice"), QStringLiteral("A4"));
+        TemplateModel scratch = t;
+        t.widgetLinesV2 = {text(QStringLiteral("Heading")), getWidget(7, scratch)};
+        DesignStudioController* c = openWith(t, QVariant::fromValue(test::engine::saleWithLines(2)));
+        Node& chosen = c->design.widgetLinesV2[node == QLatin1String("text") ? 0 : 1];
+        QVERIFY(!chosen.children || !chosen.children->isEmpty());
+        if (word.isEmpty()) word = chosen.children->first().title.value_or(QString()).split(blanks(), Qt::SkipEmptyParts).value(0);
+        QVERIFY(!word.isEmpty());
+        installPanels();
+        const auto uninstall = qScopeGuard([] {
+            AppDesign::pageEditor = nullptr;
+            AppDesign::receiptEditor = nullptr;
+        });
+        QScrollArea area;
+        auto* host = new AppDesign(c);
+        area.setWidget(host);
+        area.setWidgetResizable(true);
+        area.resize(420, 768);
+        area.show();
+        area.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        c->selectWidget(chosen.id.value_or(QString()));
+        QTRY_VERIFY(host->shownKind() == QStringLiteral("page") && host->editor()->findChild<QLabel*>(QStringLiteral("elementHeading")));
+        QWidget* holder = scope.isEmpty() ? host->editor() : host->editor()->findChild<QWidget*>(scope);
+        QVERIFY(holder);
+        QWidget* box = holder->findChild<QWidget*>(field);
+        QVERIFY2(box, qPrintable(field));
+        // Open the groups around the field as a user does, by their headers.
+        QList<CollapsibleSection*> around;
+        for (QWidget* w = box->parentWidget(); w; w = w->parentWidget())
+            if (auto* s = qobject_cast<CollapsibleSection*>(w)) around.prepend(s);
+        for (CollapsibleSection* s : around)
+            if (!s->isOpen()) QTest::mouseClick(s->header(), Qt::LeftButton);
+        auto* edit = box->findChild<QLineEdit*>(QStringLiteral("field"));
+        QVERIFY(edit);
+        area.ensureWidgetVisible(edit);
+        QTRY_VERIFY(!edit->visibleRegion().isEmpty());
+        const auto before = c->previewTree.value();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        studios_kit::StudioPreviewPane pane;
+        const auto drawn = [&] {
+            if (c->previewTree.value() == before || c->isLoading.value()) return false;
+            pane.setDocument(c->previewTree.value());
+            const QList<double> sizes = pane.pageCount() > 0 ? paintedSizes(pane.page(0), word) : QList<double>{};
+            return size > 0 ? sizes.contains(size) : !sizes.isEmpty();
+        };
+        pane.resize(700, 900);
+        pane.show();
+        QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
     }
 
     // ---- pages -------------------------------------------------------------------------------------

@@ -384,6 +384,42 @@ private Q_SLOTS:
         QCOMPARE(combo(panel.get(), QStringLiteral("Font"))->currentIndex(), -1);  // "Center" is no font
     }
 
+    // A text's "Value" shows what the node holds: a listed placeholder by its caption, anything else
+    // (a caption written around a placeholder, plain words) as it is stored.
+    void valueShown_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::addColumn<QString>("value");  // unset when empty
+        QTest::addColumn<QString>("shown");
+        for (const char* type : {"Invoice", "InvoicePos"}) {
+            const QString t = QString::fromLatin1(type);
+            QTest::addRow("%s listed placeholder", type) << t << "$invoiceNumber" << "Invoice Number";
+            QTest::addRow("%s caption and placeholder", type) << t << "Bill No: $invoiceNumber" << "Bill No: $invoiceNumber";
+            QTest::addRow("%s plain words", type) << t << "Thank you, visit again" << "Thank you, visit again";
+            QTest::addRow("%s unset", type) << t << "" << "";
+        }
+    }
+    void valueShown() {
+        QFETCH(QString, templateType);
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        Node text(QStringLiteral("bill"));
+        text.type = QStringLiteral("text");
+        if (!value.isEmpty()) text.value = value;
+        Node* n = open(templateType, QStringLiteral("text"), text);
+        std::unique_ptr<QWidget> panel(panelOf(n));
+        auto* search = panel->findChild<QWidget*>(QStringLiteral("Value"))->findChild<studios_kit::ValueDropDownSearch*>(QStringLiteral("search"));
+        QVERIFY(search);
+        QCOMPARE(search->lineEdit()->text(), shown);
+        QCOMPARE(n->value.value_or(QString()), value);  // showing it changes nothing
+        // A pick from the list still replaces it.
+        QTest::keyClick(search->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(search->lineEdit(), QStringLiteral("Customer Name"));
+        QVERIFY(!search->suggestions().isEmpty());
+        const QString picked = search->suggestions().first().value;
+        search->choose(0);
+        QCOMPARE(n->value, std::optional<QString>(picked));
+    }
+
     void numbers_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("label");

@@ -3,6 +3,7 @@
 // and without the question, the properties pulse, and the settings dialog's fields as typed.
 #include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/modules/studios/kit/views/invoice_view.h"
 #include "app/modules/studios/invoice_studio/widgets/app_design.h"
 #include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
@@ -206,6 +207,43 @@ private Q_SLOTS:
         QCOMPARE(menuEntriesOn(tree->findChild<QWidget*>("node_exp")), QStringList{"Copy"});  // anywhere in the block
         QTRY_VERIFY(tree->entryOf("col"));
         m_c->copyNode(QStringLiteral("exp"));
+        QCOMPARE(m_session->copiedNode.value().node.value("type").toString(), QStringLiteral("expand"));
+    }
+
+    // An opened "Expanded" entry's menu opens by a right press anywhere in it, on its embedded panel
+    // and that panel's fields too (a field's own menu does not stand in), and its "Copy" copies the
+    // "expand" node.
+    void expandMenuAnywhere_data() {
+        QTest::addColumn<QString>("place");  // the widget pressed, by its path of object names
+        QTest::newRow("block") << "node_exp";
+        QTest::newRow("flex field") << "node_exp/flex_exp";
+        QTest::newRow("embedded panel") << "node_exp/expandPanel_exp";
+        QTest::newRow("embedded heading") << "expandPanel_exp/elementHeading";
+        QTest::newRow("embedded title field") << "expandPanel_exp/title/field";
+        QTest::newRow("embedded value field") << "expandPanel_exp/Value/search";
+    }
+    void expandMenuAnywhere() {
+        QFETCH(QString, place);
+        edit(engine::templ("Invoice", "A4", {node("expand", "exp", {node("text", "inside")}), node("text", "other")}));
+        auto* tree = new WindowAppBar({});
+        show(tree);
+        QAbstractButton* section = nullptr;
+        QTRY_VERIFY((section = test::shown<QAbstractButton>(tree, "section_exp")));
+        QTest::mouseClick(section, Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(tree, "expandPanel_exp"));
+        QWidget* pressed = tree;
+        for (const QString& name : place.split(QLatin1Char('/'))) pressed = pressed ? pressed->findChild<QWidget*>(name) : nullptr;
+        if (auto* search = qobject_cast<studios_kit::ValueDropDownSearch*>(pressed)) pressed = search->lineEdit();
+        QVERIFY2(pressed && pressed->isVisible(), qPrintable(place));
+        QCOMPARE(menuEntriesOn(pressed), QStringList{"Copy"});
+        QVERIFY(!QApplication::activePopupWidget());  // no field's own menu after it
+        QTimer::singleShot(0, [] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menu->setActiveAction(menu->actions().first());
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        });
+        QTest::mouseClick(pressed, Qt::RightButton, {}, QPoint(20, pressed->height() / 2));
         QCOMPARE(m_session->copiedNode.value().node.value("type").toString(), QStringLiteral("expand"));
     }
 

@@ -7,6 +7,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/data/api/services/design_studio_service.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/kit/views/invoice_view.h"
@@ -145,6 +146,30 @@ private Q_SLOTS:
         save(window, QStringLiteral("invoice_edit"));
         resizeUntilHeld(window, {1024, 700});
         save(window, QStringLiteral("invoice_edit"));
+        resizeUntilHeld(window, {1366, 768});
+
+        // The gallery's "Bill No: ..." text picked in the tree: its "Value" shows what the node holds.
+        QString billId, billValue;
+        for (const TemplateWidgetModel& n : c->templ.value().widgetLines)
+            if (n.value.value_or(QString()).startsWith(QLatin1String("Bill No: "))) {
+                billId = n.id.value_or(QString());
+                billValue = *n.value;
+            }
+        QVERIFY(!billId.isEmpty());
+        QWidget* billEntry = nullptr;
+        QTRY_VERIFY((billEntry = shown<QWidget>(window, QStringLiteral("entry_") + billId)));
+        QTest::mouseClick(billEntry, Qt::LeftButton, {}, QPoint(20, billEntry->height() / 2));
+        QCOMPARE(c->selectedId.value(), billId);
+        QLineEdit* value = nullptr;
+        QTRY_VERIFY([&] {
+            QWidget* box = shown<QWidget>(window, QStringLiteral("Value"));
+            auto* search = box ? box->findChild<studios_kit::ValueDropDownSearch*>(QStringLiteral("search")) : nullptr;
+            return (value = search ? search->lineEdit() : nullptr) != nullptr;
+        }());
+        QCOMPARE(value->text(), billValue);
+        save(window, QStringLiteral("invoice_bill_value"));
+        resizeUntilHeld(window, {1024, 700});
+        save(window, QStringLiteral("invoice_bill_value"));
         resizeUntilHeld(window, {1366, 768});
 
         // "Save": the settings dialog, its "Save"; the studio stays with its success.

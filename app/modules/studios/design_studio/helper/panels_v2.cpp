@@ -21,7 +21,7 @@ using R = Row<N>;
 
 QList<R> textStyleBlock(const QString& target = {}, bool withSuffix = true) {
     QList<R> rows{
-        {.label = "Font Size", .control = Control::Unsigned, .key = &N::fontSize, .target = target, .unset = "0.0"},
+        {.label = "Font Size", .control = Control::Unsigned, .key = &N::fontSize, .target = target, .refresh = Previews, .unset = "0.0"},
         {.label = "Letter Spacing", .control = Control::Unsigned, .key = &N::letterSpace, .target = target, .unset = "0.0", .sameRow = true},
         {.label = "Bold", .control = Control::Check, .key = &N::isBold, .target = target, .refresh = Both},
     };
@@ -122,7 +122,7 @@ R tableStyleGroup(const QString& target, const QString& heading, QList<R> colour
                   QList<R> afterPadding) {
     QList<R> rows = colours;
     rows << R{.label = "Border Width", .control = Control::Unsigned, .key = &N::boarderWidth, .target = target, .refresh = Node}
-         << R{.label = "Font Size", .control = Control::Unsigned, .key = &N::fontSize, .target = target, .refresh = Node, .sameRow = true};
+         << R{.label = "Font Size", .control = Control::Unsigned, .key = &N::fontSize, .target = target, .refresh = Node | Previews, .sameRow = true};
     rows += beforePadding;
     rows << R{.label = paddingCaption, .control = Control::Heading};
     rows += paddingBlock(target);
@@ -186,7 +186,7 @@ DesignStudioController* studio() {
 
 // One column editor's rows, on the head node.
 QList<R> pageHeadRows(bool arabic, const QString& templateType) {
-    QList<R> rows{{.label = "Title ", .control = Control::Text, .key = &N::title}};
+    QList<R> rows{{.label = "Title ", .control = Control::Text, .key = &N::title, .refresh = Previews}};
     if (arabic) rows << R{.label = "Title Arabic", .control = Control::Text, .key = &N::titleArabic};
     const QStringList aligns{"Left", "Center", "Right"};
     rows << R{.label = "Value", .control = Control::ValuePicker, .key = &N::value, .values = [templateType] { return pageHeadValues(templateType); }}
@@ -198,7 +198,7 @@ QList<R> pageHeadRows(bool arabic, const QString& templateType) {
 }
 
 QList<R> receiptHeadRows(bool arabic, const QString& templateType) {
-    QList<R> rows{{.label = "Title ", .control = Control::Text, .key = &N::title}};
+    QList<R> rows{{.label = "Title ", .control = Control::Text, .key = &N::title, .refresh = Previews}};
     if (arabic) rows << R{.label = "Title Arabic", .control = Control::Text, .key = &N::titleArabic};
     rows << R{.label = "Value", .control = Control::ValuePicker, .key = &N::value, .values = [templateType] { return receiptHeadValues(templateType); }}
          << R{.label = "Text Align", .control = Control::DropDown, .key = &N::textAlign, .refresh = Template, .options = studios_kit::PdfConfig::posTextAlignList(), .unset = "Center"}
@@ -341,7 +341,7 @@ Table buildPageTable() {
     auto gstStyle = [](const QString& target) {
         return QList<R>{
             {.label = "", .control = Control::Text, .key = &N::value, .target = target},
-            {.label = "Font Size", .control = Control::Unsigned, .key = &N::fontSize, .target = target, .unset = "0.0"},
+            {.label = "Font Size", .control = Control::Unsigned, .key = &N::fontSize, .target = target, .refresh = Previews, .unset = "0.0"},
             {.label = "Font Bold", .control = Control::Check, .key = &N::isBold, .target = target, .refresh = Both, .sameRow = true},
             {.label = "Font", .control = Control::DropDown, .key = &N::textFont, .target = target, .refresh = Template, .options = studios_kit::PdfConfig::pageFontChoices(), .unset = "Default"},
             {.label = "Font Style", .control = Control::DropDown, .key = &N::textStyle, .target = target, .refresh = Template, .options = {"Normal", "Italic"}, .unset = "Normal"},

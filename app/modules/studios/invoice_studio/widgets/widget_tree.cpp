@@ -198,6 +198,14 @@ public:
     std::function<void()> onTap;
     std::function<void(QPoint global)> onMenu;  // a right-button press anywhere in the block
 
+    // The controls inside (an embedded panel's fields, boxes and lists) take a right press for
+    // themselves, so it never reaches the block: watch them, and those added later, so that a right
+    // press on any of them opens the block's menu instead of a field's own.
+    void watchRightPresses() {
+        m_watching = true;
+        watch(this);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -214,9 +222,39 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && onTap) onTap();
     }
+    void childEvent(QChildEvent* e) override {
+        QWidget::childEvent(e);
+        if (auto* child = qobject_cast<QWidget*>(e->child()); m_watching && e->added() && child) watch(child);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::ChildAdded:
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) watch(child);
+            return false;
+        case QEvent::MouseButtonPress: {
+            auto* press = static_cast<QMouseEvent*>(e);
+            if (press->button() != Qt::RightButton || !onMenu) return false;
+            onMenu(press->globalPosition().toPoint());
+            return true;
+        }
+        case QEvent::ContextMenu:
+            return onMenu != nullptr;  // the block's menu stands for the field's own
+        default:
+            return false;
+        }
+    }
 
 private:
+    // `root` and its descendants, popups and other windows left out.
+    void watch(QWidget* root) {
+        QList<QWidget*> all{root};
+        all += root->findChildren<QWidget*>();
+        for (QWidget* w : all)
+            if (w != this && !w->isWindow()) w->installEventFilter(this);
+    }
+
     QColor m_color;
+    bool m_watching = false;
     bool m_topBottom;
     QVBoxLayout* m_layout;
 };
@@ -502,6 +540,7 @@ QWidget* WindowAppBar::nodeEntry(const TemplateWidgetModel& node, int index, con
     }
     section->body()->addWidget(buttonsRow(section, {removeButton(section)}));
     block->layout()->addWidget(section);
+    block->watchRightPresses();
     return block;
 }
 

@@ -429,13 +429,17 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
                 if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->**k = e.value;
         }, nullptr, nullptr, line);
         search->setObjectName(QStringLiteral("search"));
+        // A listed placeholder shows by its caption; any other value (a caption typed around a
+        // placeholder, "Bill No: $invoiceNumber") as it is stored, so the field never hides what prints.
         const QString stored = textOf(t, row.key).value_or(QString());
-        if (!stored.isEmpty())
+        if (!stored.isEmpty()) {
+            search->lineEdit()->setText(stored);
             for (const TemplateValueModel& e : entries)
                 if (e.value == stored) {
                     search->lineEdit()->setText(e.title);
                     break;
                 }
+        }
         h->addWidget(search, 1);
         auto* clear = new QPushButton(QStringLiteral("⟳"), line);
         clear->setObjectName(QStringLiteral("clear"));
