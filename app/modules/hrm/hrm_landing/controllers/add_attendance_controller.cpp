@@ -285,11 +285,10 @@ QCoro::Task<std::optional<bool>> AddAttendanceController::dayAlreadyKept(HrmAtte
         .add(QStringLiteral("from"), dayText)
         .add(QStringLiteral("to"), dayText)
         .add(QStringLiteral("user"), userId);
-    std::optional<PaginationModel> answer = co_await HrmServices::getAllAttendance(query);
+    const std::optional<RecordPage<HrmAttendanceModel>> answer = co_await HrmServices::getAllAttendance(query);
     if (!answer) co_return std::nullopt;
-    const Page<HrmAttendanceModel> page = co_await services::pageInBackground<HrmAttendanceModel>(std::move(*answer));
     // The list's own filters are not relied on: the person and the day are compared here.
-    for (const HrmAttendanceModel& kept : page.docs)
+    for (const HrmAttendanceModel& kept : answer->page.docs)
         if (kept.user && kept.user->id == userId && kept.date && kept.date->toLocalTime().date() == on) co_return true;
     co_return false;
 }
