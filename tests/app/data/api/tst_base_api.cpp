@@ -707,13 +707,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("chunked");
         QTest::addColumn<QString>("toast");
         const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
-        const auto padded = [](int padding, const QByteArray& data) {
+        const auto padded = [](int padding, const QByteArray& data) -> QByteArray {
             return "{\"success\":true,\"pad\":\"" + QByteArray(padding, 'x') + "\",\"data\":" + data + "}";
         };
         const QString unreadable = ApiReq::answerUnreadableText();
         const QString tooLarge = ApiReq::answerTooLargeText();
-        QTest::newRow("deep, small") << padded(0, deep) << false << unreadable;
-        QTest::newRow("deep, large") << padded(200000, deep) << false << unreadable;
+        QTest::newRow("deep, small") << padded(0, QByteArray(1000, '[') + QByteArray(1000, ']')) << false << unreadable;
+        QTest::newRow("deep, large") << padded(0, deep) << false << unreadable;  // over 64 KB, under the cap
         QTest::newRow("deep, just past the cap") << padded(0, QByteArray(400, '[') + QByteArray(400, ']')) << false
                                                  << unreadable;
         QTest::newRow("at the depth cap") << padded(0, QByteArray(399, '[') + QByteArray(399, ']')) << false << QString();
