@@ -633,44 +633,27 @@ QString fillDocumentText(const QString& text, const ValueTable& values, const QS
     const QChar dollar(QLatin1Char('$'));
     if (!text.contains(dollar)) return text;
     const KeyBook& book = keyBook();
-    const QStringView source(text);
-    QString out;
-    out.reserve(text.size());
-    qsizetype from = 0;
-    while (from < source.size()) {
-        const qsizetype at = source.indexOf(dollar, from);
-        if (at < 0) {
-            out += source.mid(from);
-            break;
-        }
-        out += source.mid(from, at - from);
-        const QStringView rest = source.mid(at);
+    return fillAtDollars(text, [&](QStringView rest, QString& out) -> qsizetype {
         // The longest key of any list that stands here is the one meant: the document's value, or
         // nothing when its table does not fill it.
         const auto known = std::find_if(book.longestFirst.cbegin(), book.longestFirst.cend(),
                                         [&](const QString& key) { return rest.startsWith(key); });
-        const QString* own = nullptr;
-        if (known == book.longestFirst.cend()) {
-            // A key of the table that no list names (none today): still the document's.
-            for (auto it = values.cbegin(); it != values.cend(); ++it) {
-                if ((!own || it.key().size() > own->size()) && it.key().startsWith(dollar) && rest.startsWith(it.key()))
-                    own = &it.key();
-            }
-        }
         if (known != book.longestFirst.cend()) {
             const auto value = values.constFind(*known);
             if (value != values.cend()) out += *value;
             else if (!documentKindKeys(type).contains(*known)) logForeignKey(type, *known);
-            from = at + known->size();
-        } else if (own) {
-            out += values.value(*own);
-            from = at + own->size();
-        } else {
-            out += dollar;
-            from = at + 1;
+            return known->size();
         }
-    }
-    return out;
+        // A key of the table that no list names (none today): still the document's.
+        const QString* own = nullptr;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            if ((!own || it.key().size() > own->size()) && it.key().startsWith(dollar) && rest.startsWith(it.key()))
+                own = &it.key();
+        }
+        if (!own) return 0;
+        out += values.value(*own);
+        return own->size();
+    });
 }
 
 std::optional<ValueTable> documentValues(const QString& type, const TemplateDocument& document,

@@ -222,6 +222,34 @@ QList<Line> pageLines(const QList<Line>& lines, qint64 page, qint64 perPage) {
     return lines.mid(from, perPage);
 }
 
+// `text` with what stands at each "$" put by `place(rest, out)`: it appends the value of the longest
+// key that `rest` (the text from that "$" on) starts with and gives the key's length, or gives 0 when
+// no key starts there, and the "$" stays as it is.
+template <class Place>
+QString fillAtDollars(const QString& text, Place&& place) {
+    const QChar dollar(QLatin1Char('$'));
+    const QStringView source(text);
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    while (from < source.size()) {
+        const qsizetype at = source.indexOf(dollar, from);
+        if (at < 0) {
+            out += source.mid(from);
+            break;
+        }
+        out += source.mid(from, at - from);
+        const qsizetype used = place(source.mid(at), out);
+        if (used == 0) {
+            out += dollar;
+            from = at + 1;
+        } else {
+            from = at + used;
+        }
+    }
+    return out;
+}
+
 }  // namespace template_values
 
 // The grouped two-decimal form of the engines' amounts (groupedAmount).
