@@ -112,7 +112,9 @@ void SocketIoClient::openTransport(int index) {
     m_phase = Phase::Opening;
     const Transport kind = m_options.transports.at(index);
     EngineTransport* transport = nullptr;
-    if (kind == Transport::WebSocket) {
+    if (m_options.makeTransport) {
+        transport = m_options.makeTransport(kind, transportUrl(kind), this);
+    } else if (kind == Transport::WebSocket) {
         transport = new WebSocketTransport(transportUrl(kind), this);
     } else {
         transport = new PollingTransport(transportUrl(kind), m_network, this);
@@ -420,6 +422,8 @@ void SocketIoClient::onSocketPacket(const SocketPacket& packet) {
     }
     case SocketPacketType::Ack:
     case SocketPacketType::BinaryAck: {
+        // Nothing awaiting an answer has left before the connect: an earlier ack answers nothing.
+        if (m_phase != Phase::Open) return;
         const AckCallback callback = m_acks.take(*packet.id);
         if (callback) callback(packet.data.toArray());
         return;

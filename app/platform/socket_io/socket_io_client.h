@@ -49,6 +49,9 @@ struct SocketIoOptions {
     // through timing::scaled().
     std::function<int(int attempt)> reconnectDelay;
     int connectTimeoutMs = 20000;                // nominal, through timing::scaled()
+    // Makes the transport of each attempt in place of the websocket and long-polling ones, so that a
+    // harness can drive the client with packets of its own; empty: the real transports.
+    std::function<EngineTransport*(Transport kind, const QUrl& url, QObject* parent)> makeTransport;
 
     static int defaultReconnectDelay(int attempt);
 };
