@@ -22,6 +22,7 @@
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/navigator.h"
+#include "app/modules/point_of_sale/kit/controllers/place_of_supply.h"
 #include "app/session/session_state.h"
 
 #include <QCoreApplication>
@@ -640,16 +641,9 @@ QCoro::Task<> PosController::saveStep1Handler() {
         customerCountryController.setText(a ? a->country.value_or(QString()) : QString());
         customerStateController.setText(a ? a->state.value_or(QString()) : QString());
         customerStateCodeController.setText(a ? a->stateCode.value_or(QString()) : QString());
-    } else if (customerStateController.text.value().trimmed().isEmpty()) {
-        // A customer whose state is not known is supplied here: the place of supply is the
-        // location's state, never a blank one on the tax return.
-        const SessionState* s = posSession();
-        const LocationModel here = s ? s->selectedLocation.value() : LocationModel{};
-        if (const auto a = here.address) {
-            if (customerCountryController.text.value().isEmpty()) customerCountryController.setText(a->country.value_or(QString()));
-            customerStateController.setText(a->state.value_or(QString()));
-            customerStateCodeController.setText(a->stateCode.value_or(QString()));
-        }
+    } else {
+        point_of_sale_kit::supplyAtLocationWhenStateless(customerCountryController, customerStateController,
+                                                         customerStateCodeController);
     }
     if (isCustomerDataDialogueActive()) {
         if (showCustomerDialog) showCustomerDialog();

@@ -17,6 +17,7 @@
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/place_of_supply.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
@@ -53,19 +54,6 @@ std::optional<double> v2Number(const QString& text) {
 }
 
 double v2Value(const QString& text) { return v2Number(text).value_or(0.0); }
-
-// A customer whose state is not known is supplied here: the place of supply is the location's state
-// and its code, never a blank one on the tax return. A country typed stays.
-void supplyAtLocationWhenStateless(TextController& country, TextController& state, TextController& stateCode) {
-    if (!state.text.value().trimmed().isEmpty()) return;
-    const SessionState* s = v2Session();
-    const LocationModel here = s ? s->selectedLocation.value() : LocationModel{};
-    const auto a = here.address;
-    if (!a) return;
-    if (country.text.value().trimmed().isEmpty()) country.setText(a->country.value_or(QString()));
-    state.setText(a->state.value_or(QString()));
-    stateCode.setText(a->stateCode.value_or(QString()));
-}
 
 // The shortest text that reads back as the same number, with at least one digit after the point.
 QString v2Plain(double v) {
@@ -779,7 +767,7 @@ QCoro::Task<> PosV2Controller::saveStep1Handler() {
         stateCodeController.setText(d.address ? d.address->stateCode.value_or(QString()) : QString());
     }
     // "Bill To" shows the state the sale is supplied at.
-    supplyAtLocationWhenStateless(countryController, stateController, stateCodeController);
+    point_of_sale_kit::supplyAtLocationWhenStateless(countryController, stateController, stateCodeController);
     const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
     const bool dialogOn = settings.posSettings && settings.posSettings->isCustomerDataDialogueActive.value_or(false);
     if (dialogOn && !isOrderMode.value()) {
@@ -1028,7 +1016,7 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
     const PageWatch page;
     isSaving.set(true);
     // "Cash Sale", "Bank Sale" and "Credit" save without step 1: the state is settled here too.
-    supplyAtLocationWhenStateless(countryController, stateController, stateCodeController);
+    point_of_sale_kit::supplyAtLocationWhenStateless(countryController, stateController, stateCodeController);
     QString error;
     const SaleModel record = buildSale(false, &error);
     if (!error.isEmpty()) {
