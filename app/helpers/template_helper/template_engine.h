@@ -88,6 +88,27 @@ QCoro::Task<DocumentResult> getBarcodeTemplate(TemplateModel templ,
                                                QList<barcode_item_model::BarcodeItemModel> items,
                                                TemplateResources resources);
 
+// ---- the dispatch by type, the same in both generations ---------------------------------------------
+// A generation's builder of each kind of document. `jobSheetLabel` may be absent (the first generation
+// has none): such a template then prints as an invoice, as any other word does.
+struct DocumentBuilders {
+    QCoro::Task<DocumentResult> (*invoice)(TemplateModel, sale_model::SaleModel, TemplateResources, QString);
+    QCoro::Task<DocumentResult> (*jobSheet)(TemplateModel, job_sheet_model::JobSheetModel, TemplateResources);
+    QCoro::Task<DocumentResult> (*barcode)(TemplateModel, QList<barcode_item_model::BarcodeItemModel>,
+                                           TemplateResources);
+    QCoro::Task<DocumentResult> (*purchase)(TemplateModel, purchase_model::PurchaseModel, TemplateResources);
+    QCoro::Task<DocumentResult> (*voucher)(TemplateModel, voucher_model::VoucherModel, TemplateResources);
+    QCoro::Task<DocumentResult> (*kot)(TemplateModel, order_model::KotModel, TemplateResources);
+    QCoro::Task<DocumentResult> (*jobSheetLabel)(TemplateModel, QList<job_sheet_model::BarcodeJobSheetModel>,
+                                                 TemplateResources) = nullptr;
+};
+// By the template's `type`: "Invoice" (printed with `printType`), "JobSheet", "Barcode",
+// "PurchaseVoucher", "Voucher", "KOT", "JobSheetLabel" where `builders` has it; any other word prints the
+// sale as an invoice without a print type. A document of another kind than the type needs fails with
+// wrongDocumentMessage() and no bytes.
+QCoro::Task<DocumentResult> documentByType(DocumentBuilders builders, TemplateModel templ, TemplateData data,
+                                           TemplateResources resources, QString printType);
+
 // ---- page values -------------------------------------------------------------------------------------
 // The page size of a format word: "A4", "A5", "A6", "Roll57", "Roll80"; any other word A4.
 pdf::PageFormat getPageFormat(const QString& word);

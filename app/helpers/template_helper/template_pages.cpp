@@ -329,48 +329,63 @@ QCoro::Task<DocumentResult> getJobSheetTemplate(TemplateModel templ, job_sheet_m
 
 // ---- the entry -------------------------------------------------------------------------------------
 
+QCoro::Task<DocumentResult> documentByType(DocumentBuilders builders, TemplateModel templ, TemplateData data,
+                                           TemplateResources resources, QString printType) {
+    const QString type = templ.type.value_or(QString());
+    const auto wrong = [&type] { return failedDocument(wrongDocumentMessage(type)); };
+    if (type == QLatin1String("Invoice")) {
+        const auto* sale = held<sale_model::SaleModel>(data);
+        if (!sale) co_return wrong();
+        co_return co_await builders.invoice(std::move(templ), *sale, std::move(resources), std::move(printType));
+    }
+    if (type == QLatin1String("JobSheet")) {
+        const auto* jobSheet = held<job_sheet_model::JobSheetModel>(data);
+        if (!jobSheet) co_return wrong();
+        co_return co_await builders.jobSheet(std::move(templ), *jobSheet, std::move(resources));
+    }
+    if (type == QLatin1String("Barcode")) {
+        const auto* items = held<QList<barcode_item_model::BarcodeItemModel>>(data);
+        if (!items) co_return wrong();
+        co_return co_await builders.barcode(std::move(templ), *items, std::move(resources));
+    }
+    if (type == QLatin1String("PurchaseVoucher")) {
+        const auto* purchase = held<purchase_model::PurchaseModel>(data);
+        if (!purchase) co_return wrong();
+        co_return co_await builders.purchase(std::move(templ), *purchase, std::move(resources));
+    }
+    if (type == QLatin1String("Voucher")) {
+        const auto* voucher = held<voucher_model::VoucherModel>(data);
+        if (!voucher) co_return wrong();
+        co_return co_await builders.voucher(std::move(templ), *voucher, std::move(resources));
+    }
+    if (type == QLatin1String("KOT")) {
+        const auto* kot = held<order_model::KotModel>(data);
+        if (!kot) co_return wrong();
+        co_return co_await builders.kot(std::move(templ), *kot, std::move(resources));
+    }
+    if (builders.jobSheetLabel && type == QLatin1String("JobSheetLabel")) {
+        const auto* records = held<QList<job_sheet_model::BarcodeJobSheetModel>>(data);
+        if (!records) co_return wrong();
+        co_return co_await builders.jobSheetLabel(std::move(templ), *records, std::move(resources));
+    }
+    // Every other word ("InvoicePos", "KotPos", none) prints as an invoice, without a print type.
+    const auto* sale = held<sale_model::SaleModel>(data);
+    if (!sale) co_return wrong();
+    co_return co_await builders.invoice(std::move(templ), *sale, std::move(resources), QString());
+}
+
 QCoro::Task<DocumentResult> getTemplate(TemplateModel templ, TemplateData data, TemplateResources resources,
                                         QString printType) {
-    const QString type = templ.type.value_or(QString());
     if (template_model::isSecondGeneration(templ)) {
         const SecondGenerationBuilder builder = secondGeneration();
         if (!builder) co_return failedDocument(secondGenerationMissingMessage());
         co_return co_await builder(templ, data, resources, printType);
     }
-    if (type == QLatin1String("Invoice")) {
-        const auto* sale = held<sale_model::SaleModel>(data);
-        if (!sale) co_return failedDocument(wrongDocumentMessage(type));
-        co_return co_await getInvoiceDesign(std::move(templ), *sale, std::move(resources), std::move(printType));
-    }
-    if (type == QLatin1String("JobSheet")) {
-        const auto* jobSheet = held<job_sheet_model::JobSheetModel>(data);
-        if (!jobSheet) co_return failedDocument(wrongDocumentMessage(type));
-        co_return co_await getJobSheetTemplate(std::move(templ), *jobSheet, std::move(resources));
-    }
-    if (type == QLatin1String("Barcode")) {
-        const auto* items = held<QList<barcode_item_model::BarcodeItemModel>>(data);
-        if (!items) co_return failedDocument(wrongDocumentMessage(type));
-        co_return co_await getBarcodeTemplate(std::move(templ), *items, std::move(resources));
-    }
-    if (type == QLatin1String("PurchaseVoucher")) {
-        const auto* purchase = held<purchase_model::PurchaseModel>(data);
-        if (!purchase) co_return failedDocument(wrongDocumentMessage(type));
-        co_return co_await getPurchaseTemplate(std::move(templ), *purchase, std::move(resources));
-    }
-    if (type == QLatin1String("Voucher")) {
-        const auto* voucher = held<voucher_model::VoucherModel>(data);
-        if (!voucher) co_return failedDocument(wrongDocumentMessage(type));
-        co_return co_await getVoucherTemplate(std::move(templ), *voucher, std::move(resources));
-    }
-    if (type == QLatin1String("KOT")) {
-        const auto* kot = held<order_model::KotModel>(data);
-        if (!kot) co_return failedDocument(wrongDocumentMessage(type));
-        co_return co_await getKotTemplate(std::move(templ), *kot, std::move(resources));
-    }
-    // Every other word ("InvoicePos", "KotPos", "JobSheetLabel", none) prints as an invoice, without a print type.
-    const auto* sale = held<sale_model::SaleModel>(data);
-    if (!sale) co_return failedDocument(wrongDocumentMessage(type));
-    co_return co_await getInvoiceDesign(std::move(templ), *sale, std::move(resources), QString());
+    static constexpr DocumentBuilders firstGenerationBuilders{getInvoiceDesign,    getJobSheetTemplate,
+                                                              getBarcodeTemplate,  getPurchaseTemplate,
+                                                              getVoucherTemplate,  getKotTemplate};
+    co_return co_await documentByType(firstGenerationBuilders, std::move(templ), std::move(data),
+                                      std::move(resources), std::move(printType));
 }
 
 }  // namespace TemplateHelper

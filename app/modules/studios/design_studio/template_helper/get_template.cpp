@@ -8,19 +8,12 @@
 namespace kemora::design_studio {
 
 using TemplateHelper::DocumentState;
-using TemplateHelper::failedDocument;
 using TemplateHelper::LabelBuilder;
 using TemplateHelper::NodeContext;
 using TemplateHelper::PagePosition;
 using TemplateHelper::Paged;
-using TemplateHelper::wrongDocumentMessage;
 
 namespace {
-
-template <class Record>
-const Record* held(const TemplateData& data) {
-    return std::get_if<Record>(&data);
-}
 
 // This generation's tables join the shared registry on its first document, so that a design draws its
 // tables however the engine was reached (the program's start-up registers them too): an engine
@@ -83,8 +76,7 @@ QCoro::Task<DocumentResult> labels(TemplateModel templ, QList<Record> records, T
     co_return co_await TemplateHelper::labelSheet(state, owners.size(), std::move(label), ratio > 0 ? ratio : 1);
 }
 
-}  // namespace
-
+// The builders only the dispatch by type reaches.
 QCoro::Task<DocumentResult> getInvoiceDesign(TemplateModel templ, sale_model::SaleModel sale,
                                              TemplateResources resources, QString printType) {
     QString type = templ.type.value_or(QString());
@@ -98,16 +90,18 @@ QCoro::Task<DocumentResult> getPurchaseTemplate(TemplateModel templ, purchase_mo
                              QStringLiteral("PurchaseVoucher"), false);
 }
 
-QCoro::Task<DocumentResult> getVoucherTemplate(TemplateModel templ, voucher_model::VoucherModel voucher,
-                                               TemplateResources resources) {
-    co_return co_await paged(Paged::Voucher, std::move(templ), std::move(voucher), std::move(resources),
-                             QStringLiteral("Voucher"), true);
-}
-
 QCoro::Task<DocumentResult> getKotTemplate(TemplateModel templ, order_model::KotModel kot,
                                            TemplateResources resources) {
     co_return co_await paged(Paged::Kot, std::move(templ), std::move(kot), std::move(resources),
                              QStringLiteral("KOT"), false);
+}
+
+}  // namespace
+
+QCoro::Task<DocumentResult> getVoucherTemplate(TemplateModel templ, voucher_model::VoucherModel voucher,
+                                               TemplateResources resources) {
+    co_return co_await paged(Paged::Voucher, std::move(templ), std::move(voucher), std::move(resources),
+                             QStringLiteral("Voucher"), true);
 }
 
 QCoro::Task<DocumentResult> getJobSheetTemplate(TemplateModel templ, job_sheet_model::JobSheetModel jobSheet,
@@ -139,47 +133,13 @@ QCoro::Task<DocumentResult> getJobSheetLabelTemplate(TemplateModel templ,
 
 QCoro::Task<DocumentResult> getTemplate(TemplateModel templ, TemplateData data, TemplateResources resources,
                                         std::optional<QString> printType) {
-    const QString type = templ.type.value_or(QString());
-    const auto wrong = [&] { return failedDocument(wrongDocumentMessage(type)); };
-    if (type == QLatin1String("Invoice")) {
-        const auto* sale = held<sale_model::SaleModel>(data);
-        if (!sale) co_return wrong();
-        co_return co_await design_studio::getInvoiceDesign(std::move(templ), *sale, std::move(resources),
-                                            printType.value_or(QStringLiteral("customer")));
-    }
-    if (type == QLatin1String("JobSheet")) {
-        const auto* jobSheet = held<job_sheet_model::JobSheetModel>(data);
-        if (!jobSheet) co_return wrong();
-        co_return co_await design_studio::getJobSheetTemplate(std::move(templ), *jobSheet, std::move(resources));
-    }
-    if (type == QLatin1String("Barcode")) {
-        const auto* items = held<QList<barcode_item_model::BarcodeItemModel>>(data);
-        if (!items) co_return wrong();
-        co_return co_await design_studio::getBarcodeTemplate(std::move(templ), *items, std::move(resources));
-    }
-    if (type == QLatin1String("PurchaseVoucher")) {
-        const auto* purchase = held<purchase_model::PurchaseModel>(data);
-        if (!purchase) co_return wrong();
-        co_return co_await design_studio::getPurchaseTemplate(std::move(templ), *purchase, std::move(resources));
-    }
-    if (type == QLatin1String("Voucher")) {
-        const auto* voucher = held<voucher_model::VoucherModel>(data);
-        if (!voucher) co_return wrong();
-        co_return co_await design_studio::getVoucherTemplate(std::move(templ), *voucher, std::move(resources));
-    }
-    if (type == QLatin1String("KOT")) {
-        const auto* kot = held<order_model::KotModel>(data);
-        if (!kot) co_return wrong();
-        co_return co_await design_studio::getKotTemplate(std::move(templ), *kot, std::move(resources));
-    }
-    if (type == QLatin1String("JobSheetLabel")) {
-        const auto* records = held<QList<job_sheet_model::BarcodeJobSheetModel>>(data);
-        if (!records) co_return wrong();
-        co_return co_await design_studio::getJobSheetLabelTemplate(std::move(templ), *records, std::move(resources));
-    }
-    const auto* sale = held<sale_model::SaleModel>(data);
-    if (!sale) co_return wrong();
-    co_return co_await design_studio::getInvoiceDesign(std::move(templ), *sale, std::move(resources), QString());
+    static constexpr TemplateHelper::DocumentBuilders builders{
+        getInvoiceDesign,                  design_studio::getJobSheetTemplate, design_studio::getBarcodeTemplate,
+        getPurchaseTemplate,               design_studio::getVoucherTemplate,  getKotTemplate,
+        design_studio::getJobSheetLabelTemplate};
+    // An invoice without a print type is the customer's copy.
+    co_return co_await TemplateHelper::documentByType(builders, std::move(templ), std::move(data), std::move(resources),
+                                                      printType.value_or(QStringLiteral("customer")));
 }
 
 void installSecondGenerationEngine() {

@@ -14,19 +14,14 @@ using TemplateHelper::TemplateResources;
 
 // By type: "Invoice" (a sale; print type `printType`, "customer" when none is given), "JobSheet",
 // "Barcode" (label lines), "PurchaseVoucher", "Voucher", "KOT", "JobSheetLabel" (job-sheet label lines);
-// any other word prints the sale as an invoice without a print type. A document of another kind than the
-// type needs fails with a message and no bytes.
+// any other word prints the sale as an invoice without a print type (TemplateHelper::documentByType). A
+// document of another kind than the type needs fails with a message and no bytes.
 QCoro::Task<DocumentResult> getTemplate(TemplateModel templ, TemplateData data, TemplateResources resources,
                                         std::optional<QString> printType = std::nullopt);
 
-QCoro::Task<DocumentResult> getInvoiceDesign(TemplateModel templ, sale_model::SaleModel sale,
-                                             TemplateResources resources, QString printType = {});
-QCoro::Task<DocumentResult> getPurchaseTemplate(TemplateModel templ, purchase_model::PurchaseModel purchase,
-                                                TemplateResources resources);
+// The builders of one kind that other screens call themselves.
 QCoro::Task<DocumentResult> getVoucherTemplate(TemplateModel templ, voucher_model::VoucherModel voucher,
                                                TemplateResources resources);
-QCoro::Task<DocumentResult> getKotTemplate(TemplateModel templ, order_model::KotModel kot,
-                                           TemplateResources resources);
 // Every reported problem is listed: one page per `itemLinePerPage` problems.
 QCoro::Task<DocumentResult> getJobSheetTemplate(TemplateModel templ, job_sheet_model::JobSheetModel jobSheet,
                                                 TemplateResources resources);
