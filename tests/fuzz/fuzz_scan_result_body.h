@@ -4,8 +4,8 @@
 //
 // Beyond not crashing: a scan gives no code exactly when it holds nothing but spaces and control
 // characters, or "-1"; a code is the scan's text without those around it, and gives itself again; in
-// the search it is the one "sku" value, read back whole by Qt's own URL parser, beside "search" and no
-// other key; in the punch's body it reads back as the "qrCode".
+// the search it is the one "sku" value (found by Qt's own URL parser, its bytes those of the code),
+// beside "search" and no other key; in the punch's body it reads back as the "qrCode".
 #pragma once
 
 #include "app/data/api/services/product_services.h"
@@ -47,7 +47,10 @@ inline void feedScanResult(const QByteArray& data) {
     if (items.size() != 2 || items.at(0).first != QLatin1String("search") || !items.at(0).second.isEmpty() ||
         items.at(1).first != QLatin1String("sku"))
         scanFail("the code added or changed the search's keys", url.query());
-    if (items.at(1).second != *code) scanFail("the search's SKU is not the code", *code, items.at(1).second);
+    // Read back from the bytes sent: Qt's decoded form turns a noncharacter (U+7FFFF) into U+FFFD,
+    // though the address carries it exactly.
+    const QString sent = QUrlQuery(url).queryItemValue(QStringLiteral("sku"), QUrl::FullyEncoded);
+    if (QByteArray::fromPercentEncoding(sent.toLatin1()) != code->toUtf8()) scanFail("the search's SKU is not the code", *code, sent);
 
     const QJsonObject punch{{QStringLiteral("action"), QStringLiteral("Punch In")}, {QStringLiteral("qrCode"), *code},
                             {QStringLiteral("image"), QStringLiteral("hrm_attendance/p.jpg")}};

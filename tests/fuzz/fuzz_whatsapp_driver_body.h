@@ -12,7 +12,7 @@
 // - a sign-in is lost only when it was there and back only when it was not;
 // - a click's count of messages out is never negative;
 // - a phone number's digits are none or 7 to 15 ASCII digits, those of the number in order; a send's
-//   address reads back, by Qt's own URL parser, to the digits and the text.
+//   address reads back, by Qt's own URL parser, to the digits and the text's bytes.
 #pragma once
 
 #include "app/modules/shell/kit/controllers/whatsapp_web_steps.h"
@@ -62,8 +62,10 @@ inline void checkSendAddress(const QString& digits, const QString& text) {
         driverFail("a send's address of another place", chat.toString());
     const QUrlQuery query(chat);
     if (query.queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded) != digits) driverFail("a send's phone reads otherwise", digits);
-    if (query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded) != text)
-        driverFail("a send's text reads otherwise", text, query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded));
+    // Read back from the bytes sent: Qt's decoded form turns a noncharacter (U+FFFE) into U+FFFD,
+    // though the address carries it exactly.
+    const QString sent = query.queryItemValue(QStringLiteral("text"), QUrl::FullyEncoded);
+    if (QByteArray::fromPercentEncoding(sent.toLatin1()) != text.toUtf8()) driverFail("a send's text reads otherwise", text, sent);
     if (query.queryItems().size() != 2) driverFail("a send's text added a key", text);
 }
 

@@ -78,8 +78,8 @@ private Q_SLOTS:
         QVERIFY(missing.models.isEmpty());
         // A column's text is put in whole, never read as a place for the row number.
         const device_model_import::Rows marked = device_model_import::readRows(bookOf("device_models_missing_name.txt"),
-                                                                               QStringLiteral("%3"), QStringLiteral("B"), QString());
-        QCOMPARE(marked.error, QStringLiteral("Column %3 is empty For Name at Row 2"));
+                                                                               QStringLiteral("%1"), QStringLiteral("B"), QString());
+        QCOMPARE(marked.error, QStringLiteral("Column %1 is empty For Name at Row 2"));
     }
 
     void purchaseFigures() {
