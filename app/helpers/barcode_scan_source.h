@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -33,6 +34,11 @@ Q_SIGNALS:
     // Every code read from one picture, in the order read; followed by codeScanned with the first.
     void detected(const QStringList& codes);
 };
+
+// The code a scan hands back, as every screen takes it: the text without the spaces, line breaks and
+// other control characters a scanner may put around it; nothing for an empty scan, a scanner page
+// closed without a code, or a cancelled scan ("-1").
+std::optional<QString> scannedCode(const QString& text);
 
 // Makes a source for one scanner page; empty when the machine has no camera support.
 using BarcodeScanSourceFactory = std::function<std::unique_ptr<BarcodeScanSource>()>;

@@ -154,11 +154,12 @@ public:
         }
         if (m_source) {
             connect(m_source.get(), &BarcodeScanSource::codeScanned, this, [this](const QString& text) {
-                // "-1" is what a cancelled scan reads; keep scanning, as for an empty code.
-                if (m_done || text.isEmpty() || text == QStringLiteral("-1")) return;
+                // A cancelled scan ("-1") or an empty code: keep scanning.
+                const std::optional<QString> code = scannedCode(text);
+                if (m_done || !code) return;
                 m_done = true;
                 m_source->stop();
-                if (m_accept) m_accept(text);
+                if (m_accept) m_accept(*code);
             });
             m_source->start();
         }

@@ -7,6 +7,7 @@
 // that script and moves through the sign-in, sends and logout by what it reports. Nothing of what
 // passes through (numbers, texts, folders) is ever logged, and the page's own console is dropped.
 #include "app/modules/shell/kit/controllers/whatsapp_web_plugin.h"
+#include "app/modules/shell/kit/controllers/whatsapp_web_steps.h"
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
@@ -14,8 +15,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QObject>
@@ -171,11 +170,7 @@ constexpr auto kPageScript = R"JS(
 )JS";
 
 QString pageStep(const QString& step, const QJsonValue& arg = QJsonValue()) {
-    QJsonArray args{step, arg};
-    const QByteArray list = QJsonDocument(args).toJson(QJsonDocument::Compact);
-    // "[a,b]" -> "(a,b)": the JSON list is the call's argument list, quoted and escaped by Qt.
-    return QString::fromUtf8(kPageScript).trimmed() + QLatin1Char('(') +
-           QString::fromUtf8(list.mid(1, list.size() - 2)) + QLatin1Char(')');
+    return whatsapp_web::stepCall(QString::fromUtf8(kPageScript), step, arg);
 }
 
 // The page keeps its console to itself (it would print what the page holds), and its main frame
@@ -209,9 +204,7 @@ struct Session {
     bool crashed = false;  // the page's process ended
     int loads = 0;         // page loads finished
     bool lastLoadOk = false;
-    QString lastQr;
-    QString lastLinkCode;
-    bool prompted = false;  // a QR code or a pairing code was asked for
+    whatsapp_web::Prompts prompts;  // the QR and pairing codes handed to the bot
     bool loggingOut = false;  // what the page shows from now on is the logout's, not a lost sign-in
     quint64 nextTicket = 0;  // sends take turns on the one page
     quint64 serving = 0;
@@ -274,7 +267,7 @@ public:
         const QDeadlineTimer deadline(kSignInTime);
         bool announced = false;
         const bool pairing = s->options.pairingPhone.has_value();
-        const QString number = pairing ? digitsOf(*s->options.pairingPhone) : QString();
+        const QString number = pairing ? whatsapp_web::phoneDigits(*s->options.pairingPhone) : QString();
         for (;;) {
             co_await pause(kPoll);
             if (s->closed) co_return QStringLiteral("the browser was closed");
@@ -292,10 +285,10 @@ public:
                 s->event(WhatsappEvent::waitingForLogin);
                 announced = true;
             }
-            const QJsonObject st = co_await run(s, pageStep(QStringLiteral("state")));
+            const whatsapp_web::PageState st = whatsapp_web::readState(co_await run(s, pageStep(QStringLiteral("state"))));
             if (s->closed) co_return QStringLiteral("the browser was closed");
-            if (st.value(QLatin1String("ready")).toBool()) {
-                if (s->prompted && !pairing) s->event(WhatsappEvent::authenticated);
+            if (st.ready) {
+                if (s->prompts.prompted && !pairing) s->event(WhatsappEvent::authenticated);
                 s->ready = true;
                 s->event(WhatsappEvent::connecting);
                 s->event(WhatsappEvent::connected);
@@ -311,7 +304,7 @@ public:
     QCoro::Task<QString> sendMessage(QString phone, QString text) override {
         auto s = m_session;
         if (!s || s->closed || !s->ready) co_return QStringLiteral("not connected");
-        const QString number = digitsOf(phone);
+        const QString number = whatsapp_web::phoneDigits(phone);
         if (number.isEmpty()) co_return QStringLiteral("invalid number");
         // One send at a time, in the order they came: each one opens its chat in the page.
         const quint64 ticket = s->nextTicket++;
@@ -335,8 +328,7 @@ public:
                 // A menu click the page has not answered in a few polls is tried again; the
                 // confirmation is clicked once.
                 const QString skip = unchanged < 10 || last == QLatin1String("confirm") ? last : QString();
-                const QJsonObject step = co_await run(s, pageStep(QStringLiteral("logout"), skip));
-                const QString stage = step.value(QLatin1String("stage")).toString();
+                const QString stage = whatsapp_web::readStage(co_await run(s, pageStep(QStringLiteral("logout"), skip)));
                 if (s->closed || stage == QLatin1String("done")) break;
                 unchanged = stage == last && unchanged < 10 ? unchanged + 1 : 0;
                 last = stage;
@@ -360,17 +352,6 @@ public:
     bool isConnected() const override { return m_session && !m_session->closed && m_session->ready && !m_session->crashed; }
 
 private:
-    // The number's digits ("+" and the usual separators dropped); empty when it is no phone number.
-    static QString digitsOf(const QString& phone) {
-        static const QRegularExpression allowed(QStringLiteral("^\\+?[0-9 ()-]+$"));
-        const QString trimmed = phone.trimmed();
-        if (!allowed.match(trimmed).hasMatch()) return {};
-        QString digits;
-        for (QChar c : trimmed)
-            if (c.isDigit()) digits.append(c);
-        return digits.size() >= 7 && digits.size() <= 15 ? digits : QString();
-    }
-
     void openBrowser(Session& s) {
         // A profile by storage name, then pointed at the business's folder: the sign-in is kept there.
         // The engine leaves a small settings folder under the name in the program's data folder, so
@@ -446,60 +427,49 @@ private:
             if (s->closed || s->crashed) co_return;
             if (s->serving != s->nextTicket) continue;  // a send has the page
             if (s->loggingOut) co_return;
-            const QJsonObject st = co_await run(s, pageStep(QStringLiteral("state")));
-            if (s->closed || s->loggingOut || st.isEmpty()) continue;
-            const bool ready = st.value(QLatin1String("ready")).toBool();
-            if (s->ready && !ready && !st.value(QLatin1String("qr")).toString().isEmpty()) {
+            const QJsonObject answer = co_await run(s, pageStep(QStringLiteral("state")));
+            if (s->closed || s->loggingOut || answer.isEmpty()) continue;
+            const whatsapp_web::PageState st = whatsapp_web::readState(answer);
+            switch (whatsapp_web::signInChange(s->ready, st)) {
+            case whatsapp_web::SignIn::lost:
                 s->ready = false;
                 s->event(WhatsappEvent::disconnected);
-            }
-            if (!s->ready && ready) {
+                break;
+            case whatsapp_web::SignIn::back:
                 s->ready = true;
                 s->event(WhatsappEvent::connected);
+                break;
+            case whatsapp_web::SignIn::unchanged: break;
             }
             if (!s->ready) handQr(*s, st);
         }
     }
 
-    static void handQr(Session& s, const QJsonObject& st) {
-        const QString qr = st.value(QLatin1String("qr")).toString();
-        if (qr.isEmpty() || qr == s.lastQr) return;
-        if (s.lastQr.isEmpty()) s.event(WhatsappEvent::waitingForQrScan);
-        s.lastQr = qr;
-        s.prompted = true;
-        if (!s.closed && s.options.onQrCode) s.options.onQrCode(qr);
+    static void tell(Session& s, const whatsapp_web::Prompts::Told& told) {
+        for (WhatsappEvent e : told.events) s.event(e);
+        if (told.qr && !s.closed && s.options.onQrCode) s.options.onQrCode(*told.qr);
+        if (told.linkCode && !s.closed && s.options.onLinkCode) s.options.onLinkCode(*told.linkCode);
     }
 
-    QCoro::Task<> pairStep(std::shared_ptr<Session> s, const QJsonObject& st, const QString& number) {
-        const QString code = st.value(QLatin1String("linkCode")).toString();
-        if (!code.isEmpty()) {
-            if (code != s->lastLinkCode) {
-                if (!s->lastLinkCode.isEmpty()) s->event(WhatsappEvent::linkCodeChanged);
-                s->lastLinkCode = code;
-                if (s->options.onLinkCode) s->options.onLinkCode(code);
-            }
-            co_return;
-        }
-        if (!s->lastLinkCode.isEmpty()) {
-            // The code on show has expired; a new one follows.
-            s->lastLinkCode.clear();
-            s->event(WhatsappEvent::linkCodeChanged);
-        }
-        // Once the number went off, the page only shows codes for it.
-        if (s->prompted) co_return;
-        const QJsonObject step = co_await run(s, pageStep(QStringLiteral("pair"), number));
-        if (step.value(QLatin1String("stage")).toString() == QLatin1String("next")) {
-            s->prompted = true;
+    static void handQr(Session& s, const whatsapp_web::PageState& st) { tell(s, s.prompts.qrState(st)); }
+
+    QCoro::Task<> pairStep(std::shared_ptr<Session> s, const whatsapp_web::PageState& st, const QString& number) {
+        whatsapp_web::Prompts::Told told;
+        const bool shown = s->prompts.linkState(st, told);
+        tell(*s, told);
+        // A code on show, or (one gone, a new one follows) once the number went off: the page only
+        // shows codes for it.
+        if (shown || s->prompts.prompted) co_return;
+        const QString stage = whatsapp_web::readStage(co_await run(s, pageStep(QStringLiteral("pair"), number)));
+        if (stage == QLatin1String("next")) {
+            s->prompts.prompted = true;
             s->event(WhatsappEvent::waitingForPhoneLink);
         }
     }
 
     QCoro::Task<QString> sendNow(std::shared_ptr<Session> s, const QString& number, const QString& text) {
         if (s->closed || !s->ready || !s->page) co_return QStringLiteral("not connected");
-        QUrl chat = m_home.resolved(QUrl(QStringLiteral("send")));
-        chat.setQuery(QStringLiteral("phone=") + number + QStringLiteral("&text=") +
-                          QString::fromLatin1(QUrl::toPercentEncoding(text)),
-                      QUrl::StrictMode);
+        const QUrl chat = whatsapp_web::sendAddress(m_home, number, text);
         const int loadsBefore = s->loads;
         s->page->load(chat);
         const QDeadlineTimer deadline(kSendTime);
@@ -515,19 +485,18 @@ private:
             }
             if (s->loads == loadsBefore) continue;
             if (before < 0) {
-                const QJsonObject st = co_await run(s, pageStep(QStringLiteral("compose")));
-                if (st.value(QLatin1String("invalid")).toBool()) error = QStringLiteral("invalid number");
-                else if (st.value(QLatin1String("signedOut")).toBool()) {
+                const whatsapp_web::Compose st = whatsapp_web::readCompose(co_await run(s, pageStep(QStringLiteral("compose"))));
+                if (st.kind == whatsapp_web::Compose::invalidNumber) error = QStringLiteral("invalid number");
+                else if (st.kind == whatsapp_web::Compose::signedOut) {
                     error = QStringLiteral("not connected");
                     if (s->ready) {
                         s->ready = false;
                         s->event(WhatsappEvent::disconnected);
                     }
-                } else if (st.value(QLatin1String("clicked")).toBool())
-                    before = st.value(QLatin1String("before")).toInt();
+                } else if (st.kind == whatsapp_web::Compose::clicked)
+                    before = st.before;
             } else {
-                const QJsonObject st = co_await run(s, pageStep(QStringLiteral("sent"), before));
-                if (st.value(QLatin1String("done")).toBool()) break;
+                if (whatsapp_web::readSent(co_await run(s, pageStep(QStringLiteral("sent"), before)))) break;
             }
         }
         // The chat's address holds the text: it is not kept in the page's history.
@@ -551,8 +520,7 @@ private:
         for (;;) {
             const auto answer = co_await qCoro(m_relay.get(), &Relay::answered, 30s);
             if (!answer) co_return QJsonObject();
-            if (std::get<0>(*answer) == id)
-                co_return QJsonDocument::fromJson(std::get<1>(*answer).toString().toUtf8()).object();
+            if (std::get<0>(*answer) == id) co_return whatsapp_web::readAnswer(std::get<1>(*answer));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "app/widgets/data_grid/select_variation.h"
 
+#include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
@@ -119,10 +120,10 @@ void SelectVariationController::setDataOnInit(const QList<ProductVariationModel>
 
 QCoro::Task<> SelectVariationController::scanBarcodeSku() {
     QPointer<SelectVariationController> self(this);
-    const QString code = co_await scanBarcodeHelper();
-    if (!self || code.isEmpty()) co_return;
-    searchController.setText(code);
-    onChange(code);
+    const std::optional<QString> code = scannedCode(co_await scanBarcodeHelper());
+    if (!self || !code) co_return;
+    searchController.setText(*code);
+    onChange(*code);
 }
 
 void SelectVariationController::onChange(const QString& text) {

@@ -113,8 +113,11 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return source != nullptr; }));
         source->scan(QStringLiteral("-1"));
         source->scan(QString());
+        source->scan(QStringLiteral(" \r\n"));
+        source->scan(QStringLiteral("-1\n"));
         QVERIFY(m_window.host()->findChild<QWidget*>(QStringLiteral("scannerPage")));  // still scanning
-        source->scan(QStringLiteral("EMP-0042"));
+        // The line end a scanner puts after a code is not handed back with it.
+        source->scan(QStringLiteral("EMP-0042\r\n"));
         source->scan(QStringLiteral("EMP-0043"));  // reported after acceptance: ignored
         QCOMPARE(test::await(std::move(pending)), QStringLiteral("EMP-0042"));
         QVERIFY(stops >= 1);  // the camera is released

@@ -10,10 +10,14 @@ using namespace services;
 
 QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProducts(QString search, QString category,
                                                                                QString sku) {
+    ApiAnswer answer = co_await ApiReq::getRecords(withSessionLocation(searchPath(search, category, sku)));
+    co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
+}
+
+ApiPath ProductServices::searchPath(const QString& search, const QString& category, const QString& sku) {
     ApiPath path("product/search");
     path.query("search", search.trimmed()).queryIfSet("sku", sku).queryIfSet("category", category);
-    ApiAnswer answer = co_await ApiReq::getRecords(withSessionLocation(path));
-    co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
+    return path;
 }
 
 QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProductsPage(QString search, QString category,

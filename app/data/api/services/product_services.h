@@ -26,6 +26,8 @@ public:
     // "search" (trimmed), then "sku" and "category" only when set, then the session's location.
     static QCoro::Task<std::optional<QList<ProductModel>>> searchProducts(QString search, QString category = {},
                                                                          QString sku = {});
+    // That search's path, before the session's location: each text one query value, whatever it holds.
+    static ApiPath searchPath(const QString& search, const QString& category, const QString& sku);
     // One page of that search (pages count from 0), "pageNo" and "limit" sent as the other lists
     // send them. The answer is the same list: a server that sends every match instead is read as the
     // whole list (more than `limit` products).

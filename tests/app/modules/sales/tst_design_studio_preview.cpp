@@ -606,6 +606,14 @@ private Q_SLOTS:
         QVERIFY(drop(root, QString(), 0, root->height() - 2));
         QTRY_COMPARE(c->design.widgetLinesV2.last().id, std::optional<QString>(QStringLiteral("first")));
         QCOMPARE(c->design.widgetLinesV2.first().id, std::optional<QString>(QStringLiteral("box")));
+        // Data that no row's drag writes is no row: it moves nothing (it once read as the first row).
+        for (const char* data : {"\nabc", "\n-1", "\n+1", "\n 1", "\n", "1"}) {
+            QMimeData mime;
+            mime.setData(QStringLiteral("application/x-kemora-designer-row"), QByteArray(data));
+            QVERIFY2(!root->dropRow(&mime, root->height() - 2), data);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(c->design.widgetLinesV2.first().id, std::optional<QString>(QStringLiteral("box")));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/product_services.h"
 #include "app/data/api/services/tax_services.h"
+#include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/form_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
@@ -313,11 +314,10 @@ QCoro::Task<> AddProductController::translate() {
 QCoro::Task<> AddProductController::scanBarcodeSku() {
     QPointer<AddProductController> self(this);
     if (!scanBarcode) co_return;
-    const QString code = co_await scanBarcode();
-    if (!self) co_return;
-    if (code.isEmpty() || code == QLatin1String("-1")) co_return;
+    const std::optional<QString> code = scannedCode(co_await scanBarcode());
+    if (!self || !code) co_return;
     snackbarV2(AlertType::success, QStringLiteral("Success"), {.duration = 1});
-    skuController.setText(code);
+    skuController.setText(*code);
 }
 
 // ---- opening stock -------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/media_file_services.h"
 #include "app/data/api/services/my_portal_services.h"
+#include "app/helpers/barcode_scan_source.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
@@ -40,9 +41,7 @@ bool HrmMyportalDashboardController::isDisabled(const MyPortalDashboardDataModel
 
 QCoro::Task<std::optional<QString>> HrmMyportalDashboardController::scanQrCode() {
     if (!scanCode) co_return std::nullopt;
-    const QString text = co_await scanCode();
-    if (text.isEmpty() || text == QLatin1String("-1")) co_return std::nullopt;
-    co_return text;
+    co_return scannedCode(co_await scanCode());
 }
 
 QCoro::Task<std::optional<QString>> HrmMyportalDashboardController::captureImage() {

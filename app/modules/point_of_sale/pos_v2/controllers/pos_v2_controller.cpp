@@ -8,6 +8,7 @@
 #include "app/data/constant.h"
 #include "app/data/models/pagination_model.h"
 #include "app/data/models/sale_pricing.h"
+#include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
@@ -370,9 +371,9 @@ double PosV2Controller::unitTax(const ProductModel* product, double price, bool 
 QCoro::Task<> PosV2Controller::scanBarcodeSku() {
     QPointer<PosV2Controller> self(this);
     if (!scanCode) co_return;
-    const QString code = co_await scanCode();
-    if (!self || code.isEmpty() || code == QLatin1String("-1")) co_return;
-    const bool added = co_await searchProductWithSku(code);
+    const std::optional<QString> code = scannedCode(co_await scanCode());
+    if (!self || !code) co_return;
+    const bool added = co_await searchProductWithSku(*code);
     if (self && added) snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
 }
 

@@ -3,6 +3,7 @@
 #include "app/data/api/services/expense_purchase_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/data/models/money.h"
+#include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
@@ -242,9 +243,9 @@ QCoro::Task<bool> AddExpensePurchaseController::searchProductWithSku(QString cod
 QCoro::Task<> AddExpensePurchaseController::scanBarcodeSku() {
     QPointer<AddExpensePurchaseController> self(this);
     if (!scanCode) co_return;
-    const QString code = co_await scanCode();
-    if (!self || code.isEmpty()) co_return;
-    co_await searchProductWithSku(code);
+    const std::optional<QString> code = scannedCode(co_await scanCode());
+    if (!self || !code) co_return;
+    co_await searchProductWithSku(*code);
 }
 
 void AddExpensePurchaseController::leaveSearchPanel() {

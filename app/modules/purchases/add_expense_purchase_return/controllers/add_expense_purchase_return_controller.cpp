@@ -1,6 +1,7 @@
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 
 #include "app/data/api/services/expense_purchase_services.h"
+#include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
@@ -207,9 +208,9 @@ int AddExpensePurchaseReturnController::lineOfProduct(const QString& productId) 
 QCoro::Task<> AddExpensePurchaseReturnController::scanBarcodeSku() {
     QPointer<AddExpensePurchaseReturnController> self(this);
     if (!scanCode) co_return;
-    const QString code = co_await scanCode();
-    if (!self || code.isEmpty() || code == "-1") co_return;
-    co_await searchProductWithSku(code);
+    const std::optional<QString> code = scannedCode(co_await scanCode());
+    if (!self || !code) co_return;
+    co_await searchProductWithSku(*code);
 }
 
 QCoro::Task<bool> AddExpensePurchaseReturnController::searchProductWithSku(QString code) {

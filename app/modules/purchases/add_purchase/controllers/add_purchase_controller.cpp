@@ -7,6 +7,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/modules/purchases/add_purchase/controllers/purchase_import_rows.h"
 #include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/save_in_flight.h"
@@ -269,43 +270,6 @@ QCoro::Task<std::optional<ProductModel>> AddPurchaseController::getProductBySku(
     co_return std::nullopt;
 }
 
-namespace {
-
-// A cell is given when present and its text is not empty.
-bool importCellGiven(const QVariantMap& row, const QString& key) {
-    const auto it = row.constFind(key);
-    return it != row.constEnd() && it->isValid() && !it->toString().isEmpty();
-}
-
-// One imported row's figures, all read before anything is changed: a text where a number belongs
-// stops the import.
-struct ImportFigures {
-    std::optional<double> qty, mrp, sale, costExc, costInc;
-    std::optional<double> groups[3];
-};
-
-std::optional<ImportFigures> readImportFigures(const QVariantMap& row) {
-    ImportFigures f;
-    bool ok = true;
-    auto read = [&](const QString& key, std::optional<double>& out) {
-        if (!importCellGiven(row, key)) return;
-        out = readDecimalText(row.value(key).toString());
-        if (!out) ok = false;
-    };
-    read(QStringLiteral("Qty"), f.qty);
-    read(QStringLiteral("MRP"), f.mrp);
-    read(QStringLiteral("Sale Price Inc"), f.sale);
-    read(QStringLiteral("Unit Cost Exc"), f.costExc);
-    read(QStringLiteral("Unit Cost Inc"), f.costInc);
-    read(QStringLiteral("P1"), f.groups[0]);
-    read(QStringLiteral("P2"), f.groups[1]);
-    read(QStringLiteral("P3"), f.groups[2]);
-    if (!ok) return std::nullopt;
-    return f;
-}
-
-}  // namespace
-
 QCoro::Task<> AddPurchaseController::importExcelHandler() {
     QPointer<AddPurchaseController> self(this);
     isLoading.set(true);
@@ -327,12 +291,13 @@ QCoro::Task<> AddPurchaseController::importExcelHandler() {
     const bool groupsOn = priceGroupsInUse();
     const QString here = selectedLocation.value().id.value_or(QString());
     for (const QVariantMap& row : rows) {
-        if (!importCellGiven(row, QStringLiteral("SKU"))) continue;
-        const std::optional<ProductModel> found = co_await getProductBySku(row.value(QStringLiteral("SKU")).toString());
+        const QString sku = purchase_import::skuOf(row);
+        if (sku.isEmpty()) continue;
+        const std::optional<ProductModel> found = co_await getProductBySku(sku);
         if (!self) co_return;
         if (!found) continue;
         const ProductModel& product = *found;
-        const std::optional<ImportFigures> figures = readImportFigures(row);
+        const std::optional<purchase_import::Figures> figures = purchase_import::readFigures(row);
         if (!figures) {
             snackbarV2(AlertType::error, QStringLiteral("Something went wrong"));
             isLoading.set(false);

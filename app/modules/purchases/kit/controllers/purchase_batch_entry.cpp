@@ -1,5 +1,6 @@
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 
+#include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/form_helper.h"
 #include "app/platform/toasts.h"
 
@@ -223,8 +224,8 @@ QCoro::Task<> PurchaseBatchEntry::scanVariationItemValueHandler(int slot) {
     if (slot < 0 || slot > 2 || !scanCode) co_return;
     // The typed batch is held while the camera is open: an added line may replace it meanwhile.
     const std::shared_ptr<BatchFields> fields = variationStaticLine;
-    const QString code = co_await scanCode();
-    if (!code.isEmpty()) fields->values[slot].setText(code);
+    const std::optional<QString> code = scannedCode(co_await scanCode());
+    if (code) fields->values[slot].setText(*code);
 }
 
 }  // namespace kemora

@@ -1,8 +1,8 @@
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
 
 #include "app/data/api/services/repair_services.h"
+#include "app/modules/repairs/kit/controllers/device_model_import_rows.h"
 #include "app/platform/registry.h"
-#include "app/platform/spreadsheet/column_letters.h"
 #include "app/platform/toasts.h"
 
 #include <QCoro/QCoroFuture>
@@ -18,12 +18,6 @@ namespace kemora {
 namespace {
 
 QString joined(const QStringList& parts) { return parts.join(QLatin1Char(',')); }
-
-// A cell's value written out as text; empty for an empty cell.
-QString cellText(const QList<SheetCell>& row, int column) {
-    if (column < 0 || column >= row.size() || !row.at(column).value.isValid()) return {};
-    return row.at(column).value.toString();
-}
 
 QCoro::Task<Workbook> readOffThread(QString path, SpreadsheetLimits limits) {
     QFuture<Workbook> reading = QtConcurrent::run([path, limits] { return readSpreadsheet(path, limits); });
@@ -171,16 +165,7 @@ QCoro::Task<> RepairDeviceModelsController::getHeadersFromExcel() {
     nameColumn.set(QString());
     brandColumn.set(QString());
     descriptionColumn.set(QString());
-    QStringList letters;
-    for (const Sheet& sheet : book.sheets) {
-        if (sheet.rows.isEmpty()) break;  // a sheet without rows ends the scan
-        const QList<SheetCell>& header = sheet.rows.first();
-        for (int i = 0; i < header.size(); ++i) {
-            if (!header.at(i).value.isValid() || header.at(i).value.toString().isEmpty()) continue;
-            const QString name = spreadsheetColumnName(i);
-            if (!letters.contains(name)) letters.append(name);
-        }
-    }
+    const QStringList letters = device_model_import::headerColumns(book);
     columnLetters.assign(letters);
 }
 
@@ -226,28 +211,16 @@ QCoro::Task<bool> RepairDeviceModelsController::importStep3Handler() {
         snackbarV2(AlertType::error, book.error);
         co_return false;
     }
-    const int nameAt = spreadsheetColumnIndex(nameColumn());
-    const int brandAt = spreadsheetColumnIndex(brandColumn());
-    const bool withDescription = !descriptionColumn().trimmed().isEmpty();
-    const int descriptionAt = withDescription ? spreadsheetColumnIndex(descriptionColumn()) : -1;
+    const device_model_import::Rows read = device_model_import::readRows(book, nameColumn(), brandColumn(), descriptionColumn());
+    if (!read.error.isEmpty()) {
+        snackbarV2(AlertType::error, read.error);
+        co_return false;
+    }
     QList<QPair<QString, QString>> rows;
     QList<std::optional<QString>> descriptions;
-    for (const Sheet& sheet : book.sheets) {
-        for (qsizetype r = 1; r < sheet.rows.size(); ++r) {
-            const QList<SheetCell>& row = sheet.rows.at(r);
-            const QString name = cellText(row, nameAt);
-            const QString brand = cellText(row, brandAt);
-            if (name.isEmpty()) {
-                snackbarV2(AlertType::error, QStringLiteral("Column %1 is empty For Name at Row %2").arg(nameColumn()).arg(r + 1));
-                co_return false;
-            }
-            if (brand.isEmpty()) {
-                snackbarV2(AlertType::error, QStringLiteral("Column %1 is empty For Brand at Row %2").arg(brandColumn()).arg(r + 1));
-                co_return false;
-            }
-            rows.append({name, brand});
-            descriptions.append(withDescription ? std::optional<QString>(cellText(row, descriptionAt)) : std::nullopt);
-        }
+    for (const device_model_import::Model& model : read.models) {
+        rows.append({model.name, model.brand});
+        descriptions.append(model.description);
     }
     if (rows.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("No Data Found, Empty File"));

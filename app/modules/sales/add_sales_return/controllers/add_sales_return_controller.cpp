@@ -4,6 +4,7 @@
 #include "app/data/api/services/product_services.h"
 #include "app/data/models/money.h"
 #include "app/data/models/sale_pricing.h"
+#include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
@@ -645,9 +646,9 @@ void AddSalesReturnController::prevPageHandler() {
 QCoro::Task<> AddSalesReturnController::scanBarcodeSku() {
     QPointer<AddSalesReturnController> self(this);
     if (!scanBarcode) co_return;
-    const QString code = co_await scanBarcode();
-    if (!self || code.isEmpty() || code == QLatin1String("-1")) co_return;
-    const bool found = co_await searchProductWithSku(code);
+    const std::optional<QString> code = scannedCode(co_await scanBarcode());
+    if (!self || !code) co_return;
+    const bool found = co_await searchProductWithSku(*code);
     if (!self || !found) co_return;
     subTotalAmountHandler(true);
     if (confirmAddProductHandler()) snackbarV2(AlertType::success, QStringLiteral("Item has been added"));

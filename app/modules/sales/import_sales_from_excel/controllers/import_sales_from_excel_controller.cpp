@@ -6,6 +6,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
+#include "app/modules/sales/import_sales_from_excel/controllers/sale_import_rows.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
@@ -30,18 +31,6 @@ namespace kemora {
 namespace {
 
 constexpr auto kSaleImportRoute = "/import-sales-from-excel";
-
-bool isImportNumericCell(const SheetCell& cell) {
-    if (cell.isFormula) return false;
-    const int type = cell.value.typeId();
-    return type == QMetaType::LongLong || type == QMetaType::Double || type == QMetaType::Int;
-}
-
-bool isImportPresentCell(const SheetCell& cell) { return cell.value.isValid() && !cell.value.toString().isEmpty(); }
-
-SheetCell importCellAt(const QList<SheetCell>& row, int column) {
-    return column >= 0 && column < row.size() ? row.at(column) : SheetCell{};
-}
 
 bool isImportGstTreatment(const QString& treatment) {
     return treatment == QLatin1String("LGST") || treatment == QLatin1String("IGST");
@@ -127,16 +116,7 @@ QCoro::Task<> ImportSalesFromExcelController::getHeadersFromExcel(QVariant file)
                                          : QStringLiteral("Only .xlsx workbooks can be imported"));
         co_return;
     }
-    QList<QString> letters = columnLetters.value();
-    for (const Sheet& sheet : book.sheets) {
-        if (sheet.rows.isEmpty()) continue;  // a sheet without rows has no header row
-        const QList<SheetCell>& header = sheet.rows.first();
-        for (int i = 0; i < header.size(); ++i) {
-            if (!isImportPresentCell(header.at(i))) continue;
-            const QString name = columnName(i);
-            if (!letters.contains(name)) letters.append(name);
-        }
-    }
+    const QList<QString> letters = sale_import::headerColumns(book, columnLetters.value());
     workbook = std::move(book);
     columnLetters.assign(letters);
 }
@@ -215,41 +195,28 @@ QCoro::Task<> ImportSalesFromExcelController::generateSaleData() {
     errorMessages.clear();
     if (!workbook) co_return;
     const Workbook book = *workbook;
-    const int customerAt = columnIndex(customerColumn.value());
-    const int quantityAt = columnIndex(quantityColumn.value());
-    for (const Sheet& sheet : book.sheets) {
-        for (int i = 1; i < sheet.rows.size(); ++i) {
-            const QString n = QString::number(i + 1);
-            const SheetCell c = importCellAt(sheet.rows.at(i), customerAt);
-            const SheetCell q = importCellAt(sheet.rows.at(i), quantityAt);
-            const bool numeric = isImportNumericCell(q);
-            if (!numeric && !(isImportPresentCell(c) && isImportPresentCell(q))) continue;
-            if (!numeric) {
-                errorMessages.append(n + QStringLiteral(":> Missing Quantity"));
-                continue;
-            }
-            const double quantity = q.value.toString().toDouble();
-            if (!isImportPresentCell(c)) {
-                errorMessages.append(n + QStringLiteral(":> Missing Data"));
-                continue;
-            }
-            if (customerMatchKey.value() != QLatin1String("customId")) {
-                snackbar(false, QStringLiteral("Not Supported"));
-                co_return;
-            }
-            const std::optional<AccountModel> customer = co_await handleCustomerSearch(c.value.toString());
-            if (!self || run != m_generation) co_return;  // left, or a newer Generate took over
-            if (!customer) {
-                errorMessages.append(n + QStringLiteral(":> Customer Not Found"));
-                continue;
-            }
-            SaleModel draft;
-            draft.customer = *customer;
-            draft.itemLines = QList<sale_model::ItemLine>{getItemLine(quantity)};
-            const std::optional<SaleModel> sale = getSaleModel(draft, i);
-            if (!sale) errorMessages.append(n + QStringLiteral(":> Error while processing"));
-            else pendingSales.append(*sale);
+    for (const sale_import::Row& row : sale_import::readRows(book, customerColumn.value(), quantityColumn.value())) {
+        const QString n = QString::number(row.number);
+        if (!row.error.isEmpty()) {
+            errorMessages.append(n + QStringLiteral(":> ") + row.error);
+            continue;
         }
+        if (customerMatchKey.value() != QLatin1String("customId")) {
+            snackbar(false, QStringLiteral("Not Supported"));
+            co_return;
+        }
+        const std::optional<AccountModel> customer = co_await handleCustomerSearch(row.customer);
+        if (!self || run != m_generation) co_return;  // left, or a newer Generate took over
+        if (!customer) {
+            errorMessages.append(n + QStringLiteral(":> Customer Not Found"));
+            continue;
+        }
+        SaleModel draft;
+        draft.customer = *customer;
+        draft.itemLines = QList<sale_model::ItemLine>{getItemLine(row.quantity)};
+        const std::optional<SaleModel> sale = getSaleModel(draft, row.number - 1);
+        if (!sale) errorMessages.append(n + QStringLiteral(":> Error while processing"));
+        else pendingSales.append(*sale);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/helpers/template_helper/template_nodes.h"
 #include "app/modules/studios/kit/helper/open_groups.h"
 #include "app/modules/studios/kit/helper/settings_fields.h"
+#include "app/modules/studios/kit/helper/studio_tree.h"
 #include "app/modules/studios/design_studio/template_helper/get_template.h"
 #include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
@@ -318,12 +319,6 @@ QCoro::Task<> DesignStudioController::confirmRemoveColumn(QString id) {
     notifySelected();
 }
 
-void DesignStudioController::assignNewId(TemplateWidgetModelV2& node) {
-    node.id = design_studio::generateId();
-    if (node.children)
-        for (TemplateWidgetModelV2& child : *node.children) assignNewId(child);
-}
-
 bool DesignStudioController::pasteOptionActive(const TemplateWidgetModelV2& node) const {
     if (!isPasteable.value()) return false;
     const QString type = node.type.value_or(QString());
@@ -347,10 +342,10 @@ void DesignStudioController::pasteWidget(const QString& parentId) {
     if (copied.node.isEmpty() || copied.generation != kGeneration) return;
     TemplateWidgetModelV2* parent = findNode(parentId);
     if (!parent) return;
-    TemplateWidgetModelV2 node = TemplateWidgetModelV2::fromJson(copied.node);
-    assignNewId(node);
+    std::optional<TemplateWidgetModelV2> node = studios_kit::pastedNodeV2(copied.node, copied.generation, &design_studio::generateId);
+    if (!node) return;
     if (!parent->children) parent->children.emplace();  // an empty one-child kind may hold no list yet
-    parent->children->append(std::move(node));
+    parent->children->append(std::move(*node));
     notifyTemplate();
     fire(getData());  // the pages show the pasted node, as they do an added one
     snackbarV2(AlertType::success, QStringLiteral("Pasted"));
@@ -369,10 +364,7 @@ QCoro::Task<> DesignStudioController::onPointerDown(bool secondaryButton, QPoint
 
 void DesignStudioController::dragIndexHandler(const QString& parentId, int oldIndex, int newIndex) {
     QList<TemplateWidgetModelV2>* list = childList(parentId);
-    if (!list || oldIndex < 0 || oldIndex >= list->size()) return;
-    TemplateWidgetModelV2 moved = list->takeAt(oldIndex);
-    const int at = oldIndex < newIndex ? newIndex - 1 : newIndex;
-    list->insert(std::clamp<qsizetype>(at, 0, list->size()), std::move(moved));
+    if (!list || !studios_kit::moveInList(*list, oldIndex, newIndex)) return;
     notifyTemplate();
 }
 

@@ -95,7 +95,6 @@ public:
     // The same removal keeping the selection (a table column, with the footer cell at its position),
     // then both notified and the pane refreshed.
     void removeWidgetTableById(QList<TemplateWidgetModelV2>& list, const QString& id);
-    static void assignNewId(TemplateWidgetModelV2& node);
     // ---- table columns: every footer cell stays under its column ---------------------------------
     // Appends `head` to the columns and an empty "text" footer cell to the footer (each list only when present).
     static void appendTableColumn(TemplateWidgetModelV2& table, TemplateWidgetModelV2 head);

@@ -2,6 +2,7 @@
 
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
+#include "app/modules/studios/kit/helper/studio_tree.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/widget_style.h"
@@ -118,7 +119,7 @@ void TreeDragHandle::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) return;
     if ((event->position().toPoint() - m_pressAt).manhattanLength() < 2) return;
     auto* mime = new QMimeData;
-    mime->setData(kRowMime, (m_listParent + QLatin1Char('\n') + QString::number(m_index)).toUtf8());
+    mime->setData(kRowMime, studios_kit::rowDragData({m_listParent, m_index}));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     if (QWidget* row = parentWidget()) drag->setPixmap(row->grab());
@@ -150,7 +151,8 @@ int TreeList::gapAt(int y) const {
 
 bool TreeList::accepts(const QMimeData* mime) const {
     if (!mime->hasFormat(kRowMime)) return false;
-    return QString::fromUtf8(mime->data(kRowMime)).section(QLatin1Char('\n'), 0, 0) == m_parentId;
+    const std::optional<studios_kit::RowDrag> drag = studios_kit::readRowDrag(mime->data(kRowMime));
+    return drag && drag->listParent == m_parentId;
 }
 
 void TreeList::dragEnterEvent(QDragEnterEvent* event) {
@@ -170,7 +172,7 @@ void TreeList::dropEvent(QDropEvent* event) {
 
 bool TreeList::dropRow(const QMimeData* mime, int y) {
     if (!mime || !accepts(mime)) return false;
-    const int from = QString::fromUtf8(mime->data(kRowMime)).section(QLatin1Char('\n'), 1, 1).toInt();
+    const int from = studios_kit::readRowDrag(mime->data(kRowMime))->index;
     const int gap = gapAt(y);
     QPointer<DesignStudioController> c(m_c);
     const QString parentId = m_parentId;

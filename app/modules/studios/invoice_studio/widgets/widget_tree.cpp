@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/helper/studio_tree.h"
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -98,7 +99,7 @@ protected:
         m_onHandle = false;
         auto* drag = new QDrag(this);
         auto* mime = new QMimeData;
-        mime->setData(QString::fromLatin1(kMime), (m_listParent + QLatin1Char('\n') + QString::number(m_index)).toUtf8());
+        mime->setData(QString::fromLatin1(kMime), studios_kit::rowDragData({m_listParent, m_index}));
         drag->setMimeData(mime);
         drag->setPixmap(grab());
         drag->exec(Qt::MoveAction);
@@ -132,9 +133,9 @@ public:
 protected:
     bool ours(const QMimeData* m, int* index) const {
         if (!m->hasFormat(QString::fromLatin1(kMime))) return false;
-        const QStringList parts = QString::fromUtf8(m->data(QString::fromLatin1(kMime))).split(QLatin1Char('\n'));
-        if (parts.size() != 2 || parts[0] != m_parent) return false;
-        *index = parts[1].toInt();
+        const std::optional<studios_kit::RowDrag> drag = studios_kit::readRowDrag(m->data(QString::fromLatin1(kMime)));
+        if (!drag || drag->listParent != m_parent) return false;
+        *index = drag->index;
         return true;
     }
     void dragEnterEvent(QDragEnterEvent* e) override {

@@ -3,6 +3,7 @@
 #include "app/data/api/services/design_studio_service.h"
 #include "app/modules/studios/kit/helper/open_groups.h"
 #include "app/modules/studios/kit/helper/settings_fields.h"
+#include "app/modules/studios/kit/helper/studio_tree.h"
 #include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
 #include "app/helpers/template_helper/template_engine.h"
 #include "app/helpers/template_helper/template_nodes.h"
@@ -213,24 +214,16 @@ bool InvoiceController::pasteInto(const QString& targetId) {
     SessionState* s = SessionState::current();
     if (!s) return false;
     const SessionState::CopiedTemplateNode copied = s->copiedNode.value();
-    // The other designer keeps its own node format in the buffer: that is no node of this one.
-    if (copied.generation != 1 || !copied.node.value(QStringLiteral("id")).isString()) return false;
     TemplateWidgetModel* target = findNode(targetId);
     if (!target) return false;
-    TemplateWidgetModel node = templateWidgetModelFromJson(QJsonDocument(copied.node).toJson(QJsonDocument::Compact));
-    if (!node.id) return false;
-    assignNewId(node);
-    target->children.append(std::move(node));
+    std::optional<TemplateWidgetModel> node = studios_kit::pastedNodeV1(copied.node, copied.generation, &InvoiceController::generateId);
+    if (!node) return false;
+    target->children.append(std::move(*node));
     templ.refresh();
     auto task = getData();  // the pages show the pasted node, as they do an added one
     Q_UNUSED(task);
     snackbarV2(AlertType::success, QStringLiteral("Pasted"));
     return true;
-}
-
-void InvoiceController::assignNewId(TemplateWidgetModel& node) const {
-    node.id = generateId();
-    for (TemplateWidgetModel& child : node.children) assignNewId(child);
 }
 
 void InvoiceController::deleteWidget(const QString& id) {
@@ -324,16 +317,10 @@ void InvoiceController::removeWidgetTableById(QList<TemplateWidgetModel>& list, 
     getRefresh();
 }
 
-void InvoiceController::moveInList(QList<TemplateWidgetModel>& list, int oldIndex, int gap) {
-    if (oldIndex < 0 || oldIndex >= list.size() || gap < 0 || gap > list.size()) return;
-    TemplateWidgetModel node = list.takeAt(oldIndex);
-    list.insert(oldIndex < gap ? gap - 1 : gap, std::move(node));
-}
-
 void InvoiceController::dragIndexHandler(const QString& parentId, int oldIndex, int gap) {
     QList<TemplateWidgetModel>* list = childList(parentId);
     if (!list) return;
-    moveInList(*list, oldIndex, gap);
+    studios_kit::moveInList(*list, oldIndex, gap);
     templ.refresh();
 }
 

@@ -119,7 +119,6 @@ public:
     bool pasteOptionActive(const TemplateWidgetModel& node) const;
     void copyNode(const QString& id);
     bool pasteInto(const QString& targetId);
-    void assignNewId(TemplateWidgetModel& node) const;
 
     void deleteWidget(const QString& id);
     static bool removeWidgetById(QList<TemplateWidgetModel>& list, const QString& id);
@@ -140,7 +139,6 @@ public:
     // The node at `oldIndex` of the list under `parentId` moved to the drop gap `gap` (counted in
     // the list as it stood before the move).
     void dragIndexHandler(const QString& parentId, int oldIndex, int gap);
-    static void moveInList(QList<TemplateWidgetModel>& list, int oldIndex, int gap);
 
     // The node libraries (see node_library.h).
     void addWidget(int kind) { selectedLibraryIndex.set(kind); }
