@@ -31,9 +31,9 @@ inline void feedRecords(const QByteArray& data) {
     feedOne<CustomFieldWidgetModel>(input);
     feedOne<custom_field_widget_model::DataLine>(input);
     // the text reader against the decoded one, on records of many member kinds
-    checkTextAgrees<ProductModel>(data);
-    checkTextAgrees<BusinessSettings>(data);
-    checkTextAgrees<UserModel>(data);
+    checkTextAgrees<ProductModel>(data, input);
+    checkTextAgrees<BusinessSettings>(data, input);
+    checkTextAgrees<UserModel>(data, input);
     QList<RecordIssue> issues;
     (void)productVariationModelsFromJson(data, &issues);
     (void)input.page.toJson(&issues);

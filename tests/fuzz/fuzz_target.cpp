@@ -4,10 +4,12 @@
 #include KEMORA_FUZZ_BODY
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 // The record writers allocate thousands of times a run. With ASan's default 256 MB quarantine every
 // allocation lands on fresh memory (page faults, shadow poisoning): a small quarantine more than
@@ -20,7 +22,37 @@ extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8:m
 // (corpus spreadsheet/xls_refused_open.xls): the library's, not ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libfreexl.so\n"; }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+#ifdef KEMORA_FUZZ_MAX_LEN
+// The longest input a fuzzing run makes (see KEMORA_FUZZ_MAX_LEN in CMakeLists.txt), unless the
+// command line names one. Without it libFuzzer takes the largest seed's size, and a target with one
+// large seed drifts to inputs of that size on every path. Only when fuzzing a corpus folder: inputs
+// named one by one (a seed replay) are read whole.
+static void defaultMaxLen(int* argc, char*** argv) {
+    bool folder = false;
+    for (int i = 1; i < *argc; ++i) {
+        const QByteArray arg((*argv)[i]);
+        if (arg.startsWith("-max_len=")) return;
+        if (!arg.startsWith('-') && QFileInfo(QString::fromLocal8Bit(arg)).isDir()) folder = true;
+    }
+    if (!folder) return;
+    // Kept for the life of the process, as libFuzzer keeps argv.
+    static std::vector<char*> args;
+    static QByteArray maxLen = "-max_len=" + QByteArray::number(KEMORA_FUZZ_MAX_LEN);
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + 1, maxLen.data());
+    args.push_back(nullptr);
+    *argc += 1;
+    *argv = args.data();
+}
+#endif
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+#ifdef KEMORA_FUZZ_MAX_LEN
+    defaultMaxLen(argc, argv);
+#else
+    (void)argc;
+    (void)argv;
+#endif
     // Warnings about rejected input would flood the output at thousands of runs a second and cost
     // more than the reading itself; fatal messages still show.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {

@@ -31,21 +31,26 @@ void checkStableRecord(const T& record, QList<RecordIssue>* issues) {
 
 // The bytes of one run as the record readers take them: the object (empty when the text is not one),
 // the list (empty when the text is not one) and the page read from that object.
+// The issues of decoding the object and the list are kept apart, for checkTextAgrees.
 struct RecordInput {
     QList<RecordIssue> issues;
+    QList<RecordIssue> objectIssues;
+    QList<RecordIssue> arrayIssues;
     QJsonObject object;
     QJsonArray array;
     PaginationModel page;
 
     explicit RecordInput(const QByteArray& data) {
-        object = records::objectFromText(data, &issues);
-        array = records::arrayFromText(data, &issues);
+        object = records::objectFromText(data, &objectIssues);
+        array = records::arrayFromText(data, &arrayIssues);
         page = PaginationModel::fromJson(object, &issues);
     }
 };
 
 // Records read straight from the text must be those read from the decoded document, with the same
-// issues in the same order: as a record, a list and a page.
+// issues in the same order: as a record, a list and a page. The decoded readings start from the
+// run's one decoding of the text (RecordInput), with its issues: decoding it again for each of them
+// was a third of a run.
 template <class T>
 QByteArray writtenWhole(const T& record) {
     QList<RecordIssue> ignored;
@@ -61,27 +66,27 @@ inline void differs(const char* form, const QByteArray& a, const QByteArray& b) 
     std::abort();
 }
 template <class T>
-void checkTextAgrees(const QByteArray& data) {
+void checkTextAgrees(const QByteArray& data, const RecordInput& input) {
     QList<RecordIssue> a;
-    QList<RecordIssue> b;
+    QList<RecordIssue> b = input.objectIssues;
     const QByteArray one = writtenWhole(recordFromJsonText<T>(data, &a));
-    const QByteArray oneDecoded = writtenWhole(T::fromJson(records::objectFromText(data, &b), &b));
+    const QByteArray oneDecoded = writtenWhole(T::fromJson(input.object, &b));
     if (one != oneDecoded) differs("record", one, oneDecoded);
     if (issuesWhole(a) != issuesWhole(b)) differs("record issues", issuesWhole(a), issuesWhole(b));
     a.clear();
-    b.clear();
+    b = input.arrayIssues;
     QByteArray list;
     QByteArray listDecoded;
     for (const T& r : recordsFromJsonText<T>(data, &a)) list += writtenWhole(r);
-    for (const T& r : recordsFromJsonArray<T>(records::arrayFromText(data, &b), &b)) listDecoded += writtenWhole(r);
+    for (const T& r : recordsFromJsonArray<T>(input.array, &b)) listDecoded += writtenWhole(r);
     if (list != listDecoded) differs("list", list, listDecoded);
     if (issuesWhole(a) != issuesWhole(b)) differs("list issues", issuesWhole(a), issuesWhole(b));
     a.clear();
-    b.clear();
+    b = input.objectIssues;
     QByteArray page;
     QByteArray pageDecoded;
     const Page<T> p = Page<T>::fromJsonText(data, &a);
-    const Page<T> q = Page<T>::fromJson(records::objectFromText(data, &b), &b);
+    const Page<T> q = Page<T>::fromJson(input.object, &b);
     for (const T& r : p.docs) page += writtenWhole(r);
     for (const T& r : q.docs) pageDecoded += writtenWhole(r);
     page += QByteArray::number(p.totalDocs) + ' ' + QByteArray::number(p.perPage) + ' ' + QByteArray::number(p.to);

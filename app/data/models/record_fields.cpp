@@ -21,16 +21,27 @@ namespace kemora {
 
 QString JsonPathStep::toString() const {
     QVarLengthArray<const JsonPathStep*, 16> steps;
-    for (const JsonPathStep* s = this; s; s = s->parent) steps.append(s);
-    QString out = QStringLiteral("$");
+    // Sized first, so that a deep path grows its text once (every issue of a hostile answer builds one).
+    qsizetype length = 1;
+    for (const JsonPathStep* s = this; s; s = s->parent) {
+        steps.append(s);
+        length += s->key ? 1 + qsizetype(std::strlen(s->key)) : s->keyText ? 1 + s->keyText->size() : 22;
+    }
+    QString out;
+    out.reserve(length);
+    out += QLatin1Char('$');
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
         const JsonPathStep* s = *it;
         if (s->key) {
-            out += QLatin1Char('.') + QLatin1StringView(s->key);
+            out += QLatin1Char('.');
+            out += QLatin1StringView(s->key);
         } else if (s->keyText) {
-            out += QLatin1Char('.') + *s->keyText;
+            out += QLatin1Char('.');
+            out += *s->keyText;
         } else {
-            out += QLatin1Char('[') + QString::number(s->index) + QLatin1Char(']');
+            out += QLatin1Char('[');
+            out += QString::number(s->index);
+            out += QLatin1Char(']');
         }
     }
     return out;

@@ -84,6 +84,9 @@ std::optional<QString> checkFileSize(const QString& path, const SpreadsheetLimit
 QVariant numberOrText(const QString& text, bool keepText) {
     static const QRegularExpression whole(QStringLiteral("^-?\\d{1,15}$"));
     static const QRegularExpression decimal(QStringLiteral("^-?\\d*\\.\\d+([eE][-+]?\\d+)?$|^-?\\d+[eE][-+]?\\d+$"));
+    // Both start with a sign, a digit or a point: most texts are told apart without a match.
+    const char16_t first = text.isEmpty() ? u'\0' : text.front().unicode();
+    if (first != u'-' && first != u'.' && (first < u'0' || first > u'9')) return keepText ? QVariant(text) : QVariant();
     if (whole.match(text).hasMatch()) return QVariant(text.toLongLong());
     if (decimal.match(text).hasMatch()) return QVariant(text.toDouble());
     return keepText ? QVariant(text) : QVariant();
@@ -452,19 +455,34 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
         return true;
     };
     const qsizetype n = text.size();
+    // Plain characters are taken as runs (up to the next character that means something, and never
+    // past a point where progress is told): one append a run rather than one a character.
+    const char16_t* const s = reinterpret_cast<const char16_t*>(text.utf16());
+    const bool tellsProgress = bool(progress);
+    const auto runEnd = [&](qsizetype from, bool inQuotes) {
+        qsizetype end = from + 1;
+        while (end < n && (!tellsProgress || (end & 0xFFFF) != 0)) {
+            const char16_t c = s[end];
+            if (inQuotes ? c == u'"' : c == u',' || c == u'\r' || c == u'\n') break;
+            ++end;
+        }
+        return end;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         if (progress && (i & 0xFFFF) == 0) progress(int(i * 100 / n));
-        const QChar ch = text[i];
+        const char16_t ch = s[i];
         if (quoted) {
             if (ch == u'"') {
-                if (i + 1 < n && text[i + 1] == u'"') {
+                if (i + 1 < n && s[i + 1] == u'"') {
                     field += u'"';
                     ++i;
                 } else {
                     quoted = false;
                 }
             } else {
-                field += ch;
+                const qsizetype end = runEnd(i, true);
+                field.append(reinterpret_cast<const QChar*>(s + i), end - i);
+                i = end - 1;
             }
         } else if (ch == u'"' && field.isEmpty()) {
             quoted = wasQuoted = true;
@@ -475,7 +493,10 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
             if (!endField()) return overLimitWorkbook(!overBudget.isEmpty() ? overBudget : columnLimitMessage(limits));
             if (!endRow()) return overLimitWorkbook(rowLimitMessage(limits));
         } else {
-            field += ch;
+            // A quote inside an unquoted field is a plain character.
+            const qsizetype end = runEnd(i, false);
+            field.append(reinterpret_cast<const QChar*>(s + i), end - i);
+            i = end - 1;
         }
     }
     if (!field.isEmpty() || wasQuoted || !row.isEmpty()) {

@@ -1,13 +1,14 @@
 #include "app/platform/spreadsheet/zip_reader.h"
 
+#include <QByteArrayView>
 #include <QtEndian>
+#include <algorithm>
 #include <zlib.h>
 
 namespace kemora {
 
 namespace {
 
-constexpr quint32 kEndOfDirectory = 0x06054b50;
 constexpr quint32 kZip64Locator = 0x07064b50;
 constexpr quint32 kDirectoryEntry = 0x02014b50;
 constexpr quint32 kLocalHeader = 0x04034b50;
@@ -39,9 +40,13 @@ bool ZipReader::open(QByteArray package, const Limits& limits) {
     if (n < kEndSize) return fail(QStringLiteral("The file is not an xlsx workbook"));
 
     // The end record sits in the last 22 bytes plus a comment of at most 65535.
+    // Searched for by its signature, the nearest to the end first.
     qsizetype end = -1;
-    for (qsizetype at = n - kEndSize; at >= 0 && at >= n - kEndSize - 0xFFFF; --at) {
-        if (u32(b, at) == kEndOfDirectory && at + kEndSize + u16(b, at + 20) == n) {
+    const QByteArrayView signature("PK\x05\x06", 4);  // 0x06054b50, little-endian
+    const qsizetype lowest = std::max<qsizetype>(0, n - kEndSize - 0xFFFF);
+    for (qsizetype at = QByteArrayView(b).lastIndexOf(signature, n - kEndSize); at >= lowest;
+         at = at > 0 ? QByteArrayView(b).lastIndexOf(signature, at - 1) : -1) {
+        if (at + kEndSize + u16(b, at + 20) == n) {
             end = at;
             break;
         }
