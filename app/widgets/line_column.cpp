@@ -14,7 +14,7 @@ LineColumn::LineColumn(QMargins margins, int spacing)
 }
 
 void LineColumn::insert(int index, QWidget* row) {
-    row->setParent(this);
+    if (row->parentWidget() != this) row->setParent(this);
     row->ensurePolished();  // measured in the style and font it is shown in
     m_rows.insert(index, row);
     m_heights.insert(index, rowHeight(row, innerWidth()));
@@ -23,7 +23,30 @@ void LineColumn::insert(int index, QWidget* row) {
     row->show();
 }
 
+int LineColumn::heightFor(const QList<QWidget*>& rows) {
+    const int w = innerWidth();
+    const int gap = spacing();
+    int total = 0;
+    bool first = m_rows.isEmpty();
+    for (QWidget* row : rows) {
+        if (row->parentWidget() != this) row->setParent(this);
+        row->ensurePolished();
+        total += rowHeight(row, w) + (first ? 0 : gap);
+        first = false;
+    }
+    return total;
+}
+
+void LineColumn::reserve(int room) {
+    if (room <= 0) return;
+    m_reserved = m_placed.height() + room;
+    place(int(m_rows.size()));
+    // Taller now, not at the next layout: what scrolls to the room finds it.
+    if (height() < m_placed.height()) resize(width(), m_placed.height());
+}
+
 void LineColumn::removeFrom(int index, int count) {
+    m_reserved = 0;
     for (int i = 0; i < count && index < m_rows.size(); ++i) {
         QWidget* row = m_rows.takeAt(index);
         m_heights.removeAt(index);
@@ -40,6 +63,7 @@ void LineColumn::clear() {
     }
     m_rows.clear();
     m_heights.clear();
+    m_reserved = 0;
     m_width = m_margins.left() + m_margins.right();
     place(0);
 }
@@ -102,7 +126,9 @@ void LineColumn::place(int from) {
         y += m_heights[i] + gap;
     }
     if (!m_rows.isEmpty()) y -= gap;
-    const QSize size(m_width, y + m_margins.bottom());
+    y += m_margins.bottom();
+    if (y >= m_reserved) m_reserved = 0;  // the rows have taken the room
+    const QSize size(m_width, std::max(y, m_reserved));
     if (size != m_placed) {
         m_placed = size;
         updateGeometry();

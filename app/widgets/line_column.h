@@ -21,6 +21,14 @@ public:
     QWidget* at(int i) const { return m_rows.value(i); }
 
     void insert(int index, QWidget* row);
+    // The height `rows` add once inserted (their own heights and the gaps), measured as insert
+    // measures them; they become the column's children, not yet shown.
+    int heightFor(const QList<QWidget*>& rows);
+    // Makes the column `room` taller at once, ahead of the rows that will take the room: a scroll
+    // area round it can then scroll to where they will stand while nothing in view waits for a paint,
+    // and it moves the pixels on screen instead of painting every row in view again (a pending paint
+    // under the pixels forbids the move). The inserts that fill the room use it up.
+    void reserve(int room);
     // Takes the rows from `index` on away (hidden at once, deleted by the loop: a row's own button
     // may be what asked) and moves what is below up.
     void removeFrom(int index, int count);
@@ -50,6 +58,7 @@ private:
     QList<int> m_heights;
     int m_width = 0;  // the widest row's least width, with the margins
     QSize m_placed;   // what the rows placed take
+    int m_reserved = 0;  // the least height while reserved room waits for its rows; 0 without
 };
 
 }  // namespace kemora

@@ -37,6 +37,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -704,6 +706,81 @@ private Q_SLOTS:
         QCOMPARE(added->width(), rowOf("posLine_0")->width());
         QCOMPARE(entry->width(), rowOf("posLine_0")->width());
         QCOMPARE(added->y(), last->geometry().bottom() + 1 + gap);
+    }
+
+    // The cashier's Enter at the end of a long sale, the grid where the adds before left it (the entry
+    // row at the foot of the view): the grid scrolls by the new row, the rows on show keep their
+    // pixels, moved, and are not painted again; the window then shows, pixel for pixel, the grid as
+    // painted afresh (the new row and the entry row at their places).
+    void enterAtTheEndPaintsNoRowOnShow() {
+        PosController* c = nullptr;
+        const std::unique_ptr<pos::PosLargeScreenView> shown = keyboardSaleOf200Lines(c);
+        QVERIFY(shown);
+        pos::PosLargeScreenView& view = *shown;
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        // The cursor's blink would make two pictures of the same screen differ.
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto keepFlash = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        auto* column = view.findChild<QWidget*>("posLines");
+        auto* scroll = view.findChild<QScrollArea*>();
+        QVERIFY(column && scroll && scroll->widget() == column);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        auto settle = [] {
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+        };
+        // The product picked, the cursor in the entry row's discount, then Enter there.
+        auto enter = [&](int i) {
+            c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+            auto* discount = view.findChild<QLineEdit*>("entry_lineDiscountAmount");
+            QVERIFY(discount);
+            discount->setFocus();
+            settle();
+            QTest::keyClick(discount, Qt::Key_Return);
+            settle();
+        };
+        auto inView = [scroll](QWidget* w) {
+            return scroll->viewport()->rect().intersects(QRect(w->mapTo(scroll->viewport(), QPoint()), w->size()));
+        };
+        enter(200);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(c->itemLines.value().size(), qsizetype(201));
+        QWidget* entry = view.findChild<QWidget*>("posEntryRow");
+        QVERIFY(entry);
+        QTRY_VERIFY(scroll->viewport()->rect().contains(QRect(entry->mapTo(scroll->viewport(), QPoint()), entry->size())));
+        QVERIFY(bar->value() > 0);
+
+        test::PaintCounter onShow;
+        int watched = 0;
+        for (QWidget* row : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (row != entry && row->isVisible() && inView(row)) {
+                for (QWidget* w : row->findChildren<QWidget*>()) onShow.watch(w);
+                onShow.watch(row);
+                ++watched;
+            }
+        QVERIFY(watched > 5);
+        const int before = bar->value();
+        const int gap = entry->y() - view.findChild<QWidget*>("posLine_200")->geometry().bottom() - 1;
+        enter(201);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(c->itemLines.value().size(), qsizetype(202));
+        QWidget* added = view.findChild<QWidget*>("posLine_201");
+        QVERIFY(added && added->isVisible() && inView(added));
+        QVERIFY(scroll->viewport()->rect().contains(QRect(entry->mapTo(scroll->viewport(), QPoint()), entry->size())));
+        QCOMPARE(bar->value(), before + added->height() + gap);
+        QCOMPARE(onShow.paints, 0);
+
+        QBackingStore* store = view.backingStore();
+        QVERIFY(store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image);
+        const QImage onScreen = static_cast<QImage*>(store->paintDevice())->convertToFormat(QImage::Format_RGB32);
+        const QImage afresh = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        onScreen.save(test::screenshotDir() + "/pos_line_202_shown.png");
+        afresh.save(test::screenshotDir() + "/pos_line_202_afresh.png");
+        const QRect grid(scroll->viewport()->mapTo(&view, QPoint()), scroll->viewport()->size());
+        QCOMPARE(onScreen.copy(grid), afresh.copy(grid));
     }
 
     // A removal leaves the keyboard grid's rows in the sale's order at their places: the last line's

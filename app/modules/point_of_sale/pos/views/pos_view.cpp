@@ -49,6 +49,9 @@ PosView::PosView(QWidget* parent) : QWidget(parent) {
 
 namespace {
 
+// What the grid keeps in view above and below the cursor's row.
+constexpr int kRowMargin = 12;
+
 QLabel* posHeading(const QString& text) {
     auto* l = new QLabel(text);
     l->setStyleSheet("font-weight: 600;");
@@ -405,7 +408,10 @@ void PosLargeScreenView::linesAdded(int first, int count) {
     }
     // The new rows go above the entry row, whose widgets stay (and keep the cursor); the heading is
     // the column's first row.
-    for (int i = first; i < first + count; ++i) m_lines->insert(1 + i, buildRow(i, false));
+    QList<QWidget*> rows;
+    for (int i = first; i < first + count; ++i) rows << buildRow(i, false);
+    scrollAheadOfAdd(m_lines->heightFor(rows));
+    for (int k = 0; k < count; ++k) m_lines->insert(1 + first + k, rows[k]);
     m_shownLines = first + count;
     m_rowsBuilt += count;
     showEntryRowSoon();
@@ -425,7 +431,27 @@ void PosLargeScreenView::linesRemoved(int first, int count) {
 void PosLargeScreenView::showRow(QWidget* w) {
     // The row of the column that holds `w`.
     while (w && w->parentWidget() != m_lines) w = w->parentWidget();
-    if (w && m_scroll) m_scroll->ensureWidgetVisible(w, 0, 12);
+    if (w && m_scroll) m_scroll->ensureWidgetVisible(w, 0, kRowMargin);
+}
+
+// The grid scrolled first, to where the entry row will stand once `room` more comes above it, as
+// showing it then would scroll: nothing in view moved yet, so the scroll moves the pixels on screen
+// and only the new rows and the entry row are painted. Scrolled after the rows came, it painted
+// every row in view again.
+void PosLargeScreenView::scrollAheadOfAdd(int room) {
+    QWidget* entry = m_lines->count() > 0 ? m_lines->at(m_lines->count() - 1) : nullptr;
+    if (!entry || !m_scroll || !m_scroll->isVisible() || room <= 0) return;
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    const int seen = m_scroll->viewport()->height();
+    const int top = bar->value();
+    const int bottom = top + seen - 1;
+    QRect later = entry->geometry().translated(0, room);
+    if (later.top() >= top && later.bottom() <= bottom) return;
+    later.adjust(0, -kRowMargin, 0, kRowMargin);
+    if (later.height() > seen) return;  // taller than the view: left to showRow
+    const int to = later.bottom() > bottom ? later.bottom() - seen + 1 : later.top();
+    m_lines->reserve(room);
+    bar->setValue(to);
 }
 
 void PosLargeScreenView::showEntryRowSoon() {

@@ -49,6 +49,8 @@ private:
     void lineReplaced(int index);
     // Scrolls the grid so that `row` (a row of the column, or a widget in one) is on screen whole.
     void showRow(QWidget* row);
+    // Before an add of rows `room` tall above the entry row: the grid scrolled to where it will stand.
+    void scrollAheadOfAdd(int room);
     // After an add: the entry row, where the cursor waits for the next line, once the grid is placed.
     void showEntryRowSoon();
     static void showHidden(QPushButton* eye, bool hidden);
