@@ -80,6 +80,9 @@ void LazyCardGrid::rebindCards(int count, CanvasFactory factory, const Binder& b
     m_factory = std::move(factory);
     m_measuredWidth = -1;
     m_topsValid = false;
+    // Nothing kept (the first page of a list opened empty): its cards come in turns, as a new
+    // list's do; built at once, a screenful was the opening's longest pause.
+    if (m_built.isEmpty()) m_inTurns = m_inTurns || (m_cardsPerTurn > 0 && m_count > 0 && m_factory);
     relayout();
 }
 
@@ -257,7 +260,8 @@ void LazyCardGrid::waitForPiece(const QRect& builtNow) {
         return;
     }
     m_pieceArmed = true;
-    QTimer::singleShot(0, this, [this] {
+    // On a timer, not a queued call: queued calls made in a pass of queued events run in that pass.
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this] {
         m_pieceArmed = false;
         if (!m_inTurns) return;
         // Shown since (a page being opened): the first cards still wait for its first paint.

@@ -167,8 +167,9 @@ void GridHeader::updateEditors() {
         if (was) Q_EMIT editorsMade();
         return;
     }
-    // A row out of sight paints nothing: its next boxes come in the next turn.
-    if (!isVisible() && !std::exchange(m_nextQueued, true)) QTimer::singleShot(0, this, [this] { nextEditors(); });
+    // A row out of sight paints nothing: its next boxes come in the next turn (on a timer: queued
+    // calls made in a pass of queued events run in that same pass, so every box came at once).
+    if (!isVisible() && !std::exchange(m_nextQueued, true)) QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { nextEditors(); });
     // A row in sight takes its next boxes after its paint (viewportEvent). A box shown paints
     // itself, not the row under it, so the titles are asked to repaint with the new boxes: without
     // that paint, boxes made outside a paint's turn would be the last ever made.

@@ -118,7 +118,9 @@ void ListGrid::rebuild() {
     if (behindStandIn) {
         grid->hide();
         m_unshown = grid;
-        QTimer::singleShot(0, this, [this] { showBuilt(); });
+        // On a timer, not a queued call: queued, the grid's show, layout and first paint ran in the
+        // same pass of the loop as its build, one pause of the two.
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { showBuilt(); });
     }
     m_layout->addWidget(grid, 1);
     m_state.attachGrid(grid, [grid] { return grid->snapshot(); });

@@ -23,6 +23,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "tests/support/bench.h"
 #include "tests/support/pause_watch.h"
 #include "tests/support/sanitizer.h"
@@ -156,11 +157,14 @@ private:
     QTableView* m_table = nullptr;
 };
 
-// Every grid the window shows holds `size` rows, all built (a long list's rows come in slices), and
-// every list frame has its grid and whole filter row (a screen built in turns).
+// Every grid the window shows holds `size` rows, all built (a long list's rows come in slices),
+// every list frame has its grid and whole filter row (a screen built in turns), and every card list
+// its cards in view (they come a few a turn).
 bool gridsShow(QWidget* window, int size) {
     const QList<ListGrid*> frames = test::shownAll<ListGrid>(window);
     if (std::any_of(frames.begin(), frames.end(), [](ListGrid* f) { return f->isBuilding(); })) return false;
+    const QList<LazyCardGrid*> cards = test::shownAll<LazyCardGrid>(window);
+    if (std::any_of(cards.begin(), cards.end(), [](LazyCardGrid* c) { return c->isBuildingCards(); })) return false;
     const QList<DataGrid*> grids = test::shownAll<DataGrid>(window);
     return std::all_of(grids.begin(), grids.end(), [size](DataGrid* g) { return !g->model()->isBuildingRows() && g->model()->rowCount() == size; });
 }
