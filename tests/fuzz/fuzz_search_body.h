@@ -2,11 +2,12 @@
 // "search", decoded by the REST client's reader and read as the search reads it (one record of
 // "data"), then handed to the results page as the search hands it; the same JSON is also given to the
 // results page as its argument directly. Beyond not crashing: the record found is the one card shown
-// (same id, kind and number; an empty record shows nothing); an argument shows exactly the records it
+// (same id, kind and number); an argument shows exactly the records it
 // holds, in order; a card is the kind its record's type names.
 #pragma once
 
 #include "app/data/api/base_api.h"
+#include "app/data/api/services/search_services.h"
 #include "app/data/api/services/services_common.h"
 #include "app/modules/catalogue/search_result/controllers/search_results.h"
 
@@ -62,11 +63,9 @@ inline void feedSearchAnswer(const QByteArray& data) {
 
     const std::optional<LedgerAioItemModel> found = services::modelFromData<LedgerAioItemModel>(answer);
     if (found) {
-        const QList<LedgerAioItemModel> shown = search_result::searchResultsOf(QVariant(found->toJson()));
-        const bool empty = found->toJson().isEmpty();
-        if (shown.size() != (empty ? 0 : 1)) searchFail("the record found is not the one card shown", QString::number(shown.size()));
-        if (!empty && (shown.first().id != found->id || shown.first().type != found->type ||
-                       shown.first().voucherNo != found->voucherNo))
+        const QList<LedgerAioItemModel> shown = search_result::searchResultsOf(QVariant(SearchServices::foundRecords(*found)));
+        if (shown.size() != 1) searchFail("the record found is not the one card shown", QString::number(shown.size()));
+        if (shown.first().id != found->id || shown.first().type != found->type || shown.first().voucherNo != found->voucherNo)
             searchFail("a card of another record", shown.first().id.value_or(QString()));
         checkCards(shown);
     }
