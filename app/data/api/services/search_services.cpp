@@ -9,4 +9,8 @@ QCoro::Task<std::optional<LedgerAioItemModel>> SearchServices::getSearchResult(Q
     co_return services::modelFromData<LedgerAioItemModel>(answer);
 }
 
+QJsonArray SearchServices::foundRecords(const LedgerAioItemModel& found) {
+    return QJsonArray{found.toJson()};
+}
+
 }  // namespace kemora

@@ -4,6 +4,7 @@
 #include "app/data/models/ledger_aio_item_model.h"
 
 #include <QCoro/QCoroTask>
+#include <QJsonArray>
 #include <QString>
 #include <optional>
 
@@ -15,6 +16,9 @@ public:
 
     // `json` is {"type": the chosen kind, "query": the trimmed search text}.
     static QCoro::Task<std::optional<LedgerAioItemModel>> getSearchResult(QString json);
+    // The records a search found as the results page takes them: the record alone in a list, so that
+    // none of its own keys (a "data" the server added) is read as the page's.
+    static QJsonArray foundRecords(const LedgerAioItemModel& found);
 };
 
 }  // namespace kemora

@@ -16,6 +16,7 @@
 #include "app/modules/shell/more/controllers/more_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/catalogue/search/controllers/search_controller.h"
+#include "app/modules/catalogue/search_result/controllers/search_result_controller.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/router.h"
 #include "tests/support/settled_grab.h"
@@ -26,6 +27,7 @@
 #include "app/widgets/top_bars.h"
 
 #include <QComboBox>
+#include <QJsonArray>
 #include <QImage>
 #include <QScopeGuard>
 #include <QCoro/QCoroTimer>
@@ -428,6 +430,33 @@ private Q_SLOTS:
                  (QJsonObject{{"type", " Sales "}, {"query", "INV-1"}}));
         QCOMPARE(f->nav->currentName(), QStringLiteral("/search-result"));
         QVERIFY(!c->isLoading.value());
+    }
+
+    // The record found is the one the results page lists, whatever keys of its own it carries.
+    void searchHandsOverTheRecordFound_data() {
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("a sale") << QJsonObject{{"_id", "r1"}, {"type", "sale"}} << QStringList{"r1"};
+        QTest::newRow("holding an empty data list") << QJsonObject{{"_id", "r2"}, {"data", QJsonArray{}}} << QStringList{"r2"};
+        QTest::newRow("holding a data record")
+            << QJsonObject{{"_id", "r3"}, {"type", "purchase"}, {"data", QJsonObject{{"_id", "other"}}}} << QStringList{"r3"};
+        QTest::newRow("without an id") << QJsonObject{{"type", "sale"}} << QStringList{""};
+    }
+    void searchHandsOverTheRecordFound() {
+        QFETCH(QJsonObject, record);
+        QFETCH(QStringList, ids);
+        open({1366, 768});
+        f->server.on(QStringLiteral("/api/v1/search"), ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", record}}));
+        Registry::instance().lazyPut<SearchAppController>();
+        auto* c = Registry::instance().find<SearchAppController>();
+        c->queryController.setText(QStringLiteral("INV-1"));
+        await(c->searchHandler());
+        QCOMPARE(f->nav->currentName(), QStringLiteral("/search-result"));
+        SearchResultController results;
+        results.setArguments(f->nav->currentArguments());
+        QStringList shown;
+        for (const LedgerAioItemModel& m : results.results.value()) shown << m.id.value_or(QString());
+        QCOMPARE(shown, ids);
     }
 
     void bottomTabsAndMorePage() {

@@ -34,7 +34,7 @@ QCoro::Task<> SearchAppController::searchHandler() {
     if (!self) co_return;
     if (result) {
         if (Navigator* nav = Navigator::instance()) {
-            auto page = nav->pushNamed(QStringLiteral("/search-result"), QVariant(result->toJson()));
+            auto page = nav->pushNamed(QStringLiteral("/search-result"), QVariant(SearchServices::foundRecords(*result)));
             Q_UNUSED(page);
         }
     }

@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/modules/catalogue/search_result/controllers/search_result_controller.h"
+#include "app/modules/catalogue/search_result/controllers/search_results.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/page_scaffold.h"
@@ -21,10 +22,10 @@ namespace kemora::search_result {
 namespace {
 
 QWidget* cardFor(const LedgerAioItemModel& m, bool small) {
-    const QString type = m.type.value_or(QString());
-    if (type == QStringLiteral("transaction"))
+    const ResultCard card = resultCardOf(m);
+    if (card == ResultCard::transaction)
         return small ? static_cast<QWidget*>(new accounts_kit::TransactionWidgetMobile(m)) : new accounts_kit::TransactionWidget(m);
-    const bool purchase = type == QStringLiteral("purchase");
+    const bool purchase = card == ResultCard::purchase;
     const QString label = purchase ? QStringLiteral("PURCHASE") : QStringLiteral("SALE");
     const QColor color = purchase ? ThemeHelper::primaryColor() : QColor(0xFF3BCF88);
     return small ? static_cast<QWidget*>(new accounts_kit::SaleWidgetMobile(m, label, color))

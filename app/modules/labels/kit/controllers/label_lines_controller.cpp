@@ -3,9 +3,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/platform/toasts.h"
 
-#include <QJsonObject>
 #include <QPointer>
-#include <algorithm>
 
 namespace kemora {
 
@@ -14,25 +12,7 @@ namespace {
 const QString kSt1 = QStringLiteral("Something went wrong (ST1)");
 const QString kSt2 = QStringLiteral("Something went wrong (ST2)");
 
-std::optional<purchase_model::PurchaseModel> purchaseOf(const QVariant& argument) {
-    if (argument.userType() == QMetaType::QJsonObject)
-        return purchase_model::PurchaseModel::fromJson(argument.toJsonObject());
-    if (argument.userType() == QMetaType::QVariantMap)
-        return purchase_model::PurchaseModel::fromJson(QJsonObject::fromVariantMap(argument.toMap()));
-    if (argument.userType() == QMetaType::QVariantList && !argument.toList().isEmpty())
-        return purchaseOf(argument.toList().first());
-    return std::nullopt;
-}
-
 }  // namespace
-
-std::optional<qint64> readCountText(const QString& text) {
-    if (text.isEmpty()) return 1;
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok, 10);
-    if (!ok) return std::nullopt;
-    return std::min(n, barcode_item_model::kMaxLabelCount);
-}
 
 void LabelLinesController::appendLine(BarcodeItemModel item) {
     auto field = std::make_shared<TextController>();
@@ -42,14 +22,12 @@ void LabelLinesController::appendLine(BarcodeItemModel item) {
 }
 
 void LabelLinesController::selectProductHandlerForPurchase(const purchase_model::ItemLine& line) {
-    const QList<ProductVariationModel> batches = line.variations.value_or(QList<ProductVariationModel>());
-    if (batches.isEmpty()) {
+    const QList<BarcodeItemModel> lines = label_lines::purchaseLineLabels(line);
+    if (lines.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Product Variations details not found"));
         return;
     }
-    const ProductModel* product = line.product ? &*line.product : nullptr;
-    for (const ProductVariationModel& batch : batches)
-        appendLine(barcode_item_model::barcodeItemFromPurchaseLine(product, batch));
+    for (const BarcodeItemModel& item : lines) appendLine(item);
     labelItems.refresh();
 }
 
@@ -72,22 +50,20 @@ QString LabelLinesController::totalsText() const {
 
 void LabelLinesController::countEdited(int index, const QString& text) {
     if (index < 0 || index >= labelItems.size()) return;
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok, 10);
-    if (!ok) return;
+    const std::optional<qint64> n = label_lines::typedCount(text);
+    if (!n) return;
     BarcodeItemModel item = labelItems.at(index);
-    item.labelCount = std::min(n, barcode_item_model::kMaxLabelCount);
+    item.labelCount = *n;
     labelItems.replace(index, std::move(item));
     totalsTrigger.refresh();
 }
 
 void LabelLinesController::priceEdited(int index, bool mrp, const QString& text) {
     if (index < 0 || index >= labelItems.size()) return;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok) return;
+    const std::optional<double> value = label_lines::typedPrice(text);
+    if (!value) return;
     BarcodeItemModel item = labelItems.at(index);
-    (mrp ? item.mrp : item.salePrice) = value;
+    (mrp ? item.mrp : item.salePrice) = *value;
     labelItems.replace(index, std::move(item));
 }
 
@@ -163,7 +139,7 @@ void LabelLinesController::startPrint2() {
 }
 
 void LabelLinesController::takePurchaseArgument(const QVariant& argument) {
-    const std::optional<purchase_model::PurchaseModel> purchase = purchaseOf(argument);
+    const std::optional<purchase_model::PurchaseModel> purchase = label_lines::purchaseOfArgument(argument);
     if (!purchase) return;
     for (const purchase_model::ItemLine& line : purchase->itemLines.value_or(QList<purchase_model::ItemLine>()))
         selectProductHandlerForPurchase(line);

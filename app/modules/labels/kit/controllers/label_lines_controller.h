@@ -5,9 +5,7 @@
 // screen's part.
 #pragma once
 
-#include "app/data/models/barcode_item_model.h"
-#include "app/data/models/product_model.h"
-#include "app/data/models/purchase_model.h"
+#include "app/modules/labels/kit/controllers/label_lines.h"
 #include "app/platform/controller.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/rx.h"
@@ -56,7 +54,8 @@ public:
     // A count typed where the screen updates the line at once: a text that is not an integer keeps
     // the line's count.
     void countEdited(int index, const QString& text);
-    // A price typed on the first screen's large layout (`mrp` or the sale price).
+    // A price typed on the first screen's large layout (`mrp` or the sale price): a text that is not a
+    // finite number keeps the line's price.
     void priceEdited(int index, bool mrp, const QString& text);
 
     // The printer choice: the system's printers in a sheet (filled by the views), then setPrinter.
@@ -96,8 +95,5 @@ protected:
     void readPrinter();
     void appendLine(BarcodeItemModel item);
 };
-
-// The number a count field holds: empty 1, else a decimal integer with an optional sign.
-std::optional<qint64> readCountText(const QString& text);
 
 }  // namespace kemora

@@ -9,7 +9,6 @@
 #include "app/session/session_state.h"
 
 #include <QPointer>
-#include <cmath>
 
 namespace kemora {
 
@@ -52,21 +51,14 @@ void PrintLabelsController::selectProductHandler(const ProductModel& product) {
 
 void PrintLabelsController::addProductHandler(const ProductModel& product, const ProductVariationModel& batch,
                                               qint64 count) {
-    BarcodeItemModel item = barcode_item_model::barcodeItemFromProduct(product, batch, count);
-    // The template placeholders of a picked batch read an empty type name where it has none.
-    for (std::optional<QString>* key : {&item.variation1Key, &item.variation2Key, &item.variation3Key})
-        if (!*key) *key = QString();
-    appendLine(std::move(item));
+    appendLine(label_lines::firstScreenLine(product, batch, count));
     tableScroll.set(tableScroll.value() + 1);
     totalsTrigger.refresh();
     snackbarV2(AlertType::success, product.name.value_or(QString()) + QStringLiteral(" Has been added"));
 }
 
 void PrintLabelsController::addBatchFromDialog(const ProductModel& product, const ProductVariationModel& batch) {
-    const double stock = std::fabs(batch.inStock.value_or(0.0));
-    const qint64 m = stock >= double(barcode_item_model::kMaxLabelCount) ? barcode_item_model::kMaxLabelCount
-                                                                        : qint64(std::trunc(stock));
-    addProductHandler(product, batch, m);
+    addProductHandler(product, batch, label_lines::labelsFromStock(batch));
 }
 
 void PrintLabelsController::showPrintDialogue() {

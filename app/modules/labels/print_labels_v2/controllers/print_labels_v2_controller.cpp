@@ -83,16 +83,12 @@ void PrintLabelsV2Controller::setShowSalePrice(bool on) {
 }
 
 void PrintLabelsV2Controller::selectProductHandler(const ProductModel& product) {
-    const QList<ProductVariationModel> batches = product.variationLines.value_or(QList<ProductVariationModel>());
-    if (batches.isEmpty()) {
+    std::optional<BarcodeItemModel> item = label_lines::secondScreenLine(product);
+    if (!item) {
         snackbarV2(AlertType::error, QStringLiteral("Product price details not found"));
         return;
     }
-    BarcodeItemModel item = barcode_item_model::barcodeItemFromProduct(product, batches.first(), 1);
-    item.isVariable = product.isVariable.value_or(false);
-    item.variation1Key = item.variation1Value = item.variation2Key = item.variation2Value = item.variation3Key =
-        item.variation3Value = std::nullopt;
-    appendLine(std::move(item));
+    appendLine(std::move(*item));
     labelItems.refresh();
     tableScroll.set(tableScroll.value() + 1);
     totalsTrigger.refresh();

@@ -2,13 +2,12 @@
 
 #include "app/data/api/services/project_services.h"
 #include "app/helpers/route_arguments_helper.h"
+#include "app/modules/projects/project_detail/controllers/project_report_answer.h"
 #include "app/modules/projects/project_detail/print/pdf_print_project_report.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 
 namespace kemora {
@@ -51,18 +50,10 @@ QCoro::Task<> ProjectDetailController::getReportData(QString id) {
     isLoading.set(true);
     const std::optional<QJsonValue> data = co_await ProjectServices::getProjectReport(id);
     if (!self || load != m_reportLoad) co_return;
-    if (data && data->isObject()) {
-        const QJsonObject map = data->toObject();
-        // A key that is missing or null keeps the list as it was; an empty array empties it.
-        const QJsonValue aio = map.value(QStringLiteral("aioData"));
-        if (!aio.isUndefined() && !aio.isNull()) {
-            QList<LedgerAioItemModel> entries = ledgerAioItemModelFromJson(QJsonDocument(aio.toArray()).toJson(QJsonDocument::Compact));
-            project_report_model::sortByDate(entries);
-            ledgerEntries.assign(entries);
-        }
-        const QJsonValue summary = map.value(QStringLiteral("accountWiseSummary"));
-        if (!summary.isUndefined() && !summary.isNull())
-            accountSummaries.assign(accountWiseSummaryModelsFromJson(QJsonDocument(summary.toArray()).toJson(QJsonDocument::Compact)));
+    if (data) {
+        project_detail::ProjectReportAnswer report = project_detail::readProjectReport(*data);
+        if (report.entries) ledgerEntries.assign(std::move(*report.entries));
+        if (report.summaries) accountSummaries.assign(std::move(*report.summaries));
     }
     isLoading.set(false);
 }

@@ -1,7 +1,7 @@
 #include "app/modules/shell/auth/controllers/auth_controller.h"
 
 #include "app/data/api/services/auth_services.h"
-#include "app/data/models/location_model.h"
+#include "app/modules/shell/auth/controllers/sign_in_answers.h"
 #include "app/modules/shell/kit/controllers/session_store.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/kit/helpers/startup_helper.h"
@@ -19,10 +19,8 @@
 namespace kemora {
 
 namespace {
-const QString kHrm = QStringLiteral("kemora_hrm_user");
-const QString kBackOffice = QStringLiteral("kemora_user");
-
-QString textOf(const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toString(); }
+const QString& kHrm = sign_in::kHrmUser;
+const QString& kBackOffice = sign_in::kBackOfficeUser;
 }  // namespace
 
 AuthController::AuthController(QObject* parent) : Controller(parent), m_ticker(new QTimer(this)) {
@@ -102,59 +100,29 @@ QCoro::Task<> AuthController::runCheck() {
     auto call = Services::verifyLogin(session.businessId.value_or(QString()), device);
     const ApiAnswer answer = co_await std::move(call);
     if (!self || !answer) co_return;
-    if (!answer->isObject()) {
-        snackbarV2(AlertType::error, QStringLiteral("Error! (ECACCL2)"));
+    const sign_in::CheckAnswer checked = sign_in::readCheckAnswer(*answer, type);
+    if (checked.kind != sign_in::CheckAnswer::Kind::signedIn) {
+        snackbarV2(AlertType::error, checked.message);
+        if (checked.device) openDevicePage(*checked.device);
         co_return;
     }
-    const QJsonObject o = answer->toObject();
-    if (o.value(QLatin1String("success")) == QJsonValue(false)) {
-        const QJsonValue response = o.value(QLatin1String("response"));
-        snackbarV2(AlertType::error, response.isString() ? response.toString() : QStringLiteral("Something went wrong"));
-        const QJsonValue data = o.value(QLatin1String("data"));
-        if (!data.isObject()) co_return;
-        const UserDeviceModel device = UserDeviceModel::fromJson(data.toObject());
-        if (device.isBlacklisted.value_or(false) || device.isWhitelisted == std::optional<bool>(false)) {
-            openDevicePage(device);
-        }
-        co_return;
-    }
-    const QString token = textOf(o, "token");
-    if (token.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Token Not Found"));
-        co_return;
-    }
-    state->token.set(token);
-    if (o.value(QLatin1String("business")).isObject())
-        state->business.set(BusinessModel::fromJson(o.value(QLatin1String("business")).toObject()));
-    if (o.value(QLatin1String("allLocations")).isArray()) {
-        QList<LocationModel> locations;
-        for (const QJsonValue& v : o.value(QLatin1String("allLocations")).toArray())
-            if (v.isObject()) locations.append(LocationModel::fromJson(v.toObject()));
-        state->allLocations.assign(locations);
-    }
-    if (o.value(QLatin1String("businessSettings")).isObject())
-        state->businessSettings.set(BusinessSettings::fromJson(o.value(QLatin1String("businessSettings")).toObject()));
+    state->token.set(checked.token);
+    if (checked.business) state->business.set(*checked.business);
+    if (checked.locations) state->allLocations.assign(*checked.locations);
+    if (checked.businessSettings) state->businessSettings.set(*checked.businessSettings);
     state->setDeafultLocation();
     state->handleModuleControllers(false);
 
-    QJsonObject userJson = o.value(QLatin1String("user")).toObject();
-    const UserModel user = UserModel::fromJson(userJson);
-    state->user.set(user);
-    if (type == kHrm) {
-        QJsonArray ids;
-        for (const QJsonValue& l : userJson.value(QLatin1String("locations")).toArray())
-            ids.append(l.isObject() ? l.toObject().value(QLatin1String("_id")) : l);
-        userJson.insert(QStringLiteral("locations"), ids);
-        state->hrmUser.set(HrmUserModel::fromJson(userJson));
-    }
-    if (!user.isProfileCompleted.value_or(false) && user.business.value_or(QString()).isEmpty()) {
-        landOn(QStringLiteral("/business-registration"));
+    state->user.set(checked.user);
+    if (checked.hrmUser) state->hrmUser.set(*checked.hrmUser);
+    if (checked.route == QLatin1String("/business-registration")) {
+        landOn(checked.route);
         co_return;
     }
     shell_kit::StartupHelper::handleLoading(type);
     auto services = state->initialServices();
     Q_UNUSED(services);
-    landOn(type == kHrm ? QStringLiteral("/hrm-myportal-landing") : QStringLiteral("/layout"));
+    landOn(checked.route);
 }
 
 QJsonObject AuthController::getId() {
@@ -215,32 +183,21 @@ QCoro::Task<> AuthController::submitOtp() {
     auto call = Services::loginSubmitOtp(body, fullNumber(), userType.value());
     const ApiAnswer answer = co_await std::move(call);
     if (!self) co_return;
-    const QJsonObject o = answer && answer->isObject() ? answer->toObject() : QJsonObject{};
-    const QString type = textOf(o, "userType");
-    const QString token = textOf(o, "token");
     if (!answer) {
         isLoading.set(false);
         co_return;
     }
-    if (type.isEmpty() || token.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Login Failed, Please try again"));
+    const sign_in::OtpAnswer otp = sign_in::readOtpAnswer(*answer);
+    if (!otp.ok) {
+        snackbarV2(AlertType::error, otp.message);
         isLoading.set(false);
         co_return;
     }
     if (!userstateController) co_return;
-    const UserModel user = UserModel::fromJson(o.value(QLatin1String("user")).toObject());
-    userstateController->user.set(user);
-    QString name;
-    if (type == kHrm) {
-        name = user.phone.value_or(QString());
-    } else {
-        name = user.userName.value_or(QString());
-        if (name.isEmpty()) name = QStringLiteral("User ") + user.phone.value_or(QString());
-    }
-    const BusinessModel business = BusinessModel::fromJson(o.value(QLatin1String("business")).toObject());
+    userstateController->user.set(otp.user);
     snackbarV2(AlertType::success, QStringLiteral("OTP Has been verified"));
     isLoading.set(false);
-    co_await sessionHandler(user, token, business, type, name);
+    co_await sessionHandler(otp.user, otp.token, otp.business, otp.userType, otp.name);
 }
 
 QCoro::Task<bool> AuthController::storeSessions(QList<SessionModel> list) {

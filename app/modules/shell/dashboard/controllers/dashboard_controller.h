@@ -4,67 +4,14 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
+#include "app/modules/shell/dashboard/controllers/dashboard_report.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 
-#include <QColor>
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
-#include <QPointF>
 
 namespace kemora {
-
-struct TopProduct {
-    std::optional<QString> id;
-    std::optional<QString> productName;
-    std::optional<qint64> quantity;
-    std::optional<QString> sku;
-    QStringList image;
-    std::optional<qint64> totalAmount;
-
-    static TopProduct fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
-};
-
-struct TopCustomer {
-    std::optional<QString> id;
-    std::optional<QString> name;
-    std::optional<qint64> phone;
-    std::optional<double> totalAmount;
-
-    static TopCustomer fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
-};
-
-struct ExpenseLine {
-    std::optional<double> totalPayments;
-    std::optional<QString> toAccount;
-    std::optional<QString> toAccountName;
-    std::optional<double> percentage;
-    QColor color;  // not in the JSON: given when the lines are loaded
-
-    static ExpenseLine fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
-};
-
-// JSON texts holding a list; anything that is not an object in the list is skipped.
-QList<TopProduct> topProductFromJson(const QByteArray& text);
-QList<TopCustomer> topCustomerFromJson(const QByteArray& text);
-QList<ExpenseLine> expenseLinesFromJson(const QByteArray& text);
-
-// One report answer read whole: every missing or unreadable value is its default (0, empty).
-struct DashboardReport {
-    double salesAmount = 0, salesDues = 0, purchasesAmount = 0, purchasesDues = 0;
-    double totalCashDr = 0, totalBankDr = 0, totalCashCr = 0, totalBankCr = 0;
-    double currentCashBalance = 0, currentBankBalance = 0;
-    double totalPayableAmount = 0, totalReceivableAmount = 0, grossProfit = 0, netProfit = 0;
-    QList<ExpenseLine> expenseLines;
-    QList<TopCustomer> topCustomers;
-    QList<TopProduct> topProducts;
-    QList<QJsonObject> sevenDaysSalesReport;
-
-    static DashboardReport fromJson(const QJsonObject& data);
-};
 
 class DashboardController : public Controller {
     Q_OBJECT

@@ -10,7 +10,6 @@
 #include "app/platform/timing.h"
 
 #include <QCursor>
-#include <QDate>
 #include <QLabel>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -23,24 +22,6 @@ namespace {
 const QList<QColor>& gradientColors() {
     static const QList<QColor> colors{ThemeHelper::primaryColor(), QColor(0xFF3BCF88)};
     return colors;
-}
-
-// A Catmull-Rom curve through the points, 16 steps a day, never below 0.
-QList<QPointF> smoothCurve(const QList<QPointF>& p) {
-    if (p.size() < 3) return p;
-    QList<QPointF> out;
-    for (qsizetype i = 0; i + 1 < p.size(); ++i) {
-        const QPointF p0 = p.at(std::max<qsizetype>(0, i - 1)), p1 = p.at(i), p2 = p.at(i + 1),
-                      p3 = p.at(std::min<qsizetype>(p.size() - 1, i + 2));
-        for (int step = 0; step < 16; ++step) {
-            const double t = step / 16.0, t2 = t * t, t3 = t2 * t;
-            const QPointF q = 0.5 * ((2 * p1) + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 +
-                                     (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
-            out.append(QPointF(q.x(), std::max(0.0, q.y())));
-        }
-    }
-    out.append(p.last());
-    return out;
 }
 
 }  // namespace
@@ -61,12 +42,7 @@ QString SalesLineGraph::leftTitleWidgets(double value) {
     return QStringLiteral("₹") + QString::number(std::round(value), 'f', 0);
 }
 
-QString SalesLineGraph::bottomTitleWidgets(const QList<QJsonObject>& days, int v) {
-    if (days.isEmpty()) return {};
-    const int i = std::clamp(v - 1, 0, int(days.size()) - 1);
-    const QDate d = QDate::fromString(days.at(i).value(QLatin1String("date")).toString(), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.toString(QStringLiteral("dd-MM")) : QString();
-}
+QString SalesLineGraph::bottomTitleWidgets(const QList<QJsonObject>& days, int v) { return sales_graph::dayLabel(days, v); }
 
 void SalesLineGraph::rebuild() {
     deleteLayoutRowsNow(layout());
@@ -94,7 +70,7 @@ void SalesLineGraph::rebuild() {
     spec.tightLayout = true;
     spec.animationMs = timing::transition(150);
     // The curve through the days, sampled finely so that the line and the area under it agree.
-    spec.points = smoothCurve(m_controller->getSpots());
+    spec.points = sales_graph::curve(m_controller->getSpots());
     QLinearGradient stroke(0, 0, 1, 0);
     stroke.setCoordinateMode(QGradient::ObjectBoundingMode);
     stroke.setColorAt(0, gradientColors().at(0));
