@@ -18,6 +18,7 @@
 #include "app/data/theme/themedata.h"
 #include "app/helpers/template_helper/template_nodes.h"
 
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
@@ -77,6 +78,16 @@ inline void checkTemplateColourText(const QString& text) {
     }
 }
 
+// The schemes load the bundled fonts: a GUI application (the replay tests already have one).
+inline void ensureColourApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "fuzz_colour_text";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(argc, argv);  // never destroyed: a static one would outlive Qt's thread storage
+}
+
 inline void checkTheme(const QByteArray& data) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
@@ -104,6 +115,7 @@ inline void checkTheme(const QByteArray& data) {
             if (!colour.isValid() || (own && colour != *own)) colourFail("a side menu colour not its slot's", QString::fromUtf8(data));
         }
     }
+    ensureColourApplication();
     const ThemeConfig config(theme, theme);
     for (const ThemeData* scheme : {&config.lightThemeData, &config.darkThemeData})
         for (const QColor& c : {scheme->primaryColor, scheme->dividerColor, scheme->appBarBackground, scheme->checkboxBorder,
