@@ -45,9 +45,9 @@ bool SharedPref::init() {
     const QString folder = installation::configFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) return false;
     auto store = std::make_unique<QSettings>(filePath(), QSettings::IniFormat);
-    // Every value read once here: the file's values are parsed as they are first asked for, and a
-    // damage found then would fail every later save.
-    for (const QString& key : store->allKeys()) (void)store->value(key);
+    // The file is parsed at the first question asked of it, and a damage found then would fail every
+    // later save: asked here.
+    (void)store->allKeys();
     if (store->status() == QSettings::FormatError) store = restartDamaged(std::move(store));
     if (!store || store->status() != QSettings::NoError) return false;
     g_store = std::move(store);

@@ -14,6 +14,7 @@
 #include "app/platform/installation_settings.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,15 @@ inline StartValues readStartValues() {
 }
 
 inline void feedPreferences(const QByteArray& data) {
+    // A stored value may name any type (a "@Variant" of a picture): read as the program reads it, in
+    // a GUI application (the replay tests already have one).
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "fuzz_preferences";
+        static char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv);  // never destroyed: a static one would outlive Qt's thread storage
+    }
     static QTemporaryDir folder;
     static const bool redirected = [] {
         installation::setConfigFolder(folder.path());
