@@ -43,10 +43,11 @@ private Q_SLOTS:
                                               << pictureTooManyPixelsText(7000, 7000);
         QTest::newRow("png side too long") << "refused_declares_20000x1.png" << QSize()
                                            << pictureTooManyPixelsText(20000, 1);
+        // Readers that tell no size before decoding: refused by the allocation limit instead.
         QTest::newRow("bmp of 3.6 gigapixels") << "refused_bmp_declares_60000x60000.bmp" << QSize()
-                                               << pictureTooManyPixelsText(60000, 60000);
+                                               << pictureUndecodedText();
         QTest::newRow("gif of 4 gigapixels") << "refused_gif_declares_65535x65535.gif" << QSize()
-                                             << pictureTooManyPixelsText(65535, 65535);
+                                             << pictureUndecodedText();
         QTest::newRow("png within bounds, no pixels") << "declares_300x200_cut_short.png" << QSize()
                                                       << pictureUndecodedText();
         QTest::newRow("png cut in half") << "refused_logo_cut_in_half.png" << QSize() << pictureUndecodedText();
@@ -60,7 +61,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         const PictureRead read = readPicture(seed(name));
         QCOMPARE(read.error, error);
-        QCOMPARE(read.image.size(), size);
+        QCOMPARE(read.ok() ? read.image.size() : QSize(), size);
 
         // A cached copy of the same bytes reads the same.
         QTemporaryDir dir;

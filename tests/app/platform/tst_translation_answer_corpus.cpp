@@ -10,6 +10,7 @@
 namespace tst_translation_answer_corpus {
 
 using namespace kemora;
+using test::ScriptedAnswer;
 
 QByteArray seed(const QString& name) {
     QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/translation_answer/") + name);
@@ -42,7 +43,7 @@ private Q_SLOTS:
         const QString longest(kMaxTranslatedLength, QChar(0x0634));
         QTest::newRow("longest name") << QJsonDocument(QJsonObject{{"translatedText", longest}}).toJson() << longest;
         QTest::newRow("longer than a name")
-            << QJsonDocument(QJsonObject{{"translatedText", longest + QLatin1Char('x')}}).toJson() << QString();
+            << QJsonDocument(QJsonObject{{"translatedText", QString(longest + QLatin1Char('x'))}}).toJson() << QString();
         QTest::newRow("answer over the bound")
             << QByteArray("{\"translatedText\":\"tea\",\"pad\":\"" + QByteArray(kMaxTranslationAnswerBytes, 'x') + "\"}")
             << QString();

@@ -40,7 +40,8 @@ private Q_SLOTS:
         QTest::newRow("status 08d966") << "status_six_digits_08d966" << "0008d966" << "ff08d966" << "none";
         QTest::newRow("status ff6464") << "status_six_digits_ff6464" << "00ff6464" << "ffff6464" << "none";
         QTest::newRow("stored signed black") << "template_stored_signed_black" << "none" << "none" << "ff000000";
-        QTest::newRow("stored unsigned blue") << "template_stored_unsigned_blue" << "none" << "none" << "ff0000ff";
+        // Decimal digits are hexadecimal too: a theme reads the last eight as AARRGGBB.
+        QTest::newRow("stored unsigned blue") << "template_stored_unsigned_blue" << "78190335" << "78190335" << "ff0000ff";
         QTest::newRow("template hex") << "template_0xFF888888" << "ff888888" << "ff888888" << "ff888888";
         QTest::newRow("capital 0X") << "template_capital_0X" << "none" << "none" << "ff00ff00";
         QTest::newRow("blanks around") << "blanks_around" << "ff000000" << "ff000000" << "ff000000";
