@@ -1,6 +1,7 @@
 #include "app/helpers/network_image_cache.h"
 
 #include "app/data/api/base_api.h"
+#include "app/platform/picture_reading.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,7 +19,6 @@ QString& folderOverride() {
     static QString f;
     return f;
 }
-constexpr qint64 kMaxImageBytes = 20 * 1024 * 1024;
 }  // namespace
 
 void NetworkImageCache::setFolder(const QString& folder) { folderOverride() = folder; }
@@ -37,15 +37,15 @@ QCoro::Task<QImage> NetworkImageCache::load(QString url) {
     if (url.isEmpty()) co_return QImage();
     const QString path = pathFor(url);
     if (QFile::exists(path)) {
-        QFuture<QImage> reading = QtConcurrent::run([path] { return QImage(path); });
+        QFuture<QImage> reading = QtConcurrent::run([path] { return readPictureFile(path).image; });
         QImage cached = co_await reading;
         if (!cached.isNull()) co_return cached;
         QFile::remove(path);  // unreadable: fetched again below
     }
     auto download = ApiReq::getLogoBytes(url);
     const std::optional<QByteArray> bytes = co_await std::move(download);
-    if (!bytes || bytes->isEmpty() || bytes->size() > kMaxImageBytes) co_return QImage();
-    QFuture<QImage> decoding = QtConcurrent::run([data = *bytes] { return QImage::fromData(data); });
+    if (!bytes || bytes->isEmpty() || bytes->size() > kMaxPictureBytes) co_return QImage();
+    QFuture<QImage> decoding = QtConcurrent::run([data = *bytes] { return readPicture(data).image; });
     QImage image = co_await decoding;
     if (image.isNull()) co_return image;
     if (QDir().mkpath(folder())) {

@@ -3,6 +3,7 @@
 #include "app/data/api/base_api.h"
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
+#include "app/platform/picture_reading.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
 
@@ -138,7 +139,7 @@ std::optional<QStringList> SettingsHelper::getImageNameFromUrl(const QString& ur
 }
 
 QImage SettingsHelper::getBusinessLogo(const QString& path) {
-    if (!path.isEmpty()) return QImage(path);
+    if (!path.isEmpty()) return readPictureFile(path).image;
     return QImage(isDarkTheme() ? QStringLiteral(":/images/logo_dark.png") : QStringLiteral(":/images/logo.png"));
 }
 
@@ -154,7 +155,7 @@ QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced) {
     const bool stale = SharedPref::readString(kLogoUrlKey).value_or(QString()) != url;
     // A copy that no longer reads as a picture (cut short by an older version) is fetched again.
     const bool needed = logoPath.isEmpty() || forced || stale || !QFileInfo::exists(logoPath) ||
-                        QImage(logoPath).isNull();
+                        !readPictureFile(logoPath).ok();
     if (!needed) co_return true;
 
     auto download = ApiReq::getLogoBytes(url);  // named: see the note on co_await temporaries
@@ -164,11 +165,10 @@ QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced) {
     const QString extension = checkedExtension(urlName->at(1), *bytes);
     if (extension.isEmpty()) co_return false;  // not a picture we keep
     // Decoded whole before it may replace the copy in use (on a worker: a logo can be large).
-    QFuture<bool> decoding = QtConcurrent::run([data = *bytes] { return !QImage::fromData(data).isNull(); });
-    const bool decodes = co_await decoding;
-    if (!decodes) {
-        if (SessionAccess::testMode())
-            snackbarV2(AlertType::error, QStringLiteral("FormatException: the logo is not a readable picture"));
+    QFuture<QString> decoding = QtConcurrent::run([data = *bytes] { return readPicture(data).error; });
+    const QString refusal = co_await decoding;
+    if (!refusal.isEmpty()) {
+        if (SessionAccess::testMode() || forced) snackbarV2(AlertType::error, QStringLiteral("The logo was not kept: ") + refusal);
         co_return false;
     }
     doc = settings();  // the session may have changed while the logo came
@@ -186,7 +186,7 @@ std::optional<QString> SettingsHelper::adoptLogoFile(const QString& path) {
     if (!doc || !file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
     const QString extension = checkedExtension(QFileInfo(path).suffix(), bytes);
-    if (extension.isEmpty() || QImage::fromData(bytes).isNull()) return std::nullopt;
+    if (extension.isEmpty() || !readPicture(bytes).ok()) return std::nullopt;
     if (!keepLogoBytes(*doc, bytes, extension)) return std::nullopt;
     saveSettings();
     return doc->value().logoPath;

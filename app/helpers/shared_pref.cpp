@@ -3,8 +3,10 @@
 #include "app/platform/installation_settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <memory>
+#include <utility>
 
 namespace kemora {
 namespace {
@@ -14,16 +16,40 @@ bool persist() {
     g_store->sync();
     return g_store->status() == QSettings::NoError;
 }
+
+// A file changed by hand or by a tool that does not read whole as settings: a store in that state
+// refuses every save, and start-up cannot go on without one. What reads is kept, the file itself is
+// kept beside as preferences.ini.damaged, and the store starts again from what was read.
+std::unique_ptr<QSettings> restartDamaged(std::unique_ptr<QSettings> damaged) {
+    QList<std::pair<QString, QVariant>> readable;
+    for (const QString& key : damaged->allKeys()) readable.append({key, damaged->value(key)});
+    damaged.reset();
+    const QString path = SharedPref::filePath();
+    const QString aside = SharedPref::damagedCopyPath();
+    QFile::remove(aside);
+    if (!QFile::rename(path, aside)) return nullptr;
+    qWarning("The preferences file could not be read whole; what could be read is kept, the file as %s",
+             qPrintable(aside));
+    auto store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    for (const auto& [key, value] : readable) store->setValue(key, value);
+    store->sync();
+    return store;
+}
 }  // namespace
 
 QString SharedPref::filePath() { return QDir(installation::configFolder()).filePath(QStringLiteral("preferences.ini")); }
+QString SharedPref::damagedCopyPath() { return filePath() + QStringLiteral(".damaged"); }
 
 bool SharedPref::init() {
     if (g_store) return true;
     const QString folder = installation::configFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) return false;
     auto store = std::make_unique<QSettings>(filePath(), QSettings::IniFormat);
-    if (store->status() != QSettings::NoError) return false;
+    // The file is parsed at the first question asked of it, and a damage found then would fail every
+    // later save: asked here.
+    (void)store->allKeys();
+    if (store->status() == QSettings::FormatError) store = restartDamaged(std::move(store));
+    if (!store || store->status() != QSettings::NoError) return false;
     g_store = std::move(store);
     return true;
 }

@@ -15,6 +15,9 @@ public:
     static bool init();
     static bool isOpen();
     static QString filePath();
+    // Where a preferences file that did not read whole is kept when the store starts again from
+    // what of it could be read.
+    static QString damagedCopyPath();
 
     static std::optional<QString> readString(const QString& key);
     // A stored flag; nothing when absent or when the stored value is not a flag.

@@ -33,6 +33,24 @@ public:
 
 }  // namespace
 
+std::optional<QString> readTranslationAnswer(const QByteArray& answer) {
+    if (answer.size() > kMaxTranslationAnswerBytes) return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(answer, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
+    const QJsonValue translated = doc.object().value(QStringLiteral("translatedText"));
+    if (!translated.isString()) return std::nullopt;
+    QString text = translated.toString();
+    for (QChar& c : text) {
+        const QChar::Category kind = c.category();
+        if (kind == QChar::Other_Control || kind == QChar::Separator_Line || kind == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    }
+    text = text.trimmed();
+    if (text.isEmpty() || text.size() > kMaxTranslatedLength) return std::nullopt;
+    return text;
+}
+
 Translator& Translator::instance() {
     static InstallationTranslator fallback;
     if (installedTranslator()) return *installedTranslator();
@@ -56,14 +74,16 @@ QCoro::Task<std::optional<QString>> HttpTranslator::translate(QString text, QStr
     const QJsonObject body{{"q", text}, {"source", source}, {"target", target}, {"format", "text"}};
     QPointer<QNetworkReply> reply =
         MyHttpOverrides::client()->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    // An answer larger than any translation is cut off as it comes, not held whole.
+    QObject::connect(reply.data(), &QNetworkReply::downloadProgress, reply.data(), [r = reply.data()](qint64 got, qint64 total) {
+        if ((got > kMaxTranslationAnswerBytes || total > kMaxTranslationAnswerBytes) && !r->isFinished()) r->abort();
+    });
     co_await reply.data();
     if (!reply) co_return std::nullopt;
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status != 200) co_return std::nullopt;
-    const QJsonValue translated = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("translatedText"));
-    if (!translated.isString()) co_return std::nullopt;
-    co_return translated.toString();
+    co_return readTranslationAnswer(reply->readAll());
 }
 
 }  // namespace kemora

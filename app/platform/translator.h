@@ -3,6 +3,7 @@
 // translator is unavailable and translates nothing. Tests install a fake.
 #pragma once
 
+#include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <memory>
@@ -28,6 +29,16 @@ public:
 // The client of a translation service reached by one JSON POST: {"q", "source", "target",
 // "format": "text"} answered by {"translatedText"}. Only an address the installation may talk to
 // (https, or http to this computer) is used.
+// The most bytes a translation service's answer may have, and the longest translated text taken (it
+// becomes a product's second name).
+inline constexpr qint64 kMaxTranslationAnswerBytes = 64 * 1024;
+inline constexpr qsizetype kMaxTranslatedLength = 1000;
+
+// The translated text of a service's answer {"translatedText": "..."}, on one line: control characters
+// and line breaks become blanks, blanks around it go. Nothing when the answer is not that, too long,
+// or the text is blank.
+std::optional<QString> readTranslationAnswer(const QByteArray& answer);
+
 class HttpTranslator : public Translator {
 public:
     explicit HttpTranslator(QString url);

@@ -3,6 +3,7 @@
 #include "app/data/api/base_api.h"
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/platform/picture_reading.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -23,8 +24,8 @@ QCoro::Task<> loadImage(QPointer<AvatarWidget> avatar, QString url) {
     auto fetch = ApiReq::getLogoBytes(url);
     const std::optional<QByteArray> bytes = co_await std::move(fetch);
     if (!bytes) co_return;
-    QPixmap pm;
-    if (!pm.loadFromData(*bytes)) co_return;
+    const QPixmap pm = QPixmap::fromImage(readPicture(*bytes).image);
+    if (pm.isNull()) co_return;
     imageCache().insert(url, pm);
     if (avatar) avatar->setImage(pm);
 }

@@ -4,6 +4,7 @@
 #include "app/helpers/attachment_preview.h"
 #include "app/helpers/theme_helper.h"
 #include "app/helpers/ur_helper.h"
+#include "app/platform/picture_reading.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -55,8 +56,8 @@ QCoro::Task<> loadPicture(QPointer<QLabel> label, QString url) {
     auto fetch = ApiReq::getLogoBytes(url);
     const std::optional<QByteArray> bytes = co_await std::move(fetch);
     if (!label) co_return;
-    QPixmap pm;
-    if (!bytes || !pm.loadFromData(*bytes)) {
+    const QPixmap pm = bytes ? QPixmap::fromImage(readPicture(*bytes).image) : QPixmap();
+    if (pm.isNull()) {
         label->setProperty("asset", QStringLiteral("assets/svg/no Image.svg"));
         label->setPixmap(iconPixmap(IconKind::close, Qt::gray, 50));
         co_return;
@@ -154,8 +155,13 @@ QWidget* imageViewerDialog(const QString& path, QSize windowSize, bool small) {
     const auto load = [](QPointer<ZoomView> v, QString url) -> QCoro::Task<> {
         auto fetch = ApiReq::getLogoBytes(url);
         const std::optional<QByteArray> bytes = co_await std::move(fetch);
-        QPixmap pm;
-        if (!v || !bytes || !pm.loadFromData(*bytes)) co_return;
+        if (!v || !bytes) co_return;
+        const PictureRead read = readPicture(*bytes);
+        if (!read.ok()) {
+            snackbarV2(AlertType::error, read.error);  // the view asked for this picture: say why it stays empty
+            co_return;
+        }
+        const QPixmap pm = QPixmap::fromImage(read.image);
         auto* item = v->scene()->addPixmap(pm);
         v->fitInView(item, Qt::KeepAspectRatio);
         v->scale(0.8, 0.8);  // opens a little inside the view

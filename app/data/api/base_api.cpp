@@ -3,6 +3,7 @@
 #include "app/data/models/record_fields.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/picture_reading.h"
 #include "app/platform/release_off_window.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
@@ -863,7 +864,7 @@ QCoro::Task<std::optional<QByteArray>> pictureBytes(QString urlText, Limits limi
 }  // namespace
 
 QCoro::Task<std::optional<QByteArray>> ApiReq::getLogoBytes(QString urlText) {
-    co_return co_await pictureBytes(std::move(urlText), jsonLimits(), -1);
+    co_return co_await pictureBytes(std::move(urlText), jsonLimits(), kMaxPictureBytes);
 }
 
 QCoro::Task<std::optional<QByteArray>> ApiReq::getImageBytes(QString urlText, qint64 maxBytes, int deadlineMs) {

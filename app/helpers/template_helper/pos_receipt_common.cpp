@@ -5,10 +5,10 @@
 #include "app/data/models/sale_model.h"
 #include "app/helpers/template_helper/template_values.h"
 #include "app/platform/escpos/escpos_raster.h"
+#include "app/platform/picture_reading.h"
 #include "app/platform/toasts.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <memory>
 
 namespace kemora::pos_receipt {
@@ -322,9 +322,7 @@ EscPosResult taxSummary(EscPosGenerator& g, const sale_model::SaleModel& sale, c
 
 QByteArray logoImage(EscPosGenerator& g, const QString& logoPath, PosAlign align) {
     if (logoPath.isEmpty()) return g.feed(0);
-    QImageReader reader(logoPath);
-    reader.setAutoTransform(true);
-    const QImage logo = reader.read();
+    const QImage logo = readPictureFile(logoPath, {.upright = true}).image;
     if (logo.isNull()) return g.feed(0);
     const QImage band = escpos::makeLogoBand(logo);
     if (band.isNull()) return g.feed(0);

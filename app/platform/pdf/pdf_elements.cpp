@@ -1,5 +1,7 @@
 #include "app/platform/pdf/pdf_elements.h"
 
+#include "app/platform/picture_reading.h"
+
 #include <QByteArray>
 #include <QPainter>
 #include <QPainterPath>
@@ -349,10 +351,9 @@ void Opacity::doPaint(PaintContext& ctx, QPointF at) const {
 // ---- image ----
 
 Image::Result Image::fromBytes(const QByteArray& bytes, std::optional<double> width, std::optional<double> height) {
-    QImage img;
-    if (bytes.isEmpty() || !img.loadFromData(bytes) || img.isNull())
-        return {nullptr, QStringLiteral("The picture could not be decoded")};
-    return {std::make_unique<Image>(std::move(img), width, height), {}};
+    PictureRead read = readPicture(bytes);
+    if (!read.ok()) return {nullptr, read.error};
+    return {std::make_unique<Image>(std::move(read.image), width, height), {}};
 }
 
 Image::Image(QImage image, std::optional<double> width, std::optional<double> height)

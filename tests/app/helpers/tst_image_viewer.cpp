@@ -43,6 +43,8 @@ private Q_SLOTS:
         m_server->on("/photos/in.png", ScriptedAnswer::raw(pngBytes(Qt::darkGreen, {64, 48}), 200, "image/png"));
         m_server->on("/photos/out.png", ScriptedAnswer::raw(pngBytes(Qt::darkBlue, {48, 64}), 200, "image/png"));
         m_server->on("/photos/text.png", ScriptedAnswer::raw("not a picture", 200, "image/png"));
+        // A picture any decoder takes, but longer than a picture from outside may be.
+        m_server->on("/photos/strip.png", ScriptedAnswer::raw(pngBytes(Qt::red, {16385, 1}), 200, "image/png"));
     }
     void cleanup() {
         delete m_server;
@@ -56,6 +58,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kept");
         QTest::newRow("picture") << "/photos/in.png" << true << true;
         QTest::newRow("not a picture") << "/photos/text.png" << false << false;
+        QTest::newRow("too large a picture") << "/photos/strip.png" << false << false;
         QTest::newRow("missing") << "/photos/none.png" << false << false;
         QTest::newRow("file address") << "file:///etc/hostname" << false << false;
         QTest::newRow("resource address") << "qrc:/assets/icons/icon.svg" << false << false;

@@ -5,6 +5,8 @@
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +63,32 @@ private Q_SLOTS:
         QCOMPARE(SharedPref::readBool("billByBillManagement"), std::optional<bool>(false));
         QVERIFY(SharedPref::remove("decimal"));
         QVERIFY(!SharedPref::readString("decimal").has_value());
+    }
+
+    // A file damaged by hand or a tool (bytes that are no settings ahead of them): the store still
+    // opens with what reads, saves again, and the damaged file is kept beside it.
+    void damagedFileOpensWithWhatReads_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("binary ahead") << QByteArray("\x00\x01\x02[General]\ndecimal=2\nisDarkMode=true\n", 39);
+        QTest::newRow("cut inside a section name") << QByteArray("[General]\ndecimal=2\nisDarkMode=true\n[Printe");
+    }
+    void damagedFileOpensWithWhatReads() {
+        QFETCH(QByteArray, file);
+        QVERIFY(QDir().mkpath(env->filePath("prefs")));
+        QFile damaged(env->filePath("prefs/preferences.ini"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(file);
+        damaged.close();
+        QVERIFY(SharedPref::init());
+        QCOMPARE(SharedPref::readBool("isDarkMode"), std::optional<bool>(true));
+        QVERIFY(SharedPref::writeString("decimal", "3"));
+        SharedPref::close();
+        QVERIFY(SharedPref::init());
+        QCOMPARE(SharedPref::readString("decimal"), std::optional<QString>("3"));
+        QCOMPARE(SharedPref::readBool("isDarkMode"), std::optional<bool>(true));
+        QFile aside(SharedPref::damagedCopyPath());
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), file);
     }
 
     void unwritableFolderFailsToOpen() {

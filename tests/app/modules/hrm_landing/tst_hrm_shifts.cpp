@@ -164,6 +164,11 @@ private Q_SLOTS:
         QTest::newRow("two colons") << "9:5:0" << QTime(10, 0);
         QTest::newRow("day period") << "9:30 AM" << QTime(10, 0);
         QTest::newRow("out of range") << "25:00" << QTime(10, 0);
+        // What the field shows as no time starts no picker at a time of it.
+        QTest::newRow("sign") << "+9:30" << QTime(10, 0);
+        QTest::newRow("three digits") << "009:30" << QTime(10, 0);
+        QTest::newRow("blanks inside") << "9 : 30" << QTime(10, 0);
+        QTest::newRow("blanks around") << " 9:30 " << QTime(9, 30);
         QTest::newRow("empty") << "" << QTime(10, 0);
     }
     void pickerStart() {

@@ -501,7 +501,8 @@ private Q_SLOTS:
         QCOMPARE(AddProductController::translationText(name), sent);
     }
 
-    // The text goes out from English to Arabic under the loading dialog; a failure keeps the second name.
+    // The text goes out from English to Arabic under the loading dialog; a failure keeps the second
+    // name and says so.
     void translateFillsTheSecondName() {
         auto fake = std::make_unique<FakeTranslator>();
         FakeTranslator* translator = fake.get();
@@ -511,15 +512,20 @@ private Q_SLOTS:
         form->nameController.setText("Rice 5kg (Red)");
         form->name2Controller.setText("before");
         translator->answer = std::nullopt;
+        test::ToastRecorder toasts;
         test::await(form->translate());
         QCOMPARE(translator->asked, QStringList{"Rice kg Red |en|ar"});
         QVERIFY(translator->loadingWhileAsked);
         QVERIFY(!session->isLoading());
         QCOMPARE(form->name2Controller.text(), QStringLiteral("before"));
+        QCOMPARE(toasts.messages(), QStringList{AddProductController::translationFailedText()});
+        QCOMPARE(toasts.toasts.first().type, AlertType::error);
+        toasts.clear();
         translator->answer = QStringLiteral("أرز أحمر");
         test::await(form->translate());
         QCOMPARE(form->name2Controller.text(), QStringLiteral("أرز أحمر"));
         QVERIFY(!session->isLoading());
+        QVERIFY(toasts.toasts.isEmpty());
     }
 
     // Without a translation service nothing is asked.

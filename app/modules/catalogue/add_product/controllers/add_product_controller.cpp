@@ -309,6 +309,7 @@ QCoro::Task<> AddProductController::translate() {
     if (session) session->hideLoading();
     if (!self) co_return;
     if (translated) name2Controller.setText(*translated);
+    else snackbarV2(AlertType::error, translationFailedText());
 }
 
 QCoro::Task<> AddProductController::scanBarcodeSku() {

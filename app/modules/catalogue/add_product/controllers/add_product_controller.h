@@ -119,6 +119,8 @@ public:
     // The text sent for translation: every character but an ASCII letter becomes a blank, then
     // each pair of blanks becomes one, in one pass.
     static QString translationText(const QString& name);
+    // Told when the translation ends without a text (the second name stays as it was).
+    static QString translationFailedText() { return QStringLiteral("The name could not be translated"); }
     QCoro::Task<> scanBarcodeSku();
 
     // ---- opening stock, images, tags, badges ----

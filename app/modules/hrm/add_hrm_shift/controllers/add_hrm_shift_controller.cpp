@@ -102,15 +102,10 @@ void AddHrmShiftController::setArguments(const QVariant& arguments) {
 
 QTime AddHrmShiftController::initialTime(bool inTime) const {
     const std::optional<QString>& stored = inTime ? shift().inTime : shift().outTime;
-    const QStringList parts = stored.value_or(QString()).split(QLatin1Char(':'));
-    if (parts.size() == 2) {
-        bool hourOk = false, minuteOk = false;
-        const int hour = parts.at(0).trimmed().toInt(&hourOk);
-        const int minute = parts.at(1).trimmed().toInt(&minuteOk);
-        // A part that is no whole number (a "9:30 AM") starts the picker where a new time would.
-        if (hourOk && minuteOk && QTime::isValid(hour, minute, 0)) return QTime(hour, minute);
-    }
-    return QTime(10, 0);
+    // The one reading of a stored time, the field's: a text it shows as no time (a "9:30 AM", a
+    // "+9:30") starts the picker where a new time would.
+    const QTime time = hrm_user_model::parseShiftTime(stored.value_or(QString()));
+    return time.isValid() ? time : QTime(10, 0);
 }
 
 void AddHrmShiftController::setTime(bool inTime, const QTime& time) {

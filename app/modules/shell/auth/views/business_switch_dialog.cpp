@@ -4,6 +4,7 @@
 #include "app/modules/shell/auth/controllers/business_switch_controller.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/platform/picture_reading.h"
 #include "app/platform/registry.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
@@ -42,8 +43,8 @@ QCoro::Task<> loadLogo(QPointer<QLabel> label, QString url) {
     auto call = ApiReq::getLogoBytes(url);
     const auto bytes = co_await std::move(call);
     if (!label || !bytes) co_return;
-    QImage image;
-    if (!image.loadFromData(*bytes)) co_return;
+    const QImage image = readPicture(*bytes).image;
+    if (image.isNull()) co_return;
     QPixmap round(70, 70);
     round.fill(Qt::transparent);
     QPainter p(&round);
