@@ -12,13 +12,13 @@ QCoro::Task<std::optional<RecordPage<BookingModel>>> BookingServices::getBoookin
 }
 
 QCoro::Task<bool> BookingServices::createBoooking(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("booking/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("booking/create", json.toUtf8());
     co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> BookingServices::updateBoooking(QString json, QString bookingId) {
     if (bookingId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("booking/update").segment(bookingId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("booking/update").segment(bookingId), json.toUtf8());
     co_return flagSuccess(answer);
 }
 

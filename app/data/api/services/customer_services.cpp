@@ -5,7 +5,7 @@
 namespace kemora {
 
 QCoro::Task<std::optional<AccountModel>> CustomerServices::patchCustomer(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("customer", json);
+    const ApiAnswer answer = co_await ApiReq::patch("customer", json.toUtf8());
     co_return services::modelFromData<AccountModel>(answer);
 }
 

@@ -18,22 +18,22 @@ QCoro::Task<std::optional<RecordPage<KotModel>>> OrderServices::getAllKot(QueryP
 }
 
 QCoro::Task<std::optional<OrderModel>> OrderServices::createOrder(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("order", json);
+    const ApiAnswer answer = co_await ApiReq::post("order", json.toUtf8());
     co_return modelFromData<OrderModel>(answer, FailText::always("Order Creating Failed"));
 }
 
 QCoro::Task<std::optional<OrderModel>> OrderServices::updateOrder(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("order", json);
+    const ApiAnswer answer = co_await ApiReq::patch("order", json.toUtf8());
     co_return modelFromData<OrderModel>(answer, FailText::always("Order Update Failed"));
 }
 
 QCoro::Task<bool> OrderServices::orderStatusUpdate(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("order/status", json);
+    const ApiAnswer answer = co_await ApiReq::patch("order/status", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("Order Update Failed"));
 }
 
 QCoro::Task<bool> OrderServices::kotStatusUpdate(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("order/kot/status", json);
+    const ApiAnswer answer = co_await ApiReq::post("order/kot/status", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("KOT Update Failed"));
 }
 

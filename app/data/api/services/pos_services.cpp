@@ -9,17 +9,17 @@ namespace kemora {
 using namespace services;
 
 QCoro::Task<std::optional<SaleModel>> PosServices::postSale(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("sale", json);
+    const ApiAnswer answer = co_await ApiReq::post("sale", json.toUtf8());
     co_return modelFromData<SaleModel>(answer);
 }
 
 QCoro::Task<std::optional<SaleModel>> PosServices::editSale(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("sale", json);
+    const ApiAnswer answer = co_await ApiReq::patch("sale", json.toUtf8());
     co_return modelFromData<SaleModel>(answer);
 }
 
 QCoro::Task<std::optional<SaleModel>> PosServices::draftSale(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("draft/sale", json);
+    const ApiAnswer answer = co_await ApiReq::post("draft/sale", json.toUtf8());
     co_return modelFromData<SaleModel>(answer);
 }
 
@@ -42,28 +42,28 @@ QCoro::Task<bool> PosServices::deleteSale(QString json) {
         snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
         co_return false;
     }
-    const ApiAnswer answer = co_await ApiReq::del("sale", json);
+    const ApiAnswer answer = co_await ApiReq::del("sale", json.toUtf8());
     co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<bool> PosServices::deleteSaleDraft(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("draft/sale", json);
+    const ApiAnswer answer = co_await ApiReq::del("draft/sale", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 // A refused return tells the server's reason; the caller's form stays as it was.
 QCoro::Task<bool> PosServices::postSaleReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("sale/return", json);
+    const ApiAnswer answer = co_await ApiReq::post("sale/return", json.toUtf8());
     co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<bool> PosServices::editSaleReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("sale/return", json);
+    const ApiAnswer answer = co_await ApiReq::patch("sale/return", json.toUtf8());
     co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<bool> PosServices::deleteSaleReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("sale/return", json);
+    const ApiAnswer answer = co_await ApiReq::del("sale/return", json.toUtf8());
     if (!answer) {
         showFailure(false, FailText::always("Failed"));
         co_return false;
@@ -84,17 +84,17 @@ QCoro::Task<std::optional<QList<DayRegisterModel>>> PosServices::getDayRegisters
 }
 
 QCoro::Task<std::optional<DayRegisterModel>> PosServices::openDayRegister(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("dayRegister/open", json);
+    const ApiAnswer answer = co_await ApiReq::post("dayRegister/open", json.toUtf8());
     co_return modelFromData<DayRegisterModel>(answer);
 }
 
 QCoro::Task<bool> PosServices::closeDayRegister(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("dayRegister/close", json);
+    const ApiAnswer answer = co_await ApiReq::post("dayRegister/close", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> PosServices::updateDayRegister(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("dayRegister", json);
+    const ApiAnswer answer = co_await ApiReq::patch("dayRegister", json.toUtf8());
     co_return flagAnswer(answer);
 }
 

@@ -14,19 +14,19 @@ QCoro::Task<std::optional<RecordPage<QuotationModel>>> QuotationServices::getQuo
 }
 
 QCoro::Task<std::optional<QuotationModel>> QuotationServices::createQuotation(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("quotation/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("quotation/create", json.toUtf8());
     co_return modelFromData<QuotationModel>(answer);
 }
 
 QCoro::Task<std::optional<QuotationModel>> QuotationServices::updateQuotation(QString quotationId, QString json) {
     if (quotationId.isEmpty()) co_return std::nullopt;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("quotation/update").segment(quotationId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("quotation/update").segment(quotationId), json.toUtf8());
     co_return modelFromData<QuotationModel>(answer);
 }
 
 QCoro::Task<bool> QuotationServices::deleteQuotation(QString quotationId) {
     if (quotationId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("quotation/delete").segment(quotationId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("quotation/delete").segment(quotationId), QByteArray());
     co_return flagAnswer(answer);
 }
 

@@ -13,12 +13,12 @@ QCoro::Task<std::optional<QList<TableModel>>> TableServices::getTables() {
 }
 
 QCoro::Task<bool> TableServices::createTable(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("table", json);
+    const ApiAnswer answer = co_await ApiReq::post("table", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("Table Creating Failed"));
 }
 
 QCoro::Task<bool> TableServices::updateTable(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("table", json);
+    const ApiAnswer answer = co_await ApiReq::patch("table", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("Table Update Failed"));
 }
 
@@ -29,12 +29,12 @@ QCoro::Task<std::optional<QList<TableGroupModel>>> TableServices::getTableGroups
 }
 
 QCoro::Task<bool> TableServices::createTableGroup(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("table/group", json);
+    const ApiAnswer answer = co_await ApiReq::post("table/group", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("Table Group Creating Failed"));
 }
 
 QCoro::Task<bool> TableServices::updateTableGroup(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("table/group", json);
+    const ApiAnswer answer = co_await ApiReq::patch("table/group", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("Table Group Update Failed"));
 }
 
