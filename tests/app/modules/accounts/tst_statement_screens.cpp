@@ -60,8 +60,8 @@ qsizetype rowNamed(const StatementTable* table, const QString& name, int column 
 
 // The demo's documents of December (`kind`: "Sales" or "All") as the service reports them.
 auto demoDocuments(const QString& kind) {
-    return test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(), QString(),
-                                                        QString(), kind));
+    return test::await(
+        ReportsServices::getSalesReports({.from = QStringLiteral("01-12-2026"), .to = QStringLiteral("16-12-2026"), .type = kind}));
 }
 
 }  // namespace
