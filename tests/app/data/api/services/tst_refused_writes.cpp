@@ -63,6 +63,12 @@ namespace {
 
 const QString kId = QStringLiteral("x1");
 const QString kBody = QStringLiteral(R"({"_id":"x1"})");
+const QJsonObject kObject{{QStringLiteral("_id"), kId}};
+// The record a typed write takes, read from the same body.
+template <class T>
+T record() {
+    return T::fromJson(kObject);
+}
 
 // How a write tells its refusal: by one error toast (all but two), or by what it hands back, which
 // its caller shows.
@@ -207,17 +213,17 @@ QList<Write> writes() {
         {"OrderServices.updateOrder", [](const QString&) { return said(OrderServices::updateOrder(kBody)); }},
         {"OrderServices.orderStatusUpdate", [](const QString&) { return said(OrderServices::orderStatusUpdate(kBody)); }},
         {"OrderServices.kotStatusUpdate", [](const QString&) { return said(OrderServices::kotStatusUpdate(kBody)); }},
-        {"PosServices.postSale", [](const QString&) { return said(PosServices::postSale(kBody)); }},
-        {"PosServices.editSale", [](const QString&) { return said(PosServices::editSale(kBody)); }},
-        {"PosServices.draftSale", [](const QString&) { return said(PosServices::draftSale(kBody)); }},
-        {"PosServices.deleteSale", [](const QString&) { return said(PosServices::deleteSale(kBody)); }},
-        {"PosServices.deleteSaleDraft", [](const QString&) { return said(PosServices::deleteSaleDraft(kBody)); }},
-        {"PosServices.postSaleReturn", [](const QString&) { return said(PosServices::postSaleReturn(kBody)); }},
-        {"PosServices.editSaleReturn", [](const QString&) { return said(PosServices::editSaleReturn(kBody)); }},
-        {"PosServices.deleteSaleReturn", [](const QString&) { return said(PosServices::deleteSaleReturn(kBody)); }},
-        {"PosServices.openDayRegister", [](const QString&) { return said(PosServices::openDayRegister(kBody)); }},
-        {"PosServices.closeDayRegister", [](const QString&) { return said(PosServices::closeDayRegister(kBody)); }},
-        {"PosServices.updateDayRegister", [](const QString&) { return said(PosServices::updateDayRegister(kBody)); }},
+        {"PosServices.postSale", [](const QString&) { return said(PosServices::postSale(record<SaleModel>())); }},
+        {"PosServices.editSale", [](const QString&) { return said(PosServices::editSale(record<SaleModel>())); }},
+        {"PosServices.draftSale", [](const QString&) { return said(PosServices::draftSale(record<SaleModel>())); }},
+        {"PosServices.deleteSale", [](const QString&) { return said(PosServices::deleteSale(kId)); }},
+        {"PosServices.deleteSaleDraft", [](const QString&) { return said(PosServices::deleteSaleDraft(kId)); }},
+        {"PosServices.postSaleReturn", [](const QString&) { return said(PosServices::postSaleReturn(record<SaleModel>())); }},
+        {"PosServices.editSaleReturn", [](const QString&) { return said(PosServices::editSaleReturn(record<SaleModel>())); }},
+        {"PosServices.deleteSaleReturn", [](const QString&) { return said(PosServices::deleteSaleReturn(kId)); }},
+        {"PosServices.openDayRegister", [](const QString&) { return said(PosServices::openDayRegister(kObject)); }},
+        {"PosServices.closeDayRegister", [](const QString&) { return said(PosServices::closeDayRegister(kObject)); }},
+        {"PosServices.updateDayRegister", [](const QString&) { return said(PosServices::updateDayRegister(kObject)); }},
         {"ProductServices.postBrand", [](const QString&) { return said(ProductServices::postBrand(kBody)); }},
         {"ProductServices.editBrand", [](const QString&) { return said(ProductServices::editBrand(kBody)); }},
         {"ProductServices.postVariation", [](const QString&) { return said(ProductServices::postVariation(kBody)); }},

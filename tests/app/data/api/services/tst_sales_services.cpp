@@ -54,6 +54,11 @@ const QString kBooking = R"({"_id":"bk1","name":"Asha","date":"01-04-2024"})";
 const QString kQuotation = R"({"_id":"q1","quotationNo":"Q-1","itemLines":[]})";
 const QString kCustomer = R"({"_id":"c1","name":"Asha","phone":"99","gstin":null,"address":null})";
 
+QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+SaleModel sale(const QString& text) { return SaleModel::fromJson(object(text)); }
+// A record door sends what the record's writer makes of it (every key it knows).
+QString saleSent() { return QString::fromUtf8(saleModelToJson(sale(kSale))); }
+
 QueryParams params(std::initializer_list<std::pair<const char*, const char*>> pairs) {
     QueryParams p;
     for (const auto& [k, v] : pairs) p.add(k, v);
@@ -69,11 +74,11 @@ QList<Op> operations() {
     const FailText none = FailText::none();
     const QueryParams sales = params({{"type", "Sales"}, {"pageNo", "1"}, {"limit", "10"}, {"search", "a&b"}});
     return {
-        {"PosServices.postSale", [] { return text(P::postSale(kSale)); }, "POST", "sale", "", kSale, Result::model,
+        {"PosServices.postSale", [] { return text(P::postSale(sale(kSale))); }, "POST", "sale", "", saleSent(), Result::model,
          none, kOne},
-        {"PosServices.editSale", [] { return text(P::editSale(kSale)); }, "PATCH", "sale", "", kSale, Result::model,
+        {"PosServices.editSale", [] { return text(P::editSale(sale(kSale))); }, "PATCH", "sale", "", saleSent(), Result::model,
          none, kOne},
-        {"PosServices.draftSale", [] { return text(P::draftSale(kSale)); }, "POST", "draft/sale", "", kSale,
+        {"PosServices.draftSale", [] { return text(P::draftSale(sale(kSale))); }, "POST", "draft/sale", "", saleSent(),
          Result::model, none, kOne},
         {"PosServices.getSales", [sales] { return text(P::getSales("l 2", sales)); }, "GET", "sale",
          "type=Sales&pageNo=1&limit=10&search=a%26b&location=l%202", "", Result::page, none, kPage},
@@ -82,19 +87,19 @@ QList<Op> operations() {
         {"PosServices.getSaleData", [] { return text(P::getSaleData(params({{"id", "s1"}}))); }, "GET",
          "sale/detail", "id=s1", "", Result::model, none, kOne},
         // A deletion the server did not confirm is no deletion: its text is shown as an error.
-        Op{"PosServices.deleteSale", [] { return text(P::deleteSale(kIdBody)); }, "DELETE", "sale", "", kIdBody,
+        Op{"PosServices.deleteSale", [] { return text(P::deleteSale("s1")); }, "DELETE", "sale", "", kIdBody,
            Result::flagSuccess, none, {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
-        {"PosServices.deleteSaleDraft", [] { return text(P::deleteSaleDraft(kIdBody)); }, "DELETE", "draft/sale", "",
+        {"PosServices.deleteSaleDraft", [] { return text(P::deleteSaleDraft("s1")); }, "DELETE", "draft/sale", "",
          kIdBody, Result::flagAnswer, none, {}},
         // A refused return tells the server's reason.
-        Op{"PosServices.postSaleReturn", [] { return text(P::postSaleReturn(kSale)); }, "POST", "sale/return", "",
-           kSale, Result::flagSuccess, none, {}}
+        Op{"PosServices.postSaleReturn", [] { return text(P::postSaleReturn(sale(kSale))); }, "POST", "sale/return", "",
+           saleSent(), Result::flagSuccess, none, {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
-        Op{"PosServices.editSaleReturn", [] { return text(P::editSaleReturn(kSale)); }, "PATCH", "sale/return", "",
-           kSale, Result::flagSuccess, none, {}}
+        Op{"PosServices.editSaleReturn", [] { return text(P::editSaleReturn(sale(kSale))); }, "PATCH", "sale/return", "",
+           saleSent(), Result::flagSuccess, none, {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
-        Op{"PosServices.deleteSaleReturn", [] { return text(P::deleteSaleReturn(kIdBody)); }, "DELETE",
+        Op{"PosServices.deleteSaleReturn", [] { return text(P::deleteSaleReturn("s1")); }, "DELETE",
            "sale/return", "", kIdBody, Result::flagSuccess, FailText::onNoAnswer("Failed"), {}}
             .on(Answer::failed, {"false", {err(kNotDone)}})
             .on(Answer::ok, {"true", {ok("Success")}}),
@@ -102,11 +107,11 @@ QList<Op> operations() {
          Result::model, none, kOne},
         {"PosServices.getDayRegisters", [] { return text(P::getDayRegisters()); }, "GET", "dayRegister", "", "",
          Result::list, none, kTwo},
-        {"PosServices.openDayRegister", [] { return text(P::openDayRegister(kDay)); }, "POST", "dayRegister/open",
+        {"PosServices.openDayRegister", [] { return text(P::openDayRegister(object(kDay))); }, "POST", "dayRegister/open",
          "", kDay, Result::model, none, kOne},
-        {"PosServices.closeDayRegister", [] { return text(P::closeDayRegister(kDay)); }, "POST", "dayRegister/close",
+        {"PosServices.closeDayRegister", [] { return text(P::closeDayRegister(object(kDay))); }, "POST", "dayRegister/close",
          "", kDay, Result::flagAnswer, none, {}},
-        {"PosServices.updateDayRegister", [] { return text(P::updateDayRegister(kDay)); }, "PATCH", "dayRegister", "",
+        {"PosServices.updateDayRegister", [] { return text(P::updateDayRegister(object(kDay))); }, "PATCH", "dayRegister", "",
          kDay, Result::flagAnswer, none, {}},
 
         {"OrderServices.getOrders", [] { return text(O::getOrders(params({{"pageNo", "1"}, {"limit", "all"}}))); },
