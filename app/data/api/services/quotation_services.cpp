@@ -13,14 +13,14 @@ QCoro::Task<std::optional<RecordPage<QuotationModel>>> QuotationServices::getQuo
         ApiPath("quotation/get/all").query("location", locationId).query(query));
 }
 
-QCoro::Task<std::optional<QuotationModel>> QuotationServices::createQuotation(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("quotation/create", json.toUtf8());
+QCoro::Task<std::optional<QuotationModel>> QuotationServices::createQuotation(const QuotationModel& quotation) {
+    const ApiAnswer answer = co_await ApiReq::post("quotation/create", jsonBody(quotation));
     co_return modelFromData<QuotationModel>(answer);
 }
 
-QCoro::Task<std::optional<QuotationModel>> QuotationServices::updateQuotation(QString quotationId, QString json) {
+QCoro::Task<std::optional<QuotationModel>> QuotationServices::updateQuotation(QString quotationId, const QuotationModel& quotation) {
     if (quotationId.isEmpty()) co_return std::nullopt;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("quotation/update").segment(quotationId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("quotation/update").segment(quotationId), jsonBody(quotation));
     co_return modelFromData<QuotationModel>(answer);
 }
 

@@ -1332,8 +1332,7 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool printBill) {
     record.taxValue = asSale.taxValue;
     record.finalTotal = asSale.finalTotal;
     isSaving.set(true);
-    const QString json = QString::fromUtf8(order_model::orderModelToJson(record));
-    const std::optional<OrderModel> saved = editing ? co_await OrderServices::updateOrder(json) : co_await OrderServices::createOrder(json);
+    const std::optional<OrderModel> saved = editing ? co_await OrderServices::updateOrder(record) : co_await OrderServices::createOrder(record);
     if (!self) co_return;
     isSaving.set(false);
     if (!saved) co_return;

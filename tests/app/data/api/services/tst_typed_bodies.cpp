@@ -2,6 +2,7 @@
 // themselves: a record or an object handed to a service reaches the server byte for byte as that
 // text (the same keys in the same order, numbers and non-ASCII text alike). The expected bytes are
 // fixtures of what the old path sent.
+#include "app/data/api/services/order_services.h"
 #include "app/data/api/services/pos_services.h"
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
@@ -68,6 +69,16 @@ QList<Case> cases() {
         {"PosServices.openDayRegister", "POST", [day] { return done(P::openDayRegister(day)); }, daySent},
         {"PosServices.closeDayRegister", "POST", [day] { return done(P::closeDayRegister(day)); }, daySent},
         {"PosServices.updateDayRegister", "PATCH", [day] { return done(P::updateDayRegister(day)); }, daySent},
+        // The orders list wrote these in its own key order, not sorted.
+        {"OrderServices.orderStatusUpdate", "PATCH",
+         [] { return done(OrderServices::orderStatusUpdate({.orderId = "o1", .isCancelled = true, .isCompleted = true})); },
+         R"({"isCancelled":true,"isCompleted":true,"_id":"o1"})"},
+        {"OrderServices.kotStatusUpdate", "POST",
+         [] {
+             return done(OrderServices::kotStatusUpdate(
+                 {.orderId = "o1", .kotNo = "12", .isCancelled = false, .isCompleted = true}));
+         },
+         R"({"isCancelled":false,"isCompleted":true,"kotNo":"12","_id":"o1"})"},
     };
 }
 
