@@ -583,11 +583,10 @@ std::optional<QUrl> addressOrFail(const ApiPath& path, bool mayShowException) {
     return url;
 }
 
-QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body, bool treeAhead = true) {
+QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QByteArray bytes, bool treeAhead = true) {
     const bool mayShowException = verb != Verb::del;
     const std::optional<QUrl> url = addressOrFail(path, mayShowException);
     if (!url) co_return std::nullopt;
-    const QByteArray bytes = body.toUtf8();
     Sender send = [verb, bytes](const QUrl& to, QString*) -> QNetworkReply* {
         const QNetworkRequest request = jsonRequest(to, verb != Verb::get);
         QNetworkAccessManager* client = MyHttpOverrides::client();
@@ -728,17 +727,17 @@ void ApiReq::resetTimeouts() {
     g_uploadDeadlineMs = kDefaultUploadDeadlineMs;
 }
 
-QCoro::Task<ApiAnswer> ApiReq::get(ApiPath path) { return sendJson(Verb::get, std::move(path), QString()); }
+QCoro::Task<ApiAnswer> ApiReq::get(ApiPath path) { return sendJson(Verb::get, std::move(path), QByteArray()); }
 QCoro::Task<ApiAnswer> ApiReq::getRecords(ApiPath path) {
-    return sendJson(Verb::get, std::move(path), QString(), false);
+    return sendJson(Verb::get, std::move(path), QByteArray(), false);
 }
-QCoro::Task<ApiAnswer> ApiReq::post(ApiPath path, QString body) {
+QCoro::Task<ApiAnswer> ApiReq::post(ApiPath path, QByteArray body) {
     return sendJson(Verb::post, std::move(path), std::move(body));
 }
-QCoro::Task<ApiAnswer> ApiReq::patch(ApiPath path, QString body) {
+QCoro::Task<ApiAnswer> ApiReq::patch(ApiPath path, QByteArray body) {
     return sendJson(Verb::patch, std::move(path), std::move(body));
 }
-QCoro::Task<ApiAnswer> ApiReq::del(ApiPath path, QString body) {
+QCoro::Task<ApiAnswer> ApiReq::del(ApiPath path, QByteArray body) {
     return sendJson(Verb::del, std::move(path), std::move(body));
 }
 

@@ -117,16 +117,17 @@ public:
     using StartObserver = std::function<void(const QByteArray& method, const QUrl& url)>;
     static void setStartObserver(StartObserver observer);
 
-    // `body` and `data` are JSON texts prepared by the caller and sent unchanged (UTF-8).
+    // `body` is the JSON text the services wrote, sent as it stands; `data` is a JSON text sent
+    // as UTF-8.
     static QCoro::Task<ApiAnswer> get(ApiPath path);
     // A GET read for its records (the list and page services, which read them from the answer's
     // text). `get` decodes a large answer's tree on a worker before handing it over, so that a
     // caller reading the tree never parses megabytes on the window; this one leaves the tree out
     // (parsed on the first ask, as for a small answer).
     static QCoro::Task<ApiAnswer> getRecords(ApiPath path);
-    static QCoro::Task<ApiAnswer> post(ApiPath path, QString body);
-    static QCoro::Task<ApiAnswer> patch(ApiPath path, QString body);
-    static QCoro::Task<ApiAnswer> del(ApiPath path, QString body);
+    static QCoro::Task<ApiAnswer> post(ApiPath path, QByteArray body);
+    static QCoro::Task<ApiAnswer> patch(ApiPath path, QByteArray body);
+    static QCoro::Task<ApiAnswer> del(ApiPath path, QByteArray body);
     // Multipart upload: one file part named `fieldName` (none when `filePath` is empty) and the
     // text field "data". `reqType` is the method, "POST" or "PATCH".
     static QCoro::Task<ApiAnswer> postFormData(ApiPath path, QString fieldName, QString filePath, QString data,

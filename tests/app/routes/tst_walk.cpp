@@ -868,7 +868,7 @@ class TestWalk : public QObject {
                                                     {"type", "Purchase"}, {"paymentStatus", "due"}, {"finalTotal", 590},
                                                     {"itemLines", QJsonArray{QJsonObject{{"_id", "walk-line"}, {"qty", 2}, {"unit_price_inc_tax", 295},
                                                                                          {"product", QJsonObject{{"name", "Printer Paper A4 Ream"}, {"sku", "EXP-101"}}}}}}};
-                              const ApiAnswer saved = test::await(ApiReq::post("expense-purchase", QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Compact))));
+                              const ApiAnswer saved = test::await(ApiReq::post("expense-purchase", QJsonDocument(doc).toJson(QJsonDocument::Compact)));
                               QVERIFY(saved.has_value());
                               auto task = nav()->pushNamed(QStringLiteral("/expense-purchase-detail"),
                                                            QVariantList{saved->toObject().value("data").toObject().value("_id").toString()});
@@ -883,7 +883,7 @@ class TestWalk : public QObject {
                                                     {"itemLines", QJsonArray{QJsonObject{{"_id", "walk-line"}, {"qty", 2}, {"unit_price_exc_tax", 250},
                                                                                          {"variations", QJsonArray{QJsonObject{{"_id", "p-exp-paper-line"}, {"product", "p-exp-paper"}}}},
                                                                                          {"product", QJsonObject{{"_id", "p-exp-paper"}, {"name", "Printer Paper A4 Ream"}, {"sku", "EXP-101"}}}}}}};
-                              const ApiAnswer saved = test::await(ApiReq::post("expense-purchase", QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Compact))));
+                              const ApiAnswer saved = test::await(ApiReq::post("expense-purchase", QJsonDocument(doc).toJson(QJsonDocument::Compact)));
                               QVERIFY(saved.has_value());
                               const QString id = saved->toObject().value("data").toObject().value("_id").toString();
                               auto task = nav()->pushNamed(QStringLiteral("/expense-purchase-detail"), QVariantList{id});

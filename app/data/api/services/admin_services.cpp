@@ -12,12 +12,12 @@ QCoro::Task<std::optional<QList<UserModel>>> AdminServices::getAllUsers() {
 }
 
 QCoro::Task<bool> AdminServices::postUser(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("user", json);
+    const ApiAnswer answer = co_await ApiReq::post("user", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("User Adding Failed"));
 }
 
 QCoro::Task<bool> AdminServices::updateUser(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("user", json);
+    const ApiAnswer answer = co_await ApiReq::patch("user", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("User Update Failed"));
 }
 
@@ -27,18 +27,18 @@ QCoro::Task<std::optional<QList<UserRoleModel>>> AdminServices::getAllUserRoles(
 }
 
 QCoro::Task<bool> AdminServices::createUserRole(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("user-role/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("user-role/create", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("User Role Creation Failed"));
 }
 
 QCoro::Task<bool> AdminServices::updateUserRole(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("user-role/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("user-role/update", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("User Role Update Failed"));
 }
 
 QCoro::Task<bool> AdminServices::deleteUserRole(QString roleId) {
     if (roleId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("user-role/delete").segment(roleId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("user-role/delete").segment(roleId), QByteArray());
     co_return flagSuccess(answer);
 }
 

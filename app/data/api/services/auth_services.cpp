@@ -17,7 +17,7 @@ QCoro::Task<bool> Services::loginGetOtp(QString number, QString userType) {
 
 QCoro::Task<ApiAnswer> Services::loginSubmitOtp(QString body, QString number, QString userType) {
     ApiPath path = isHrm(userType) ? ApiPath("auth/hrm/otp/verify") : ApiPath("auth/otp/get");
-    auto call = ApiReq::post(path.segment(number), body);
+    auto call = ApiReq::post(path.segment(number), body.toUtf8());
     ApiAnswer answer = co_await std::move(call);
     // A refused code is no sign-in: the server's reason is told here, once.
     if (answer && services::refusedBySuccess(*answer)) {
@@ -28,7 +28,7 @@ QCoro::Task<ApiAnswer> Services::loginSubmitOtp(QString body, QString number, QS
 }
 
 QCoro::Task<ApiAnswer> Services::verifyLogin(QString businessId, QString deviceJson) {
-    auto call = ApiReq::post(ApiPath("app/verifyLogin").query(QStringLiteral("businessId"), businessId), deviceJson);
+    auto call = ApiReq::post(ApiPath("app/verifyLogin").query(QStringLiteral("businessId"), businessId), deviceJson.toUtf8());
     co_return co_await std::move(call);
 }
 

@@ -11,14 +11,14 @@ QCoro::Task<std::optional<RecordPage<BookingModel>>> BookingServices::getBoookin
     co_return co_await services::recordPage<BookingModel>(ApiPath("booking/get/all?"));
 }
 
-QCoro::Task<bool> BookingServices::createBoooking(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("booking/create", json);
+QCoro::Task<bool> BookingServices::createBoooking(const BookingModel& booking) {
+    const ApiAnswer answer = co_await ApiReq::post("booking/create", jsonBody(booking));
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> BookingServices::updateBoooking(QString json, QString bookingId) {
+QCoro::Task<bool> BookingServices::updateBoooking(const BookingModel& booking, QString bookingId) {
     if (bookingId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("booking/update").segment(bookingId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("booking/update").segment(bookingId), jsonBody(booking));
     co_return flagSuccess(answer);
 }
 

@@ -15,8 +15,8 @@ public:
     BookingServices() = delete;
 
     static QCoro::Task<std::optional<RecordPage<BookingModel>>> getBoookings();
-    static QCoro::Task<bool> createBoooking(QString json);
-    static QCoro::Task<bool> updateBoooking(QString json, QString bookingId);
+    static QCoro::Task<bool> createBoooking(const BookingModel& booking);
+    static QCoro::Task<bool> updateBoooking(const BookingModel& booking, QString bookingId);
 };
 
 }  // namespace kemora

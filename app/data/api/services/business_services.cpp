@@ -12,12 +12,12 @@ QCoro::Task<std::optional<QList<LocationModel>>> BuisinessServices::getLocations
 }
 
 QCoro::Task<bool> BuisinessServices::updateLocation(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("location", json);
+    const ApiAnswer answer = co_await ApiReq::patch("location", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Location Update Failed"));
 }
 
 QCoro::Task<bool> BuisinessServices::registerBusiness(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("app/register", json);
+    const ApiAnswer answer = co_await ApiReq::post("app/register", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Registration Failed"));
 }
 

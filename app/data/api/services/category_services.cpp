@@ -18,17 +18,17 @@ QCoro::Task<std::optional<CategoryModel>> CategoryServices::getCategoryDetails(Q
 }
 
 QCoro::Task<bool> CategoryServices::postNewCategory(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("category", json);
+    const ApiAnswer answer = co_await ApiReq::post("category", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Category Creating Failed"));
 }
 
 QCoro::Task<bool> CategoryServices::updateCategory(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("category", json);
+    const ApiAnswer answer = co_await ApiReq::patch("category", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Category Update Failed"));
 }
 
 QCoro::Task<bool> CategoryServices::deleteCategory(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("category", json);
+    const ApiAnswer answer = co_await ApiReq::del("category", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Category Deletef Failed"));
 }
 

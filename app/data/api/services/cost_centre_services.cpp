@@ -20,22 +20,22 @@ QCoro::Task<std::optional<RecordPage<CostCentreModel>>> CostCentreServices::getC
 }
 
 QCoro::Task<bool> CostCentreServices::createCostCategory(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("cost-centre/category/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("cost-centre/category/create", json.toUtf8());
     co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> CostCentreServices::updateCostCategory(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("cost-centre/category/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("cost-centre/category/update", json.toUtf8());
     co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> CostCentreServices::createCostCentre(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("cost-centre/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("cost-centre/create", json.toUtf8());
     co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> CostCentreServices::updateCostCentre(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("cost-centre/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("cost-centre/update", json.toUtf8());
     co_return flagSuccess(answer);
 }
 

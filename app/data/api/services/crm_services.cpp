@@ -21,12 +21,12 @@ QCoro::Task<std::optional<QList<PipeLineModel>>> CrmServices::getAllPipelines(bo
 }
 
 QCoro::Task<bool> CrmServices::addPipeLine(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/pipeline/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("crm/pipeline/create", json.toUtf8());
     co_return flagNotRefused(answer, FailText::always("PipeLine Adding Failed"));
 }
 
 QCoro::Task<bool> CrmServices::updatePipeLine(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("crm/pipeline/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("crm/pipeline/update", json.toUtf8());
     co_return flagNotRefused(answer, FailText::always("PipeLine Update Failed"));
 }
 
@@ -38,22 +38,22 @@ QCoro::Task<std::optional<QList<crm_pipeline_model::StageModel>>> CrmServices::g
 }
 
 QCoro::Task<bool> CrmServices::addStages(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/pipeline/stages/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("crm/pipeline/stages/create", json.toUtf8());
     co_return flagSuccess(answer, FailText::always("STAGES Adding Failed"));
 }
 
 QCoro::Task<bool> CrmServices::updateFormField(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("crm/pipeline/field/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("crm/pipeline/field/update", json.toUtf8());
     co_return flagNotRefused(answer, FailText::always("PipeLine Field Update Failed"));
 }
 
 QCoro::Task<bool> CrmServices::addLEAD(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/lead/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("crm/lead/create", json.toUtf8());
     co_return flagNotRefused(answer, FailText::always("Lead Adding Failed"));
 }
 
 QCoro::Task<bool> CrmServices::updateLEAD(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("crm/lead/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("crm/lead/update", json.toUtf8());
     co_return flagNotRefused(answer, FailText::always("Lead Update Failed"));
 }
 
@@ -65,24 +65,24 @@ QCoro::Task<std::optional<StageItemModel>> CrmServices::getStageItemData(QString
 }
 
 QCoro::Task<bool> CrmServices::createCrmLeadNote(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/lead/notes/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("crm/lead/notes/create", json.toUtf8());
     co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> CrmServices::upateCrmLeadNote(QString json, QString noteId) {
     if (noteId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/lead/notes/update").segment(noteId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/lead/notes/update").segment(noteId), json.toUtf8());
     co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> CrmServices::createFollowUpLog(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/followups/logs/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("crm/followups/logs/create", json.toUtf8());
     co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> CrmServices::updateFollowUpLog(QString json, QString logId) {
     if (logId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/followups/logs/update").segment(logId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/followups/logs/update").segment(logId), json.toUtf8());
     co_return flagSuccess(answer);
 }
 
@@ -92,12 +92,12 @@ QCoro::Task<std::optional<RecordPage<CrmContactModel>>> CrmServices::getCrmConta
 }
 
 QCoro::Task<bool> CrmServices::createContact(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/contact/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("crm/contact/create", json.toUtf8());
     co_return flagNotRefused(answer, FailText::always("Contact Create Failed"));
 }
 
 QCoro::Task<CrmServices::CreatedContact> CrmServices::createContactRecord(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/contact/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("crm/contact/create", json.toUtf8());
     CreatedContact out;
     out.saved = flagNotRefused(answer, FailText::always("Contact Create Failed"));
     if (!out.saved) co_return out;
@@ -110,18 +110,18 @@ QCoro::Task<CrmServices::CreatedContact> CrmServices::createContactRecord(QStrin
 }
 
 QCoro::Task<bool> CrmServices::updateContact(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("crm/contact/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("crm/contact/update", json.toUtf8());
     co_return flagNotRefused(answer, FailText::always("Contact Update Failed"));
 }
 
 QCoro::Task<bool> CrmServices::addMeeting(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/meeting/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("crm/meeting/create", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> CrmServices::updateMeeting(QString meetingId, QString json) {
     if (meetingId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/meeting/update").segment(meetingId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/meeting/update").segment(meetingId), json.toUtf8());
     co_return flagAnswer(answer);
 }
 
@@ -131,19 +131,19 @@ QCoro::Task<std::optional<RecordPage<ReminderModel>>> CrmServices::getAllReminde
 }
 
 QCoro::Task<bool> CrmServices::addReminder(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/reminder/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("crm/reminder/create", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> CrmServices::updateReminder(QString reminderId, QString json) {
     if (reminderId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/reminder/update").segment(reminderId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/reminder/update").segment(reminderId), json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> CrmServices::deleteReminder(QString reminderId) {
     if (reminderId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("crm/reminder/delete").segment(reminderId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("crm/reminder/delete").segment(reminderId), QByteArray());
     co_return flagAnswer(answer);
 }
 
@@ -154,7 +154,7 @@ QCoro::Task<std::optional<CrmSettingsModel>> CrmServices::getCrmSettingsData() {
 }
 
 QCoro::Task<bool> CrmServices::updateSettingsFormField(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("crm/settings/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("crm/settings/update", json.toUtf8());
     co_return flagNotRefused(answer, FailText::always("Settings Field Update Failed"));
 }
 

@@ -4,8 +4,8 @@
 
 namespace kemora {
 
-QCoro::Task<std::optional<AccountModel>> CustomerServices::patchCustomer(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("customer", json);
+QCoro::Task<std::optional<AccountModel>> CustomerServices::patchCustomer(const QJsonObject& body) {
+    const ApiAnswer answer = co_await ApiReq::patch("customer", jsonBody(body));
     co_return services::modelFromData<AccountModel>(answer);
 }
 

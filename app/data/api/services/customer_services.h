@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <optional>
+#include <QJsonObject>
 
 namespace kemora {
 
@@ -13,7 +14,7 @@ class CustomerServices {
 public:
     CustomerServices() = delete;
 
-    static QCoro::Task<std::optional<AccountModel>> patchCustomer(QString json);
+    static QCoro::Task<std::optional<AccountModel>> patchCustomer(const QJsonObject& body);
 };
 
 }  // namespace kemora

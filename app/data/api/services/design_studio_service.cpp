@@ -30,12 +30,12 @@ QCoro::Task<std::optional<QList<TemplateModel>>> DesignStudioServices::getAllTem
 }
 
 QCoro::Task<bool> DesignStudioServices::addTemplate(QString json, FailText fail) {
-    const ApiAnswer answer = co_await ApiReq::post("design-studio/template/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("design-studio/template/create", json.toUtf8());
     co_return flagSuccess(answer, fail);
 }
 
 QCoro::Task<bool> DesignStudioServices::saveTemplate(QString json, FailText fail) {
-    const ApiAnswer answer = co_await ApiReq::patch("design-studio/template/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("design-studio/template/update", json.toUtf8());
     co_return flagSuccess(answer, fail);
 }
 
@@ -43,12 +43,12 @@ QCoro::Task<bool> DesignStudioServices::deleteTemplate(QString templateId, QStri
     if (templateId.isEmpty()) co_return false;
     const QString body =
         QString::fromUtf8(QJsonDocument(QJsonObject{{"type", templateType}}).toJson(QJsonDocument::Compact));
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("design-studio/template").segment(templateId), body);
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("design-studio/template").segment(templateId), body.toUtf8());
     co_return flagSuccess(answer, fail);
 }
 
 QCoro::Task<bool> DesignStudioServices::applyDefault(QString json, FailText fail) {
-    const ApiAnswer answer = co_await ApiReq::post("design-studio/template/default", json);
+    const ApiAnswer answer = co_await ApiReq::post("design-studio/template/default", json.toUtf8());
     co_return flagSuccess(answer, fail);
 }
 

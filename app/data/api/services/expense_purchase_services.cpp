@@ -24,12 +24,12 @@ QCoro::Task<std::optional<PurchaseModel>> ExpensePurchaseServices::getPurchaseDa
 }
 
 QCoro::Task<bool> ExpensePurchaseServices::postPurchase(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("expense-purchase", json);
+    const ApiAnswer answer = co_await ApiReq::post("expense-purchase", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("New Purchase Failed"));
 }
 
 QCoro::Task<bool> ExpensePurchaseServices::editPurchase(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("expense-purchase", json);
+    const ApiAnswer answer = co_await ApiReq::patch("expense-purchase", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
@@ -40,22 +40,22 @@ QCoro::Task<bool> ExpensePurchaseServices::deletePurchase(QString purchaseId, bo
         snackbarV2(AlertType::error, QStringLiteral("Access Denied"));
         co_return false;
     }
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("expense-purchase").segment(purchaseId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("expense-purchase").segment(purchaseId), QByteArray());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> ExpensePurchaseServices::postPurchaseReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("expense-purchase/return", json);
+    const ApiAnswer answer = co_await ApiReq::post("expense-purchase/return", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("New Purchase Return Failed"));
 }
 
 QCoro::Task<bool> ExpensePurchaseServices::editPurchaseReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("expense-purchase/return", json);
+    const ApiAnswer answer = co_await ApiReq::patch("expense-purchase/return", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Purchase Return Update Failed"));
 }
 
 QCoro::Task<bool> ExpensePurchaseServices::deletePurchaseReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("expense-purchase/return", json);
+    const ApiAnswer answer = co_await ApiReq::del("expense-purchase/return", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Purchase Return Delete Failed"));
 }
 

@@ -5,7 +5,7 @@
 namespace kemora {
 
 QCoro::Task<bool> ExpenseService::createExpenseCategory(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("expenseCategory", json);
+    const ApiAnswer answer = co_await ApiReq::post("expenseCategory", json.toUtf8());
     co_return services::flagAnswer(answer);
 }
 

@@ -25,13 +25,13 @@ QCoro::Task<std::optional<HrmUserModel>> HrmServices::getStaffData(QString staff
 }
 
 QCoro::Task<bool> HrmServices::createUser(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("hrm/user/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("hrm/user/create", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("HRM User Create Failed"));
 }
 
 QCoro::Task<bool> HrmServices::updateUser(QString json, QString staffId) {
     if (staffId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("hrm/user/update").segment(staffId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("hrm/user/update").segment(staffId), json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("HRM User Update Failed"));
 }
 
@@ -42,13 +42,13 @@ QCoro::Task<std::optional<QList<HrmDepartmentModel>>> HrmServices::getDepartrmen
 }
 
 QCoro::Task<bool> HrmServices::createDepartrment(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("hrm/department/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("hrm/department/create", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("HRM Department Creating Failed"));
 }
 
 QCoro::Task<bool> HrmServices::updateDepartrment(QString json, QString departmentId) {
     if (departmentId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("hrm/department/update").segment(departmentId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("hrm/department/update").segment(departmentId), json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("HRM Department Update Failed"));
 }
 
@@ -59,13 +59,13 @@ QCoro::Task<std::optional<QList<HrmShiftModel>>> HrmServices::getShifts() {
 }
 
 QCoro::Task<bool> HrmServices::createShift(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("hrm/shift/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("hrm/shift/create", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("HRM Shift Creating Failed"));
 }
 
 QCoro::Task<bool> HrmServices::upateShift(QString json, QString shiftId) {
     if (shiftId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("hrm/shift/update").segment(shiftId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("hrm/shift/update").segment(shiftId), json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("HRM Shift Update Failed"));
 }
 
@@ -75,20 +75,20 @@ QCoro::Task<std::optional<RecordPage<HrmAttendanceModel>>> HrmServices::getAllAt
 }
 
 QCoro::Task<bool> HrmServices::addMannualAttendence(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("hrm/attendance/create/mannual", json);
+    const ApiAnswer answer = co_await ApiReq::post("hrm/attendance/create/mannual", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("User Attendance Adding Failed"));
 }
 
 QCoro::Task<bool> HrmServices::updateAttendence(QString json, QString attendanceId) {
     if (attendanceId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("hrm/attendance/update").segment(attendanceId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("hrm/attendance/update").segment(attendanceId), json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("User Attendance Update Failed"));
 }
 
 QCoro::Task<bool> HrmServices::deleteAttendence(QString attendanceId) {
     if (attendanceId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::del(ApiPath("hrm/attendance/delete").segment(attendanceId), QString());
+        co_await ApiReq::del(ApiPath("hrm/attendance/delete").segment(attendanceId), QByteArray());
     co_return announceSuccess(answer, QStringLiteral("User Attendance Deleted Successfully"));
 }
 

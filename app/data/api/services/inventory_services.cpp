@@ -22,21 +22,21 @@ QCoro::Task<std::optional<QList<PriceGroupModel>>> InventoryServices::getAllPric
 }
 
 QCoro::Task<bool> InventoryServices::addPriceGroup(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("inventory/price-groups/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("inventory/price-groups/create", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> InventoryServices::updatePriceGroup(QString priceGroupId, QString json) {
     if (priceGroupId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("inventory/price-groups/update").segment(priceGroupId), json);
+        co_await ApiReq::patch(ApiPath("inventory/price-groups/update").segment(priceGroupId), json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> InventoryServices::deletePriceGroup(QString priceGroupId) {
     if (priceGroupId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::del(ApiPath("inventory/price-groups/delete").segment(priceGroupId), QString());
+        co_await ApiReq::del(ApiPath("inventory/price-groups/delete").segment(priceGroupId), QByteArray());
     co_return flagAnswer(answer, FailText::always("Price Group Delete Failed"));
 }
 
@@ -54,21 +54,21 @@ QCoro::Task<std::optional<PhysicalStockVoucher>> InventoryServices::getStockAdju
 }
 
 QCoro::Task<bool> InventoryServices::postStockAdjustmentVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("inventory/physical-stock-voucher/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("inventory/physical-stock-voucher/create", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> InventoryServices::patchStockAdjustmentVoucher(QString json, QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("inventory/physical-stock-voucher/update").segment(voucherId), json);
+        co_await ApiReq::patch(ApiPath("inventory/physical-stock-voucher/update").segment(voucherId), json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> InventoryServices::deleteStockAdjustmentVoucher(QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::del(ApiPath("inventory/physical-stock-voucher/delete").segment(voucherId), QString());
+        co_await ApiReq::del(ApiPath("inventory/physical-stock-voucher/delete").segment(voucherId), QByteArray());
     co_return announceSuccess(answer, kVoucherDeleted);
 }
 
@@ -86,21 +86,21 @@ QCoro::Task<std::optional<StockJournalVoucherModel>> InventoryServices::getStock
 }
 
 QCoro::Task<bool> InventoryServices::postStockJournalVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("inventory/stock-journal/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("inventory/stock-journal/create", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> InventoryServices::patchStockJournalVoucher(QString json, QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("inventory/stock-journal/update").segment(voucherId), json);
+        co_await ApiReq::patch(ApiPath("inventory/stock-journal/update").segment(voucherId), json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> InventoryServices::deleteStockJournalVoucher(QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::del(ApiPath("inventory/stock-journal/delete").segment(voucherId), QString());
+        co_await ApiReq::del(ApiPath("inventory/stock-journal/delete").segment(voucherId), QByteArray());
     co_return announceSuccess(answer, kVoucherDeleted);
 }
 

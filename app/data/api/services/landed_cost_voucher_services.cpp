@@ -23,19 +23,19 @@ QCoro::Task<std::optional<LandedCostVoucherModel>> LandedCostVoucherServices::ge
 }
 
 QCoro::Task<bool> LandedCostVoucherServices::postVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("landed-cost/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("landed-cost/create", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> LandedCostVoucherServices::patchtVoucher(QString json, QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("landed-cost/update").segment(voucherId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("landed-cost/update").segment(voucherId), json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> LandedCostVoucherServices::deleteVoucher(QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("landed-cost/delete").segment(voucherId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("landed-cost/delete").segment(voucherId), QByteArray());
     co_return flagAnswer(answer, FailText::always("Voucher Delete Failed"));
 }
 

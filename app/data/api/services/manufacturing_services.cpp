@@ -13,13 +13,13 @@ QCoro::Task<std::optional<RecordPage<BillOfMaterialModel>>> ManufacturingService
 }
 
 QCoro::Task<bool> ManufacturingServices::createBom(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("manufacturing/bom/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("manufacturing/bom/create", json.toUtf8());
     co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<bool> ManufacturingServices::updateBom(QString json, QString billId) {
     if (billId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/bom/update").segment(billId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/bom/update").segment(billId), json.toUtf8());
     co_return announceSuccess(answer, QString());
 }
 
@@ -28,19 +28,19 @@ QCoro::Task<std::optional<RecordPage<ProductionVoucherModel>>> ManufacturingServ
 }
 
 QCoro::Task<bool> ManufacturingServices::createVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("manufacturing/voucher/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("manufacturing/voucher/create", json.toUtf8());
     co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<bool> ManufacturingServices::updateVoucher(QString json, QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/voucher/update").segment(voucherId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/voucher/update").segment(voucherId), json.toUtf8());
     co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<bool> ManufacturingServices::deleteVoucher(QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("manufacturing/voucher/delete").segment(voucherId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("manufacturing/voucher/delete").segment(voucherId), QByteArray());
     co_return announceSuccess(answer, QString());
 }
 

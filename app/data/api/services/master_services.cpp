@@ -33,17 +33,17 @@ QCoro::Task<std::optional<AccountModel>> MasterServices::getAccountDetails(QStri
 }
 
 QCoro::Task<std::optional<AccountModel>> MasterServices::createAccount(QString json, FailText fail) {
-    const ApiAnswer answer = co_await ApiReq::post("accounts", json);
+    const ApiAnswer answer = co_await ApiReq::post("accounts", json.toUtf8());
     co_return modelFromData<AccountModel>(answer, fail);
 }
 
 QCoro::Task<std::optional<AccountModel>> MasterServices::updateAccount(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("accounts", json);
+    const ApiAnswer answer = co_await ApiReq::patch("accounts", json.toUtf8());
     co_return modelFromData<AccountModel>(answer);
 }
 
 QCoro::Task<bool> MasterServices::deleteAccount(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("accounts", json);
+    const ApiAnswer answer = co_await ApiReq::del("accounts", json.toUtf8());
     co_return flagSuccess(answer);
 }
 
@@ -54,7 +54,7 @@ QCoro::Task<bool> MasterServices::favouriteAccount(QString accountId) {
 }
 
 QCoro::Task<bool> MasterServices::accountBatchUpdate(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("accounts/batch/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("accounts/batch/update", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Accounts Batch Update Failed"));
 }
 
@@ -69,14 +69,14 @@ QCoro::Task<std::optional<QList<AccountGroupModel>>> MasterServices::getAccountG
 }
 
 QCoro::Task<std::optional<bool>> MasterServices::createAccountGroup(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("accounts/group", json);
+    const ApiAnswer answer = co_await ApiReq::post("accounts/group", json.toUtf8());
     // Nothing unless kept: a refusal is no saved group, told once.
     if (!flagAnswer(answer)) co_return std::nullopt;
     co_return true;
 }
 
 QCoro::Task<std::optional<bool>> MasterServices::updateAccountGroup(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("accounts/group", json);
+    const ApiAnswer answer = co_await ApiReq::patch("accounts/group", json.toUtf8());
     // Nothing unless kept: a refusal is no saved group, told once.
     if (!flagAnswer(answer)) co_return std::nullopt;
     co_return true;
@@ -106,42 +106,42 @@ QCoro::Task<std::optional<VoucherModel>> MasterServices::getVoucherDetails(QStri
 }
 
 QCoro::Task<bool> MasterServices::postPaymentVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("payment", json);
+    const ApiAnswer answer = co_await ApiReq::post("payment", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> MasterServices::patchPaymentVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("payment", json);
+    const ApiAnswer answer = co_await ApiReq::patch("payment", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> MasterServices::postReceiptVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("receipt", json);
+    const ApiAnswer answer = co_await ApiReq::post("receipt", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> MasterServices::patchReceiptVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("receipt", json);
+    const ApiAnswer answer = co_await ApiReq::patch("receipt", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> MasterServices::postJournalVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("journal", json);
+    const ApiAnswer answer = co_await ApiReq::post("journal", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> MasterServices::updateJournalVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("journal", json);
+    const ApiAnswer answer = co_await ApiReq::patch("journal", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> MasterServices::deleteJournalVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("journal", json);
+    const ApiAnswer answer = co_await ApiReq::del("journal", json.toUtf8());
     co_return announceSuccess(answer, kVoucherDeleted);
 }
 
 QCoro::Task<bool> MasterServices::deleteReceiptVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("receipt", json);
+    const ApiAnswer answer = co_await ApiReq::del("receipt", json.toUtf8());
     co_return announceSuccess(answer, kVoucherDeleted);
 }
 
@@ -154,7 +154,7 @@ QCoro::Task<std::optional<QList<LedgerAioItemModel>>> MasterServices::getVoucher
 }
 
 QCoro::Task<bool> MasterServices::postBbmSettlementVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("accounts/bbm/create-voucher", json);
+    const ApiAnswer answer = co_await ApiReq::post("accounts/bbm/create-voucher", json.toUtf8());
     co_return flagSuccess(answer);
 }
 
@@ -164,17 +164,17 @@ QCoro::Task<std::optional<QList<StockTransferModel>>> MasterServices::getStockTr
 }
 
 QCoro::Task<bool> MasterServices::newStockTransfer(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("stockTransfer", json);
+    const ApiAnswer answer = co_await ApiReq::post("stockTransfer", json.toUtf8());
     co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> MasterServices::updateStockTransfer(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("stockTransfer", json);
+    const ApiAnswer answer = co_await ApiReq::patch("stockTransfer", json.toUtf8());
     co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> MasterServices::deleteStockTransfer(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("stockTransfer", json);
+    const ApiAnswer answer = co_await ApiReq::del("stockTransfer", json.toUtf8());
     co_return announceSuccess(answer, kVoucherDeleted);
 }
 

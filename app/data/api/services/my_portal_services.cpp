@@ -21,7 +21,7 @@ QCoro::Task<std::optional<RecordPage<HrmAttendanceModel>>> MyPortalServices::get
 
 QCoro::Task<MyPortalServices::PunchOutcome> MyPortalServices::postPunchTransaction(QString json) {
     using Kind = PunchOutcome::Kind;
-    const ApiAnswer answer = co_await ApiReq::post("hrm/attendance/verify/qrcode", json);
+    const ApiAnswer answer = co_await ApiReq::post("hrm/attendance/verify/qrcode", json.toUtf8());
     if (!answer) co_return PunchOutcome{Kind::noAnswer, QString()};
     const QString response = responseText(answer).trimmed();
     if (answerSuccess(answer)) co_return PunchOutcome{Kind::done, response};

@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
+#include "app/platform/json_text.h"
 
 namespace kemora {
 
@@ -17,23 +18,28 @@ QCoro::Task<std::optional<RecordPage<KotModel>>> OrderServices::getAllKot(QueryP
                                                       FailText::always("KOT Fetch Failed"));
 }
 
-QCoro::Task<std::optional<OrderModel>> OrderServices::createOrder(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("order", json);
+QCoro::Task<std::optional<OrderModel>> OrderServices::createOrder(const OrderModel& order) {
+    const ApiAnswer answer = co_await ApiReq::post("order", jsonBody(order));
     co_return modelFromData<OrderModel>(answer, FailText::always("Order Creating Failed"));
 }
 
-QCoro::Task<std::optional<OrderModel>> OrderServices::updateOrder(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("order", json);
+QCoro::Task<std::optional<OrderModel>> OrderServices::updateOrder(const OrderModel& order) {
+    const ApiAnswer answer = co_await ApiReq::patch("order", jsonBody(order));
     co_return modelFromData<OrderModel>(answer, FailText::always("Order Update Failed"));
 }
 
-QCoro::Task<bool> OrderServices::orderStatusUpdate(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("order/status", json);
+QCoro::Task<bool> OrderServices::orderStatusUpdate(const OrderStatusChange& change) {
+    const ApiAnswer answer = co_await ApiReq::patch("order/status", orderedJsonObjectText({{QStringLiteral("isCancelled"), change.isCancelled},
+                                                                                    {QStringLiteral("isCompleted"), change.isCompleted},
+                                                                                    {QStringLiteral("_id"), change.orderId}}));
     co_return flagSuccess(answer, FailText::onNoAnswer("Order Update Failed"));
 }
 
-QCoro::Task<bool> OrderServices::kotStatusUpdate(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("order/kot/status", json);
+QCoro::Task<bool> OrderServices::kotStatusUpdate(const KotStatusChange& change) {
+    const ApiAnswer answer = co_await ApiReq::post("order/kot/status", orderedJsonObjectText({{QStringLiteral("isCancelled"), change.isCancelled},
+                                                                                      {QStringLiteral("isCompleted"), change.isCompleted},
+                                                                                      {QStringLiteral("kotNo"), change.kotNo},
+                                                                                      {QStringLiteral("_id"), change.orderId}}));
     co_return flagSuccess(answer, FailText::onNoAnswer("KOT Update Failed"));
 }
 

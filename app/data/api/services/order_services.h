@@ -11,18 +11,32 @@
 
 namespace kemora {
 
+// An order marked done or cancelled; sent as {"isCancelled", "isCompleted", "_id"}, in that order
+// (QJsonObject would sort the keys; the server's documented bodies list "_id" last).
+struct OrderStatusChange {
+    QString orderId;
+    bool isCancelled = false;
+    bool isCompleted = true;
+};
+
+// A kitchen ticket marked done or cancelled; sent as {"isCancelled", "isCompleted", "kotNo", "_id"}.
+struct KotStatusChange {
+    QString orderId;
+    QString kotNo;
+    bool isCancelled = false;
+    bool isCompleted = false;
+};
+
 class OrderServices {
 public:
     OrderServices() = delete;
 
     static QCoro::Task<std::optional<RecordPage<OrderModel>>> getOrders(QueryParams query);
     static QCoro::Task<std::optional<RecordPage<KotModel>>> getAllKot(QueryParams query);
-    static QCoro::Task<std::optional<OrderModel>> createOrder(QString json);
-    static QCoro::Task<std::optional<OrderModel>> updateOrder(QString json);
-    // {"isCancelled", "isCompleted", "_id"}
-    static QCoro::Task<bool> orderStatusUpdate(QString json);
-    // {"isCancelled", "isCompleted", "kotNo", "_id"}
-    static QCoro::Task<bool> kotStatusUpdate(QString json);
+    static QCoro::Task<std::optional<OrderModel>> createOrder(const OrderModel& order);
+    static QCoro::Task<std::optional<OrderModel>> updateOrder(const OrderModel& order);
+    static QCoro::Task<bool> orderStatusUpdate(const OrderStatusChange& change);
+    static QCoro::Task<bool> kotStatusUpdate(const KotStatusChange& change);
 };
 
 }  // namespace kemora

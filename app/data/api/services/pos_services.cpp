@@ -8,18 +8,18 @@ namespace kemora {
 
 using namespace services;
 
-QCoro::Task<std::optional<SaleModel>> PosServices::postSale(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("sale", json);
+QCoro::Task<std::optional<SaleModel>> PosServices::postSale(const SaleModel& sale) {
+    const ApiAnswer answer = co_await ApiReq::post("sale", jsonBody(sale));
     co_return modelFromData<SaleModel>(answer);
 }
 
-QCoro::Task<std::optional<SaleModel>> PosServices::editSale(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("sale", json);
+QCoro::Task<std::optional<SaleModel>> PosServices::editSale(const SaleModel& sale) {
+    const ApiAnswer answer = co_await ApiReq::patch("sale", jsonBody(sale));
     co_return modelFromData<SaleModel>(answer);
 }
 
-QCoro::Task<std::optional<SaleModel>> PosServices::draftSale(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("draft/sale", json);
+QCoro::Task<std::optional<SaleModel>> PosServices::draftSale(const SaleModel& sale) {
+    const ApiAnswer answer = co_await ApiReq::post("draft/sale", jsonBody(sale));
     co_return modelFromData<SaleModel>(answer);
 }
 
@@ -36,34 +36,34 @@ QCoro::Task<std::optional<SaleModel>> PosServices::getSaleData(QueryParams query
     co_return modelFromData<SaleModel>(answer);
 }
 
-QCoro::Task<bool> PosServices::deleteSale(QString json) {
+QCoro::Task<bool> PosServices::deleteSale(const QString& saleId) {
     // The server remains the authority; this only spares a request that must be refused.
     if (!SessionAccess::permitted({QStringLiteral("Delete Sales")})) {
         snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
         co_return false;
     }
-    const ApiAnswer answer = co_await ApiReq::del("sale", json);
+    const ApiAnswer answer = co_await ApiReq::del("sale", idBody(saleId));
     co_return announceSuccess(answer, QString());
 }
 
-QCoro::Task<bool> PosServices::deleteSaleDraft(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("draft/sale", json);
+QCoro::Task<bool> PosServices::deleteSaleDraft(const QString& draftId) {
+    const ApiAnswer answer = co_await ApiReq::del("draft/sale", idBody(draftId));
     co_return flagAnswer(answer);
 }
 
 // A refused return tells the server's reason; the caller's form stays as it was.
-QCoro::Task<bool> PosServices::postSaleReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("sale/return", json);
+QCoro::Task<bool> PosServices::postSaleReturn(const SaleModel& saleReturn) {
+    const ApiAnswer answer = co_await ApiReq::post("sale/return", jsonBody(saleReturn));
     co_return announceSuccess(answer, QString());
 }
 
-QCoro::Task<bool> PosServices::editSaleReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("sale/return", json);
+QCoro::Task<bool> PosServices::editSaleReturn(const SaleModel& saleReturn) {
+    const ApiAnswer answer = co_await ApiReq::patch("sale/return", jsonBody(saleReturn));
     co_return announceSuccess(answer, QString());
 }
 
-QCoro::Task<bool> PosServices::deleteSaleReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("sale/return", json);
+QCoro::Task<bool> PosServices::deleteSaleReturn(const QString& returnId) {
+    const ApiAnswer answer = co_await ApiReq::del("sale/return", idBody(returnId));
     if (!answer) {
         showFailure(false, FailText::always("Failed"));
         co_return false;
@@ -83,18 +83,18 @@ QCoro::Task<std::optional<QList<DayRegisterModel>>> PosServices::getDayRegisters
                                                                             Condition::dataNotNull);
 }
 
-QCoro::Task<std::optional<DayRegisterModel>> PosServices::openDayRegister(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("dayRegister/open", json);
+QCoro::Task<std::optional<DayRegisterModel>> PosServices::openDayRegister(const QJsonObject& body) {
+    const ApiAnswer answer = co_await ApiReq::post("dayRegister/open", jsonBody(body));
     co_return modelFromData<DayRegisterModel>(answer);
 }
 
-QCoro::Task<bool> PosServices::closeDayRegister(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("dayRegister/close", json);
+QCoro::Task<bool> PosServices::closeDayRegister(const QJsonObject& body) {
+    const ApiAnswer answer = co_await ApiReq::post("dayRegister/close", jsonBody(body));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> PosServices::updateDayRegister(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("dayRegister", json);
+QCoro::Task<bool> PosServices::updateDayRegister(const QJsonObject& body) {
+    const ApiAnswer answer = co_await ApiReq::patch("dayRegister", jsonBody(body));
     co_return flagAnswer(answer);
 }
 

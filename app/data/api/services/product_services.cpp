@@ -64,12 +64,12 @@ QCoro::Task<std::optional<QList<BrandModel>>> ProductServices::getBrands() {
 }
 
 QCoro::Task<std::optional<BrandModel>> ProductServices::postBrand(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("brand", json);
+    const ApiAnswer answer = co_await ApiReq::post("brand", json.toUtf8());
     co_return modelFromData<BrandModel>(answer, FailText::always("Brand Creating Failed"));
 }
 
 QCoro::Task<std::optional<BrandModel>> ProductServices::editBrand(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("brand", json);
+    const ApiAnswer answer = co_await ApiReq::patch("brand", json.toUtf8());
     co_return modelFromData<BrandModel>(answer, FailText::always("Brand Update Failed"));
 }
 
@@ -79,12 +79,12 @@ QCoro::Task<std::optional<QList<VariationModel>>> ProductServices::getVariation(
 }
 
 QCoro::Task<bool> ProductServices::postVariation(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("variation", json);
+    const ApiAnswer answer = co_await ApiReq::post("variation", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("Variation Creating Failed"));
 }
 
 QCoro::Task<bool> ProductServices::updateVariation(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("variation", json);
+    const ApiAnswer answer = co_await ApiReq::patch("variation", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("Variation Update Failed"));
 }
 
@@ -94,26 +94,26 @@ QCoro::Task<std::optional<QList<UnitModel>>> ProductServices::getUnits(QString s
 }
 
 QCoro::Task<bool> ProductServices::postNewProduct(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("product", json);
+    const ApiAnswer answer = co_await ApiReq::post("product", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> ProductServices::patchProduct(QString json, QString productId) {
     if (productId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("product").segment(productId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("product").segment(productId), json.toUtf8());
     co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> ProductServices::deleteProduct(QString productId) {
     if (productId.isEmpty()) co_return false;
     const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{"id", productId}}).toJson(QJsonDocument::Compact));
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("product").segment(productId), body);
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("product").segment(productId), body.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("Product Delete Failed"));
 }
 
 QCoro::Task<std::optional<bool>> ProductServices::updateVariationItem(QString variationId, QString json) {
     if (variationId.isEmpty()) co_return std::nullopt;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("product/variation/update").segment(variationId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("product/variation/update").segment(variationId), json.toUtf8());
     // Nothing unless kept: a refusal is no saved price, told once.
     if (!flagAnswer(answer)) co_return std::nullopt;
     co_return true;

@@ -28,19 +28,19 @@ QCoro::Task<std::optional<QJsonValue>> ProjectServices::getProjectReport(QString
 }
 
 QCoro::Task<std::optional<ProjectModel>> ProjectServices::createProject(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("project", json);
+    const ApiAnswer answer = co_await ApiReq::post("project", json.toUtf8());
     // Only an answer that says it succeeded is a saved project.
     co_return modelFromData<ProjectModel>(answer, FailText::always("Project Adding Failed"), services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<ProjectModel>> ProjectServices::updateProjects(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("project", json);
+    const ApiAnswer answer = co_await ApiReq::patch("project", json.toUtf8());
     co_return modelFromData<ProjectModel>(answer, FailText::always("Projects Update Failed"), services::Condition::successTrue);
 }
 
 QCoro::Task<bool> ProjectServices::deleteProject(QString projectId) {
     if (projectId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("project/delete").segment(projectId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("project/delete").segment(projectId), QByteArray());
     co_return flagSuccess(answer, FailText::onNoAnswer("Project Delete Failed"));
 }
 
@@ -51,12 +51,12 @@ QCoro::Task<std::optional<QList<ProjectGroupModel>>> ProjectServices::getAllProj
 }
 
 QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::createProjectGroups(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("project/group", json);
+    const ApiAnswer answer = co_await ApiReq::post("project/group", json.toUtf8());
     co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Adding Failed"), services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::editProjectGroups(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("project/group", json);
+    const ApiAnswer answer = co_await ApiReq::patch("project/group", json.toUtf8());
     co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Edit Failed"), services::Condition::successTrue);
 }
 
@@ -67,13 +67,13 @@ QCoro::Task<std::optional<QList<ProjectStageModel>>> ProjectServices::getStages(
 }
 
 QCoro::Task<bool> ProjectServices::createStage(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("project/stage/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("project/stage/create", json.toUtf8());
     co_return flagSuccess(answer, FailText::always("Create Project Stage Failed"));
 }
 
 QCoro::Task<bool> ProjectServices::updateStage(QString stageId, QString json) {
     if (stageId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("project/stage/update").segment(stageId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("project/stage/update").segment(stageId), json.toUtf8());
     co_return flagSuccess(answer, FailText::always("Update Project Stage Failed"));
 }
 
@@ -84,7 +84,7 @@ QCoro::Task<std::optional<QList<ProjectStageGroupModel>>> ProjectServices::getSt
 }
 
 QCoro::Task<bool> ProjectServices::createStageGroup(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("project/stage-group/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("project/stage-group/create", json.toUtf8());
     // A refusal is told, never left silent: the form stays open with its data.
     co_return flagSuccess(answer, FailText::always("Create Project Stage Group Failed"));
 }
@@ -92,7 +92,7 @@ QCoro::Task<bool> ProjectServices::createStageGroup(QString json) {
 QCoro::Task<bool> ProjectServices::updateStageGroup(QString stageGroupId, QString json) {
     if (stageGroupId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("project/stage-group/update").segment(stageGroupId), json);
+        co_await ApiReq::patch(ApiPath("project/stage-group/update").segment(stageGroupId), json.toUtf8());
     co_return flagSuccess(answer, FailText::always("Update Project Stage Group Failed"));
 }
 

@@ -33,12 +33,12 @@ QCoro::Task<std::optional<PurchaseModel>> PurchaseServices::getPurchaseData(Quer
 }
 
 QCoro::Task<bool> PurchaseServices::postPurchase(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("purchase", json);
+    const ApiAnswer answer = co_await ApiReq::post("purchase", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("New Purchase Failed"));
 }
 
 QCoro::Task<bool> PurchaseServices::editPurchase(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("purchase", json);
+    const ApiAnswer answer = co_await ApiReq::patch("purchase", json.toUtf8());
     co_return flagAnswer(answer);
 }
 
@@ -50,22 +50,22 @@ QCoro::Task<bool> PurchaseServices::deletePurchase(QString purchaseId) {
     }
     const QString body =
         QString::fromUtf8(QJsonDocument(QJsonObject{{"id", purchaseId}}).toJson(QJsonDocument::Compact));
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("purchase").segment(purchaseId), body);
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("purchase").segment(purchaseId), body.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("Purchase Delete Failed"));
 }
 
 QCoro::Task<bool> PurchaseServices::postPurchaseReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("purchase/return", json);
+    const ApiAnswer answer = co_await ApiReq::post("purchase/return", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("New Purchase Return Failed"));
 }
 
 QCoro::Task<bool> PurchaseServices::editPurchaseReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("purchase/return", json);
+    const ApiAnswer answer = co_await ApiReq::patch("purchase/return", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Purchase Return Update Failed"));
 }
 
 QCoro::Task<bool> PurchaseServices::deletePurchaseReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("purchase/return", json);
+    const ApiAnswer answer = co_await ApiReq::del("purchase/return", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Purchase Return Delete Failed"));
 }
 

@@ -31,18 +31,18 @@ QCoro::Task<std::optional<JobSheetModel>> RepairServices::getJobSheet(QString jo
 }
 
 QCoro::Task<std::optional<JobSheetModel>> RepairServices::addJobSheet(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/jobsheet", json);
+    const ApiAnswer answer = co_await ApiReq::post("repair/jobsheet", json.toUtf8());
     co_return modelFromData<JobSheetModel>(answer, FailText::always("JobSheet Adding Failed"));
 }
 
 QCoro::Task<std::optional<JobSheetModel>> RepairServices::editJobSheet(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("repair/jobsheet", json);
+    const ApiAnswer answer = co_await ApiReq::patch("repair/jobsheet", json.toUtf8());
     co_return modelFromData<JobSheetModel>(answer, FailText::always("JobSheet Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::deletJobSheet(QString jobSheetId) {
     if (jobSheetId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/jobsheet/delete").segment(jobSheetId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/jobsheet/delete").segment(jobSheetId), QByteArray());
     co_return flagSuccess(answer, FailText::onNoAnswer("JobSheet Delete Failed"));
 }
 
@@ -61,31 +61,31 @@ QCoro::Task<std::optional<QJsonValue>> RepairServices::getDashboardData(QString 
 QCoro::Task<bool> RepairServices::changeStatus(QString jobSheetId, QString json) {
     if (jobSheetId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("repair/jobsheet/status/update").segment(jobSheetId), json);
+        co_await ApiReq::patch(ApiPath("repair/jobsheet/status/update").segment(jobSheetId), json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Status Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::technicianAssign(QString jobSheetId, QString json) {
     if (jobSheetId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/technician").segment(jobSheetId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/technician").segment(jobSheetId), json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Technician Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::createJobSheetNote(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/jobsheet/notes/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("repair/jobsheet/notes/create", json.toUtf8());
     co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> RepairServices::updateJobSheetNote(QString json, QString noteId) {
     if (noteId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/notes/update").segment(noteId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/notes/update").segment(noteId), json.toUtf8());
     co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> RepairServices::updateQualityCheckList(QString jobSheetId, QString json) {
     if (jobSheetId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::post(ApiPath("repair/jobsheet/quality-check").segment(jobSheetId), json);
+        co_await ApiReq::post(ApiPath("repair/jobsheet/quality-check").segment(jobSheetId), json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Quality Check Update Failed"));
 }
 
@@ -97,20 +97,20 @@ QCoro::Task<std::optional<QList<SpareRequestModel>>> RepairServices::getSpareOrd
 
 QCoro::Task<bool> RepairServices::requestSparesParts(QString jobSheetId, QString json) {
     if (jobSheetId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::post(ApiPath("repair/jobsheet/spares/request").segment(jobSheetId), json);
+    const ApiAnswer answer = co_await ApiReq::post(ApiPath("repair/jobsheet/spares/request").segment(jobSheetId), json.toUtf8());
     co_return flagAnswer(answer, FailText::always("JobSheet Spare Request Failed"));
 }
 
 QCoro::Task<bool> RepairServices::sparesPartsApprove(QString jobSheetId, QString json) {
     if (jobSheetId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::post(ApiPath("repair/jobsheet/spares/approve").segment(jobSheetId), json);
+    const ApiAnswer answer = co_await ApiReq::post(ApiPath("repair/jobsheet/spares/approve").segment(jobSheetId), json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Spare Request Status Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::sparesPartsVerify(QString jobSheetId, QString json) {
     if (jobSheetId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::post(ApiPath("repair/jobsheet/spares/og-verify").segment(jobSheetId), json);
+        co_await ApiReq::post(ApiPath("repair/jobsheet/spares/og-verify").segment(jobSheetId), json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Spare Parts Verify Failed"));
 }
 
@@ -127,12 +127,12 @@ QCoro::Task<std::optional<QList<RepairDeviceModel>>> RepairServices::getDevicesS
 }
 
 QCoro::Task<std::optional<RepairDeviceModel>> RepairServices::addDevice(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/device", json);
+    const ApiAnswer answer = co_await ApiReq::post("repair/device", json.toUtf8());
     co_return modelFromData<RepairDeviceModel>(answer, FailText::always("Device add Failed"));
 }
 
 QCoro::Task<bool> RepairServices::editDevice(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("repair/device", json);
+    const ApiAnswer answer = co_await ApiReq::patch("repair/device", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("Device update Failed"));
 }
 
@@ -152,7 +152,7 @@ QCoro::Task<std::optional<QList<RepairDeviceModelModel>>> RepairServices::getMod
 }
 
 QCoro::Task<bool> RepairServices::addModel(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/model", json);
+    const ApiAnswer answer = co_await ApiReq::post("repair/model", json.toUtf8());
     if (!answer) {
         showFailure(false, FailText::onNoAnswer("Device Model add Failed"));
         co_return false;
@@ -162,17 +162,17 @@ QCoro::Task<bool> RepairServices::addModel(QString json) {
 }
 
 QCoro::Task<bool> RepairServices::editModel(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("repair/model", json);
+    const ApiAnswer answer = co_await ApiReq::patch("repair/model", json.toUtf8());
     co_return flagSuccess(answer, FailText::onNoAnswer("Device Model Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::modelBatchUpdate(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("repair/model/batch", json);
+    const ApiAnswer answer = co_await ApiReq::patch("repair/model/batch", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Device Model Batch Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::bulkImportDeviceModel(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/model/import", json);
+    const ApiAnswer answer = co_await ApiReq::post("repair/model/import", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Device Model Bulk Import Failed"));
 }
 
@@ -185,20 +185,20 @@ QCoro::Task<std::optional<QList<RepairAccessoriesModel>>> RepairServices::getAll
 }
 
 QCoro::Task<bool> RepairServices::addAccessories(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/accessories/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("repair/accessories/create", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Accessories add Failed"));
 }
 
 QCoro::Task<bool> RepairServices::updateAccessories(QString accessoryId, QString json) {
     if (accessoryId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/accessories/update").segment(accessoryId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/accessories/update").segment(accessoryId), json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Accessories Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::deleteAccessories(QString accessoryId) {
     if (accessoryId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::del(ApiPath("repair/accessories/delete").segment(accessoryId), QString());
+        co_await ApiReq::del(ApiPath("repair/accessories/delete").segment(accessoryId), QByteArray());
     co_return flagAnswer(answer, FailText::always("Accessories Delete Failed"));
 }
 
@@ -209,19 +209,19 @@ QCoro::Task<std::optional<QList<RepairCheckListModel>>> RepairServices::getCheck
 }
 
 QCoro::Task<bool> RepairServices::addCheckList(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/checklist/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("repair/checklist/create", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("CheckList add Failed"));
 }
 
 QCoro::Task<bool> RepairServices::updateCheckList(QString checkListId, QString json) {
     if (checkListId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/checklist/update").segment(checkListId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/checklist/update").segment(checkListId), json.toUtf8());
     co_return flagAnswer(answer, FailText::always("CheckList Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::deleteCheckList(QString checkListId) {
     if (checkListId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/checklist/delete").segment(checkListId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/checklist/delete").segment(checkListId), QByteArray());
     co_return flagAnswer(answer, FailText::always("CheckList Delete Failed"));
 }
 
@@ -232,21 +232,21 @@ QCoro::Task<std::optional<QList<RepairSuggestionModel>>> RepairServices::getRepa
 }
 
 QCoro::Task<bool> RepairServices::addRepairSuggestion(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/suggestion/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("repair/suggestion/create", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Repair Suggestion Add Failed"));
 }
 
 QCoro::Task<bool> RepairServices::updateRepairSuggestion(QString suggestionId, QString json) {
     if (suggestionId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("repair/suggestion/update").segment(suggestionId), json);
+        co_await ApiReq::patch(ApiPath("repair/suggestion/update").segment(suggestionId), json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Repair Suggestion Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::deleteRepairSuggestion(QString suggestionId) {
     if (suggestionId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::del(ApiPath("repair/suggestion/delete").segment(suggestionId), QString());
+        co_await ApiReq::del(ApiPath("repair/suggestion/delete").segment(suggestionId), QByteArray());
     co_return flagAnswer(answer, FailText::always("Repair Suggestion Delete Failed"));
 }
 
@@ -257,19 +257,19 @@ QCoro::Task<std::optional<QList<RepairStatusModel>>> RepairServices::getRepairSt
 }
 
 QCoro::Task<bool> RepairServices::addRepairStatus(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/status/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("repair/status/create", json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Repair Status add Failed"));
 }
 
 QCoro::Task<bool> RepairServices::updateRepairStatus(QString statusId, QString json) {
     if (statusId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/status/update").segment(statusId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/status/update").segment(statusId), json.toUtf8());
     co_return flagAnswer(answer, FailText::always("Repair Status Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::deleteRepairStatus(QString statusId) {
     if (statusId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/status/delete").segment(statusId), QString());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/status/delete").segment(statusId), QByteArray());
     co_return flagAnswer(answer, FailText::always("Repair Status Delete Failed"));
 }
 

@@ -15,38 +15,33 @@ namespace {
 const QString kReportsFailed = QStringLiteral("Reports Fetching Failed");
 }
 
-QCoro::Task<std::optional<QJsonValue>> ReportsServices::getDashboardSummary(QString from, QString locationId,
-                                                                            QString to) {
+QCoro::Task<std::optional<QJsonValue>> ReportsServices::getDashboardSummary(DashboardSummaryQuery query) {
     ApiPath path("app/dashboard/report");
-    path.query("from", from).query("to", to).query("location", locationId);
+    path.query("from", query.from).query("to", query.to).query("location", query.locationId);
     const ApiAnswer answer = co_await ApiReq::get(path);
     co_return rawData(answer, FailText::always("Dashboard Reports Fetching Failed"));
 }
 
-QCoro::Task<std::optional<QList<SaleModel>>> ReportsServices::getSalesReports(QString from, QString to,
-                                                                             QString productId, QString customerId,
-                                                                             QString staffId, QString type,
-                                                                             SalesReportOptions options) {
+QCoro::Task<std::optional<QList<SaleModel>>> ReportsServices::getSalesReports(SalesReportQuery query) {
     ApiPath path("reports/sales");
-    path.query("from", from).query("to", to).query("customer", customerId).query("type", type);
-    path.queryIfSet("item", productId);
-    if (options.everyKey) path.query("staff", staffId);
-    else path.queryIfSet("staff", staffId);
-    path.query("categories", options.categories);
-    path.query("location", options.locationIds.isEmpty() && !options.everyKey ? SessionAccess::currentLocationId() : options.locationIds);
-    path.query("paymentAccounts", options.paymentAccounts);
-    if (options.everyKey) path.query("addedBy", options.addedBy);
-    else path.queryIfSet("addedBy", options.addedBy);
-    path.query(options.query);
+    path.query("from", query.from).query("to", query.to).query("customer", query.customerId).query("type", query.type);
+    path.queryIfSet("item", query.productId);
+    if (query.everyKey) path.query("staff", query.staffId);
+    else path.queryIfSet("staff", query.staffId);
+    path.query("categories", query.categories);
+    path.query("location", query.locationIds.isEmpty() && !query.everyKey ? SessionAccess::currentLocationId() : query.locationIds);
+    path.query("paymentAccounts", query.paymentAccounts);
+    if (query.everyKey) path.query("addedBy", query.addedBy);
+    else path.queryIfSet("addedBy", query.addedBy);
+    path.query(query.reportKeys);
     ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await listFromDataInBackground<SaleModel>(std::move(answer));
 }
 
-QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchases(QString from, QString to,
-                                                                              QString productId) {
+QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchases(PurchaseReportQuery query) {
     ApiPath path("reports/purchase");
     // No product is sent as the word "null", as the server reads it.
-    path.query("from", from).query("to", to).query("supplier", QString()).query("item", productId.isEmpty() ? QStringLiteral("null") : productId);
+    path.query("from", query.from).query("to", query.to).query("supplier", QString()).query("item", query.productId.isEmpty() ? QStringLiteral("null") : query.productId);
     ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await services::listFromDataInBackground<PurchaseModel>(
         std::move(answer), FailText::always("Payments Reports Fetching Failed"));
@@ -57,8 +52,8 @@ QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchaseRep
     co_return co_await services::listFromDataInBackground<PurchaseModel>(std::move(answer));
 }
 
-QCoro::Task<std::optional<QList<VoucherModel>>> ReportsServices::getExpenses(QString from, QString to) {
-    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("reports/expenses").query("from", from).query("to", to));
+QCoro::Task<std::optional<QList<VoucherModel>>> ReportsServices::getExpenses(ExpenseReportQuery query) {
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("reports/expenses").query("from", query.from).query("to", query.to));
     co_return co_await services::listFromDataInBackground<VoucherModel>(
         std::move(answer), FailText::always("Expenses Reports Fetching Failed"));
 }
@@ -116,16 +111,13 @@ QCoro::Task<std::optional<QList<StockMovementLedgerItemModel>>> ReportsServices:
     co_return co_await services::listFromDataInBackground<StockMovementLedgerItemModel>(std::move(answer));
 }
 
-QCoro::Task<std::optional<SalesProfitModel>> ReportsServices::getSalesProfitAndLoss(QString from, QString to,
-                                                                                   QString customerId,
-                                                                                   QString staffId, QString addedBy,
-                                                                                   QString categoryIds) {
+QCoro::Task<std::optional<SalesProfitModel>> ReportsServices::getSalesProfitAndLoss(SalesProfitQuery query) {
     ApiPath path("reports/v2/sales-profit-loss");
     // The server reads an "item" key on this path; the report never narrows to one product.
-    path.query("from", from).query("to", to).query("item", "null").query("customer", customerId).query("type", "Sales");
-    path.queryIfSet("staff", staffId).query("categories", categoryIds);
+    path.query("from", query.from).query("to", query.to).query("item", "null").query("customer", query.customerId).query("type", "Sales");
+    path.queryIfSet("staff", query.staffId).query("categories", query.categoryIds);
     path.query("location", SessionAccess::currentLocationId()).query("paymentAccounts", QString());
-    path.queryIfSet("addedBy", addedBy);
+    path.queryIfSet("addedBy", query.addedBy);
     const ApiAnswer answer = co_await ApiReq::get(path);
     co_return modelFromData<SalesProfitModel>(answer);
 }

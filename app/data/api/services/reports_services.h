@@ -24,32 +24,65 @@
 
 namespace kemora {
 
-// The optional keys of the sales list.
-struct SalesReportOptions {
+// The home dashboard's summary; dates as "dd-MM-yyyy".
+struct DashboardSummaryQuery {
+    QString from;
+    QString to;
+    QString locationId;
+};
+
+// The sales list of a date range, narrowed by the fields set.
+struct SalesReportQuery {
+    QString from;
+    QString to;
+    QString productId;        // "item"; left out when empty
+    QString customerId;       // always sent
+    QString staffId;          // left out when empty
+    QString type = QStringLiteral("All");  // "Sales" or "All"
     QString addedBy;          // a user id; left out when empty
     QString categories;       // category ids joined by ","; always sent
     QString locationIds;      // ids joined by ","; empty: the session's current location
     QString paymentAccounts;  // account ids joined by ","; always sent
-    QueryParams query;        // the report's own keys, after all others
+    QueryParams reportKeys;   // the report's own keys, after all others
     // Every key sent as it stands, also when empty: "staff", "addedBy", and "location" with no
     // location chosen (the daily sales report asks so).
     bool everyKey = false;
+};
+
+// The purchase list of a date range, for one product or all.
+struct PurchaseReportQuery {
+    QString from;
+    QString to;
+    QString productId;  // empty: every product
+};
+
+struct ExpenseReportQuery {
+    QString from;
+    QString to;
+};
+
+// The sales profit of a date range at the session's current location.
+struct SalesProfitQuery {
+    QString from;
+    QString to;
+    QString customerId;   // always sent
+    QString staffId;      // left out when empty
+    QString addedBy;      // left out when empty
+    QString categoryIds;  // joined by ","; always sent
 };
 
 class ReportsServices {
 public:
     ReportsServices() = delete;
 
-    // The dashboard map; dates as "dd-MM-yyyy".
-    static QCoro::Task<std::optional<QJsonValue>> getDashboardSummary(QString from, QString locationId, QString to);
-    // The sale documents of a date range; `type` is "Sales" or "All". The records are built on a
-    // worker thread so that a long range never stalls the window.
-    static QCoro::Task<std::optional<QList<SaleModel>>> getSalesReports(QString from, QString to, QString productId,
-                                                                       QString customerId, QString staffId,
-                                                                       QString type, SalesReportOptions options = {});
-    static QCoro::Task<std::optional<QList<PurchaseModel>>> getPurchases(QString from, QString to, QString productId);
+    // The dashboard map.
+    static QCoro::Task<std::optional<QJsonValue>> getDashboardSummary(DashboardSummaryQuery query);
+    // The sale documents of a date range. The records are built on a worker thread so that a long
+    // range never stalls the window.
+    static QCoro::Task<std::optional<QList<SaleModel>>> getSalesReports(SalesReportQuery query);
+    static QCoro::Task<std::optional<QList<PurchaseModel>>> getPurchases(PurchaseReportQuery query);
     static QCoro::Task<std::optional<QList<PurchaseModel>>> getPurchaseReports(QueryParams query);
-    static QCoro::Task<std::optional<QList<VoucherModel>>> getExpenses(QString from, QString to);
+    static QCoro::Task<std::optional<QList<VoucherModel>>> getExpenses(ExpenseReportQuery query);
     // `query` holds "location" (the selected locations).
     static QCoro::Task<std::optional<QList<TrialBalanceModel>>> getBalanceSheet(QueryParams query);
     static QCoro::Task<std::optional<QList<TrialBalanceModel>>> getTrialBalance();
@@ -63,9 +96,7 @@ public:
     static QCoro::Task<std::optional<QList<LedgerAioItemModel>>> getProductReport(QueryParams query);
     static QCoro::Task<std::optional<QList<StockMovementLedgerItemModel>>> getProductStockMovementReport(
         QueryParams query);
-    static QCoro::Task<std::optional<SalesProfitModel>> getSalesProfitAndLoss(QString from, QString to,
-                                                                              QString customerId, QString staffId,
-                                                                              QString addedBy, QString categoryIds);
+    static QCoro::Task<std::optional<SalesProfitModel>> getSalesProfitAndLoss(SalesProfitQuery query);
     static QCoro::Task<std::optional<QList<StockSummaryModel>>> getStockSummaryReports(QueryParams query);
 };
 

@@ -5,7 +5,7 @@
 namespace kemora {
 
 QCoro::Task<std::optional<LedgerAioItemModel>> SearchServices::getSearchResult(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("search", json);
+    const ApiAnswer answer = co_await ApiReq::post("search", json.toUtf8());
     co_return services::modelFromData<LedgerAioItemModel>(answer);
 }
 

@@ -50,6 +50,10 @@ bool refused(const ApiAnswer& answer) { return saysNo(answer.member(QLatin1Strin
 
 }  // namespace
 
+QByteArray jsonBody(const QJsonObject& body) { return QJsonDocument(body).toJson(QJsonDocument::Compact); }
+
+QByteArray idBody(const QString& id) { return jsonBody(QJsonObject{{QStringLiteral("_id"), id}}); }
+
 bool refusedBySuccess(const QJsonValue& answer) {
     if (!answer.isObject()) return false;
     return saysNo(answer.toObject().value(QStringLiteral("success")));

@@ -33,6 +33,17 @@ namespace kemora {
 
 namespace services {
 
+// A body as it goes on the wire: the object's compact JSON text.
+QByteArray jsonBody(const QJsonObject& body);
+// A record's body: its own writer's text, compact.
+template <class T>
+    requires requires(const T& record) { QJsonObject(record.toJson()); }
+QByteArray jsonBody(const T& record) {
+    return jsonBody(QJsonObject(record.toJson()));
+}
+// The body that names one record by its id: {"_id":…}.
+QByteArray idBody(const QString& id);
+
 // The condition a result puts on an answer besides having come at all.
 enum class Condition {
     answered,         // an answer came

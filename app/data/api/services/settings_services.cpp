@@ -25,20 +25,20 @@ QCoro::Task<std::optional<QList<CustomFieldWidgetModel>>> SettingsServices::getA
 QCoro::Task<bool> SettingsServices::addCustomField(QString reference, QString json) {
     if (reference.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::post(ApiPath("settings/custom-field/create").segment(reference), json);
+        co_await ApiReq::post(ApiPath("settings/custom-field/create").segment(reference), json.toUtf8());
     co_return flagSuccess(answer, FailText::always("Custom Field Adding Failed"));
 }
 
 QCoro::Task<bool> SettingsServices::updateCustomField(QString fieldId, QString json) {
     if (fieldId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("settings/custom-field/update").segment(fieldId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("settings/custom-field/update").segment(fieldId), json.toUtf8());
     co_return flagSuccess(answer, FailText::always("Custom Field Updating Failed"));
 }
 
 QCoro::Task<bool> SettingsServices::deleteCustomField(QString fieldId) {
     if (fieldId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::del(ApiPath("settings/custom-field/delete").segment(fieldId), QStringLiteral("{}"));
+        co_await ApiReq::del(ApiPath("settings/custom-field/delete").segment(fieldId), QByteArrayLiteral("{}"));
     co_return flagSuccess(answer, FailText::always("Custom Field Deleting Failed"));
 }
 
@@ -48,7 +48,7 @@ QCoro::Task<std::optional<BusinessSettings>> SettingsServices::updateBusinessSet
         snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
         co_return std::nullopt;
     }
-    const ApiAnswer answer = co_await ApiReq::patch("settings/business-settings/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("settings/business-settings/update", json.toUtf8());
     // A refusal (even one with "data") gives nothing and tells the server's reason; "data" null, nothing.
     co_return modelFromData<BusinessSettings>(answer, FailText::onNoAnswer("Business Settings Update Failed"),
                                               Condition::successNotFalse);
@@ -60,20 +60,20 @@ QCoro::Task<std::optional<QList<VoucherSeriesModel>>> SettingsServices::getVouch
 }
 
 QCoro::Task<bool> SettingsServices::createVoucherSeries(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("settings/voucherSeries/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("settings/voucherSeries/create", json.toUtf8());
     co_return announceSeries(answer, QStringLiteral("Voucher Series Creating Successful"));
 }
 
 QCoro::Task<bool> SettingsServices::updateVoucherSeries(QString json, QString seriesId) {
     if (seriesId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("settings/voucherSeries/update").segment(seriesId), json);
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("settings/voucherSeries/update").segment(seriesId), json.toUtf8());
     co_return announceSeries(answer, QStringLiteral("Voucher Series Updating Successful"));
 }
 
 QCoro::Task<bool> SettingsServices::applyDefualtVoucherSeries(QString seriesId) {
     if (seriesId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::post(ApiPath("settings/voucherSeries/default").segment(seriesId), QString());
+        co_await ApiReq::post(ApiPath("settings/voucherSeries/default").segment(seriesId), QByteArray());
     co_return announceSeries(answer, QStringLiteral("Voucher Series Updating Successful"));
 }
 

@@ -12,13 +12,13 @@ QCoro::Task<std::optional<QList<TableModel>>> TableServices::getTables() {
                                                                       FailText::always("Table Get Failed"));
 }
 
-QCoro::Task<bool> TableServices::createTable(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("table", json);
+QCoro::Task<bool> TableServices::createTable(const TableModel& table) {
+    const ApiAnswer answer = co_await ApiReq::post("table", jsonBody(table));
     co_return flagSuccess(answer, FailText::onNoAnswer("Table Creating Failed"));
 }
 
-QCoro::Task<bool> TableServices::updateTable(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("table", json);
+QCoro::Task<bool> TableServices::updateTable(const TableModel& table) {
+    const ApiAnswer answer = co_await ApiReq::patch("table", jsonBody(table));
     co_return flagSuccess(answer, FailText::onNoAnswer("Table Update Failed"));
 }
 
@@ -28,13 +28,13 @@ QCoro::Task<std::optional<QList<TableGroupModel>>> TableServices::getTableGroups
                                                                            FailText::always("Table Group Get Failed"));
 }
 
-QCoro::Task<bool> TableServices::createTableGroup(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("table/group", json);
+QCoro::Task<bool> TableServices::createTableGroup(const TableGroupModel& group) {
+    const ApiAnswer answer = co_await ApiReq::post("table/group", jsonBody(group));
     co_return flagSuccess(answer, FailText::onNoAnswer("Table Group Creating Failed"));
 }
 
-QCoro::Task<bool> TableServices::updateTableGroup(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("table/group", json);
+QCoro::Task<bool> TableServices::updateTableGroup(const TableGroupModel& group) {
+    const ApiAnswer answer = co_await ApiReq::patch("table/group", jsonBody(group));
     co_return flagSuccess(answer, FailText::onNoAnswer("Table Group Update Failed"));
 }
 

@@ -15,11 +15,11 @@ public:
     TableServices() = delete;
 
     static QCoro::Task<std::optional<QList<TableModel>>> getTables();
-    static QCoro::Task<bool> createTable(QString json);
-    static QCoro::Task<bool> updateTable(QString json);
+    static QCoro::Task<bool> createTable(const TableModel& table);
+    static QCoro::Task<bool> updateTable(const TableModel& table);
     static QCoro::Task<std::optional<QList<TableGroupModel>>> getTableGroups();
-    static QCoro::Task<bool> createTableGroup(QString json);
-    static QCoro::Task<bool> updateTableGroup(QString json);
+    static QCoro::Task<bool> createTableGroup(const TableGroupModel& group);
+    static QCoro::Task<bool> updateTableGroup(const TableGroupModel& group);
 };
 
 }  // namespace kemora

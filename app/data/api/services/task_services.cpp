@@ -22,12 +22,12 @@ QCoro::Task<std::optional<TaskModel>> TaskServices::getTask(QString taskId) {
 }
 
 QCoro::Task<bool> TaskServices::addTask(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("task/create", json);
+    const ApiAnswer answer = co_await ApiReq::post("task/create", json.toUtf8());
     co_return flagNotRefused(answer, FailText::always("Task Adding Failed"));
 }
 
 QCoro::Task<bool> TaskServices::updateTask(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("task/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("task/update", json.toUtf8());
     co_return flagNotRefused(answer, FailText::always("Task Update Failed"));
 }
 
@@ -38,7 +38,7 @@ QCoro::Task<std::optional<QList<TaskStageModel>>> TaskServices::getStages() {
 }
 
 QCoro::Task<bool> TaskServices::addStages(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("task/stage/update", json);
+    const ApiAnswer answer = co_await ApiReq::patch("task/stage/update", json.toUtf8());
     co_return flagNotRefused(answer, FailText::always("STAGES Adding Failed"));
 }
 

@@ -46,7 +46,7 @@ struct FakeSession : SessionAccess {
     QString sessionLocationId() const override { return location; }
 };
 
-QCoro::Task<ApiAnswer> call(const QByteArray& method, const ApiPath& path, const QString& body = {}) {
+QCoro::Task<ApiAnswer> call(const QByteArray& method, const ApiPath& path, const QByteArray& body = {}) {
     if (method == "GET") return ApiReq::get(path);
     if (method == "POST") return ApiReq::post(path, body);
     if (method == "PATCH") return ApiReq::patch(path, body);
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, authorization);
         session.tokenText = token;
         server->on(QStringLiteral("api/v1/items"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
-        const ApiAnswer answer = test::await(call(method, "items", QStringLiteral("{}")));
+        const ApiAnswer answer = test::await(call(method, "items", QByteArrayLiteral("{}")));
         QVERIFY(answer.has_value());
         QCOMPARE(server->requests.size(), 1);
         const auto& req = server->requests.first();
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         const QJsonObject body{{"success", true}, {"data", QJsonArray{1, 2}}, {"response", "refused by server"}};
         server->on(QStringLiteral("api/v1/thing"), ScriptedAnswer::json(body, status));
-        const ApiAnswer answer = test::await(call(method, "thing", QStringLiteral("{\"a\":1}")));
+        const ApiAnswer answer = test::await(call(method, "thing", QByteArrayLiteral("{\"a\":1}")));
         QCOMPARE(answer.has_value(), accepted);
         if (accepted) {
             QCOMPARE(answer->toObject(), body);
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         session.testModeOn = testMode;
         server->on(QStringLiteral("api/v1/x"), ScriptedAnswer::raw(body, status, contentType));
-        const ApiAnswer answer = test::await(call(method, "x", QStringLiteral("{}")));
+        const ApiAnswer answer = test::await(call(method, "x", QByteArrayLiteral("{}")));
         QVERIFY(!answer.has_value());
         QCOMPARE(toasts->toasts.size(), 1);
         QCOMPARE(toasts->toasts.first().type, AlertType::error);
@@ -236,9 +236,9 @@ private Q_SLOTS:
     void bodiesTravelUnchanged() {
         QFETCH(QByteArray, method);
         server->on(QStringLiteral("api/v1/accounts"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
-        const QString body = QStringLiteral(R"({"_id":"65a1","name":"ക്ലയന്റ് ₹ عميل"})");
+        const QByteArray body = QStringLiteral(R"({"_id":"65a1","name":"ക്ലയന്റ് ₹ عميل"})").toUtf8();
         QVERIFY(test::await(call(method, "accounts", body)).has_value());
-        QCOMPARE(server->requests.first().body, body.toUtf8());
+        QCOMPARE(server->requests.first().body, body);
     }
 
     void charsets_data() {
@@ -508,7 +508,7 @@ private Q_SLOTS:
                    redirectTo(status, sameOrigin ? QByteArray("/api/v1/target")
                                                  : (other.baseUrl().toString() + "/api/v1/target").toUtf8()));
 
-        const QString body = QStringLiteral(R"({"total":1250.5})");
+        const QByteArray body = QByteArrayLiteral(R"({"total":1250.5})");
         const ApiAnswer answer = test::await(call(method, "sale", body));
         const bool followed = sameOrigin && (status == 307 || status == 308);
         QVERIFY(other.requests.isEmpty());
@@ -519,7 +519,7 @@ private Q_SLOTS:
             const auto again = server->requestsTo(QStringLiteral("api/v1/target"));
             QCOMPARE(again.size(), 1);
             QCOMPARE(again.first().method, method);
-            QCOMPARE(again.first().body, method == "POST" ? body.toUtf8() : QByteArray());
+            QCOMPARE(again.first().body, method == "POST" ? body : QByteArray());
             QCOMPARE(again.first().header("Authorization"), QByteArray("Bearer secret-token"));
             QCOMPARE(again.first().header("x-api-key"), QByteArray("key-123"));
         } else {
@@ -758,8 +758,8 @@ private Q_SLOTS:
         server->on(QStringLiteral("api/v1/items"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
         server->on(QStringLiteral("api/v1/other"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
         QVERIFY(test::await(ApiReq::get("items")).has_value());
-        QVERIFY(test::await(ApiReq::post("items", QStringLiteral("{\"n\":1}"))).has_value());
-        QVERIFY(test::await(ApiReq::post("items", QStringLiteral("{\"n\":2}"))).has_value());
+        QVERIFY(test::await(ApiReq::post("items", QByteArrayLiteral("{\"n\":1}"))).has_value());
+        QVERIFY(test::await(ApiReq::post("items", QByteArrayLiteral("{\"n\":2}"))).has_value());
         QVERIFY(test::await(ApiReq::get("other")).has_value());
         QCOMPARE(server->requestsTo(QStringLiteral("api/v1/items")).size(), 3);
         QCOMPARE(server->requestsTo(QStringLiteral("/api/v1/items")).size(), 3);
@@ -798,12 +798,12 @@ private Q_SLOTS:
 
     void pathSegmentsAreEncoded() {
         server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}}));
-        QVERIFY(test::await(ApiReq::del(ApiPath("repair/jobsheet/delete/").segment("a/b?c#d"), QString())).has_value());
+        QVERIFY(test::await(ApiReq::del(ApiPath("repair/jobsheet/delete/").segment("a/b?c#d"), QByteArray())).has_value());
         QCOMPARE(server->requests.size(), 1);
         QCOMPARE(server->requests.at(0).rawPath, QByteArray("/api/v1/repair/jobsheet/delete/a%2Fb%3Fc%23d"));
         QVERIFY(server->requests.at(0).rawQuery.isEmpty());
         // A dot segment would be folded into another path: refused unsent.
-        QVERIFY(!test::await(ApiReq::del(ApiPath("repair/jobsheet/delete/").segment(".."), QString())).has_value());
+        QVERIFY(!test::await(ApiReq::del(ApiPath("repair/jobsheet/delete/").segment(".."), QByteArray())).has_value());
         QCOMPARE(server->requests.size(), 1);
         QCOMPARE(toasts->messages(), QStringList{ApiReq::failedText()});
         // A fixed path that ends in "?" sends no stray query.

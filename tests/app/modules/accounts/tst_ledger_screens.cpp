@@ -7,6 +7,7 @@
 #include "../auth/signed_in_program.h"
 
 #include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/services_common.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/accounts/ledger/controllers/ledger_controller.h"
 #include "app/modules/accounts/ledger_aio/controllers/ledger_aio_controller.h"
@@ -36,6 +37,13 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
+
+// A sale put straight into the demo as written here (not through a form's record), as the server
+// keeps it.
+std::optional<SaleModel> seededSale(const QJsonObject& sale) {
+    const ApiAnswer answer = test::await(ApiReq::post("sale", QJsonDocument(sale).toJson()));
+    return services::modelFromData<SaleModel>(answer);
+}
 
 using test::account_screens::cellOf;
 
@@ -75,7 +83,7 @@ private Q_SLOTS:
                                {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
                                {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea"}}},
                                                                     {"quantity", 2}, {"unit_price_inc_tax", 750}}}}};
-        const auto saved = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(sale).toJson())));
+        const auto saved = seededSale(sale);
         QVERIFY(saved && saved->id);
         const QString saleId = *saved->id;
 

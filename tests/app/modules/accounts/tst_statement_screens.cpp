@@ -8,6 +8,7 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/services_common.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/export/statement_export.h"
 #include "app/modules/statements/balance_sheet/controllers/balance_sheet_controller.h"
@@ -51,6 +52,13 @@ using namespace kemora::test;
 
 namespace {
 
+// A sale put straight into the demo as written here (not through a form's record), as the server
+// keeps it.
+std::optional<SaleModel> seededSale(const QJsonObject& sale) {
+    const ApiAnswer answer = test::await(ApiReq::post("sale", QJsonDocument(sale).toJson()));
+    return services::modelFromData<SaleModel>(answer);
+}
+
 // The index of the first row of `table` whose cell `column` is `name`, or -1.
 qsizetype rowNamed(const StatementTable* table, const QString& name, int column = 1) {
     for (qsizetype i = 0; i < table->rows().size(); ++i)
@@ -60,8 +68,8 @@ qsizetype rowNamed(const StatementTable* table, const QString& name, int column 
 
 // The demo's documents of December (`kind`: "Sales" or "All") as the service reports them.
 auto demoDocuments(const QString& kind) {
-    return test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(), QString(),
-                                                        QString(), kind));
+    return test::await(
+        ReportsServices::getSalesReports({.from = QStringLiteral("01-12-2026"), .to = QStringLiteral("16-12-2026"), .type = kind}));
 }
 
 }  // namespace
@@ -161,7 +169,7 @@ private Q_SLOTS:
                                {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
                                {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea"}}},
                                                                     {"quantity", 2}, {"unit_price_inc_tax", 750}}}}};
-        const auto saved = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(sale).toJson())));
+        const auto saved = seededSale(sale);
         QVERIFY(saved && saved->id);
 
         TrialBalanceController* c = nullptr;
@@ -211,7 +219,7 @@ private Q_SLOTS:
         second.insert(QStringLiteral("finalTotal"), 500);
         second.insert(QStringLiteral("itemLines"), QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea"}}},
                                                                             {"quantity", 1}, {"unit_price_inc_tax", 500}}});
-        const auto savedSecond = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(second).toJson())));
+        const auto savedSecond = seededSale(second);
         QVERIFY(savedSecond && savedSecond->id);
         QCOMPARE(table->rowTexts(rowNamed(table, QStringLiteral("Sales Accounts"))).value(3), statementAmount(salesBefore + 1500, false));
         QTest::mouseClick(panel->findChild<FilterButton*>(), Qt::LeftButton);

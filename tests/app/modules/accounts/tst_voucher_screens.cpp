@@ -239,7 +239,7 @@ class TestVoucherScreens : public QObject {
             const QJsonObject purchase{{"location", "l-kochi"}, {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
                                        {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-rice"}}}, {"qty", 1}}}},
                                        {"finalTotal", due}, {"dueAmount", due}, {"purchaseDate", "2026-12-10T04:30:00.000Z"}};
-            QVERIFY(test::await(ApiReq::post("purchase", QString::fromUtf8(QJsonDocument(purchase).toJson(QJsonDocument::Compact)))).has_value());
+            QVERIFY(test::await(ApiReq::post("purchase", QJsonDocument(purchase).toJson(QJsonDocument::Compact))).has_value());
         }
         f.state->billByBillManagement.set(true);
         for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {

@@ -8,6 +8,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/services_common.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
@@ -50,6 +51,13 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
+
+// A sale put straight into the demo as written here (not through a form's record), as the server
+// keeps it.
+std::optional<SaleModel> seededSale(const QJsonObject& sale) {
+    const ApiAnswer answer = test::await(ApiReq::post("sale", QJsonDocument(sale).toJson()));
+    return services::modelFromData<SaleModel>(answer);
+}
 
 QString cellOf(const GridRow& row, const QList<GridColumn>& columns, const char* key) {
     return row.cells.value(columnIndex(columns, QString::fromLatin1(key))).toString();
@@ -122,7 +130,7 @@ private Q_SLOTS:
                                {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}, {"sku", "SKU-1002"}}},
                                                                     {"variation_id", QJsonObject{{"_id", "p-tea-line"}}},
                                                                     {"quantity", 2}, {"unit_price", 120}, {"unit_price_inc_tax", 120}}}}};
-        const auto saved = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(sale).toJson())));
+        const auto saved = seededSale(sale);
         QVERIFY(saved && saved->id);
 
         test::openReportTile(s.window, QStringLiteral("Stock Reports"), QStringLiteral("/stock-report"));

@@ -98,7 +98,7 @@ private Q_SLOTS:
         QWidget* window = app.window();
 
         // One expense purchase as the form saves it; the server gives it its id and voucher number.
-        const QString json = QString::fromUtf8(QJsonDocument(expensePurchaseToSave(QStringLiteral("REF-1"))).toJson(QJsonDocument::Compact));
+        const QByteArray json = QJsonDocument(expensePurchaseToSave(QStringLiteral("REF-1"))).toJson(QJsonDocument::Compact);
         const ApiAnswer saved = test::await(ApiReq::post("expense-purchase", json));
         QVERIFY(saved.has_value());
         QJsonObject kept = saved->toObject().value("data").toObject();
@@ -138,7 +138,7 @@ private Q_SLOTS:
 
         // Meanwhile the purchase changes on the server; leaving the form reloads the detail with it.
         kept.insert("refNo", "REF-2");
-        const ApiAnswer patched = test::await(ApiReq::patch("expense-purchase", QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact))));
+        const ApiAnswer patched = test::await(ApiReq::patch("expense-purchase", QJsonDocument(kept).toJson(QJsonDocument::Compact)));
         QVERIFY(patched.has_value());
         QVERIFY(app.navigator()->goBack());
         QTRY_VERIFY(app.navigator()->currentName() == QLatin1String("/expense-purchase-detail") || app.navigator()->isDialogOnTop());

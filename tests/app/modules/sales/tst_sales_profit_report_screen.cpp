@@ -8,6 +8,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/services_common.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/modules/reports/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
@@ -40,6 +41,13 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
+
+// A sale put straight into the demo as written here (not through a form's record), as the server
+// keeps it.
+std::optional<SaleModel> seededSale(const QJsonObject& sale) {
+    const ApiAnswer answer = test::await(ApiReq::post("sale", QJsonDocument(sale).toJson()));
+    return services::modelFromData<SaleModel>(answer);
+}
 
 QString shownText(QWidget* root, const char* name) {
     QLabel* l = test::shown<QLabel>(root, QString::fromLatin1(name));
@@ -195,7 +203,7 @@ private Q_SLOTS:
                                {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-shirt"}, {"name", "Cotton Shirt"}}},
                                                                     {"variation_id", QJsonObject{{"_id", "p-shirt-line"}}},
                                                                     {"quantity", 2}, {"unit_price_exc_tax", 799}, {"unit_price_inc_tax", 942.82}}}}};
-        const std::optional<SaleModel> kept = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(made).toJson(QJsonDocument::Compact))));
+        const std::optional<SaleModel> kept = seededSale(made);
         QVERIFY(kept && kept->invoiceNo);
         old->setDateRange(QStringLiteral("17-12-2026"), QStringLiteral("17-12-2026"));
         QTest::mouseClick(test::shown<QAbstractButton>(test::shown<QWidget>(window, "salesProfitOldMobile"), "refreshButton"), Qt::LeftButton);

@@ -70,7 +70,7 @@ QCoro::Task<> EditContactController::updateCustomerHandler() {
     body[QStringLiteral("phone")] = double(phone);
     QPointer<EditContactController> self(this);
     const PageWatch page;  // the form closes only while it is still the page shown
-    const std::optional<AccountModel> saved = co_await CustomerServices::patchCustomer(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    const std::optional<AccountModel> saved = co_await CustomerServices::patchCustomer(body);
     if (!saved) co_return;
     if (self && page.stillShown() && close) close(*saved);
     snackbarV2(AlertType::success, QStringLiteral("Customer Updated Successfully"));

@@ -132,11 +132,10 @@ QCoro::Task<> AddBookingsController::saveHandler() {
     const SessionState* s = SessionState::current();
     b.location = s ? s->selectedLocation.value().id : std::nullopt;
     booking.set(b);
-    const QString body = QString::fromUtf8(QJsonDocument(b.toJson()).toJson(QJsonDocument::Compact));
     const bool edit = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = edit ? co_await BookingServices::updateBoooking(body, b.id.value_or(QString()))
-                         : co_await BookingServices::createBoooking(body);
+    const bool ok = edit ? co_await BookingServices::updateBoooking(b, b.id.value_or(QString()))
+                         : co_await BookingServices::createBoooking(b);
     if (!ok) co_return;
     if (self && page.stillShown() && goBack) goBack();
     snackbarV2(AlertType::success, edit ? QStringLiteral("Booking Updated") : QStringLiteral("Booking Added"));

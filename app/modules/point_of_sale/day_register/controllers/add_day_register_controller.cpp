@@ -83,7 +83,7 @@ QCoro::Task<bool> AddDayRegisterController::saveHandler() {
                            {"openingBalance", opening},
                            {"closingBalance", closing},
                            {"addedBy", QJsonValue()}};
-    auto call = PosServices::updateDayRegister(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    auto call = PosServices::updateDayRegister(body);
     const PageWatch page;  // the form closes only while it is still the page shown
     const bool saved = co_await std::move(call);
     if (!saved) co_return false;

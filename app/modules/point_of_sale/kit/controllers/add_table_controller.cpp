@@ -71,9 +71,9 @@ QCoro::Task<bool> AddTableController::saveHandler() {
     const SaveInFlight saving(this, isSaving);
     if (!saving) co_return false;
     QPointer<AddTableController> self(this);
-    const QString json = QString::fromUtf8(QJsonDocument(tableToSave().toJson()).toJson(QJsonDocument::Compact));
+    const TableModel table = tableToSave();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool saved = isEdit() ? co_await TableServices::updateTable(json) : co_await TableServices::createTable(json);
+    const bool saved = isEdit() ? co_await TableServices::updateTable(table) : co_await TableServices::createTable(table);
     if (!saved) co_return false;
     if (!self) {
         snackbarV2(AlertType::success, QStringLiteral("Success"));

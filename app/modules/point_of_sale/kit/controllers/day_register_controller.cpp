@@ -231,7 +231,7 @@ QCoro::Task<bool> DayRegisterController::openRegister() {
                            {"location", locationIdOfSession()}, {"startDate", QJsonValue()},
                            {"endDate", QJsonValue()},      {"openingBalance", *opening},
                            {"closingBalance", QJsonValue()}, {"addedBy", QJsonValue()}};
-    auto call = PosServices::openDayRegister(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    auto call = PosServices::openDayRegister(body);
     const std::optional<DayRegisterModel> opened = co_await std::move(call);
     if (!opened) co_return false;
     if (SessionState* s = SessionState::current()) s->dayRegister.set(*opened);
@@ -252,7 +252,7 @@ QCoro::Task<bool> DayRegisterController::closeRegister() {
                            {"location", locationIdOfSession()}, {"startDate", QJsonValue()},
                            {"endDate", QJsonValue()},       {"openingBalance", QJsonValue()},
                            {"closingBalance", *closing},    {"addedBy", QJsonValue()}};
-    auto call = PosServices::closeDayRegister(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    auto call = PosServices::closeDayRegister(body);
     const bool closed = co_await std::move(call);
     if (!closed) co_return false;
     if (SessionState* now = SessionState::current()) now->dayRegister.set(DayRegisterModel{});

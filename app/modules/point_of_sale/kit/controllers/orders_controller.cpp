@@ -4,7 +4,6 @@
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/models/pagination_model.h"
 #include "app/helpers/lookup_helpers.h"
-#include "app/platform/json_text.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -15,12 +14,6 @@
 namespace kemora {
 
 namespace {
-
-// A JSON object whose keys keep the given order (QJsonObject sorts them, and the server's
-// documented bodies list "_id" last).
-QString orderedJsonObject(const QList<QPair<QString, QJsonValue>>& entries) {
-    return QString::fromUtf8(orderedJsonObjectText(entries));
-}
 
 int pageFigure(const std::optional<qint64>& v, int fallback = 0) { return v ? int(*v) : fallback; }
 
@@ -166,11 +159,8 @@ QCoro::Task<> OrdersController::kotStatusUpdate(bool isCancelled, bool isComplet
     QPointer<OrdersController> self(this);
     ++m_statusUpdates;
     updateLoading();
-    const QString body = orderedJsonObject({{QStringLiteral("isCancelled"), isCancelled},
-                                            {QStringLiteral("isCompleted"), isCompleted},
-                                            {QStringLiteral("kotNo"), kotNo},
-                                            {QStringLiteral("_id"), id}});
-    auto call = OrderServices::kotStatusUpdate(body);
+    auto call = OrderServices::kotStatusUpdate(
+        {.orderId = id, .kotNo = kotNo, .isCancelled = isCancelled, .isCompleted = isCompleted});
     const bool done = co_await std::move(call);
     if (!self) co_return;
     if (done) kotFilterHandle(selectedKotTab());
@@ -182,9 +172,7 @@ QCoro::Task<> OrdersController::orderStatusUpdate(bool isCancelled, QString id) 
     QPointer<OrdersController> self(this);
     ++m_statusUpdates;
     updateLoading();
-    const QString body = orderedJsonObject(
-        {{QStringLiteral("isCancelled"), isCancelled}, {QStringLiteral("isCompleted"), true}, {QStringLiteral("_id"), id}});
-    auto call = OrderServices::orderStatusUpdate(body);
+    auto call = OrderServices::orderStatusUpdate({.orderId = id, .isCancelled = isCancelled, .isCompleted = true});
     const bool done = co_await std::move(call);
     if (!self) co_return;
     if (done) filterHandle(selectedOrderTab());

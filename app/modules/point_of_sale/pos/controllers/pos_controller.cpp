@@ -951,9 +951,8 @@ QCoro::Task<> PosController::saveSaleHandler() {
         isLoading.set(false);
         co_return;
     }
-    const QString json = QString::fromUtf8(saleModelToJson(*built));
     const bool editing = isEditMode.value();
-    auto call = editing ? PosServices::editSale(json) : PosServices::postSale(json);
+    auto call = editing ? PosServices::editSale(*built) : PosServices::postSale(*built);
     const std::optional<SaleModel> saved = co_await std::move(call);
     if (self) isLoading.set(false);
     if (!saved) co_return;

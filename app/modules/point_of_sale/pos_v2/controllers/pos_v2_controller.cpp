@@ -1035,8 +1035,7 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
         co_return;
     }
     const bool editing = isEditingSale.value();
-    const QString json = QString::fromUtf8(sale_model::saleModelToJson(record));
-    const std::optional<SaleModel> saved = editing ? co_await PosServices::editSale(json) : co_await PosServices::postSale(json);
+    const std::optional<SaleModel> saved = editing ? co_await PosServices::editSale(record) : co_await PosServices::postSale(record);
     if (self) isSaving.set(false);
     if (!saved) co_return;
     const bool onScreen = self && page.stillShown();
@@ -1086,7 +1085,7 @@ QCoro::Task<> PosV2Controller::draftHandler() {
         co_return;
     }
     isSaving.set(true);
-    const std::optional<SaleModel> saved = co_await PosServices::draftSale(QString::fromUtf8(sale_model::saleModelToJson(record)));
+    const std::optional<SaleModel> saved = co_await PosServices::draftSale(record);
     if (!self) co_return;
     isSaving.set(false);
     if (!saved) co_return;
@@ -1334,8 +1333,7 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool printBill) {
     record.taxValue = asSale.taxValue;
     record.finalTotal = asSale.finalTotal;
     isSaving.set(true);
-    const QString json = QString::fromUtf8(order_model::orderModelToJson(record));
-    const std::optional<OrderModel> saved = editing ? co_await OrderServices::updateOrder(json) : co_await OrderServices::createOrder(json);
+    const std::optional<OrderModel> saved = editing ? co_await OrderServices::updateOrder(record) : co_await OrderServices::createOrder(record);
     if (!self) co_return;
     isSaving.set(false);
     if (!saved) co_return;

@@ -201,8 +201,7 @@ QCoro::Task<bool> TableManagementController::saveTableGroup(TableGroupModel grou
     QPointer<TableManagementController> self(this);
     const bool update = group.id && !group.id->isEmpty();
     if (!group.id) group.id = QString();
-    const QString json = QString::fromUtf8(QJsonDocument(group.toJson()).toJson(QJsonDocument::Compact));
-    const bool saved = update ? co_await TableServices::updateTableGroup(json) : co_await TableServices::createTableGroup(json);
+    const bool saved = update ? co_await TableServices::updateTableGroup(group) : co_await TableServices::createTableGroup(group);
     if (!self || !saved) co_return false;
     groupNameController.clear();
     if (closeGroupForm) closeGroupForm();

@@ -82,7 +82,7 @@ QCoro::Task<> ExpenseReportController::getReports() {
     QPointer<ExpenseReportController> self(this);
     const quint64 load = ++m_load;
     grid.tableLoading.set(true);
-    std::optional<QList<VoucherModel>> list = co_await ReportsServices::getExpenses(fromDateController.text(), toDateController.text());
+    std::optional<QList<VoucherModel>> list = co_await ReportsServices::getExpenses({.from = fromDateController.text(), .to = toDateController.text()});
     if (!self || load != m_load) co_return;
     if (list) expenses.assign(std::move(*list));
     grid.tableLoading.set(false);

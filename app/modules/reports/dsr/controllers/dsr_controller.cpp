@@ -44,15 +44,17 @@ QCoro::Task<> DsrController::getReports() {
     isLoading.set(true);
     // The grid pages its rows itself: it takes the new rows when its loading mark goes down.
     grid.tableLoading.set(true);
-    SalesReportOptions options;
-    options.everyKey = true;
-    options.locationIds = dsr::joinedValues(selectedLocations.value());
-    options.categories = dsr::joinedValues(selectedCategories.value());
-    options.paymentAccounts = dsr::joinedValues(selectedPaymentAccounts.value());
-    options.addedBy = addedByIdController.text.value();
-    std::optional<QList<SaleModel>> list = co_await ReportsServices::getSalesReports(
-        fromDateController.text.value(), toDateController.text.value(), QString(), selectedCustomer.value().id.value_or(QString()),
-        selectedStaff.value().id.value_or(QString()), QStringLiteral("All"), std::move(options));
+    SalesReportQuery query;
+    query.from = fromDateController.text.value();
+    query.to = toDateController.text.value();
+    query.customerId = selectedCustomer.value().id.value_or(QString());
+    query.staffId = selectedStaff.value().id.value_or(QString());
+    query.everyKey = true;
+    query.locationIds = dsr::joinedValues(selectedLocations.value());
+    query.categories = dsr::joinedValues(selectedCategories.value());
+    query.paymentAccounts = dsr::joinedValues(selectedPaymentAccounts.value());
+    query.addedBy = addedByIdController.text.value();
+    std::optional<QList<SaleModel>> list = co_await ReportsServices::getSalesReports(std::move(query));
     // An older answer that comes late is dropped: the latest request's answer alone is shown.
     if (!self || load != m_load) co_return;
     if (list) {

@@ -139,11 +139,13 @@ QCoro::Task<> ProductSalesReportController::getReports() {
     }
     QPointer<ProductSalesReportController> self(this);
     const quint64 load = ++m_load;
-    SalesReportOptions options;
-    options.query = getPayLoad();
+    SalesReportQuery query;
+    query.from = fromDateController.text();
+    query.to = toDateController.text();
+    query.productId = selectedProduct().id.value_or(QString());
+    query.reportKeys = getPayLoad();
     isLoading = true;
-    std::optional<QList<SaleModel>> list = co_await ReportsServices::getSalesReports(
-        fromDateController.text(), toDateController.text(), selectedProduct().id.value_or(QString()), QString(), QString(), QStringLiteral("All"), options);
+    std::optional<QList<SaleModel>> list = co_await ReportsServices::getSalesReports(std::move(query));
     if (!self || load != m_load) co_return;
     if (list) {
         sales.clear();

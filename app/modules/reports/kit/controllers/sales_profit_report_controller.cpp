@@ -21,10 +21,14 @@ QCoro::Task<> SalesProfitReportController::getReports() {
     isLoading.set(true);
     QStringList categoryIds;
     for (const MultiSelectItem& item : selectedCategories.value()) categoryIds << item.value.toVariant().toString();
-    auto call = ReportsServices::getSalesProfitAndLoss(fromDateController.text(), toDateController.text(),
-                                                       selectedCustomer().id.value_or(QString()),
-                                                       selectedStaff().id.value_or(QString()),
-                                                       selectedAddedBy().id.value_or(QString()), categoryIds.join(QLatin1Char(',')));
+    SalesProfitQuery query;
+    query.from = fromDateController.text();
+    query.to = toDateController.text();
+    query.customerId = selectedCustomer().id.value_or(QString());
+    query.staffId = selectedStaff().id.value_or(QString());
+    query.addedBy = selectedAddedBy().id.value_or(QString());
+    query.categoryIds = categoryIds.join(QLatin1Char(','));
+    auto call = ReportsServices::getSalesProfitAndLoss(std::move(query));
     std::optional<SalesProfitModel> report = co_await std::move(call);
     // A later request owns the screen: this answer is dropped whole.
     if (!self || serial != self->m_requestSerial) co_return;

@@ -38,11 +38,13 @@ QCoro::Task<> TaxReportController::getReports() {
     const quint64 load = ++m_load;
     isLoading.set(true);
     clearDerived();
-    SalesReportOptions options;
-    options.query = extraQuery();
-    std::optional<QList<SaleModel>> list = co_await ReportsServices::getSalesReports(
-        fromDateController.text(), toDateController.text(), QString(), selectedCustomer.value().id.value_or(QString()), QString(),
-        salesType(), std::move(options));
+    SalesReportQuery query;
+    query.from = fromDateController.text();
+    query.to = toDateController.text();
+    query.customerId = selectedCustomer.value().id.value_or(QString());
+    query.type = salesType();
+    query.reportKeys = extraQuery();
+    std::optional<QList<SaleModel>> list = co_await ReportsServices::getSalesReports(std::move(query));
     // A late answer to an older request is dropped: the latest request alone is shown.
     if (!self || load != m_load) co_return;
     if (list) {

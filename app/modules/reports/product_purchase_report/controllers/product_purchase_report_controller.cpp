@@ -46,8 +46,8 @@ QCoro::Task<> ProductPurchaseReportController::getReports() {
     QPointer<ProductPurchaseReportController> self(this);
     const quint64 load = ++m_load;
     isLoading = true;
-    std::optional<QList<PurchaseModel>> list =
-        co_await ReportsServices::getPurchases(fromDateController.text(), toDateController.text(), selectedProduct().id.value_or(QString()));
+    std::optional<QList<PurchaseModel>> list = co_await ReportsServices::getPurchases(
+        {.from = fromDateController.text(), .to = toDateController.text(), .productId = selectedProduct().id.value_or(QString())});
     if (!self || load != m_load) co_return;
     if (list) {
         purchases.clear();

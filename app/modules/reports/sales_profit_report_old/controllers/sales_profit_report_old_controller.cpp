@@ -17,9 +17,13 @@ QCoro::Task<> SalesProfitReportOldController::getReports() {
     QPointer<SalesProfitReportOldController> self(this);
     const quint64 serial = ++m_requestSerial;
     isLoading.set(true);
-    auto call = ReportsServices::getSalesReports(fromDateController.text(), toDateController.text(), QString(),
-                                                 selectedCustomer().id.value_or(QString()),
-                                                 selectedStaff().id.value_or(QString()), QStringLiteral("Sales"));
+    SalesReportQuery query;
+    query.from = fromDateController.text();
+    query.to = toDateController.text();
+    query.customerId = selectedCustomer().id.value_or(QString());
+    query.staffId = selectedStaff().id.value_or(QString());
+    query.type = QStringLiteral("Sales");
+    auto call = ReportsServices::getSalesReports(std::move(query));
     std::optional<QList<SaleModel>> list = co_await std::move(call);
     // A later request owns the screen: this answer is dropped whole.
     if (!self || serial != self->m_requestSerial) co_return;

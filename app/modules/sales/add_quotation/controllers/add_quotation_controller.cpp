@@ -515,7 +515,6 @@ QCoro::Task<> AddQuotationController::saveSaleHandler() {
         co_return;
     }
     const QuotationModel& record = *built.record;
-    const QString json = QString::fromUtf8(quotationModelToJson(record));
     const PageWatch page;  // the form closes and prints only while it is still the one shown
     const bool edited = isEdit.value();
     std::optional<QuotationModel> saved;
@@ -525,9 +524,9 @@ QCoro::Task<> AddQuotationController::saveSaleHandler() {
             isLoading.set(false);
             co_return;
         }
-        saved = co_await QuotationServices::updateQuotation(*record.id, json);
+        saved = co_await QuotationServices::updateQuotation(*record.id, record);
     } else {
-        saved = co_await QuotationServices::createQuotation(json);
+        saved = co_await QuotationServices::createQuotation(record);
     }
     if (self) isLoading.set(false);
     if (!saved) co_return;

@@ -581,10 +581,9 @@ QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
     Navigator* nav = Navigator::instance();
     const OwnerId sheet = fromSheet && nav ? nav->topId() : OwnerId{};
     isLoading.set(true);
-    const QString json = QString::fromUtf8(QJsonDocument(built.sale->toJson()).toJson(QJsonDocument::Compact));
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await PosServices::editSaleReturn(json) : co_await PosServices::postSaleReturn(json);
+    const bool ok = editing ? co_await PosServices::editSaleReturn(*built.sale) : co_await PosServices::postSaleReturn(*built.sale);
     if (self) isLoading.set(false);
     // A refusal (its reason told by the service) leaves the sheet and the form as they were.
     if (!ok) co_return;

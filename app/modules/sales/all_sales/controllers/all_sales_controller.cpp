@@ -316,8 +316,7 @@ void AllSalesController::deleteSaleHandler(const SaleModel& sale) {
 
 QCoro::Task<bool> AllSalesController::deleteNow(QString id) {
     QPointer<AllSalesController> self(this);
-    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
-    const bool deleted = co_await PosServices::deleteSale(body);
+    const bool deleted = co_await PosServices::deleteSale(id);
     if (deleted) {
         Registry& r = Registry::instance();
         if (r.isBuilt<SalesController>()) r.find<SalesController>()->forgetSale(id);

@@ -437,7 +437,7 @@ QCoro::Task<> ImportSalesFromExcelController::saveSaleHandler() {
         const int pause = postPauseMs ? postPauseMs() : 1000 * int(QRandomGenerator::global()->bounded(1, 4));
         co_await QCoro::sleepFor(std::chrono::milliseconds(timing::scaled(pause)));
         if (!self || m_closing || run != m_generation) break;
-        auto post = PosServices::postSale(QString::fromUtf8(saleModelToJson(toPost.at(k))));
+        auto post = PosServices::postSale(toPost.at(k));
         const std::optional<SaleModel> answer = co_await std::move(post);
         // A sale the server kept joins the session's list even when the screen has gone meanwhile.
         if (answer)

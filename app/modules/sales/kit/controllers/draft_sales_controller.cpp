@@ -73,8 +73,7 @@ void DraftSalesController::deleteSaleHandler(const SaleModel& draft) {
 
 QCoro::Task<bool> DraftSalesController::deleteNow(QString id) {
     QPointer<DraftSalesController> self(this);
-    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
-    const bool deleted = co_await PosServices::deleteSaleDraft(body);
+    const bool deleted = co_await PosServices::deleteSaleDraft(id);
     if (self && deleted) {
         for (qsizetype i = 0; i < self->sales.size(); ++i) {
             if (self->sales.at(i).id.value_or(QString()) == id) {

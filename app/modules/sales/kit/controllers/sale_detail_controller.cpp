@@ -184,8 +184,7 @@ void SaleDetailController::deleteSaleReturnHandler(const SaleModel& saleReturn) 
 
 QCoro::Task<bool> SaleDetailController::deleteNow(QString id, bool isReturn) {
     QPointer<SaleDetailController> self(this);
-    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
-    const bool deleted = isReturn ? co_await PosServices::deleteSaleReturn(body) : co_await PosServices::deleteSale(body);
+    const bool deleted = isReturn ? co_await PosServices::deleteSaleReturn(id) : co_await PosServices::deleteSale(id);
     if (deleted) {
         // The session's list must not keep offering a sale that no longer exists.
         Registry& r = Registry::instance();

@@ -56,8 +56,7 @@ void SaleReturnsController::deleteSaleHandler(const SaleModel& sale) {
 
 QCoro::Task<bool> SaleReturnsController::deleteNow(QString id) {
     QPointer<SaleReturnsController> self(this);
-    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
-    const bool deleted = co_await PosServices::deleteSaleReturn(body);
+    const bool deleted = co_await PosServices::deleteSaleReturn(id);
     if (!self) co_return deleted;
     if (!deleted) co_return false;  // the service has told why
     // The card of that return goes, if the page still shows it; the figures stay.

@@ -84,8 +84,7 @@ void SalesController::deleteSaleHandler(const SaleModel& sale) {
 
 QCoro::Task<bool> SalesController::deleteNow(QString id) {
     QPointer<SalesController> self(this);
-    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
-    const bool deleted = co_await PosServices::deleteSale(body);
+    const bool deleted = co_await PosServices::deleteSale(id);
     if (!self) co_return deleted;
     if (deleted) forgetSale(id);
     co_return deleted;

@@ -19,7 +19,7 @@ QCoro::Task<> DashboardController::getDashboardData() {
     const quint64 request = ++m_latestRequest;
     isLoading.set(true);
     const QString today = timing::now().date().toString(QStringLiteral("dd-MM-yyyy"));
-    auto call = ReportsServices::getDashboardSummary(today, SessionAccess::currentLocationId(), today);
+    auto call = ReportsServices::getDashboardSummary({.from = today, .to = today, .locationId = SessionAccess::currentLocationId()});
     const std::optional<QJsonValue> answer = co_await std::move(call);
     // An older answer (a location switch or a second refresh came meanwhile) is dropped.
     if (!self || request != m_latestRequest) co_return;

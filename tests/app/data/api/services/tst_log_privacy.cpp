@@ -202,9 +202,9 @@ private Q_SLOTS:
             (void)await(InventoryServices::deleteStockAdjustmentVoucher(QStringLiteral("v1")));
             (void)await(CategoryServices::deleteCategory(R"({"_id":"c1"})"));
             (void)await(MyPortalServices::postPunchTransaction(R"({"action":"Punch In"})"));
-            (void)await(ReportsServices::getSalesReports(QStringLiteral("2024-01-01"), QStringLiteral("2024-01-31"), {},
-                                                         {}, {}, {}));
-            (void)await(ReportsServices::getPurchases(QStringLiteral("2024-01-01"), QStringLiteral("2024-01-31"), {}));
+            (void)await(ReportsServices::getSalesReports(
+                {.from = QStringLiteral("2024-01-01"), .to = QStringLiteral("2024-01-31"), .type = {}}));
+            (void)await(ReportsServices::getPurchases({.from = QStringLiteral("2024-01-01"), .to = QStringLiteral("2024-01-31")}));
             QVERIFY2(LogCapture::leaks().isEmpty(), qPrintable(LogCapture::leaks().join(QLatin1Char('\n'))));
         }
         ApiReq::resetTimeouts();

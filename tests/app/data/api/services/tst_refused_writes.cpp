@@ -63,6 +63,12 @@ namespace {
 
 const QString kId = QStringLiteral("x1");
 const QString kBody = QStringLiteral(R"({"_id":"x1"})");
+const QJsonObject kObject{{QStringLiteral("_id"), kId}};
+// The record a typed write takes, read from the same body.
+template <class T>
+T record() {
+    return T::fromJson(kObject);
+}
 
 // How a write tells its refusal: by one error toast (all but two), or by what it hands back, which
 // its caller shows.
@@ -109,8 +115,8 @@ QList<Write> writes() {
         // The sign-in check hands back the refusal as it came: the caller reads the device's state in
         // it and tells the server's reason (AuthController).
         {"Services.verifyLogin", [](const QString&) { return verifySaid(); }, Told::byOutcome},
-        {"BookingServices.createBoooking", [](const QString&) { return said(BookingServices::createBoooking(kBody)); }},
-        {"BookingServices.updateBoooking", [](const QString&) { return said(BookingServices::updateBoooking(kBody, kId)); }},
+        {"BookingServices.createBoooking", [](const QString&) { return said(BookingServices::createBoooking(record<BookingModel>())); }},
+        {"BookingServices.updateBoooking", [](const QString&) { return said(BookingServices::updateBoooking(record<BookingModel>(), kId)); }},
         {"BuisinessServices.updateLocation", [](const QString&) { return said(BuisinessServices::updateLocation(kBody)); }},
         {"BuisinessServices.registerBusiness", [](const QString&) { return said(BuisinessServices::registerBusiness(kBody)); }},
         {"BuisinessServices.updateBusinessData", [](const QString& file) { return said(BuisinessServices::updateBusinessData(kBody, file)); }},
@@ -142,7 +148,7 @@ QList<Write> writes() {
         {"CrmServices.updateReminder", [](const QString&) { return said(CrmServices::updateReminder(kId, kBody)); }},
         {"CrmServices.deleteReminder", [](const QString&) { return said(CrmServices::deleteReminder(kId)); }},
         {"CrmServices.updateSettingsFormField", [](const QString&) { return said(CrmServices::updateSettingsFormField(kBody)); }},
-        {"CustomerServices.patchCustomer", [](const QString&) { return said(CustomerServices::patchCustomer(kBody)); }},
+        {"CustomerServices.patchCustomer", [](const QString&) { return said(CustomerServices::patchCustomer(kObject)); }},
         {"DesignStudioServices.addTemplate", [](const QString&) { return said(DesignStudioServices::addTemplate(kBody)); }},
         {"DesignStudioServices.saveTemplate", [](const QString&) { return said(DesignStudioServices::saveTemplate(kBody)); }},
         {"DesignStudioServices.deleteTemplate", [](const QString&) { return said(DesignStudioServices::deleteTemplate(kId, kId)); }},
@@ -203,21 +209,21 @@ QList<Write> writes() {
         {"MediaFilervices.imageUpload", [](const QString& file) { return said(MediaFilervices::imageUpload(kBody, file)); }},
         // The portal tells a refused punch in its own dialog, with the outcome's text.
         {"MyPortalServices.postPunchTransaction", [](const QString&) { return punchSaid(); }, Told::byOutcome},
-        {"OrderServices.createOrder", [](const QString&) { return said(OrderServices::createOrder(kBody)); }},
-        {"OrderServices.updateOrder", [](const QString&) { return said(OrderServices::updateOrder(kBody)); }},
-        {"OrderServices.orderStatusUpdate", [](const QString&) { return said(OrderServices::orderStatusUpdate(kBody)); }},
-        {"OrderServices.kotStatusUpdate", [](const QString&) { return said(OrderServices::kotStatusUpdate(kBody)); }},
-        {"PosServices.postSale", [](const QString&) { return said(PosServices::postSale(kBody)); }},
-        {"PosServices.editSale", [](const QString&) { return said(PosServices::editSale(kBody)); }},
-        {"PosServices.draftSale", [](const QString&) { return said(PosServices::draftSale(kBody)); }},
-        {"PosServices.deleteSale", [](const QString&) { return said(PosServices::deleteSale(kBody)); }},
-        {"PosServices.deleteSaleDraft", [](const QString&) { return said(PosServices::deleteSaleDraft(kBody)); }},
-        {"PosServices.postSaleReturn", [](const QString&) { return said(PosServices::postSaleReturn(kBody)); }},
-        {"PosServices.editSaleReturn", [](const QString&) { return said(PosServices::editSaleReturn(kBody)); }},
-        {"PosServices.deleteSaleReturn", [](const QString&) { return said(PosServices::deleteSaleReturn(kBody)); }},
-        {"PosServices.openDayRegister", [](const QString&) { return said(PosServices::openDayRegister(kBody)); }},
-        {"PosServices.closeDayRegister", [](const QString&) { return said(PosServices::closeDayRegister(kBody)); }},
-        {"PosServices.updateDayRegister", [](const QString&) { return said(PosServices::updateDayRegister(kBody)); }},
+        {"OrderServices.createOrder", [](const QString&) { return said(OrderServices::createOrder(record<OrderModel>())); }},
+        {"OrderServices.updateOrder", [](const QString&) { return said(OrderServices::updateOrder(record<OrderModel>())); }},
+        {"OrderServices.orderStatusUpdate", [](const QString&) { return said(OrderServices::orderStatusUpdate({.orderId = kId})); }},
+        {"OrderServices.kotStatusUpdate", [](const QString&) { return said(OrderServices::kotStatusUpdate({.orderId = kId})); }},
+        {"PosServices.postSale", [](const QString&) { return said(PosServices::postSale(record<SaleModel>())); }},
+        {"PosServices.editSale", [](const QString&) { return said(PosServices::editSale(record<SaleModel>())); }},
+        {"PosServices.draftSale", [](const QString&) { return said(PosServices::draftSale(record<SaleModel>())); }},
+        {"PosServices.deleteSale", [](const QString&) { return said(PosServices::deleteSale(kId)); }},
+        {"PosServices.deleteSaleDraft", [](const QString&) { return said(PosServices::deleteSaleDraft(kId)); }},
+        {"PosServices.postSaleReturn", [](const QString&) { return said(PosServices::postSaleReturn(record<SaleModel>())); }},
+        {"PosServices.editSaleReturn", [](const QString&) { return said(PosServices::editSaleReturn(record<SaleModel>())); }},
+        {"PosServices.deleteSaleReturn", [](const QString&) { return said(PosServices::deleteSaleReturn(kId)); }},
+        {"PosServices.openDayRegister", [](const QString&) { return said(PosServices::openDayRegister(kObject)); }},
+        {"PosServices.closeDayRegister", [](const QString&) { return said(PosServices::closeDayRegister(kObject)); }},
+        {"PosServices.updateDayRegister", [](const QString&) { return said(PosServices::updateDayRegister(kObject)); }},
         {"ProductServices.postBrand", [](const QString&) { return said(ProductServices::postBrand(kBody)); }},
         {"ProductServices.editBrand", [](const QString&) { return said(ProductServices::editBrand(kBody)); }},
         {"ProductServices.postVariation", [](const QString&) { return said(ProductServices::postVariation(kBody)); }},
@@ -243,8 +249,8 @@ QList<Write> writes() {
         {"PurchaseServices.postPurchaseReturn", [](const QString&) { return said(PurchaseServices::postPurchaseReturn(kBody)); }},
         {"PurchaseServices.editPurchaseReturn", [](const QString&) { return said(PurchaseServices::editPurchaseReturn(kBody)); }},
         {"PurchaseServices.deletePurchaseReturn", [](const QString&) { return said(PurchaseServices::deletePurchaseReturn(kBody)); }},
-        {"QuotationServices.createQuotation", [](const QString&) { return said(QuotationServices::createQuotation(kBody)); }},
-        {"QuotationServices.updateQuotation", [](const QString&) { return said(QuotationServices::updateQuotation(kId, kBody)); }},
+        {"QuotationServices.createQuotation", [](const QString&) { return said(QuotationServices::createQuotation(record<QuotationModel>())); }},
+        {"QuotationServices.updateQuotation", [](const QString&) { return said(QuotationServices::updateQuotation(kId, record<QuotationModel>())); }},
         {"QuotationServices.deleteQuotation", [](const QString&) { return said(QuotationServices::deleteQuotation(kId)); }},
         {"RepairServices.addJobSheet", [](const QString&) { return said(RepairServices::addJobSheet(kBody)); }},
         {"RepairServices.editJobSheet", [](const QString&) { return said(RepairServices::editJobSheet(kBody)); }},
@@ -284,10 +290,10 @@ QList<Write> writes() {
         {"SettingsServices.createVoucherSeries", [](const QString&) { return said(SettingsServices::createVoucherSeries(kBody)); }},
         {"SettingsServices.updateVoucherSeries", [](const QString&) { return said(SettingsServices::updateVoucherSeries(kBody, kId)); }},
         {"SettingsServices.applyDefualtVoucherSeries", [](const QString&) { return said(SettingsServices::applyDefualtVoucherSeries(kId)); }},
-        {"TableServices.createTable", [](const QString&) { return said(TableServices::createTable(kBody)); }},
-        {"TableServices.updateTable", [](const QString&) { return said(TableServices::updateTable(kBody)); }},
-        {"TableServices.createTableGroup", [](const QString&) { return said(TableServices::createTableGroup(kBody)); }},
-        {"TableServices.updateTableGroup", [](const QString&) { return said(TableServices::updateTableGroup(kBody)); }},
+        {"TableServices.createTable", [](const QString&) { return said(TableServices::createTable(record<TableModel>())); }},
+        {"TableServices.updateTable", [](const QString&) { return said(TableServices::updateTable(record<TableModel>())); }},
+        {"TableServices.createTableGroup", [](const QString&) { return said(TableServices::createTableGroup(record<TableGroupModel>())); }},
+        {"TableServices.updateTableGroup", [](const QString&) { return said(TableServices::updateTableGroup(record<TableGroupModel>())); }},
         {"TaskServices.addTask", [](const QString&) { return said(TaskServices::addTask(kBody)); }},
         {"TaskServices.updateTask", [](const QString&) { return said(TaskServices::updateTask(kBody)); }},
         {"TaskServices.addStages", [](const QString&) { return said(TaskServices::addStages(kBody)); }},

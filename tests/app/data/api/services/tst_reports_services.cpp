@@ -50,29 +50,35 @@ QList<Op> operations() {
     const FailText none = FailText::none();
     auto always = [](const char* t) { return FailText::always(t); };
     return {
-        {"ReportsServices.getDashboardSummary", [] { return text(R::getDashboardSummary("01-05-2024", "l1", "31-05-2024")); },
+        {"ReportsServices.getDashboardSummary", [] { return text(R::getDashboardSummary({.from = "01-05-2024", .to = "31-05-2024", .locationId = "l1"})); },
          "GET", "app/dashboard/report", "from=01-05-2024&to=31-05-2024&location=l1", "", Result::raw,
          always("Dashboard Reports Fetching Failed"), kDashboard},
         {"ReportsServices.getSalesReports",
          [] {
-             SalesReportOptions o;
-             o.categories = "c1,c2";
-             o.addedBy = "u9";
-             o.query = QueryParams().add("customerTaxTreatment", "Registered Business");
-             return text(R::getSalesReports("01-04-2024", "30-04-2024", "p1", "cu1", "st1", "Sales", o));
+             SalesReportQuery q;
+             q.from = "01-04-2024";
+             q.to = "30-04-2024";
+             q.productId = "p1";
+             q.customerId = "cu1";
+             q.staffId = "st1";
+             q.type = "Sales";
+             q.categories = "c1,c2";
+             q.addedBy = "u9";
+             q.reportKeys = QueryParams().add("customerTaxTreatment", "Registered Business");
+             return text(R::getSalesReports(q));
          },
          "GET", "reports/sales",
          "from=01-04-2024&to=30-04-2024&customer=cu1&type=Sales&item=p1&staff=st1&categories=c1%2Cc2&location=loc%201"
          "&paymentAccounts=&addedBy=u9&customerTaxTreatment=Registered%20Business",
          "", Result::list, none, kTwo},
         // Without a product the server reads "item=null" (a product's id: the purchase report's test).
-        {"ReportsServices.getPurchases", [] { return text(R::getPurchases("01-04-2024", "30-04-2024", QString())); }, "GET",
+        {"ReportsServices.getPurchases", [] { return text(R::getPurchases({.from = "01-04-2024", .to = "30-04-2024"})); }, "GET",
          "reports/purchase", "from=01-04-2024&to=30-04-2024&supplier=&item=null", "", Result::list,
          always("Payments Reports Fetching Failed"), kTwo},
         {"ReportsServices.getPurchaseReports",
          [] { return text(R::getPurchaseReports(QueryParams().add("limit", "").add("supplier", "s1").add("location", "l1"))); },
          "GET", "reports/v2/purchase", "limit=&supplier=s1&location=l1", "", Result::list, none, kTwo},
-        {"ReportsServices.getExpenses", [] { return text(R::getExpenses("01-04-2024", "30-04-2024")); }, "GET",
+        {"ReportsServices.getExpenses", [] { return text(R::getExpenses({.from = "01-04-2024", .to = "30-04-2024"})); }, "GET",
          "reports/expenses", "from=01-04-2024&to=30-04-2024", "", Result::list,
          always("Expenses Reports Fetching Failed"), kTwo},
         {"ReportsServices.getBalanceSheet", [] { return text(R::getBalanceSheet(QueryParams().add("location", "l1,l2"))); },
@@ -99,7 +105,8 @@ QList<Op> operations() {
          [] { return text(R::getProductStockMovementReport(QueryParams().add("from", "a").add("product", "p1").add("location", "l1"))); },
          "GET", "reports/v2/product/stock-movement", "from=a&product=p1&location=l1", "", Result::list, none, kTwo},
         {"ReportsServices.getSalesProfitAndLoss",
-         [] { return text(R::getSalesProfitAndLoss("01-04-2024", "30-04-2024", "cu1", "", "", "c1")); }, "GET",
+         [] { return text(R::getSalesProfitAndLoss(
+                 {.from = "01-04-2024", .to = "30-04-2024", .customerId = "cu1", .categoryIds = "c1"})); }, "GET",
          "reports/v2/sales-profit-loss",
          "from=01-04-2024&to=30-04-2024&item=null&customer=cu1&type=Sales&categories=c1&location=loc%201&paymentAccounts=", "",
          Result::model, none, kRecord},
@@ -193,12 +200,16 @@ private Q_SLOTS:
         QFETCH(QByteArray, query);
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
-        SalesReportOptions o;
-        o.locationIds = locations;
-        o.addedBy = addedBy;
-        o.everyKey = everyKey;
-        if (!extra.trimmed().isEmpty()) o.query.add(extra.section('=', 0, 0), extra.section('=', 1));
-        const auto got = test::await(ReportsServices::getSalesReports("f", "t", product, "", staff, "All", o));
+        SalesReportQuery q;
+        q.from = "f";
+        q.to = "t";
+        q.productId = product;
+        q.staffId = staff;
+        q.locationIds = locations;
+        q.addedBy = addedBy;
+        q.everyKey = everyKey;
+        if (!extra.trimmed().isEmpty()) q.reportKeys.add(extra.section('=', 0, 0), extra.section('=', 1));
+        const auto got = test::await(ReportsServices::getSalesReports(q));
         QVERIFY(got.has_value());
         QVERIFY(got->isEmpty());
         QCOMPARE(fx.server.requests.size(), 1);
@@ -245,7 +256,7 @@ private Q_SLOTS:
         lastWait = runQueueWaitNs();
         clock.start();
         tick.start();
-        const auto got = test::await(ReportsServices::getSalesReports("f", "t", "", "cu1", "", "All"));
+        const auto got = test::await(ReportsServices::getSalesReports({.from = "f", .to = "t", .customerId = "cu1"}));
         tick.stop();
         turn();  // the gap from the last tick to the end is a pause too
         const qint64 totalNs = clock.nsecsElapsed();
@@ -272,7 +283,7 @@ private Q_SLOTS:
     void malformedAnswers() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", "oops"}}));
-        QVERIFY(!test::await(ReportsServices::getSalesReports("f", "t", "", "", "", "All")).has_value());
+        QVERIFY(!test::await(ReportsServices::getSalesReports({.from = "f", .to = "t"})).has_value());
         QCOMPARE(toastTexts(fx.toasts), QStringList{test::services_table::err(ApiReq::somethingWrongText())});
         fx.toasts.clear();
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", kRecord}}));

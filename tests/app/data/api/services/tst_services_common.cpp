@@ -369,10 +369,10 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         server->setFallback(ScriptedAnswer::raw(answer.toUtf8(), 200, "application/json"));
         bool gotResult = true;
-        if (operation == QLatin1String("postSale")) gotResult = test::await(PosServices::postSale(R"({"items":[]})")).has_value();
+        if (operation == QLatin1String("postSale")) gotResult = test::await(PosServices::postSale(SaleModel())).has_value();
         else if (operation == QLatin1String("getProducts")) gotResult = test::await(ProductServices::getProducts()).has_value();
-        else if (operation == QLatin1String("postSaleReturn")) gotResult = test::await(PosServices::postSaleReturn("{}"));
-        else if (operation == QLatin1String("editSaleReturn")) gotResult = test::await(PosServices::editSaleReturn("{}"));
+        else if (operation == QLatin1String("postSaleReturn")) gotResult = test::await(PosServices::postSaleReturn(SaleModel()));
+        else if (operation == QLatin1String("editSaleReturn")) gotResult = test::await(PosServices::editSaleReturn(SaleModel()));
         else if (operation == QLatin1String("getSku")) gotResult = test::await(ProductServices::getSku("loc1")).has_value();
         else gotResult = test::await(ProductServices::getProductData("p1", QueryParams())).has_value();
         QVERIFY(!gotResult);

@@ -101,7 +101,7 @@ private Q_SLOTS:
 
     void salesReport() {
         watchListLoad(test::fixtureObject(QStringLiteral("documents.json"), QStringLiteral("sale")),
-                      [] { return ReportsServices::getSalesReports("f", "t", "", "cu1", "", "All"); }, "sales report",
+                      [] { return ReportsServices::getSalesReports({.from = "f", .to = "t", .customerId = "cu1"}); }, "sales report",
                       "sales", "longest window pause while a 20 MB sales report loads (getSalesReports), of the load");
     }
 
