@@ -228,7 +228,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toast");  // the test-mode toast (starts with)
         QTest::newRow("body shorter than its Content-Length") << "short" << "";
         QTest::newRow("reset mid-body") << "reset" << "";
-        QTest::newRow("whole answer, half a picture") << "half" << "FormatException";
+        QTest::newRow("whole answer, half a picture") << "half" << "The logo was not kept: ";
     }
     void logoCutShort() {
         QFETCH(QString, how);
