@@ -8,7 +8,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/studios/design_studio/template_helper/get_template.h"
+#include "app/templates/get_template.h"
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"

@@ -5,7 +5,7 @@
 // and deleted, and what a save moves (stock, cash, the dashboard) moves.
 #include "app/data/models/location_model.h"
 #include "app/data/models/template_model.h"
-#include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
+#include "app/templates/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/account_model.h"

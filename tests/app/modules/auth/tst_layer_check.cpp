@@ -150,7 +150,7 @@ private Q_SLOTS:
             << TreeFiles{{QStringLiteral("app/modules/purchases/purchase_detail/views/purchase_detail_view.cpp"),
                           "#include \"app/modules/purchases/kit/views/purchase_form_parts.h\"\n"
                           "#include \"app/modules/sales/kit/controllers/sale_actions.h\"\n"
-                          "#include \"app/modules/studios/design_studio/template_helper/engine.h\"\n"
+                          "#include \"app/templates/engine.h\"\n"
                           "namespace kemora::purchase_detail {\nint rows();\n}  // namespace kemora::purchase_detail\n"},
                          {QStringLiteral("app/modules/purchases/kit/views/purchase_form_parts.h"),
                           "#pragma once\n#include \"app/modules/purchases/kit/controllers/payment_state.h\"\n"
@@ -164,7 +164,7 @@ private Q_SLOTS:
                           "#pragma once\n#include \"app/widgets/buttons.h\"\n"
                           "namespace kemora::sales_kit {\nint lineHeight();\n}  // namespace kemora::sales_kit\n"},
                          {QStringLiteral("app/widgets/buttons.h"), "#pragma once\n"},
-                         {QStringLiteral("app/modules/studios/design_studio/template_helper/engine.h"), "#pragma once\n"}}
+                         {QStringLiteral("app/templates/engine.h"), "#pragma once\n"}}
             << 0 << QStringList();
         // A kit serves families and never reaches into one; a kit controller keeps to controllers; a kit
         // file outside kemora::<area>_kit is misplaced.
@@ -245,7 +245,7 @@ private Q_SLOTS:
                           "namespace kemora {\n\nclass SalesController {};\n\n}  // namespace kemora\n"},
                          {QStringLiteral("app/modules/sales/sales/bindings/sales_binding.h"),
                           "namespace kemora {\nstruct SalesBinding {};\n}  // namespace kemora\n"},
-                         {QStringLiteral("app/modules/studios/design_studio/template_helper/engine.h"),
+                         {QStringLiteral("app/templates/engine.h"),
                           "namespace kemora::TemplateHelper {\nint version();\n}  // namespace kemora::TemplateHelper\n"}}
             << 0 << QStringList();
         // A view that defines in kemora; a picker with a forward block whose definitions still sit in

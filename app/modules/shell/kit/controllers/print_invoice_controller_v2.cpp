@@ -1,7 +1,7 @@
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 
 #include "app/helpers/template_helper/default_helper.h"
-#include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
+#include "app/templates/invoice_pos_helper.h"
 #include "app/session/default_templates.h"
 #include "app/session/template_session.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"

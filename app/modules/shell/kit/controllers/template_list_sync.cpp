@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/studios/design_studio/template_helper/image_helper.h"
+#include "app/templates/image_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 

@@ -3,7 +3,7 @@
 #include "app/helpers/filename_santizer.h"
 #include "app/session/default_templates.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/studios/design_studio/template_helper/get_template.h"
+#include "app/templates/get_template.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/shell/kit/controllers/print_templates.h"
 #include "app/platform/toasts.h"

@@ -3,7 +3,7 @@
 #include "app/data/api/services/design_studio_service.h"
 #include "app/modules/studios/kit/helper/open_groups.h"
 #include "app/modules/studios/kit/helper/settings_fields.h"
-#include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
+#include "app/templates/invoice_pos_helper.h"
 #include "app/helpers/template_helper/template_engine.h"
 #include "app/helpers/template_helper/template_nodes.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"

@@ -1,9 +1,9 @@
-#include "app/modules/studios/design_studio/template_helper/pdf/pdf_helper.h"
+#include "app/templates/pdf/template_node_renderer.h"
 
 #include "app/data/models/money.h"
 #include "app/data/models/sale_model.h"
 #include "app/helpers/template_helper/document_values.h"
-#include "app/modules/studios/design_studio/template_helper/image_helper.h"
+#include "app/templates/image_helper.h"
 #include "app/platform/pdf/pdf_codes.h"
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_text.h"

@@ -1,9 +1,9 @@
-#include "app/modules/studios/design_studio/template_helper/get_template.h"
+#include "app/templates/get_template.h"
 
 #include "app/helpers/template_helper/template_document.h"
-#include "app/modules/studios/design_studio/template_helper/image_helper.h"
-#include "app/modules/studios/design_studio/template_helper/pdf/pdf_helper.h"
-#include "app/modules/studios/design_studio/template_helper/pdf/pdf_product_table_helper.h"
+#include "app/templates/image_helper.h"
+#include "app/templates/pdf/template_node_renderer.h"
+#include "app/templates/pdf/pdf_product_table_helper.h"
 
 namespace kemora::design_studio {
 

@@ -1,4 +1,4 @@
-#include "app/modules/studios/design_studio/template_helper/pdf/pdf_product_table_helper.h"
+#include "app/templates/pdf/pdf_product_table_helper.h"
 
 #include "app/helpers/template_helper/tables/document_tables.h"
 #include "app/helpers/template_helper/tables/tax_tables.h"

@@ -1,9 +1,9 @@
-#include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
+#include "app/templates/invoice_pos_helper.h"
 
 #include "app/data/models/order_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/helpers/template_helper/pos_template_helper.h"
-#include "app/modules/studios/design_studio/template_helper/pos_template_helper_v2.h"
+#include "app/templates/pos_template_helper_v2.h"
 
 namespace kemora::InvoicePosHelper {
 

@@ -1,4 +1,4 @@
-#include "app/modules/studios/design_studio/template_helper/pos_template_helper_v2.h"
+#include "app/templates/pos_template_helper_v2.h"
 
 #include "app/data/models/order_model.h"
 #include "app/data/models/sale_model.h"

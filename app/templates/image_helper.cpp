@@ -1,4 +1,4 @@
-#include "app/modules/studios/design_studio/template_helper/image_helper.h"
+#include "app/templates/image_helper.h"
 
 #include "app/data/api/base_api.h"
 #include "app/helpers/settings_helper.h"
