@@ -7,7 +7,7 @@
 #include "app/widgets/tray_notifier.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/templates/get_template.h"
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"

@@ -4,7 +4,7 @@
 // no stored template fetched from a real HTTP server once and stored, a failed fetch told in the
 // dialog; screenshots of both dialogs and of the PDF preview at 1366 × 768 and small.
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/shell/kit/views/pos_print_dialog.h"

@@ -14,7 +14,7 @@
 #include "app/data/api/base_api.h"
 #include "app/platform/http_overrides.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"

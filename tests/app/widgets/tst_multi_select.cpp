@@ -2,7 +2,7 @@
 // the caller's list at once, both buttons keep the ticks, clicks outside by kind and window size;
 // the session drop-downs' options, the role's series rule; screenshots of a tick dialog.
 #include "app/widgets/multi_location_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"

@@ -3,7 +3,7 @@
 #include "app/data/models/settings_model.h"
 #include "app/helpers/theme_helper.h"
 #include "app/helpers/whatsapp_bot.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/account_menu.h"

@@ -5,7 +5,7 @@
 #include "app/modules/shell/auth/views/auth_pages.h"
 #include "app/modules/shell/auth/views/business_switch_dialog.h"
 #include "app/modules/shell/auth/views/users_view.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

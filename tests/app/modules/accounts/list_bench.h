@@ -3,7 +3,7 @@
 // the lists' waits at a tenth of their length (the tests wait for events, not for time).
 #pragma once
 
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

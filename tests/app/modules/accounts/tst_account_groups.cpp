@@ -2,8 +2,8 @@
 // the save body of a new group and an edit, the parent choice without the group and those below
 // it, and a form filled once.
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
@@ -156,7 +156,7 @@ private Q_SLOTS:
     // start-up run it begins may still report on other items afterwards.
     void checklistAndRetry() {
         server->on("/accounts/group", ScriptedAnswer::json(QJsonObject{{"success", false}}, 500), "GET");
-        shell_kit::StartupHelper::handleLoading(QStringLiteral("kemora_user"));
+        StartupHelper::handleLoading(QStringLiteral("kemora_user"));
         auto status = [this] {
             for (const auto& line : session->startupControllerModel.value().itemLines)
                 if (line.name == QLatin1String("Account Groups")) return line.status;
@@ -167,11 +167,11 @@ private Q_SLOTS:
         QCOMPARE(status(), QStringLiteral("loading"));
         QVERIFY(test::waitUntil([&] { return status() == QLatin1String("error") && !c->grid.tableLoading(); }));
         server->on("/accounts/group", groups({group("g1", "Assets")}), "GET");
-        shell_kit::StartupHelper::handleErroredProcess();
+        StartupHelper::handleErroredProcess();
         QVERIFY(test::waitUntil([&] { return status() == QLatin1String("completed"); }));
         QCOMPARE(names(c->accountGroups.value()), QStringList{"Assets"});
         QVERIFY(test::waitUntil([&] { return c->accountGroups.size() == 1 && !c->grid.tableLoading(); }));
-        shell_kit::StartupHelper::handleLoading(QStringLiteral("kemora_hrm_user"));
+        StartupHelper::handleLoading(QStringLiteral("kemora_hrm_user"));
     }
 };
 

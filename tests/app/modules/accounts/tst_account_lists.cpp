@@ -7,7 +7,7 @@
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/accounts/views/accounts_view.h"
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/late_pages.h"
 #include "tests/support/recorded_question.h"
 #include "tests/support/session_at.h"

@@ -3,7 +3,7 @@
 // is still due on it), the settled amounts as a table, the save's refusals and its success; the page at 1366 x 768 and its notice at 400.
 #include "app/modules/vouchers/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
 #include "app/modules/vouchers/add_bbm_settlement/views/add_bbm_settlement_view.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/data_grid/data_grid.h"

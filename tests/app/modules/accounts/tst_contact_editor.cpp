@@ -2,7 +2,7 @@
 // body it sends, a phone that does not read, the caller's callback on close; and the client form,
 // which sends nothing and reads "TIN" in its compact variant.
 #include "app/modules/accounts/add_new_client/views/add_new_client_view.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/accounts/edit_contact/controllers/edit_contact_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

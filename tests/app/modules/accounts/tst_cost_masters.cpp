@@ -5,7 +5,7 @@
 #include "app/modules/statements/add_cost_centre/controllers/add_cost_centre_controller.h"
 #include "app/modules/statements/kit/controllers/cost_categories_controller.h"
 #include "app/modules/statements/cost_centre_list/controllers/cost_centre_list_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/late_pages.h"

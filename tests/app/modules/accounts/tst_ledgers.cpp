@@ -12,7 +12,7 @@
 #include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/modules/statements/kit/controllers/total_payable_controller.h"
 #include "app/modules/statements/total_receivable/controllers/total_receivable_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/spreadsheet/spreadsheet_reader.h"

@@ -8,7 +8,7 @@
 #include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
 #include "app/modules/projects/project_detail/print/pdf_print_project_report.h"
 #include "app/modules/projects/project_detail/views/project_detail_tabs.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"

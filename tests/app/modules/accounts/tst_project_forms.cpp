@@ -9,7 +9,7 @@
 #include "app/modules/projects/add_project_stage_group/widgets/project_task_widget.h"
 #include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"

@@ -11,7 +11,7 @@
 #include "app/modules/statements/profit_loss_2/print/print_profit_loss_v2_a4.h"
 #include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"
 #include "app/modules/statements/trial_balance/print/trial_balance_sheet_a4.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

@@ -12,7 +12,7 @@
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "app/modules/reports/sales_tax_report/controllers/sales_tax_report_controller.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

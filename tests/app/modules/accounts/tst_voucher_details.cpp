@@ -2,7 +2,7 @@
 // for each kind, "N/A" where the voucher has no lines or date, bills and projects as texts, the
 // bill column only with the switch, the latest load only, and the delete (the one right, the
 // question, the kind's path, then the details close and tell their opener).
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/vouchers/voucher_details/controllers/voucher_details_controller.h"
 #include "app/modules/vouchers/voucher_details/views/voucher_details_view.h"
 #include "app/platform/installation_settings.h"

@@ -5,7 +5,7 @@
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/recorded_question.h"
 #include "tests/support/session_at.h"
 #include "app/platform/installation_settings.h"

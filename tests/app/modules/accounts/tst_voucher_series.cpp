@@ -4,7 +4,7 @@
 // fields, a refused answer keeping the editor open); the list and the editor at 1366 x 768 and 400.
 #include "app/modules/vouchers/add_voucher_series/controllers/add_voucher_series_controller.h"
 #include "app/modules/vouchers/add_voucher_series/views/add_voucher_series_view.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/modules/vouchers/voucher_series/views/voucher_series_view.h"

@@ -6,7 +6,7 @@
 #include "app/data/models/session_model.h"
 #include "app/platform/http_overrides.h"
 #include "app/modules/shell/auth/controllers/auth_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "tests/support/coro.h"
 #include "tests/support/try_loop.h"

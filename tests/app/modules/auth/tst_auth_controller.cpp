@@ -2,7 +2,7 @@
 // user types, and the saved sessions in the in-memory secure store.
 #include "auth_fixture.h"
 
-#include "app/modules/shell/kit/controllers/session_store.h"
+#include "app/session/session_store.h"
 #include "app/modules/shell/auth/views/verify_otp_view.h"
 #include "tests/support/test_main.h"
 

@@ -4,7 +4,7 @@
 // calls beginService() in init and endService() in cleanup.
 #pragma once
 
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

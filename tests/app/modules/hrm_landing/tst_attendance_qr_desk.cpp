@@ -4,7 +4,7 @@
 // 1366 x 768 (dialog) and 600 x 900 (sheet) in both themes.
 #define ZX_USE_UTF8 1
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -9,7 +9,7 @@
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/shell/kit/controllers/session_store.h"
+#include "app/session/session_store.h"
 #include "app/modules/hrm/staff_details/controllers/staff_details_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"

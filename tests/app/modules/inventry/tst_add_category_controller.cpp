@@ -3,7 +3,7 @@
 // new category is posted with the business while a child without a parent is refused.
 #include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
 #include "app/modules/catalogue/add_category/views/add_category_view.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/widgets/top_bars.h"

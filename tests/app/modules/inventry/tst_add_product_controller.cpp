@@ -3,7 +3,7 @@
 // the opening-stock panel, combo parts, the name translation, images, tags and badges.
 #include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
 #include "app/modules/catalogue/add_product/widgets/product_form_parts.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"

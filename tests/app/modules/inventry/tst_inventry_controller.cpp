@@ -2,8 +2,8 @@
 // a burst of reloads, the picker search beside a waiting reload, late answers set aside, the grid
 // rows and footers, small-screen paging, deleting with and without the right, and the category
 // grid's pages, deletion and import; the small card's picture.
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/helpers/network_image_cache.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
@@ -424,7 +424,7 @@ private Q_SLOTS:
     // when the retry's load (the same loader) answers.
     void checklistStatesAndRetry() {
         server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", false}}, 500), "GET");
-        shell_kit::StartupHelper::handleLoading(QStringLiteral("kemora_user"));
+        StartupHelper::handleLoading(QStringLiteral("kemora_user"));
         auto status = [this] {
             for (const auto& line : session->startupControllerModel.value().itemLines)
                 if (line.name == QLatin1String("Categories")) return line.status;
@@ -439,7 +439,7 @@ private Q_SLOTS:
         test::await(c->getCategories());
         QCOMPARE(status(), QStringLiteral("completed"));
         QCOMPARE(c->categories.size(), 1);
-        shell_kit::StartupHelper::handleLoading(QStringLiteral("kemora_hrm_user"));  // stops this run's poller
+        StartupHelper::handleLoading(QStringLiteral("kemora_hrm_user"));  // stops this run's poller
     }
 
     void deleteCategory_data() {

@@ -4,7 +4,7 @@
 #include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

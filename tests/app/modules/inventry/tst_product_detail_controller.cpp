@@ -2,7 +2,7 @@
 // query by stock state and locations, the price and discount texts, the grid rows and footers, only
 // the latest load kept, deleting with and without the right, "Coming Soon"; the editor's price group
 // list, its refusals, the save body and its order, the permission and one request at a time.
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"

@@ -7,7 +7,7 @@
 #include "../auth/sign_in_window.h"
 #include "../auth/signed_in_program.h"
 
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/shell/layout/views/layout_view.h"

@@ -3,7 +3,7 @@
 // highest MRP and discount, reloads by the code the panel was opened with, the stock lines narrowed
 // by the chosen locations; the cart's merge rule, its count and which lines it may sell.
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/product_info/controllers/product_info_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -9,7 +9,7 @@
 
 #include "app/helpers/haptics.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/catalogue/product_info/controllers/product_info_controller.h"
 #include "app/modules/catalogue/product_info/views/product_info_view.h"

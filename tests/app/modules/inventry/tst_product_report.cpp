@@ -6,7 +6,7 @@
 #include "app/modules/reports/product_report/controllers/product_report_controller.h"
 #include "app/modules/reports/product_report/views/product_report_view.h"
 #include "app/modules/reports/product_report/widgets/sale_widget_mobile.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

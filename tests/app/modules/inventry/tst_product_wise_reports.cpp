@@ -4,7 +4,7 @@
 // the sales pager's figures from the rows, the purchase grid's pages and "All", the export titles.
 #include "app/modules/reports/product_purchase_report/controllers/product_purchase_report_controller.h"
 #include "app/modules/reports/kit/controllers/product_sales_report_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

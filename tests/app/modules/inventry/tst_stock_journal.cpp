@@ -5,7 +5,7 @@
 #include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

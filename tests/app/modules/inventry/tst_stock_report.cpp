@@ -5,7 +5,7 @@
 // by exceljs).
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/stock/stock_report/controllers/stock_report_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -4,7 +4,7 @@
 // movement rows' stand-ins for missing values, and footers that follow the grid's filters.
 #include "app/modules/stock/product_stock_summary_detailed_report/controllers/product_stock_summary_detailed_report_controller.h"
 #include "app/modules/stock/stock_summary/controllers/stock_summary_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

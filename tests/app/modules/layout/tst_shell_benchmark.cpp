@@ -8,7 +8,7 @@
 // and other builds print their figures and only have to paint at all.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/modules/shell/auth/controllers/auth_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/routes/my_app.h"
@@ -25,7 +25,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_shell_benchmark {
 
-using kemora::shell_kit::StartupHelper;
+using kemora::StartupHelper;
 using kemora::layout::LayoutView;
 
 using namespace kemora;

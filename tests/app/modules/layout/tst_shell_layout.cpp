@@ -4,7 +4,7 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
@@ -35,7 +35,7 @@
 namespace tst_shell_layout {
 
 using kemora::dashboardPanelColor;
-using kemora::shell_kit::StartupHelper;
+using kemora::StartupHelper;
 using kemora::layout::LayoutView;
 using kemora::layout::SideMenu;
 using kemora::layout::SideMenuEntry;

@@ -2,8 +2,8 @@
 // pass at once and each poll is seen.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/shell/kit/helpers/startup_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/startup_helper.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -19,7 +19,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_startup_checklist {
 
-using kemora::shell_kit::StartupHelper;
+using kemora::StartupHelper;
 using namespace kemora;
 using namespace kemora::test;
 

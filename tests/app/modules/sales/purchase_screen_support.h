@@ -6,7 +6,7 @@
 
 #include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/registry.h"
 #include "app/widgets/data_grid/data_grid.h"

@@ -3,7 +3,7 @@
 // purchase forms' tests set theirs here too), and the session ended with the server stopped.
 #pragma once
 
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/test_server.h"

@@ -11,7 +11,7 @@
 #include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_product_search_view.h"
 #include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_view.h"
 #include "app/modules/purchases/add_expense_purchase/views/expense_purchase_payment_views.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/project_wise_entry.h"

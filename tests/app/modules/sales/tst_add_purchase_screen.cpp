@@ -20,7 +20,7 @@
 #include "tests/support/temp_env.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/platform/registry.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/drop_downs.h"

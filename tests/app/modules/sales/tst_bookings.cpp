@@ -3,7 +3,7 @@
 // the bodies it sends for a new and an edited booking, and the reload it runs when it closes.
 #include "app/modules/point_of_sale/add_bookings/controllers/add_bookings_controller.h"
 #include "app/modules/point_of_sale/bookings/controllers/bookings_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"

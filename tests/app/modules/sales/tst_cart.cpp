@@ -3,7 +3,7 @@
 // and the completion with its customer branches and the new account it posts.
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/cart/views/cart_view.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/helpers/haptics.h"
 #include "app/helpers/shared_pref.h"
 #include "app/platform/installation_settings.h"

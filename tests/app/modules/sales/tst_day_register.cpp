@@ -2,7 +2,7 @@
 // change in the session, a failure that changes nothing, a balance that is not a number refused
 // before sending, the list paged, sorted and shown on the client, and the form that corrects a stored
 // register (days sent at 00:00, the picker opening on the stored day).
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/widgets/data_grid/data_grid.h"

@@ -5,7 +5,7 @@
 #include "app/modules/studios/kit/helper/settings_fields.h"
 #include "app/modules/studios/kit/utils/pdf_config.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

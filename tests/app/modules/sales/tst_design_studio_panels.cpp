@@ -7,7 +7,7 @@
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/design_studio/widgets/app_design.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "tests/app/modules/sales/design_studio_open.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"

@@ -3,7 +3,7 @@
 // that it is not found, draws no record (no date, no total, no "DUE" of a blank one) and nothing
 // that acts on one, and the server's reason is toasted once. Against a real loopback server, in a
 // real window; a PNG of the sale's at 1366 × 768.
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"

@@ -2,7 +2,7 @@
 // its own, loaded and summed while the window's loop is watched; its longest pause is at most a
 // tenth of the load and summaries (the bound is checked in the optimised bench build).
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/bench.h"

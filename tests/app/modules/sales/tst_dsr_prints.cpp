@@ -6,7 +6,7 @@
 #include "app/helpers/export/daily_report_a4.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
 #include "app/modules/reports/dsr/views/print_dsr_pos.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/registry.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"

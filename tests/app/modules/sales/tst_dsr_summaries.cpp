@@ -10,7 +10,7 @@
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
 #include "app/modules/reports/dsr/views/dsr_view.h"
 #include "app/modules/reports/kit/controllers/dsr_summaries.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

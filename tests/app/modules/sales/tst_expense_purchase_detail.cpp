@@ -4,7 +4,7 @@
 // that show only with their lines, a line's label button, the item view switch and the delete that
 // closes the page.
 #include "app/data/models/user_model.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"

@@ -2,7 +2,7 @@
 // its order with values kept whole, the wait before a load and the latest answer only, the filter
 // panel and the column filter listener, rows, footers and totals, the exports read back by exceljs,
 // the row menu's routes and arguments, and the delete behind the permission and the question.
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/route_arguments_helper.h"

@@ -18,7 +18,7 @@
 #include "app/data/template_types.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/routes/my_app.h"
 #include "tests/app/modules/sales/session_sales.h"

@@ -8,7 +8,7 @@
 #include "app/modules/studios/invoice_studio/widgets/app_design.h"
 #include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
 #include "app/modules/studios/invoice_studio/widgets/widget_tree.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"

@@ -12,7 +12,7 @@
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
 #include "app/modules/labels/print_labels_v2/controllers/print_labels_v2_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/registry.h"

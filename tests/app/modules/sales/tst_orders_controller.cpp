@@ -5,7 +5,7 @@
 // (moved to the top, kept over a load that was under way). Also the texts of the cards.
 #include "app/data/models/order_model.h"
 #include "app/helpers/socket_service.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/orders/stream_handlers/collection_change_handler.h"
 #include "app/modules/point_of_sale/orders/widgets/order_cards.h"

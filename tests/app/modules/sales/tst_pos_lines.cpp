@@ -2,7 +2,7 @@
 // tax mode, refused adds, the Enter chain by the user's rights, removal keeping every list in step,
 // the totals, and the SKU search against a real HTTP server.
 #include "app/data/models/user_role_model.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/widgets/product_list_item_tile.h"
 #include "app/platform/installation_settings.h"

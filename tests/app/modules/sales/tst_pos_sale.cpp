@@ -6,7 +6,7 @@
 #include "app/helpers/link_opener.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/platform/grid/grid_types.h"

@@ -2,7 +2,7 @@
 // merging and removing lines, line and bill discounts, the sale record sent, payments and the keypad,
 // the one busy flag, the reset, the route's arguments and the customer.
 #include "app/data/models/user_role_model.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"

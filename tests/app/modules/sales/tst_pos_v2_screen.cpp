@@ -12,7 +12,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/customer_dialog.h"
 #include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/search_picker/picker_core.h"

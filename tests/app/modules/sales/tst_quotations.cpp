@@ -5,7 +5,7 @@
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/kit/views/pos_print_dialog.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/platform/http_overrides.h"

@@ -10,7 +10,7 @@
 #include "app/modules/reports/dsep_report/controllers/dsep_report_controller.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
 #include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/search_picker/picker_core.h"

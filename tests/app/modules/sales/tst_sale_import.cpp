@@ -2,7 +2,7 @@
 // the column letters, the row messages, the start checks, the prices and tax of the worked cases, the
 // save run (failures kept, one run at a time, saved sales at the head of the session's list), and the
 // screen leaving when there is no open register or no default sale series.
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/import_sales_from_excel/views/import_sales_from_excel_view.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"

@@ -6,7 +6,7 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/shell/kit/views/pos_print_dialog.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"

@@ -10,7 +10,7 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/modules/reports/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

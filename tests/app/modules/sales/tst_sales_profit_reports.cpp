@@ -9,7 +9,7 @@
 #include "app/modules/reports/sales_profit_report/views/sales_profit_report_view.h"
 #include "app/modules/reports/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
 #include "app/modules/reports/sales_profit_report_old/views/sales_profit_report_old_view.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -3,7 +3,7 @@
 // orders of an order page and of live changes on their tables, orders kept over a table reload, and
 // "View" of an order card by the user's rights.
 #include "app/data/models/order_model.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"

@@ -13,7 +13,7 @@
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_form_settings_controller.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
 #include "tests/support/recording_opener.h"

@@ -2,7 +2,7 @@
 // model with a 40-line check list, built and laid out: bound 300 ms (checked in the bench build).
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/add_job_sheet/views/add_job_sheet_view.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"

@@ -8,7 +8,7 @@
 #include "app/modules/administration/add_location/controllers/add_location_controller.h"
 #include "app/modules/administration/add_new_role/controllers/add_new_role_controller.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"

@@ -3,7 +3,7 @@
 // editor, the search results' cards, the placeholder "/masters"; "/brands" opened twice shows the
 // session's one list; PNGs of each screen at 1366 × 768 and 700 × 900.
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/variations/controllers/add_variation_controller.h"

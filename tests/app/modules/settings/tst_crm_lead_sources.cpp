@@ -5,7 +5,7 @@
 // PNGs at 1366 × 768 and 400 × 800.
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/lead_source/controllers/lead_source_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

@@ -4,7 +4,7 @@
 #include "app/data/constant/theme_list.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

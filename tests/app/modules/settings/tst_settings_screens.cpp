@@ -3,7 +3,7 @@
 // "Company" and "Import", a switch clicked through to the stored document, and the printers list.
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/settings/views/settings_view.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"

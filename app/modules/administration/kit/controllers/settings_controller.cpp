@@ -6,7 +6,7 @@
 #include "app/data/constant/theme_list.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/printing/thermal_printer_manager.h"

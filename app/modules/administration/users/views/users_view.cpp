@@ -1,7 +1,7 @@
 #include "app/modules/administration/users/views/users_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

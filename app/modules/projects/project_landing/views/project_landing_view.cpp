@@ -5,7 +5,7 @@
 #include "app/modules/shell/kit/views/coming_soon_view.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/modules/projects/kit/widgets/area_shell_host.h"
 #include "app/platform/registry.h"

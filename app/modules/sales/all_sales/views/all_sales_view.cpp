@@ -11,7 +11,7 @@
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/kit/widgets/sale_list_filters.h"
 #include "app/widgets/back_control.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"

@@ -1,6 +1,6 @@
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"

@@ -6,7 +6,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/widgets/back_control.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"

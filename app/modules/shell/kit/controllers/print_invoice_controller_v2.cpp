@@ -4,7 +4,7 @@
 #include "app/templates/invoice_pos_helper.h"
 #include "app/session/default_templates.h"
 #include "app/session/template_session.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/escpos/escpos_profile.h"
 #include "app/platform/printing/thermal_printer_manager.h"

@@ -3,7 +3,7 @@
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/shared_pref.h"
 #include "app/templates/image_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

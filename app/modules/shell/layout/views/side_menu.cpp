@@ -4,7 +4,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/session_helpers.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/platform/registry.h"

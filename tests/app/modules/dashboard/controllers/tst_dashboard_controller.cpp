@@ -2,7 +2,7 @@
 // the chart's scale, the points, the request it sends, and that only the latest answer counts.
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

@@ -3,7 +3,7 @@
 #include "../../auth/auth_fixture.h"
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"

@@ -3,7 +3,7 @@
 // a check that ends after its controller or its dialog is gone does nothing.
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "tests/support/coro.h"

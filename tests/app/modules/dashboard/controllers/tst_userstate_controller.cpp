@@ -2,7 +2,7 @@
 // the session that the REST client and the services read (checked against a loopback server).
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/services_common.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"

@@ -1,14 +1,14 @@
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include "app/data/theme/themedata.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/settings_helper.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/controllers/session_store.h"
+#include "app/session/session_store.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
@@ -462,13 +462,13 @@ void UserstateController::moveDefaultInvoiceTemplateToFirst() {
 QCoro::Task<> UserstateController::getDayRegister() {
     QPointer<UserstateController> self(this);
     isLoading.set(true);
-    shell_kit::StartupHelper::setStatusHandler(QStringLiteral("Day Register"), QStringLiteral("loading"));
+    StartupHelper::setStatusHandler(QStringLiteral("Day Register"), QStringLiteral("loading"));
     auto call = PosServices::getDayRegister();
     const std::optional<DayRegisterModel> answer = co_await std::move(call);
     if (!self) co_return;
     if (answer) dayRegister.set(*answer);
     // Without an answer the item is in error, so the checklist asks again.
-    shell_kit::StartupHelper::setStatusHandler(QStringLiteral("Day Register"), answer ? QStringLiteral("completed") : QStringLiteral("error"));
+    StartupHelper::setStatusHandler(QStringLiteral("Day Register"), answer ? QStringLiteral("completed") : QStringLiteral("error"));
     isLoading.set(false);
 }
 

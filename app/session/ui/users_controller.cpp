@@ -1,8 +1,8 @@
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/media_file_services.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
@@ -31,12 +31,12 @@ QCoro::Task<> UsersController::getUsers() {
     const quint64 generation = ++m_loadGeneration;
     loading.set(true);
     const QString item = QStringLiteral("Users Master");
-    shell_kit::StartupHelper::setStatusHandler(item, QStringLiteral("loading"));
+    StartupHelper::setStatusHandler(item, QStringLiteral("loading"));
     std::optional<QList<UserModel>> answer = co_await AdminServices::getAllUsers();
     // A later load owns the list and the flag: an older answer is dropped whole.
     if (!self || generation != m_loadGeneration) co_return;
     if (answer) users.assign(*answer);
-    shell_kit::StartupHelper::setStatusHandler(item, answer ? QStringLiteral("completed") : QStringLiteral("error"));
+    StartupHelper::setStatusHandler(item, answer ? QStringLiteral("completed") : QStringLiteral("error"));
     loading.set(false);
 }
 

@@ -18,7 +18,7 @@
 
 class QWidget;
 
-namespace kemora::shell_kit {
+namespace kemora {
 
 class StartupHelper {
 public:
@@ -63,4 +63,4 @@ public:
     }
 };
 
-}  // namespace kemora::shell_kit
+}  // namespace kemora

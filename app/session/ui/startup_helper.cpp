@@ -1,7 +1,7 @@
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 
@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <chrono>
 
-namespace kemora::shell_kit {
+namespace kemora {
 
 namespace {
 
@@ -217,4 +217,4 @@ QWidget* StartupHelper::getStatusWidget(const QString& status, QWidget* parent) 
     return empty;
 }
 
-}  // namespace kemora::shell_kit
+}  // namespace kemora

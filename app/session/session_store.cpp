@@ -1,4 +1,4 @@
-#include "app/modules/shell/kit/controllers/session_store.h"
+#include "app/session/session_store.h"
 
 #include "app/platform/secure_store.h"
 #include "app/platform/toasts.h"
