@@ -1,6 +1,6 @@
 #include "app/widgets/card_helpers.h"
 
-#include "app/helpers/pos_helpers.h"
+#include "app/helpers/product_price_text.h"
 #include "app/session/session_state.h"
 #include "app/widgets/widget_style.h"
 

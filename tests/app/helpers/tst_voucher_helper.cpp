@@ -1,7 +1,7 @@
 // Voucher helpers (series choice, amount in words, voucher mode), tax in and out of a price under the
 // GST and VAT switches, status colours and the product card's price text.
 #include "app/data/models/settings_model.h"
-#include "app/helpers/pos_helpers.h"
+#include "app/helpers/product_price_text.h"
 #include "app/helpers/repair_helpers.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/helpers/voucher_helper.h"

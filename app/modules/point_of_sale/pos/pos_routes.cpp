@@ -6,7 +6,7 @@
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/widgets/alert_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -1,5 +1,5 @@
 // The quotations list; it prints through the sales documents' print dialog.
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/modules/sales/quotations/bindings/quotations_binding.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/modules/sales/quotations/views/quotations_view.h"

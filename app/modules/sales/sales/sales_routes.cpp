@@ -3,7 +3,7 @@
 // empties the panel, so it never shows a condition that is not in force). The question before a
 // delete of any sale list is the shared confirmation, kept open while a refused delete is shown.
 #include "app/modules/sales/sales/bindings/sales_binding.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/platform/ui/navigator.h"

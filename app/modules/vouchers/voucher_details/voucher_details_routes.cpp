@@ -1,5 +1,5 @@
 // A voucher's details, over the window; a delete closes them with `true` so the opener reloads.
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/vouchers/voucher_details/bindings/voucher_details_binding.h"
 #include "app/modules/vouchers/voucher_details/views/voucher_details_view.h"
 #include "app/platform/registry.h"

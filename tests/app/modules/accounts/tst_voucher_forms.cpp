@@ -6,7 +6,7 @@
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
-#include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
+#include "app/modules/vouchers/kit/views/pdf_voucher_receipt.h"
 #include "app/modules/vouchers/voucher_details/controllers/voucher_details_controller.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"

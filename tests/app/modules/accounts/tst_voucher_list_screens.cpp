@@ -15,7 +15,7 @@
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/modules/vouchers/kit/widgets/voucher_card.h"
-#include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
+#include "app/modules/vouchers/kit/views/pdf_voucher_receipt.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"

@@ -2,7 +2,7 @@
 // the party of a payment and the "from" account otherwise, two decimals, the currency's short name,
 // "Ph:+" alone without a number; and the preview's print: a printed job closes it, a failed one is
 // told and the preview stays.
-#include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
+#include "app/modules/vouchers/kit/views/pdf_voucher_receipt.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/ui/navigator.h"
 #include "tests/app/platform/pdf/pdf_probe.h"

@@ -3,7 +3,7 @@
 // batches its picker was shown; all undone after each test, the late replies drained.
 #pragma once
 
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -2,7 +2,7 @@
 // the batch at the counted location, the count of a line added twice, the body sent and its total,
 // the edit that keeps every stored line, the list's pages and the delete after which it reloads.
 #include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"

@@ -3,7 +3,7 @@
 // and as sent, the edit whose incomplete line stops the save, the list's rows and delete, and the
 // delivery challan: the sale of each copy, its file name and the copies printed one after another.
 #include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"

@@ -1,7 +1,7 @@
 // The stock transfer form and list against a real HTTP server: a line's tax and total, the body sent
 // and its totals, the edit that keeps each line's receiving batch, the line of no quantity refused,
 // the batches offered, the list's rows, cards, paged footers and the delete behind its right.
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/stock/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/modules/stock/stock_transfer/controllers/stock_transfer_controller.h"
 #include "app/modules/stock/stock_transfer/views/stock_transfer_view.h"

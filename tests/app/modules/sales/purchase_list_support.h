@@ -8,7 +8,7 @@
 
 #include "app/data/models/purchase_model.h"
 #include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -4,7 +4,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/session/ui/userstate_controller.h"
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/app/modules/sales/purchase_form_support.h"

@@ -11,7 +11,7 @@
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/purchases/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
 #include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
-#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"

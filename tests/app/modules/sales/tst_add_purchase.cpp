@@ -10,7 +10,7 @@
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/export/excel_import.h"

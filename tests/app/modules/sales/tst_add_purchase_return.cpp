@@ -7,7 +7,7 @@
 #include "app/platform/grid/grid_types.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/app/modules/sales/purchase_form_support.h"

@@ -20,7 +20,7 @@
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
-#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"

@@ -7,7 +7,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
-#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"

@@ -6,7 +6,7 @@
 #include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -2,7 +2,7 @@
 // query of type "Return" in its order, the row and card actions with their routes and arguments,
 // and the delete behind the permission, the passcode and the question.
 #include "app/modules/purchases/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"

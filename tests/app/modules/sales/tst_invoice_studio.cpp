@@ -5,7 +5,7 @@
 #include "app/data/api/services/design_studio_service.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/controllers/design_settings.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/installation_settings.h"

@@ -4,7 +4,7 @@
 // question.
 #include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"

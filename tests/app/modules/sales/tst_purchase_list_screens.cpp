@@ -17,7 +17,7 @@
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/modules/purchases/purchases/views/purchases_view.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
-#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"

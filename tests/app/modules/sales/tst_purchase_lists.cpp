@@ -12,7 +12,7 @@
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/modules/purchases/purchases/views/purchases_view.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"

@@ -6,7 +6,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/session/ui/userstate_controller.h"
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"

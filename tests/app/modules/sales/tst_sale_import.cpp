@@ -6,7 +6,7 @@
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/import_sales_from_excel/views/import_sales_from_excel_view.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

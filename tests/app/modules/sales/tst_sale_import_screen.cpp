@@ -10,7 +10,7 @@
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"

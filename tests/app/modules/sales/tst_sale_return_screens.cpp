@@ -12,7 +12,7 @@
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/sales/sale_returns/views/sale_returns_view.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "tests/app/modules/sales/keyboard_entry.h"

@@ -2,7 +2,7 @@
 // test print to a loopback printer, connected only after a connect that succeeded, the typed address
 // and port, the record handed to the session; screenshots at 1366 × 768 and small.
 #include "app/session/ui/userstate_controller.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/administration/settings/controllers/add_printer_controller.h"
 #include "app/modules/administration/settings/views/add_printer_view.h"
 #include "app/platform/printing/thermal_printer_manager.h"

@@ -7,7 +7,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/session/ui/userstate_controller.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/platform/registry.h"

@@ -2,7 +2,7 @@
 
 #include "app/helpers/template_helper/template_engine.h"
 #include "app/templates/get_template.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/default_templates.h"

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/labels/kit/widgets/label_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

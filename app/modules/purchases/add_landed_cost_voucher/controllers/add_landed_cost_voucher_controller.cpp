@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/landed_cost_voucher_services.h"
 #include "app/helpers/form_helper.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"

@@ -2,7 +2,7 @@
 
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/date_fields.h"

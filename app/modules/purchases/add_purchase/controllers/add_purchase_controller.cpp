@@ -11,7 +11,7 @@
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/save_in_flight.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"

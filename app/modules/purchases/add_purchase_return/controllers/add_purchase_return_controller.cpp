@@ -4,7 +4,7 @@
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"

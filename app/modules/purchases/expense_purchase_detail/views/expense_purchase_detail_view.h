@@ -5,7 +5,7 @@
 // ExpensePurchaseDetailController.
 #pragma once
 
-#include "app/modules/sales/kit/widgets/detail_frame.h"
+#include "app/modules/documents/kit/widgets/detail_frame.h"
 
 #include <QWidget>
 

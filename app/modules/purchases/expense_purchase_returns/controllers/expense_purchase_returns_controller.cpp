@@ -3,7 +3,7 @@
 #include "app/data/api/services/expense_purchase_services.h"
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/haptics.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 
 namespace kemora {
 

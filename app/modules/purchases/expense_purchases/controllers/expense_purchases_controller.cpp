@@ -4,7 +4,7 @@
 #include "app/helpers/haptics.h"
 #include "app/helpers/list_reload.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/toasts.h"
 

@@ -4,7 +4,7 @@
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/list_reload.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/release_off_window.h"
 #include "app/session/session_state.h"

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/kit/views/purchase_detail_parts.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/kit/widgets/detail_tables.h"
+#include "app/modules/documents/kit/widgets/detail_tables.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/sales/kit/widgets/tax_summary_table.h"
+#include "app/modules/documents/kit/widgets/tax_summary_table.h"
 #include "app/platform/pdf/pdf_async.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_elements.h"

@@ -4,7 +4,7 @@
 // cards with Edit in its action sheet. Everything shown comes from LandedCostVoucherDetailController.
 #pragma once
 
-#include "app/modules/sales/kit/widgets/detail_frame.h"
+#include "app/modules/documents/kit/widgets/detail_frame.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "app/data/api/services/landed_cost_voucher_services.h"
 #include "app/helpers/list_reload.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/toasts.h"
 
 #include <QPointer>

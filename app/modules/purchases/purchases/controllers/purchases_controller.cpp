@@ -1,7 +1,7 @@
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 
 #include "app/data/api/services/purchase_services.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/toasts.h"
 
 #include <QPointer>

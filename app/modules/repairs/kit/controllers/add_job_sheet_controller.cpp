@@ -7,7 +7,7 @@
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"

@@ -1,6 +1,6 @@
 #include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/repairs/kit/widgets/create_job_sheet_pdf.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/ui/navigator.h"

@@ -9,7 +9,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/modules/sales/kit/controllers/sale_cart_parts.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"

@@ -5,7 +5,7 @@
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/kit/views/navigation_shell_host.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

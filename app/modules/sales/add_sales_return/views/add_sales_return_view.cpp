@@ -6,7 +6,7 @@
 #include "app/modules/sales/add_sales_return/views/add_sale_return_mobile_view.h"
 #include "app/modules/sales/add_sales_return/widgets/bottom_total_area.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"

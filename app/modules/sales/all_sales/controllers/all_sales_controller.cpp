@@ -5,7 +5,7 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/data/models/money.h"
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/release_off_window.h"

@@ -1,8 +1,8 @@
 #include "app/modules/sales/draft_sales/views/draft_sales_view.h"
 
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"

@@ -7,7 +7,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/spreadsheet/column_letters.h"
 #include "app/platform/timing.h"

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/pos_services.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

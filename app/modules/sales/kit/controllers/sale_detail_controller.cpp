@@ -4,7 +4,7 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/settings_helper.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -1,7 +1,7 @@
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 
 #include "app/data/api/services/pos_services.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
-#include "app/modules/sales/kit/widgets/detail_frame.h"
+#include "app/modules/documents/kit/widgets/detail_frame.h"
 
 #include <QWidget>
 

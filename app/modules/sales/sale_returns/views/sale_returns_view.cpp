@@ -1,10 +1,10 @@
 #include "app/modules/sales/sale_returns/views/sale_returns_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"

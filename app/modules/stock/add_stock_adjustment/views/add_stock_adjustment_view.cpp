@@ -4,7 +4,7 @@
 #include "app/modules/stock/add_stock_adjustment/widgets/bottom_total_area.h"
 #include "app/helpers/form_helper.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"

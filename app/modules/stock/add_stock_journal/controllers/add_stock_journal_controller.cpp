@@ -3,7 +3,7 @@
 #include "app/data/api/services/inventory_services.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"

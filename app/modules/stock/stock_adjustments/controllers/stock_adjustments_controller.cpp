@@ -1,7 +1,7 @@
 #include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
 
 #include "app/data/api/services/inventory_services.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/stock/kit/controllers/stock_voucher_list.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"

@@ -1,8 +1,8 @@
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
 
 #include "app/data/api/services/inventory_services.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/stock/kit/controllers/stock_voucher_list.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"

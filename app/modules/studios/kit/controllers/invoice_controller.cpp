@@ -6,7 +6,7 @@
 #include "app/templates/invoice_pos_helper.h"
 #include "app/helpers/template_helper/template_engine.h"
 #include "app/helpers/template_helper/template_nodes.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"

@@ -3,7 +3,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/models/money.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"

@@ -7,7 +7,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/vouchers/kit/controllers/voucher_list_controller.h"
 #include "app/modules/vouchers/kit/widgets/voucher_card.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

@@ -2,9 +2,9 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/vouchers/kit/controllers/voucher_form.h"
-#include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
+#include "app/modules/vouchers/kit/views/pdf_voucher_receipt.h"
 #include "app/modules/vouchers/voucher_details/controllers/voucher_details_controller.h"
-#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"

@@ -2,7 +2,7 @@
 // printer gives one warning within the (shortened) time-out while the window keeps running and the
 // others are still served; kitchen tickets, the drawer pulse, report prints and invoices with PDFs.
 #include "app/session/ui/userstate_controller.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/escpos/escpos_profile.h"
 #include "app/platform/printing/tcp_transport.h"

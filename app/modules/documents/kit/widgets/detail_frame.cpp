@@ -1,6 +1,6 @@
-#include "app/modules/sales/kit/widgets/detail_frame.h"
+#include "app/modules/documents/kit/widgets/detail_frame.h"
 
-#include "app/modules/sales/kit/widgets/detail_tables.h"
+#include "app/modules/documents/kit/widgets/detail_tables.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"

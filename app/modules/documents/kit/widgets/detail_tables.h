@@ -5,7 +5,7 @@
 
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/transaction_model.h"
-#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/widget_style.h"

@@ -1,10 +1,10 @@
-#include "app/modules/sales/kit/widgets/detail_tables.h"
+#include "app/modules/documents/kit/widgets/detail_tables.h"
 
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/kit/widgets/tax_summary_table.h"
+#include "app/modules/documents/kit/widgets/tax_summary_table.h"
 #include "app/widgets/back_control.h"
 #include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"

@@ -1,6 +1,6 @@
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
 #include "app/session/session_state.h"

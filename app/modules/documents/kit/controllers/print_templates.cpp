@@ -1,6 +1,6 @@
-#include "app/modules/shell/kit/controllers/print_templates.h"
+#include "app/modules/documents/kit/controllers/print_templates.h"
 
-#include "app/modules/shell/kit/controllers/template_list_sync.h"
+#include "app/modules/documents/kit/controllers/template_list_sync.h"
 #include "app/session/session_state.h"
 
 #include <QSet>

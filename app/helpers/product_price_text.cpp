@@ -1,4 +1,4 @@
-#include "app/helpers/pos_helpers.h"
+#include "app/helpers/product_price_text.h"
 
 #include "app/helpers/template_helper/template_values_core.h"
 

@@ -1,4 +1,4 @@
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 
 #include "app/data/api/services/settings_services.h"
 #include "app/session/session_state.h"

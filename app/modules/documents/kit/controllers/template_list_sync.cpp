@@ -1,4 +1,4 @@
-#include "app/modules/shell/kit/controllers/template_list_sync.h"
+#include "app/modules/documents/kit/controllers/template_list_sync.h"
 
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/shared_pref.h"

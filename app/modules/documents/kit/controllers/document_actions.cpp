@@ -1,4 +1,4 @@
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"

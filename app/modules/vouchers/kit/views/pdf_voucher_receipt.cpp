@@ -1,6 +1,6 @@
-#include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
+#include "app/modules/vouchers/kit/views/pdf_voucher_receipt.h"
 
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_table.h"

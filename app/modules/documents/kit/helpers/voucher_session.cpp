@@ -1,7 +1,7 @@
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 
 #include "app/helpers/voucher_helper.h"
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 

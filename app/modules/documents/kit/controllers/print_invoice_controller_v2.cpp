@@ -1,4 +1,4 @@
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 
 #include "app/helpers/template_helper/default_helper.h"
 #include "app/templates/invoice_pos_helper.h"

@@ -1,7 +1,7 @@
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 
 #include "app/helpers/filename_santizer.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"

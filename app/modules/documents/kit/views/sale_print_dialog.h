@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 
 #include <QCoro/QCoroTask>
 

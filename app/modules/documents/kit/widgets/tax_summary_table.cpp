@@ -1,4 +1,4 @@
-#include "app/modules/sales/kit/widgets/tax_summary_table.h"
+#include "app/modules/documents/kit/widgets/tax_summary_table.h"
 
 #include "app/data/models/money.h"
 #include "app/helpers/theme_helper.h"
