@@ -2,7 +2,7 @@
 
 #include "app/helpers/template_helper/template_values_core.h"
 
-namespace kemora::PosHelpers {
+namespace kemora::product_card {
 
 ItemPriceText itemSalePriceText(const ProductModel& product, const QString& currencySymbol) {
     if (!product.variationLines || product.variationLines->isEmpty()) return {currencySymbol + QStringLiteral(" 0"), false};
@@ -10,4 +10,4 @@ ItemPriceText itemSalePriceText(const ProductModel& product, const QString& curr
     return {currencySymbol + QLatin1Char(' ') + template_values::fixed2(price), true};
 }
 
-}  // namespace kemora::PosHelpers
+}  // namespace kemora::product_card

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace kemora::PosHelpers {
+namespace kemora::product_card {
 
 // The currency symbol, a space and the last variation's sale price with two decimals ("₹ 12.50");
 // "₹ 0" for a product without variations (`hasPrice` false then). A last variation without a price
@@ -16,4 +16,4 @@ struct ItemPriceText {
 };
 ItemPriceText itemSalePriceText(const ProductModel& product, const QString& currencySymbol);
 
-}  // namespace kemora::PosHelpers
+}  // namespace kemora::product_card

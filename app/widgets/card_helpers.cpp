@@ -8,7 +8,7 @@
 
 namespace kemora {
 
-namespace PosHelpers {
+namespace product_card {
 
 QLabel* getItemSalePrice(const ProductModel& product) {
     QString symbol;
@@ -24,6 +24,6 @@ QLabel* getItemSalePrice(const ProductModel& product) {
     return label;
 }
 
-}  // namespace PosHelpers
+}  // namespace product_card
 
 }  // namespace kemora

@@ -224,12 +224,12 @@ private Q_SLOTS:
 
     void itemPrice() {
         ProductModel product;
-        QCOMPARE(PosHelpers::itemSalePriceText(product, QStringLiteral("₹")).text, QStringLiteral("₹ 0"));
+        QCOMPARE(product_card::itemSalePriceText(product, QStringLiteral("₹")).text, QStringLiteral("₹ 0"));
         ProductVariationModel a, b;
         a.salePriceInc = 10;
         b.salePriceInc = 12.5;
         product.variationLines = QList<ProductVariationModel>{a, b};
-        const auto price = PosHelpers::itemSalePriceText(product, QStringLiteral("₹"));
+        const auto price = product_card::itemSalePriceText(product, QStringLiteral("₹"));
         QCOMPARE(price.text, QStringLiteral("₹ 12.50"));
         QVERIFY(price.hasPrice);
     }

@@ -24,9 +24,9 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_multi_select {
 using kemora::catalogue_kit::showMultiCategoryFilter;
-using kemora::vouchers_kit::getVoucherSeriesList;
-using kemora::vouchers_kit::showVoucherSeriesSelectDropdown;
-using kemora::vouchers_kit::VoucherSeriesDropDown;
+using kemora::documents_kit::getVoucherSeriesList;
+using kemora::documents_kit::showVoucherSeriesSelectDropdown;
+using kemora::documents_kit::VoucherSeriesDropDown;
 using namespace kemora;
 
 namespace {

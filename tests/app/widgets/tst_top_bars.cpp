@@ -8,7 +8,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/shell_host.h"
-#include "app/widgets/side_menu.h"
+#include "app/widgets/landing_side_menu.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/toast_overlay.h"
 #include "tests/support/test_main.h"

@@ -14,7 +14,7 @@ void registerRoutes(ScreenRoutes& routes) {
     AddJobSheetController::closePage = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };
-    AddJobSheetController::openPrintDialog = [](const JobSheetModel& saved) { shell_kit::printJobCardPdfHandler(saved); };
+    AddJobSheetController::openPrintDialog = [](const JobSheetModel& saved) { documents_kit::printJobCardPdfHandler(saved); };
     AddJobSheetController::confirmRemove = repairs_kit::deleteQuestion();
     AddJobSheetController::openSourceSheet = [](AddJobSheetController* c) { showPictureSources(c); };
     AddJobSheetController::editAccessory = &accessoryEntryDialog;

@@ -16,7 +16,7 @@ namespace kemora::sales {
 
 namespace {
 
-QCoro::Task<> runYes(SaleActions::YesAction onYes, bool closeAnyway, OwnerId dialog, std::shared_ptr<bool> busy) {
+QCoro::Task<> runYes(DocumentActions::YesAction onYes, bool closeAnyway, OwnerId dialog, std::shared_ptr<bool> busy) {
     if (*busy) co_return;  // a second "Yes" while the first is running deletes nothing more
     *busy = true;
     const bool done = co_await onYes();
@@ -25,7 +25,7 @@ QCoro::Task<> runYes(SaleActions::YesAction onYes, bool closeAnyway, OwnerId dia
         if (Navigator* nav = Navigator::instance()) nav->closeEntry(dialog);
 }
 
-void askBeforeDelete(QString message, SaleActions::YesAction onYes, bool closeAnyway) {
+void askBeforeDelete(QString message, DocumentActions::YesAction onYes, bool closeAnyway) {
     auto busy = std::make_shared<bool>(false);
     auto dialog = std::make_shared<OwnerId>(0);
     auto task = ConfirmationHelper::confirmationPopup(

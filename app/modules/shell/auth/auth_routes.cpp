@@ -4,7 +4,7 @@
 #include "app/modules/shell/auth/controllers/business_switch_controller.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
 #include "app/modules/shell/auth/views/business_switch_dialog.h"
-#include "app/modules/shell/auth/views/users_view.h"
+#include "app/modules/shell/auth/views/saved_sessions_view.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -11,7 +11,7 @@ namespace kemora::voucher_details {
 
 void registerRoutes(ScreenRoutes& routes) {
     VoucherDetailsController::confirm = ConfirmationHelper::askYesNo;
-    VoucherDetailsController::print = [](const VoucherModel& v) { shell_kit::printPaymentVoucherHandler(v); };
+    VoucherDetailsController::print = [](const VoucherModel& v) { documents_kit::printPaymentVoucherHandler(v); };
     VoucherDetailsController::close = [] {
         if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/voucher-details")) nav->back(true);
     };

@@ -13,7 +13,7 @@
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/statements/balance_sheet/controllers/balance_sheet_controller.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/stock/stock_report/controllers/stock_report_controller.h"
 #include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"

@@ -7,7 +7,7 @@
 #include "../auth/signed_in_program.h"
 
 #include "app/data/api/services/pos_services.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/modules/accounts/ledger/controllers/ledger_controller.h"
 #include "app/modules/accounts/ledger_aio/controllers/ledger_aio_controller.h"
 #include "app/platform/ui/navigator.h"

@@ -11,7 +11,7 @@
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/export/statement_export.h"
 #include "app/modules/statements/balance_sheet/controllers/balance_sheet_controller.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/modules/statements/profit_loss_2/controllers/profit_loss_2_controller.h"
 #include "app/modules/reports/gstr1_report/controllers/gstr1_report_controller.h"
 #include "app/modules/reports/gstr3b_report/controllers/gstr3b_report_controller.h"

@@ -793,10 +793,10 @@ private Q_SLOTS:
         const double debits = journal ? details.getTotalDebitAmount() : kept.finalTotal.value_or(-1);
         QCOMPARE(QString::number(debits, 'f', 2), shown);
 
-        shell_kit::VoucherReceiptSession session;
+        vouchers_kit::VoucherReceiptSession session;
         session.businessName = QStringLiteral("Demo Traders");
         test::pdfprobe::Probe probe;
-        const QString path = probe.write(shell_kit::buildVoucherReceipt(kept, session));
+        const QString path = probe.write(vouchers_kit::buildVoucherReceipt(kept, session));
         const QString text = test::pdfprobe::Probe::text(path, {"-layout"});
         QVERIFY2(text.contains(QRegularExpression("Account rent\\s+1234\\.57")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Account power\\s+100\\.00")), qPrintable(text));

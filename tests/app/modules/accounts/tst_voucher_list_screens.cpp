@@ -11,7 +11,7 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/modules/vouchers/kit/widgets/voucher_card.h"
@@ -171,8 +171,8 @@ private Q_SLOTS:
         // system printer (recorded) it closes; "Delete" from the details closes them and the demo's
         // own is left alone in the list.
         RecordingPrints prints;
-        auto chooser = shell_kit::VoucherReceipt::choosePrinter;
-        shell_kit::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
+        auto chooser = vouchers_kit::VoucherReceipt::choosePrinter;
+        vouchers_kit::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
         {
             auto [rowView, rowCell] = cellOf(g, int(shownNumbers(g).indexOf(savedOne(g))), QStringLiteral("voucherNo"));
             QVERIFY(rowView);
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printV2Button")), Qt::LeftButton);
         // Its page drawn, at the width the preview has now.
         const auto receiptDrawn = [window] {
-            auto* receipt = test::shown<shell_kit::VoucherReceipt>(window);
+            auto* receipt = test::shown<vouchers_kit::VoucherReceipt>(window);
             auto* preview = receipt && receipt->isReady() ? test::shown<PdfPreviewCommon>(receipt) : nullptr;
             QWidget* page = preview ? test::shown<QWidget>(preview, QStringLiteral("page1")) : nullptr;
             return page && preview->renderedPages() == preview->pageCount() && page->width() < preview->width();
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
         QTRY_COMPARE(prints.jobs, QStringList{"Office|Document"});
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/voucher-details"));
-        shell_kit::VoucherReceipt::choosePrinter = chooser;
+        vouchers_kit::VoucherReceipt::choosePrinter = chooser;
         toasts.clear();
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("deleteButton")), Qt::LeftButton);
         QTRY_VERIFY((yes = test::shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);

@@ -84,10 +84,10 @@ private Q_SLOTS:
         QFETCH(QString, listed);
         QFETCH(QString, notListed);
         QFETCH(QString, amountText);
-        shell_kit::VoucherReceiptSession session;
+        vouchers_kit::VoucherReceiptSession session;
         session.businessName = QStringLiteral("Demo Traders");
         session.address1 = QStringLiteral("MG Road");
-        const QByteArray bytes = shell_kit::buildVoucherReceipt(voucher(type, lines, amount, 1234.5), session);
+        const QByteArray bytes = vouchers_kit::buildVoucherReceipt(voucher(type, lines, amount, 1234.5), session);
         QVERIFY(!bytes.isEmpty());
         pdfprobe::Probe probe;
         const QString path = probe.write(bytes);
@@ -120,12 +120,12 @@ private Q_SLOTS:
         std::unique_ptr<OkPrintService> ok;
         if (fails) failing = std::make_unique<FailingPrintService>();
         else ok = std::make_unique<OkPrintService>();
-        auto chooser = shell_kit::VoucherReceipt::choosePrinter;
-        shell_kit::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
+        auto chooser = vouchers_kit::VoucherReceipt::choosePrinter;
+        vouchers_kit::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
         test::ToastRecorder toasts;
-        shell_kit::openVoucherReceipt(voucher("payment", 2, 5, 10));
-        shell_kit::VoucherReceipt* receipt = nullptr;
-        QTRY_VERIFY((receipt = host.host()->findChild<shell_kit::VoucherReceipt*>()) && receipt->isReady());
+        vouchers_kit::openVoucherReceipt(voucher("payment", 2, 5, 10));
+        vouchers_kit::VoucherReceipt* receipt = nullptr;
+        QTRY_VERIFY((receipt = host.host()->findChild<vouchers_kit::VoucherReceipt*>()) && receipt->isReady());
         const int depth = host.nav()->depth();
         test::await(receipt->printHandler());
         if (fails) {
@@ -137,7 +137,7 @@ private Q_SLOTS:
             QVERIFY(ok->pdfs.first().startsWith("%PDF"));
             QTRY_COMPARE(host.nav()->depth(), depth - 1);
         }
-        shell_kit::VoucherReceipt::choosePrinter = chooser;
+        vouchers_kit::VoucherReceipt::choosePrinter = chooser;
         host.close();
     }
 };

@@ -106,10 +106,10 @@ private Q_SLOTS:
     void storeFollowsTheLocation() {
         auto* store = Registry::instance().putPermanent<VoucherSeriesController>();
         QVERIFY(test::waitUntil([&] { return store->voucherSeriesList.size() == 3 && !store->isLoading(); }));
-        QCOMPARE(vouchers_kit::getVoucherSeriesHelper("Payment Voucher")->id, std::optional<QString>("p2"));
+        QCOMPARE(documents_kit::getVoucherSeriesHelper("Payment Voucher")->id, std::optional<QString>("p2"));
         moveTo("loc2");
         QVERIFY(test::waitUntil([&] { return store->voucherSeriesList.size() == 1 && !store->isLoading(); }));
-        QCOMPARE(vouchers_kit::getVoucherSeriesHelper("Payment Voucher")->id, std::optional<QString>("q1"));
+        QCOMPARE(documents_kit::getVoucherSeriesHelper("Payment Voucher")->id, std::optional<QString>("q1"));
         // Make-default, then the list again (also for the default one).
         server->on("/settings/voucherSeries/default/q1", ok(QJsonObject{}), "POST");
         const int loads = int(server->requestsTo("/settings/voucherSeries/get/all").size());

@@ -11,7 +11,7 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
-#include "app/modules/shell/layout/views/side_menu.h"
+#include "app/modules/shell/layout/views/main_menu.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -10,7 +10,7 @@
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
-#include "app/modules/shell/layout/views/side_menu.h"
+#include "app/modules/shell/layout/views/main_menu.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -10,7 +10,7 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/modules/reports/product_purchase_report/controllers/product_purchase_report_controller.h"
 #include "app/modules/reports/product_report/controllers/product_report_controller.h"
 #include "app/modules/reports/kit/controllers/product_sales_report_controller.h"

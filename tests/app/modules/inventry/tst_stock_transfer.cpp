@@ -274,7 +274,7 @@ private Q_SLOTS:
             steps << "passcode";
             action();
         };
-        SaleActions::confirm = [&](QString message, SaleActions::YesAction onYes, bool) {
+        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
             steps << message;
             yes.emplace(onYes());
         };

@@ -4,7 +4,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 

@@ -176,7 +176,7 @@ struct DeleteAnswers {
             ++passcodes;
             if (passes) action();
         };
-        SaleActions::confirm = [this, meanwhile](QString message, SaleActions::YesAction onYes, bool) {
+        SaleActions::confirm = [this, meanwhile](QString message, DocumentActions::YesAction onYes, bool) {
             ++asked;
             QCOMPARE(message, QString("Are you sure you want to remove"));
             if (meanwhile) meanwhile();

@@ -397,7 +397,7 @@ private Q_SLOTS:
         resizeTo(window, {400, 800});
         QTRY_VERIFY(shownChild<QWidget>(window, "landedCostVoucherDetailMobile"));
         auto line = [window](const QString& label) -> QString {
-            vouchers_kit::LineDataWidget* l = shownChild<vouchers_kit::LineDataWidget>(window, QStringLiteral("line:") + label);
+            documents_kit::LineDataWidget* l = shownChild<documents_kit::LineDataWidget>(window, QStringLiteral("line:") + label);
             return l ? l->valueLabel()->text() : QStringLiteral("<none>");
         };
         QTRY_COMPARE(line(QStringLiteral("Voucher No :")), *kept.voucherNo);

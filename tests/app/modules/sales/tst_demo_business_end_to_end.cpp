@@ -184,8 +184,8 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/sale-detail"));
         auto* detail = Registry::instance().find<SaleDetailController>();
         QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading() && detail->sale.value().invoiceNo == std::optional<QString>(invoice), 10000);
-        vouchers_kit::LineDataWidget* line = nullptr;
-        QTRY_VERIFY((line = test::shown<vouchers_kit::LineDataWidget>(window, QStringLiteral("line:Invoice No"))) != nullptr);
+        documents_kit::LineDataWidget* line = nullptr;
+        QTRY_VERIFY((line = test::shown<documents_kit::LineDataWidget>(window, QStringLiteral("line:Invoice No"))) != nullptr);
         QCOMPARE(line->value(), invoice);
         QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
         QCOMPARE(test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownCount(), 1);

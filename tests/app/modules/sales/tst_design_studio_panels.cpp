@@ -5,7 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
-#include "app/modules/studios/design_studio/widgets/app_design.h"
+#include "app/modules/studios/design_studio/widgets/property_host.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"

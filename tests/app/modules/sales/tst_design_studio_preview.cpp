@@ -4,10 +4,10 @@
 // property host and the element tree.
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
-#include "app/modules/studios/design_studio/widgets/app_design.h"
+#include "app/modules/studios/design_studio/widgets/property_host.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/modules/studios/kit/widgets/studio_preview.h"
-#include "app/modules/studios/design_studio/widgets/widget_tree.h"
+#include "app/modules/studios/design_studio/widgets/element_tree.h"
 #include "app/templates/invoice_pos_helper.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/pdf/pdf_document.h"

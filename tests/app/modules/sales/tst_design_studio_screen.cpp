@@ -12,7 +12,7 @@
 #include "app/modules/studios/design_studio/views/design_studio_view.h"
 #include "app/modules/studios/kit/widgets/studio_panes.h"
 #include "app/modules/studios/kit/widgets/studio_preview.h"
-#include "app/modules/studios/design_studio/widgets/widget_tree.h"
+#include "app/modules/studios/design_studio/widgets/element_tree.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/invoice_gallery/views/invoice_gallery_view.h"
 #include "app/session/ui/userstate_controller.h"

@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(path).size(), 1);
         QCOMPARE(toasts.messages(), QStringList{reason});
         // No record drawn: not one of the label/value lines a record fills.
-        for (auto* line : window->findChildren<vouchers_kit::LineDataWidget*>())
+        for (auto* line : window->findChildren<documents_kit::LineDataWidget*>())
             QVERIFY2(!line->isVisible(), qPrintable(line->objectName()));
         // Nor anything that acts on a record: no edit, share, print, export, action menu or
         // variations switch, in the page bar or under the page.

@@ -71,7 +71,7 @@ QJsonObject expenseDoc(const QString& id, bool isReturn = false) {
 QJsonObject answerOf(const QJsonObject& doc) { return {{"success", true}, {"data", doc}}; }
 
 QString lineValue(QWidget* root, const QString& label) {
-    auto* line = test::shown<vouchers_kit::LineDataWidget>(root, QStringLiteral("line:") + label);
+    auto* line = test::shown<documents_kit::LineDataWidget>(root, QStringLiteral("line:") + label);
     return line ? line->valueLabel()->text() : QStringLiteral("<none>");
 }
 
@@ -268,7 +268,7 @@ private Q_SLOTS:
         std::optional<QCoro::Task<bool>> yes;
         QString question;
         bool closeAnyway = false;
-        SaleActions::confirm = [&](QString message, SaleActions::YesAction onYes, bool close) {
+        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
             question = message;
             closeAnyway = close;
             yes.emplace(onYes());
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(c->itemViewMode(), 0);
         // The first card's own total, once open: 2 × 100 with three places.
         QWidget* card = test::shown<QWidget>(root, "itemCard");
-        QCOMPARE(card->findChild<vouchers_kit::LineDataWidget*>(QStringLiteral("line:Total Amount"))->valueLabel()->text(), QString("200.000"));
+        QCOMPARE(card->findChild<documents_kit::LineDataWidget*>(QStringLiteral("line:Total Amount"))->valueLabel()->text(), QString("200.000"));
 
         // The action sheet of a return: no "Purchase Return"; "Delete" closes the sheet, then asks.
         QTest::mouseClick(test::shown<QAbstractButton>(root, "actionSheetButton"), Qt::LeftButton);
@@ -389,7 +389,7 @@ private Q_SLOTS:
         }
         QCOMPARE(entries, (QStringList{"Export to PDF", "Export to Excel", "Edit", "Delete", "Print/Share"}));
         std::optional<QString> asked;
-        SaleActions::confirm = [&](QString message, SaleActions::YesAction, bool) { asked = message; };
+        SaleActions::confirm = [&](QString message, DocumentActions::YesAction, bool) { asked = message; };
         QTest::mouseClick(remove, Qt::LeftButton);
         QTRY_VERIFY(asked.has_value());
         QCOMPARE(*asked, QString("Are you sure want to delete?"));

@@ -197,7 +197,7 @@ private Q_SLOTS:
         QVERIFY(settled(c, 1));
         SaleActions::passcode = [](std::function<void()> action) { action(); };
         std::optional<QCoro::Task<bool>> yes;
-        SaleActions::confirm = [&](QString, SaleActions::YesAction onYes, bool) { yes.emplace(onYes()); };
+        SaleActions::confirm = [&](QString, DocumentActions::YesAction onYes, bool) { yes.emplace(onYes()); };
         test::ToastRecorder toasts;
         c->deleteHandler(c->purchaseReturns.at(0));
         QVERIFY(yes);

@@ -241,15 +241,15 @@ private Q_SLOTS:
         const PurchaseModel purchase = *read;
         QCOMPARE(purchase.voucherNo.value_or(QString()), QStringLiteral("PV-100"));
         const auto openDialog = [&] {
-            shell_kit::printPurchasePdfHandler(purchase);
-            shell_kit::TemplateChoiceDialog* dialog = nullptr;
+            documents_kit::printPurchasePdfHandler(purchase);
+            documents_kit::TemplateChoiceDialog* dialog = nullptr;
             [&] {
-                QTRY_VERIFY_WITH_TIMEOUT((dialog = shown<shell_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"))) != nullptr,
+                QTRY_VERIFY_WITH_TIMEOUT((dialog = shown<documents_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"))) != nullptr,
                                          10000);
             }();
             return dialog;
         };
-        shell_kit::TemplateChoiceDialog* dialog = openDialog();
+        documents_kit::TemplateChoiceDialog* dialog = openDialog();
         QVERIFY(dialog);
         // Stored as the gallery's sync stores it: the demo's own first-generation purchase vouchers.
         QCOMPARE(f.state->purchaseTemplateList.size(), 2);
@@ -267,19 +267,19 @@ private Q_SLOTS:
         save(window, QStringLiteral("purchase_print_fresh"));
         QTest::mouseClick(shown<QPushButton>(dialog, QStringLiteral("yes")), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(system.jobs.size() == 1, qPrintable(toasts.messages().join(" / ")), 10000);
-        QTRY_VERIFY(!shown<shell_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
+        QTRY_VERIFY(!shown<documents_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
         pdfprobe::Probe probe;
         const QString printed = pdfprobe::Probe::text(probe.write(system.jobs.at(0).pdf)).simplified();
         QVERIFY2(printed.contains(QLatin1String("PV-100")), qPrintable(printed));
         QVERIFY2(!toasts.messages().contains(QStringLiteral("Syncing Success")), qPrintable(toasts.messages().join(" / ")));
 
         // Stored now: the dialog opens at once with the same offer.
-        shell_kit::printPurchasePdfHandler(purchase);
-        dialog = shown<shell_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"));
+        documents_kit::printPurchasePdfHandler(purchase);
+        dialog = shown<documents_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"));
         QVERIFY(dialog);
         QCOMPARE(dialog->rows().size(), 2);
         QTest::mouseClick(shown<QPushButton>(dialog, QStringLiteral("no")), Qt::LeftButton);
-        QTRY_VERIFY(!shown<shell_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
+        QTRY_VERIFY(!shown<documents_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
     }
 
     // A sale of 2,109.00 paid 1,500.00 in cash and 700.00 by card: the business's default receipt

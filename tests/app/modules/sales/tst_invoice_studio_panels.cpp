@@ -4,7 +4,7 @@
 #include "app/modules/studios/kit/helper/panel_kit.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
-#include "app/modules/studios/invoice_studio/widgets/app_design.h"
+#include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"

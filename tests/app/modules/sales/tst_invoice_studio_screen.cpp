@@ -12,7 +12,7 @@
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/kit/views/invoice_view.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
-#include "app/modules/studios/invoice_studio/widgets/app_design.h"
+#include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/printing/tcp_transport.h"
 #include "app/platform/printing/thermal_printer_manager.h"

@@ -18,7 +18,7 @@
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/helpers/shared_pref.h"
 #include "app/platform/installation_settings.h"
-#include "app/modules/point_of_sale/pos/widgets/bottom_total_area.h"
+#include "app/modules/point_of_sale/pos/widgets/pos_totals_bar.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"

@@ -251,7 +251,7 @@ private Q_SLOTS:
         resize(window, {400, 800});
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("line:Voucher No :")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("itemCard")));
-        QCOMPARE(test::shown<vouchers_kit::LineDataWidget>(window, QStringLiteral("line:Total Amount"))->value(), QString::number(total, 'f', 2));
+        QCOMPARE(test::shown<documents_kit::LineDataWidget>(window, QStringLiteral("line:Total Amount"))->value(), QString::number(total, 'f', 2));
         detail->decimals = 2;
         resize(window, {1366, 768});
         QTRY_VERIFY(test::shown<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));

@@ -435,7 +435,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         std::optional<QCoro::Task<bool>> yes;
         bool closeAnyway = false;
-        SaleActions::confirm = [&](QString message, SaleActions::YesAction onYes, bool close) {
+        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
             order << message << toasts.messages();
             closeAnyway = close;
             yes.emplace(onYes());
@@ -586,7 +586,7 @@ private Q_SLOTS:
         SaleActions::passcode = [](std::function<void()> action) { action(); };
         std::optional<QCoro::Task<bool>> yes;
         bool closeAnyway = true;
-        SaleActions::confirm = [&](QString, SaleActions::YesAction onYes, bool close) {
+        SaleActions::confirm = [&](QString, DocumentActions::YesAction onYes, bool close) {
             closeAnyway = close;
             yes.emplace(onYes());
         };

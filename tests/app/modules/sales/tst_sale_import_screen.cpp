@@ -6,7 +6,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"

@@ -8,7 +8,7 @@
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sale_return_mobile_view.h"
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
-#include "app/modules/sales/add_sales_return/widgets/bottom_total_area.h"
+#include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/sales/sale_returns/views/sale_returns_view.h"
@@ -92,7 +92,7 @@ private Q_SLOTS:
         // The form on a sale of the stand-in.
         const std::optional<SaleModel> sale = test::await(PosServices::getSaleData(QueryParams().add("id", "s-12")));
         QVERIFY(sale);
-        SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window, false);
+        DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window, false);
         QTRY_VERIFY(test::shown<add_sales_return::AddSaleReturnLargescreenViewView>(window));
         auto* c = Registry::instance().find<AddSalesReturnController>();
         QCOMPARE(c->itemLines.size(), 1);
@@ -177,7 +177,7 @@ private Q_SLOTS:
         resizeTo(window, {400, 800});
         const std::optional<SaleModel> sale = test::await(PosServices::getSaleData(QueryParams().add("id", "s-11")));
         QVERIFY(sale);
-        SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window, false);
+        DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window, false);
         QTRY_VERIFY(test::shown<add_sales_return::AddSaleReturnMobileViewView>(window));
         auto* c = Registry::instance().find<AddSalesReturnController>();
         QTRY_VERIFY(test::shown<kemora::CartListItemTile>(window));

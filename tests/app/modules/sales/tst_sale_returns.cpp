@@ -21,7 +21,7 @@
 #include "tests/app/modules/sales/till_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
-#include "app/modules/sales/add_sales_return/widgets/bottom_total_area.h"
+#include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -119,7 +119,7 @@ class TestSaleReturns : public QObject {
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
     std::function<void(std::function<void()>)> m_passcode;
-    std::function<void(QString, SaleActions::YesAction, bool)> m_confirm;
+    std::function<void(QString, DocumentActions::YesAction, bool)> m_confirm;
 
     void settings(bool gst, bool vat, bool taxFirst, const QString& priceType = QStringLiteral("Inclusive")) {
         SettingsModel s = session->settingsModel.value();
@@ -606,7 +606,7 @@ private Q_SLOTS:
         QTEST(parts.value("SGST"), "sgst");
         // The detail's tax summary: each row's central and state halves add up to its tax.
         const sale_model::TaxData data = sale_model::TaxData::fromJson(block);
-        const sales_kit::TaxSummary summary = sales_kit::taxSummary(&data, true, 2);
+        const documents_kit::TaxSummary summary = documents_kit::taxSummary(&data, true, 2);
         QVERIFY(!summary.rows.isEmpty());
         for (const QStringList& row : summary.rows + QList<QStringList>{summary.total})
             QCOMPARE(qRound64(row.at(3).toDouble() * 100) + qRound64(row.at(5).toDouble() * 100), qRound64(row.at(6).toDouble() * 100));
@@ -1009,7 +1009,7 @@ private Q_SLOTS:
             if (passcodeRight) action();
         };
         std::optional<QCoro::Task<bool>> answer;
-        SaleActions::confirm = [&](QString message, SaleActions::YesAction onYes, bool) {
+        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
             ++asked;
             QCOMPARE(message, QString("Are you sure you want to remove"));
             if (!yes) return;

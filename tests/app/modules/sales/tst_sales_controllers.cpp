@@ -97,7 +97,7 @@ class TestSalesControllers : public QObject {
 
     UserstateController* session = nullptr;
     std::function<void(std::function<void()>)> m_passcode;
-    std::function<void(QString, SaleActions::YesAction, bool)> m_confirm;
+    std::function<void(QString, DocumentActions::YesAction, bool)> m_confirm;
 
     // Sale "INV-1" open in its detail, loaded, with the server ready to delete it.
     void openDeletableSaleDetail(test::HostWindow& window, SaleDetailController*& c) {
@@ -370,11 +370,11 @@ private Q_SLOTS:
             log << "passcode";
             action();
         };
-        SaleActions::confirm = [&](QString message, SaleActions::YesAction onYes, bool) {
+        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
             takeToasts();
             log << "confirm";
             QCOMPARE(message, QStringLiteral("Are you sure you want to remove"));
-            fire([](SaleActions::YesAction yes, bool* flag) -> QCoro::Task<> {
+            fire([](DocumentActions::YesAction yes, bool* flag) -> QCoro::Task<> {
                 co_await yes();
                 *flag = true;
             }(onYes, &done));
@@ -421,18 +421,18 @@ private Q_SLOTS:
             log << "passcode";
             step = std::move(action);
         };
-        SaleActions::YesAction yes;
-        SaleActions::confirm = [&](QString message, SaleActions::YesAction onYes, bool close) {
+        DocumentActions::YesAction yes;
+        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
             log << QStringLiteral("confirm:%1:%2").arg(message, close ? QStringLiteral("close") : QStringLiteral("keep"));
             yes = std::move(onYes);
         };
         auto* owner = new QObject;
-        const SaleActions::YesAction remove = [&log]() -> QCoro::Task<bool> {
+        const DocumentActions::YesAction remove = [&log]() -> QCoro::Task<bool> {
             log << "remove";
             co_return true;
         };
-        if (guarded) SaleActions::guardAndAskToRemove(owner, remove, closeAnyway);
-        else SaleActions::askToRemove(owner, QStringLiteral("Delete it?"), remove, closeAnyway);
+        if (guarded) DocumentActions::guardAndAskToRemove(owner, remove, closeAnyway);
+        else DocumentActions::askToRemove(owner, QStringLiteral("Delete it?"), remove, closeAnyway);
         if (ownerGoes == u"beforeStep") delete std::exchange(owner, nullptr);
         if (step) step();
         if (ownerGoes == u"beforeYes") delete std::exchange(owner, nullptr);
@@ -456,8 +456,8 @@ private Q_SLOTS:
         QCOMPARE(int(list->sales.size()), 2);
         SaleActions::passcode = [](std::function<void()> action) { action(); };
         bool closed = false;
-        SaleActions::confirm = [&closed](QString, SaleActions::YesAction onYes, bool) {
-            fire([](SaleActions::YesAction yes, bool* flag) -> QCoro::Task<> { *flag = co_await yes(); }(onYes, &closed));
+        SaleActions::confirm = [&closed](QString, DocumentActions::YesAction onYes, bool) {
+            fire([](DocumentActions::YesAction yes, bool* flag) -> QCoro::Task<> { *flag = co_await yes(); }(onYes, &closed));
         };
         SaleDetailController* detail = nullptr;
         if (fromDetail) {
@@ -718,7 +718,7 @@ private Q_SLOTS:
         const SaleModel record = sale(saleJson("d-1", "DR-1", {{"status", draft ? "draft" : "final"}}));
         SaleActions::passcode = [](std::function<void()> action) { action(); };
         if (draft) (new DraftSalesController(this))->openDraft(record);
-        else SaleActions::editSale(route, record, this);
+        else DocumentActions::editSale(route, record, this);
         // The old controller of "/pos" is gone at once (the draft leaves it alone); the screen opens later.
         QCOMPARE(Registry::instance().isRegistered("PosController"), draft);
         QCOMPARE(window.nav()->depth(), 1);
@@ -857,7 +857,7 @@ private Q_SLOTS:
         QFETCH(QStringList, row);
         QFETCH(QStringList, total);
         const sale_model::TaxData data = sale_model::TaxData::fromJson(taxData);
-        const sales_kit::TaxSummary s = sales_kit::taxSummary(&data, isLocal, decimals);
+        const documents_kit::TaxSummary s = documents_kit::taxSummary(&data, isLocal, decimals);
         QCOMPARE(s.centralTitle, central);
         QCOMPARE(s.rows.size(), data.taxIdSummary.size());
         QCOMPARE(s.rows.first(), row);
@@ -866,8 +866,8 @@ private Q_SLOTS:
     void taxSummaryWithoutTaxLinesIsEmpty() {
         const sale_model::TaxData data = sale_model::TaxData::fromJson(
             QJsonObject{{"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "1"}, {"taxPercentage", 5}}}}});
-        QVERIFY(sales_kit::taxSummary(&data, true, 2).isEmpty());
-        QVERIFY(sales_kit::taxSummary(nullptr, true, 2).isEmpty());
+        QVERIFY(documents_kit::taxSummary(&data, true, 2).isEmpty());
+        QVERIFY(documents_kit::taxSummary(nullptr, true, 2).isEmpty());
     }
 
     // ---- the public invoice link ----------------------------------------------------------------
@@ -887,7 +887,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         installation::setInvoiceWebUrl(address);
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        shell_kit::PosHelpers::copyInvoiceUrl(uId);
+        shell_kit::sale_print::copyInvoiceUrl(uId);
         QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? QStringLiteral("before") : copied);
         QCOMPARE(toasts.messages(), copied.isEmpty() ? QStringList{} : QStringList{"Invoice URL copied to clipboard"});
     }
@@ -992,7 +992,7 @@ private Q_SLOTS:
         openDeletableSaleDetail(window, c);
         if (QTest::currentTestFailed()) return;
         SaleActions::passcode = [](std::function<void()> action) { action(); };
-        SaleActions::confirm = [](QString, SaleActions::YesAction onYes, bool) { fire(onYes()); };
+        SaleActions::confirm = [](QString, DocumentActions::YesAction onYes, bool) { fire(onYes()); };
         c->deleteSaleHandler(c->sale.value());
         QTRY_COMPARE(window.nav()->depth(), 1);
         QCOMPARE(window.nav()->currentName(), QString());

@@ -53,7 +53,7 @@ using namespace kemora::test;
 namespace {
 
 QString lineValue(QWidget* root, const QString& label) {
-    auto* line = test::shown<vouchers_kit::LineDataWidget>(root, QStringLiteral("line:") + label);
+    auto* line = test::shown<documents_kit::LineDataWidget>(root, QStringLiteral("line:") + label);
     return line ? line->value() : QStringLiteral("<none>");
 }
 
@@ -137,10 +137,10 @@ private Q_SLOTS:
         // "Print" opens the print dialog of the sale; closing it comes back to the detail.
         QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("printButton")));
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("printButton")), Qt::LeftButton);
-        QTRY_VERIFY(test::shown<shell_kit::TemplateChoiceDialog>(window));
+        QTRY_VERIFY(test::shown<documents_kit::TemplateChoiceDialog>(window));
         save(window, QStringLiteral("print_dialog"));
-        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<shell_kit::TemplateChoiceDialog>(window), QStringLiteral("no")), Qt::LeftButton);
-        QTRY_VERIFY(!test::shown<shell_kit::TemplateChoiceDialog>(window));
+        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<documents_kit::TemplateChoiceDialog>(window), QStringLiteral("no")), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<documents_kit::TemplateChoiceDialog>(window));
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/sale-detail"));
         // Back to the shell and its cards.
         QVERIFY(app.navigator()->goBack());

@@ -134,7 +134,7 @@ AddNewRoleLargeScreenView::AddNewRoleLargeScreenView(bool isCompact, QWidget* pa
     }
     rows->addWidget(head);
     rows->addWidget(pickerButton(QStringLiteral("Voucher Series"), "voucherSeriesButton", [self] {
-        if (self) fire(vouchers_kit::showVoucherSeriesSelectDropdown(&self->selectedVoucherSeries, [](const QVariant&) {}));
+        if (self) fire(documents_kit::showVoucherSeriesSelectDropdown(&self->selectedVoucherSeries, [](const QVariant&) {}));
     }));
     auto* divider = new QFrame(body);
     divider->setFrameShape(QFrame::HLine);

@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace kemora::SaleActions {
+namespace kemora::DocumentActions {
 
 QString controllerOfRoute(const QString& route) {
     if (route == QLatin1String("/pos")) return QStringLiteral("PosController");
@@ -92,4 +92,4 @@ bool permitted(const QString& permission) {
     return false;
 }
 
-}  // namespace kemora::SaleActions
+}  // namespace kemora::DocumentActions

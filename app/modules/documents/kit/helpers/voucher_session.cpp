@@ -5,7 +5,7 @@
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 
-namespace kemora::vouchers_kit {
+namespace kemora::documents_kit {
 
 
 std::optional<VoucherSeriesModel> getVoucherSeriesHelper(const QString& type) {
@@ -26,4 +26,4 @@ QString convertAmountToWords(double amount) {
     return voucherAmountInWords(amount, currency);
 }
 
-}  // namespace kemora::vouchers_kit
+}  // namespace kemora::documents_kit

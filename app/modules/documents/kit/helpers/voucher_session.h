@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-namespace kemora::vouchers_kit {
+namespace kemora::documents_kit {
 
 // The series a new document of `type` takes (see pickVoucherSeries): from the series loaded by
 // VoucherSeriesController and the ids the signed-in user's role lists. Nothing when none is loaded.
@@ -16,4 +16,4 @@ std::optional<VoucherSeriesModel> getVoucherSeriesHelper(const QString& type);
 // The amount in words with the session currency's names (see voucherAmountInWords).
 QString convertAmountToWords(double amount);
 
-}  // namespace kemora::vouchers_kit
+}  // namespace kemora::documents_kit

@@ -24,7 +24,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::shell_kit {
+namespace kemora::documents_kit {
 
 namespace {
 
@@ -385,4 +385,4 @@ void printJobSheetLabelHandler(const JobSheetModel& jobSheet) {
     showPdfPrintDialogOf(TemplateTypes::JobSheetLabel, [jobSheet] { return jobSheetLabelJob(jobSheet); });
 }
 
-}  // namespace kemora::shell_kit
+}  // namespace kemora::documents_kit

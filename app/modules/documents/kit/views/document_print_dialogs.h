@@ -1,5 +1,5 @@
 // The print-and-share dialogs of documents: tick one or more templates, then print, open, preview or
-// share the PDF. The sales dialog (PosHelpers::showPrintDialogue) and the PDF dialog of vouchers,
+// share the PDF. The sales dialog (sale_print::showPrintDialogue) and the PDF dialog of vouchers,
 // purchases, job cards and job-sheet labels share one dialog body; the four handlers choose the
 // templates and the PDF builder of their kind. With no template ticked the actions are off.
 #pragma once
@@ -20,7 +20,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace kemora::shell_kit {
+namespace kemora::documents_kit {
 
 using Selection = std::shared_ptr<QList<TemplateModel>>;
 
@@ -105,4 +105,4 @@ PdfPrintJob jobSheetLabelJob(const JobSheetModel& jobSheet);
 // "‹business›" of the session, "Kemora" when it has none.
 QString businessNameForFiles();
 
-}  // namespace kemora::shell_kit
+}  // namespace kemora::documents_kit

@@ -13,7 +13,7 @@
 
 #include <QPointer>
 
-namespace kemora::shell_kit::PosHelpers {
+namespace kemora::documents_kit::sale_print {
 
 QStringList saleSubTypes(const SaleModel& sale) {
     QStringList out{QString()};
@@ -108,4 +108,4 @@ void copyInvoiceUrl(const QString& uId) {
     copyToClipboard(url, QStringLiteral("Invoice URL copied to clipboard"));
 }
 
-}  // namespace kemora::shell_kit::PosHelpers
+}  // namespace kemora::documents_kit::sale_print

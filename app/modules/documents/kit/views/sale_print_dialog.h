@@ -7,7 +7,7 @@
 
 #include <QCoro/QCoroTask>
 
-namespace kemora::shell_kit::PosHelpers {
+namespace kemora::documents_kit::sale_print {
 
 // "" always; "Credit Note" for a return; "Quotation"; "Draft" or "Final" for a sale.
 QStringList saleSubTypes(const SaleModel& sale);
@@ -28,4 +28,4 @@ QString invoiceUrl(const QString& uId);
 // Puts that address on the clipboard ("Invoice URL copied to clipboard"); nothing without an address.
 void copyInvoiceUrl(const QString& uId);
 
-}  // namespace kemora::shell_kit::PosHelpers
+}  // namespace kemora::documents_kit::sale_print

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-namespace kemora::sales_kit {
+namespace kemora::documents_kit {
 
 DetailFrame::DetailFrame(QWidget* layout, DetailLayoutOptions options) : m_layout(layout), m_options(std::move(options)) {
     m_layout->setObjectName(m_options.name);
@@ -85,4 +85,4 @@ void DetailFrame::end() {
     keepFocus();
 }
 
-}  // namespace kemora::sales_kit
+}  // namespace kemora::documents_kit

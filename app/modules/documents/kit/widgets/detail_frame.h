@@ -15,7 +15,7 @@ class QLayout;
 class QVBoxLayout;
 class QWidget;
 
-namespace kemora::sales_kit {
+namespace kemora::documents_kit {
 
 // The controller of a detail page, registered lazily on first use: the page and both of its
 // layouts share the one.
@@ -81,4 +81,4 @@ private:
     bool m_hadFocus = false;
 };
 
-}  // namespace kemora::sales_kit
+}  // namespace kemora::documents_kit

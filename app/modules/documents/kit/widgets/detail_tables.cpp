@@ -23,7 +23,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::sales_kit {
+namespace kemora::documents_kit {
 
 namespace {
 
@@ -50,8 +50,8 @@ QWidget* detailCard(QLayout* content) {
     return frame;
 }
 
-vouchers_kit::LineDataWidget* detailLine(const QString& label, const QString& value, vouchers_kit::LineDataOptions options) {
-    auto* w = new vouchers_kit::LineDataWidget(label, value, options);
+documents_kit::LineDataWidget* detailLine(const QString& label, const QString& value, documents_kit::LineDataOptions options) {
+    auto* w = new documents_kit::LineDataWidget(label, value, options);
     w->setObjectName(QStringLiteral("line:") + label.trimmed());
     return w;
 }
@@ -294,7 +294,7 @@ QWidget* purchaseItemCard(const purchase_model::ItemLine& l, int position, int d
             if (variationsByName ? !(*var)->id->name : !(*var)->id->id) continue;
             box->addWidget(detailLine((*var)->id->name.value_or(QString()) + QStringLiteral(" :"), (*var)->value.value_or(QString())));
         }
-        box->addWidget(detailLine(QStringLiteral("Qty :"), v.purchaseQty ? sales_kit::plainDecimal(*v.purchaseQty) : QString()));
+        box->addWidget(detailLine(QStringLiteral("Qty :"), v.purchaseQty ? documents_kit::plainDecimal(*v.purchaseQty) : QString()));
         box->addWidget(detailLine(QStringLiteral("MRP :"), fixed(v.mrpInc.value_or(0))));
         box->addWidget(detailLine(QStringLiteral("Unit (Selling Price) :"), fixed(v.salePriceInc.value_or(0))));
         batchCards << detailCard(box);
@@ -307,7 +307,7 @@ QWidget* purchaseItemCard(const purchase_model::ItemLine& l, int position, int d
          detailLine(QStringLiteral("Unit Cost (Before Tax) :"), fixedOrEmpty(l.unitPriceExcTax)),
          detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), fixedOrEmpty(l.unitPriceIncTax)), detailLine(QStringLiteral("MRP :"), fixedOrEmpty(l.unitMrp)),
          detailLine(QStringLiteral("Unit (Selling Price) :"), batches.isEmpty() ? QString() : fixedOrEmpty(batches.first().salePriceInc)), total, variations},
-        {.subtitle = QStringLiteral("Qty : ") + (l.qty ? sales_kit::plainDecimal(*l.qty) : QString())});
+        {.subtitle = QStringLiteral("Qty : ") + (l.qty ? documents_kit::plainDecimal(*l.qty) : QString())});
     tile->setObjectName(QStringLiteral("itemCard"));
     return tile;
 }
@@ -389,4 +389,4 @@ QWidget* productTotalBlock(int lines, const QString& amount, int width, const QC
     return box;
 }
 
-}  // namespace kemora::sales_kit
+}  // namespace kemora::documents_kit

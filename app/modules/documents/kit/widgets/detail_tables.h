@@ -26,7 +26,7 @@ class CustomText;
 enum class IconKind;
 }
 
-namespace kemora::sales_kit {
+namespace kemora::documents_kit {
 
 // A text of the detail screens, 12 px regular and left-aligned unless told otherwise.
 CustomText* detailText(const QString& t, double size = 12, int weight = 400, std::optional<QColor> color = std::nullopt,
@@ -39,7 +39,7 @@ QWidget* detailHeading(const QString& t);
 QWidget* detailCard(QLayout* content);
 
 // A label/value line, named "line:<label>" so that it can be found by its label.
-vouchers_kit::LineDataWidget* detailLine(const QString& label, const QString& value, vouchers_kit::LineDataOptions options = {});
+documents_kit::LineDataWidget* detailLine(const QString& label, const QString& value, documents_kit::LineDataOptions options = {});
 
 // A date in local time in `format`; empty without a date.
 QString localDateText(const std::optional<QDateTime>& d, const QString& format);
@@ -143,4 +143,4 @@ QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, c
 // "Total Amount" with the currency symbol and `amount` in `tone`.
 QWidget* productTotalBlock(int lines, const QString& amount, int width, const QColor& tone);
 
-}  // namespace kemora::sales_kit
+}  // namespace kemora::documents_kit

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 
-namespace kemora::vouchers_kit {
+namespace kemora::documents_kit {
 
 LineDataWidget::LineDataWidget(const QString& label, const QString& value, LineDataOptions options, QWidget* parent)
     : QWidget(parent), m_label(new QLabel(label, this)), m_value(new QLabel(this)) {
@@ -56,4 +56,4 @@ void LineDataWidget::paintEvent(QPaintEvent*) {
     p.drawLine(0, height() - 1, width(), height() - 1);
 }
 
-}  // namespace kemora::vouchers_kit
+}  // namespace kemora::documents_kit

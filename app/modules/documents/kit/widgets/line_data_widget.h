@@ -8,7 +8,7 @@
 
 class QLabel;
 
-namespace kemora::vouchers_kit {
+namespace kemora::documents_kit {
 
 struct LineDataOptions {
     bool highlighted = false;
@@ -33,4 +33,4 @@ private:
     QLabel* m_value;
 };
 
-}  // namespace kemora::vouchers_kit
+}  // namespace kemora::documents_kit

@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <algorithm>
 
-namespace kemora::sales_kit {
+namespace kemora::documents_kit {
 
 namespace {
 
@@ -101,4 +101,4 @@ QWidget* getTaxSummaryTable(const sale_model::TaxData* taxData, bool isLocal, in
     return table;
 }
 
-}  // namespace kemora::sales_kit
+}  // namespace kemora::documents_kit

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace kemora::sales_kit {
+namespace kemora::documents_kit {
 
 // The shortest decimal text with at least one digit after the point (9 → "9.0", 2.5 → "2.5").
 QString plainDecimal(double value);
@@ -27,4 +27,4 @@ TaxSummary taxSummary(const sale_model::TaxData* taxData, bool isLocal, int deci
 // The table as a screen element (an empty one when the summary is empty).
 QWidget* getTaxSummaryTable(const sale_model::TaxData* taxData, bool isLocal, int decimals, QWidget* parent = nullptr);
 
-}  // namespace kemora::sales_kit
+}  // namespace kemora::documents_kit

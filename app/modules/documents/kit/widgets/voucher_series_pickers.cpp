@@ -6,7 +6,7 @@
 #include "app/session/session_state.h"
 #include "app/widgets/search_picker/picker_text.h"
 
-namespace kemora::vouchers_kit {
+namespace kemora::documents_kit {
 
 QList<VoucherSeriesModel> getVoucherSeriesList(const QString& type) {
     QList<VoucherSeriesModel> ofType;
@@ -52,4 +52,4 @@ QCoro::Task<> showVoucherSeriesSelectDropdown(RxList<MultiSelectItem>* list, Tic
     if (onClose) onClose(closed);
 }
 
-}  // namespace kemora::vouchers_kit
+}  // namespace kemora::documents_kit

@@ -6,7 +6,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/multi_select.h"
 
-namespace kemora::vouchers_kit {
+namespace kemora::documents_kit {
 
 // The series of the current location and of `type`; of those, the ones the signed-in user's role
 // lists, in the role's order, when it lists any.
@@ -21,4 +21,4 @@ CustomDropDownList* VoucherSeriesDropDown(const QString& type, const QString& se
 // The series of VoucherSeriesController, each followed by a divider.
 QCoro::Task<> showVoucherSeriesSelectDropdown(RxList<MultiSelectItem>* list, TickDialogClosed onClose = {});
 
-}  // namespace kemora::vouchers_kit
+}  // namespace kemora::documents_kit

@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 

@@ -194,7 +194,7 @@ void showPrintDialogueNow(PrintLabelsController* c, const QString& notice) {
         column->addWidget(combo);
         // Nothing to choose from: why.
         if (combo->count() == 0) {
-            auto* why = new QLabel(notice.isEmpty() ? shell_kit::noTemplatesMessage() : notice);
+            auto* why = new QLabel(notice.isEmpty() ? documents_kit::noTemplatesMessage() : notice);
             why->setObjectName(QStringLiteral("labelTemplateNotice"));
             why->setWordWrap(true);
             column->addWidget(why);
@@ -228,7 +228,7 @@ void showPrintDialogueNow(PrintLabelsController* c, const QString& notice) {
 // fetched first (as every print dialog does).
 void showPrintDialogue(PrintLabelsController* c) {
     QPointer<PrintLabelsController> guard(c);
-    shell_kit::openWhenTemplatesReady(TemplateTypes::Barcode, [guard](QString notice) {
+    documents_kit::openWhenTemplatesReady(TemplateTypes::Barcode, [guard](QString notice) {
         if (guard) showPrintDialogueNow(guard, notice);
     });
 }

@@ -2,7 +2,7 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/views/coming_soon_view.h"
+#include "app/widgets/coming_soon_view.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/session/ui/userstate_controller.h"
@@ -17,7 +17,7 @@
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/shell_host.h"
-#include "app/widgets/side_menu.h"
+#include "app/widgets/landing_side_menu.h"
 #include "app/widgets/top_bars.h"
 
 #include <QFrame>

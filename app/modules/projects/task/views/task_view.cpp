@@ -1,7 +1,7 @@
 #include "app/modules/projects/task/views/task_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/views/coming_soon_view.h"
+#include "app/widgets/coming_soon_view.h"
 #include "app/modules/projects/kit/widgets/area_shell_host.h"
 #include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task/views/task_board.h"

@@ -55,7 +55,7 @@ void AddLandedCostVoucherController::onInit() {
         if (list.size() > 3 && list.value(3).metaType() == QMetaType::fromType<RouteCallback>())
             callBackFunction = list.value(3).value<RouteCallback>();
     }
-    if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Landed Cost Voucher")))
+    if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Landed Cost Voucher")))
         changeVoucher([&](LandedCostVoucherModel& v) { v.voucherSeries = series->id.value_or(QString()); });
     // A voucher being loaded replaces these when it comes.
     if (!isEdit.value()) dateController.setText(openedAt.toString(kLandedCostDatePattern));

@@ -183,7 +183,7 @@ QWidget* AddLandedCostVoucherLargeView::headerCard() {
     installDateInputFormatter(date, DateInputKind::dateTime);
     connect(date, &QLineEdit::returnPressed, this, [this] { m_c->seriesFocusNode.requestFocus(); });
     row->addWidget(titledField("Date", date, true), 1);
-    auto* series = vouchers_kit::VoucherSeriesDropDown(
+    auto* series = documents_kit::VoucherSeriesDropDown(
         QStringLiteral("Landed Cost Voucher"), m_c->voucher.value().voucherSeries.value_or(QString()),
         [this](const QString& id, FocusNode*) {
             m_c->voucher.update([&](LandedCostVoucherModel& v) { v.voucherSeries = id; });

@@ -84,7 +84,7 @@ void AddPurchaseController::onInit() {
             purchaseData.isPaid = false;
             purchaseData.paymentLines = QList<TransactionModel>{};
             purchaseData.taxData = sale_model::TaxData{};
-            if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Purchase Voucher")))
+            if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Purchase Voucher")))
                 selectedVoucherSeries.set(series->id.value_or(QString()));
         }
         if (RouteCallback action = closingAction(list.value(3))) onCloseCallback = action;

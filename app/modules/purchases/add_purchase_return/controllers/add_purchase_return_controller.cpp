@@ -64,7 +64,7 @@ void AddPurchaseReturnController::onInit() {
     }
     if (isEdit.value() && purchaseData.voucherSeries && !purchaseData.voucherSeries->isEmpty()) {
         voucherSeries.set(*purchaseData.voucherSeries);
-    } else if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Purchase Return Voucher"))) {
+    } else if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Purchase Return Voucher"))) {
         voucherSeries.set(series->id.value_or(QString()));
     }
     // The search page opens on the catalogue's first results.

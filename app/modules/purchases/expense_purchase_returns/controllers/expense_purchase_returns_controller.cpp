@@ -21,9 +21,9 @@ QStringList ExpensePurchaseReturnsController::sheetLabels(const PurchaseModel&) 
 
 bool ExpensePurchaseReturnsController::runAction(const PurchaseModel& p, const QString& label, bool fromCard) {
     if (label == QLatin1String("View")) {
-        SaleActions::openRoute(detailRoute(), QVariantList{p.id.value_or(QString())});
+        DocumentActions::openRoute(detailRoute(), QVariantList{p.id.value_or(QString())});
     } else if (label == QLatin1String("Edit")) {
-        SaleActions::openRoute(QStringLiteral("/add-expense-purchase-return"), QVariantList{true, QVariant(p.toJson())});
+        DocumentActions::openRoute(QStringLiteral("/add-expense-purchase-return"), QVariantList{true, QVariant(p.toJson())});
     } else if (label == QLatin1String("Delete")) {
         deleteHandler(p);
         if (fromCard) Haptics::vibrate();

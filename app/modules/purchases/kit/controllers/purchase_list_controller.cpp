@@ -266,10 +266,10 @@ QCoro::Task<> PurchaseListController::exportToPdf() {
 }
 
 void PurchaseListController::deleteReturnAfterAsking(const QString& permission, const PurchaseModel& record, ReturnDelete send) {
-    if (!SaleActions::permitted(permission)) return;
+    if (!DocumentActions::permitted(permission)) return;
     // The record's own id travels, whatever card or row the action came from.
     const QString id = record.id.value_or(QString());
-    SaleActions::guardAndAskToRemove(
+    DocumentActions::guardAndAskToRemove(
         this, [this, id, send = std::move(send)] { return sendReturnDelete(id, send); }, true);
 }
 

@@ -32,7 +32,7 @@ void watchLineLabelTaps(DataGrid* grid, const QList<GridColumn>& columns, const 
         const QString id = tap.row.cells.value(0).toString();
         if (id.isEmpty()) return true;
         if (const std::optional<PurchaseModel> one = kemora::purchaseOfOneLine(document(), id))
-            SaleActions::openRoute(QStringLiteral("/print-labels"), QVariant(one->toJson()));
+            DocumentActions::openRoute(QStringLiteral("/print-labels"), QVariant(one->toJson()));
         return true;
     });
 }

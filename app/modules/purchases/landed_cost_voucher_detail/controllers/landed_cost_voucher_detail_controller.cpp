@@ -77,7 +77,7 @@ void LandedCostVoucherDetailController::editHandler() {
     const RouteCallback reloadAfter = [self] {
         if (self) self->reload();
     };
-    SaleActions::openRoute(kLandedDetailFormRoute, QVariantList{kLandedDetailFormRoute, true, id, QVariant::fromValue(reloadAfter)});
+    DocumentActions::openRoute(kLandedDetailFormRoute, QVariantList{kLandedDetailFormRoute, true, id, QVariant::fromValue(reloadAfter)});
 }
 
 double LandedCostVoucherDetailController::totalPurchaseAmount() const {

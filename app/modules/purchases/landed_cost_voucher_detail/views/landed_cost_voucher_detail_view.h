@@ -28,7 +28,7 @@ public:
 private:
     void rebuild();
     LandedCostVoucherDetailController* m_c;
-    sales_kit::DetailFrame m_frame;
+    documents_kit::DetailFrame m_frame;
 };
 
 class LandedCostVoucherDetailMobileView : public QWidget {
@@ -39,7 +39,7 @@ public:
 private:
     void rebuild();
     LandedCostVoucherDetailController* m_c;
-    sales_kit::DetailFrame m_frame;
+    documents_kit::DetailFrame m_frame;
 };
 
 }  // namespace kemora::landed_cost_voucher_detail

@@ -175,12 +175,12 @@ void LandedCostVouchersController::openForm(const QString& id) {
     const RouteCallback reload = [self] {
         if (self) self->getList();
     };
-    SaleActions::openRoute(kFormRoute, QVariantList{kFormRoute, !id.isEmpty(), id.isEmpty() ? QVariant() : QVariant(id), QVariant::fromValue(reload)});
+    DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, !id.isEmpty(), id.isEmpty() ? QVariant() : QVariant(id), QVariant::fromValue(reload)});
 }
 
 void LandedCostVouchersController::deleteHandler(const QString& id) {
     if (id.isEmpty() || !SaleActions::confirm) return;
-    SaleActions::askToRemove(
+    DocumentActions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }
 

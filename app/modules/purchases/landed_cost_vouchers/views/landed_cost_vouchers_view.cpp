@@ -116,7 +116,7 @@ QWidget* largeView() {
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::serverPaging,
                                         .grid = {.filterRow = true,
                                                  .onRowTap = [](const GridRow& row) {
-                                                     SaleActions::openRoute(QStringLiteral("/landed-cost-voucher-detail"), QVariantList{row.id});
+                                                     DocumentActions::openRoute(QStringLiteral("/landed-cost-voucher-detail"), QVariantList{row.id});
                                                  }},
                                         .rows = rows,
                                         .onServerStateChanged =

@@ -32,7 +32,7 @@ public:
 private:
     void rebuild();
     PurchaseDetailController* m_c;
-    sales_kit::DetailFrame m_frame;
+    documents_kit::DetailFrame m_frame;
 };
 
 class PurchaseDetailMobileView : public QWidget {
@@ -43,7 +43,7 @@ public:
 private:
     void rebuild();
     PurchaseDetailController* m_c;
-    sales_kit::DetailFrame m_frame;
+    documents_kit::DetailFrame m_frame;
 };
 
 }  // namespace kemora::purchase_detail

@@ -36,7 +36,7 @@ PurchasesController::PurchasesController(QObject* parent) : PurchaseListControll
 
 void PurchasesController::deleteHandler(const QString& id) {
     if (id.isEmpty() || !SaleActions::confirm) return;
-    SaleActions::askToRemove(
+    DocumentActions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }
 

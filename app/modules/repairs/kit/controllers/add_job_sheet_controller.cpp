@@ -90,7 +90,7 @@ void AddJobSheetController::setArguments(const QVariant& arguments) {
         statusController.setText(*status);
     }
     if (!isEdit.value()) {
-        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Job Sheet"))) voucherSeriesId.set(series->id.value_or(QString()));
+        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Job Sheet"))) voucherSeriesId.set(series->id.value_or(QString()));
         generateDataLine();
         handleDyanmicForms();
     }

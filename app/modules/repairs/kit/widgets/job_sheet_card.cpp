@@ -117,7 +117,7 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
             if (guard) guard->showPdfPreviewHandler(js);
         });
     QToolButton* print = actionButton(bar, QStringLiteral("Print"), IconKind::none, "printAction",
-                                      [js] { shell_kit::printJobCardPdfHandler(js); });
+                                      [js] { documents_kit::printJobCardPdfHandler(js); });
     // One icon for every card: a QIcon made from the file reads and draws the picture again for
     // each new icon, and a list scrolled through builds hundreds of cards.
     static const QIcon printer(QStringLiteral(":/assets/svg/printer.svg"));

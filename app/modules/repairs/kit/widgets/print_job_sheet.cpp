@@ -107,7 +107,7 @@ QCoro::Task<> PrintJobSheet::loadJobSheet(JobSheetModel jobSheet) {
         show({}, noTemplateMessage());
         co_return;
     }
-    const auto result = co_await shell_kit::getTemplateData(*templ, std::move(jobSheet));
+    const auto result = co_await documents_kit::getTemplateData(*templ, std::move(jobSheet));
     if (!self) co_return;
     if (!result.ok()) qCWarning(lcJobSheetPrint) << "job sheet template failed to lay out";
     show(result.bytes, result.ok() ? QString() : result.error);

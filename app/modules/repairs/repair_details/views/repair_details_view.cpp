@@ -128,9 +128,9 @@ void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
     auto* refresh = new RefreshButton([g] { reloadOf(g); }, false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    bar->addWidget(barButton(QStringLiteral("Label"), IconKind::qrCode, [g] { if (g) shell_kit::printJobSheetLabelHandler(g->jobSheet.value()); },
+    bar->addWidget(barButton(QStringLiteral("Label"), IconKind::qrCode, [g] { if (g) documents_kit::printJobSheetLabelHandler(g->jobSheet.value()); },
                              false, QStringLiteral("labelAction")));
-    bar->addWidget(barButton(QStringLiteral("Print"), IconKind::print, [g] { if (g) shell_kit::printJobCardPdfHandler(g->jobSheet.value()); },
+    bar->addWidget(barButton(QStringLiteral("Print"), IconKind::print, [g] { if (g) documents_kit::printJobCardPdfHandler(g->jobSheet.value()); },
                              false, QStringLiteral("printAction")));
     bar->addWidget(barButton(QStringLiteral("Edit"), IconKind::edit, [g] { if (g) editJobSheet(g); }, false, QStringLiteral("editAction")));
     bar->addWidget(barButton(QStringLiteral("Add Spares"), IconKind::box, [g] { if (g) addSpares(g, false); }, invoiced,
@@ -642,7 +642,7 @@ QCoro::Task<bool> printJobSheetDirect(JobSheetModel jobSheet) {
         snackbarV2(AlertType::error, repairs_kit::PrintJobSheet::noTemplateMessage());
         co_return false;
     }
-    const auto result = co_await shell_kit::getTemplateData(*templ, std::move(jobSheet));
+    const auto result = co_await documents_kit::getTemplateData(*templ, std::move(jobSheet));
     if (!result.ok()) co_return false;
     if (sendToReportPrinters) {
         sendToReportPrinters(QByteArray(), result.bytes);

@@ -27,7 +27,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
-#include "app/widgets/side_menu.h"
+#include "app/widgets/landing_side_menu.h"
 #include "app/widgets/swap_body.h"
 #include "app/widgets/widget_style.h"
 

@@ -136,7 +136,7 @@ void AddQuotationController::onInit() {
             if (on.vat) taxType.set(QStringLiteral("Domestic"));
             else if (on.gst) taxType.set(QStringLiteral("LGST"));
         }
-        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Quotation")))
+        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Quotation")))
             voucherSeriesId.set(series->id.value_or(QString()));
     }
     // The save puts the quotation into the list's controller, open or not.

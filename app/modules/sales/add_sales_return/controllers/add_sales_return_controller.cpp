@@ -107,7 +107,7 @@ void AddSalesReturnController::onInit() {
             if (settings.tax->isVatEnable.value_or(false)) taxType.set(QStringLiteral("Domestic"));
             else if (settings.tax->isGstEnable.value_or(false)) taxType.set(QStringLiteral("LGST"));
         }
-        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Sale Return Voucher")))
+        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Sale Return Voucher")))
             voucherSeriesId.set(series->id.value_or(QString()));
     }
     m_openedDateText = dateController.text();

@@ -177,7 +177,7 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     installDateInputFormatter(date, DateInputKind::date);
     firstRow->addWidget(importField(QStringLiteral("Date"), true, date), 1);
     QPointer<ImportSalesFromExcelController> guard(c);
-    auto* series = vouchers_kit::VoucherSeriesDropDown(QStringLiteral("Sale Voucher"), c->voucherSeriesId.value(),
+    auto* series = documents_kit::VoucherSeriesDropDown(QStringLiteral("Sale Voucher"), c->voucherSeriesId.value(),
                                          [guard](const QString& id, FocusNode*) {
                                              if (!guard) return;
                                              guard->voucherSeriesId.set(id);

@@ -72,7 +72,7 @@ void QuotationsController::deleteQuoteHandler(const QuotationModel& quotation) {
         Q_UNUSED(task);
     };
     if (passcode) passcode(action);
-    else SaleActions::guard(action);
+    else DocumentActions::guard(action);
 }
 
 QCoro::Task<> QuotationsController::deleteNow(QString id) {

@@ -77,9 +77,9 @@ void SalesController::openFilterMenuHandler() {
 }
 
 void SalesController::deleteSaleHandler(const SaleModel& sale) {
-    if (!SaleActions::permitted(QStringLiteral("Delete Sales"))) return;
+    if (!DocumentActions::permitted(QStringLiteral("Delete Sales"))) return;
     const QString id = sale.id.value_or(QString());
-    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, false);
+    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, false);
 }
 
 QCoro::Task<bool> SalesController::deleteNow(QString id) {

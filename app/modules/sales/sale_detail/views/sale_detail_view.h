@@ -39,7 +39,7 @@ public:
 private:
     void rebuild();
     SaleDetailController* m_c;
-    sales_kit::DetailFrame m_frame;
+    documents_kit::DetailFrame m_frame;
 };
 
 class SaleDetailMobileView : public QWidget {
@@ -50,7 +50,7 @@ public:
 private:
     void rebuild();
     SaleDetailController* m_c;
-    sales_kit::DetailFrame m_frame;
+    documents_kit::DetailFrame m_frame;
 };
 
 }  // namespace kemora::sale_detail

@@ -7,10 +7,10 @@
 #include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/modules/shell/layout/controllers/layout_controller.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
-#include "app/modules/shell/kit/views/navigation_shell_host.h"
+#include "app/session/ui/navigation_controller.h"
+#include "app/session/ui/navigation_shell_host.h"
 #include "app/widgets/page_frame.h"
-#include "app/modules/shell/layout/views/side_menu.h"
+#include "app/modules/shell/layout/views/main_menu.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/nested_navigator.h"
@@ -77,7 +77,7 @@ QWidget* plainTopBar(bool smallBar, PageFrame* frame) {
 
 void LayoutView::setTopBarFactory(TopBarFactory factory) { g_topBar = std::move(factory); }
 
-ShellHost* LayoutView::shellHost() { return shell_kit::navigationShellHost(); }
+ShellHost* LayoutView::shellHost() { return navigationShellHost(); }
 
 void LayoutView::installSharedTopBar() {
     setTopBarFactory([](bool, PageFrame*) -> QWidget* {

@@ -71,7 +71,7 @@ void AddStockAdjustmentController::onInit() {
         if (isEdit.value() && list.size() > 2) fire(getData(list.at(2).toString()));
     }
     if (!isEdit.value()) {
-        if (const auto series = vouchers_kit::getVoucherSeriesHelper(kAdjustmentSeriesType)) voucherSeries.set(series->id.value_or(QString()));
+        if (const auto series = documents_kit::getVoucherSeriesHelper(kAdjustmentSeriesType)) voucherSeries.set(series->id.value_or(QString()));
     }
 }
 

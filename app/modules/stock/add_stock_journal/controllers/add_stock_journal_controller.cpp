@@ -66,7 +66,7 @@ void AddStockJournalController::onInit() {
     isEdit.set(list.size() > 1 && list.at(1).toBool());
     if (isEdit.value()) {
         if (list.size() > 2) fire(getData(list.at(2).toString()));
-    } else if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Stock Journal Voucher"))) {
+    } else if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Stock Journal Voucher"))) {
         voucherSeries.set(series->id.value_or(QString()));
     }
 }

@@ -49,8 +49,8 @@ QCoro::Task<> StockAdjustmentsController::getData(int page, int size) {
 }
 
 void StockAdjustmentsController::openForm(const QString& id) {
-    if (id.isEmpty()) SaleActions::openRoute(kFormRoute, QVariantList{kFormRoute, false});
-    else SaleActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
+    if (id.isEmpty()) DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, false});
+    else DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
 }
 
 void StockAdjustmentsController::deleteHandler(const QString& id) {
@@ -58,7 +58,7 @@ void StockAdjustmentsController::deleteHandler(const QString& id) {
     QString number;
     for (const PhysicalStockVoucher& v : vouchers)
         if (v.id.value_or(QString()) == id) number = v.voucherNo.value_or(QString());
-    SaleActions::askToRemove(
+    DocumentActions::askToRemove(
         this, QStringLiteral("Are You Sure Want To Delete? #") + number, [this, id] { return deleteNow(id); }, true);
 }
 

@@ -86,14 +86,14 @@ const StockJournalVoucherModel* StockJournalsController::journal(const QString& 
 }
 
 void StockJournalsController::openForm(const QString& id) {
-    if (id.isEmpty()) SaleActions::openRoute(kFormRoute, QVariantList{kFormRoute, false, QVariant()});
-    else SaleActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
+    if (id.isEmpty()) DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, false, QVariant()});
+    else DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
 }
 
 void StockJournalsController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !SaleActions::permitted(QStringLiteral("Delete Stock Journals")) || !SaleActions::confirm) return;
+    if (id.isEmpty() || !DocumentActions::permitted(QStringLiteral("Delete Stock Journals")) || !SaleActions::confirm) return;
     const StockJournalVoucherModel* j = journal(id);
-    SaleActions::askToRemove(this, QStringLiteral("Are You Sure Want To Delete? #") + (j ? j->voucherNo.value_or(QString()) : QString()),
+    DocumentActions::askToRemove(this, QStringLiteral("Are You Sure Want To Delete? #") + (j ? j->voucherNo.value_or(QString()) : QString()),
                              [this, id] { return deleteNow(id); }, true);
 }
 

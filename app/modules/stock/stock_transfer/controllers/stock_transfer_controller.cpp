@@ -90,8 +90,8 @@ void StockTransferController::edit(const QString& id) {
 }
 
 void StockTransferController::deleteHandler(const QString& id) {
-    if (!SaleActions::permitted(QStringLiteral("Delete Stock Transfer"))) return;
-    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
+    if (!DocumentActions::permitted(QStringLiteral("Delete Stock Transfer"))) return;
+    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> StockTransferController::deleteNow(QString id) {

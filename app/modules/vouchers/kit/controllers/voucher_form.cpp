@@ -62,7 +62,7 @@ void VoucherForm::loadArguments(const QVariant& arguments) {
         return;
     }
     dateController.setText(openedAt.toString(kVoucherDateFormat));
-    if (const auto series = vouchers_kit::getVoucherSeriesHelper(seriesType())) selectedSeries.set(series->id.value_or(QString()));
+    if (const auto series = documents_kit::getVoucherSeriesHelper(seriesType())) selectedSeries.set(series->id.value_or(QString()));
 }
 
 void VoucherForm::loadHead(const VoucherModel& stored) {

@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace kemora::shell_kit {
+namespace kemora::vouchers_kit {
 
 namespace voucher_receipt {
 
@@ -189,4 +189,4 @@ void openVoucherReceipt(const VoucherModel& voucher) {
     Q_UNUSED(task);
 }
 
-}  // namespace kemora::shell_kit
+}  // namespace kemora::vouchers_kit

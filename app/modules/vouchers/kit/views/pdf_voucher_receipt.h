@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace kemora::shell_kit {
+namespace kemora::vouchers_kit {
 
 // What the receipt takes of the session.
 using VoucherReceiptSession = RollReceiptShop;
@@ -47,4 +47,4 @@ private:
 // Pushes the receipt for the voucher on the program's navigator.
 void openVoucherReceipt(const VoucherModel& voucher);
 
-}  // namespace kemora::shell_kit
+}  // namespace kemora::vouchers_kit

@@ -294,7 +294,7 @@ void runVoucherAction(VoucherListController* c, const VoucherModel& voucher, con
     } else if (action == QLatin1String("Edit")) {
         openVoucherForm(c, voucher);
     } else if (action == QLatin1String("Print")) {
-        shell_kit::printPaymentVoucherHandler(voucher);
+        documents_kit::printPaymentVoucherHandler(voucher);
         Haptics::vibrate();
     } else if (action == QLatin1String("Delete")) {
         if (!c) return;

@@ -1,4 +1,4 @@
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 
 #include "app/platform/ui/nested_navigator.h"
 

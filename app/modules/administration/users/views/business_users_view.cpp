@@ -1,4 +1,4 @@
-#include "app/modules/administration/users/views/users_view.h"
+#include "app/modules/administration/users/views/business_users_view.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/session/ui/users_controller.h"

@@ -1,4 +1,4 @@
-#include "app/modules/studios/design_studio/widgets/widget_tree.h"
+#include "app/modules/studios/design_studio/widgets/element_tree.h"
 
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"

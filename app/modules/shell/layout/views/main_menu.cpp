@@ -1,11 +1,11 @@
-#include "app/modules/shell/layout/views/side_menu.h"
+#include "app/modules/shell/layout/views/main_menu.h"
 
 #include "app/helpers/settings_helper.h"
 #include "app/platform/installation_settings.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/session_helpers.h"
 #include "app/session/ui/userstate_controller.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -1,4 +1,4 @@
-#include "app/modules/shell/auth/views/users_view.h"
+#include "app/modules/shell/auth/views/saved_sessions_view.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/controllers/auth_controller.h"

@@ -1,4 +1,4 @@
-#include "app/modules/studios/invoice_studio/widgets/widget_tree.h"
+#include "app/modules/studios/invoice_studio/widgets/tree_pane.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"

@@ -1,4 +1,4 @@
-#include "app/modules/shell/kit/views/coming_soon_view.h"
+#include "app/widgets/coming_soon_view.h"
 
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace kemora::shell_kit {
+namespace kemora {
 
 namespace {
 
@@ -130,4 +130,4 @@ void ComingSoonView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-}  // namespace kemora::shell_kit
+}  // namespace kemora

@@ -1,4 +1,4 @@
-#include "app/modules/stock/add_stock_adjustment/widgets/bottom_total_area.h"
+#include "app/modules/stock/add_stock_adjustment/widgets/stock_voucher_foot.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"

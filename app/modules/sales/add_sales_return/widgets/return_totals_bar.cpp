@@ -1,4 +1,4 @@
-#include "app/modules/sales/add_sales_return/widgets/bottom_total_area.h"
+#include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"

@@ -1,4 +1,4 @@
-#include "app/widgets/side_menu.h"
+#include "app/widgets/landing_side_menu.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/responsive_widget.h"

@@ -1,8 +1,8 @@
-#include "app/modules/studios/invoice_studio/widgets/app_design.h"
+#include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
 
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
-#include "app/modules/studios/invoice_studio/widgets/widget_tree.h"
+#include "app/modules/studios/invoice_studio/widgets/tree_pane.h"
 #include "app/platform/registry.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"

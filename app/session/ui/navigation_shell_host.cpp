@@ -1,11 +1,11 @@
-#include "app/modules/shell/kit/views/navigation_shell_host.h"
+#include "app/session/ui/navigation_shell_host.h"
 
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/page_frame.h"
 #include "app/widgets/shell_host.h"
 
-namespace kemora::shell_kit {
+namespace kemora {
 
 namespace {
 
@@ -28,4 +28,4 @@ ShellHost* navigationShellHost() {
     return &host;
 }
 
-}  // namespace kemora::shell_kit
+}  // namespace kemora

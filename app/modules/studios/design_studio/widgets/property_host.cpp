@@ -1,4 +1,4 @@
-#include "app/modules/studios/design_studio/widgets/app_design.h"
+#include "app/modules/studios/design_studio/widgets/property_host.h"
 
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace kemora::shell_kit {
+namespace kemora {
 
 // Page of "/coming-soon", and the stand-in screen of every page whose part of the program is
 // not built yet: the large form from 768 up, the small form below.
@@ -21,4 +21,4 @@ private:
 QWidget* makeComingSoonLargeScreenView();
 QWidget* makeComingSoonSmallScreenView();
 
-}  // namespace kemora::shell_kit
+}  // namespace kemora

@@ -4,11 +4,9 @@
 #pragma once
 
 namespace kemora {
-class ShellHost;
-}
 
-namespace kemora::shell_kit {
+class ShellHost;
 
 ShellHost* navigationShellHost();
 
-}  // namespace kemora::shell_kit
+}  // namespace kemora

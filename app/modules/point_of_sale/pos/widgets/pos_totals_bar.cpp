@@ -1,4 +1,4 @@
-#include "app/modules/point_of_sale/pos/widgets/bottom_total_area.h"
+#include "app/modules/point_of_sale/pos/widgets/pos_totals_bar.h"
 
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 
