@@ -218,7 +218,6 @@ void installSessionControllers() {
     };
     // The purchase-side forms' "+ Supplier" opens the accounts' own dialog.
     purchases_kit::newAccountDialog = accounts_kit::addAccountDialog;
-    using StartupHelper;
     StartupHelper::setReloader(QStringLiteral("Categories"), reloadWhenRegistered<InventryController>([](auto* c) { return c->getCategories(); }));
     StartupHelper::setReloader(QStringLiteral("Account Groups"), reloadWhenRegistered<AccountGroupsController>([](auto* c) { return c->getData(); }));
     StartupHelper::setReloader(QStringLiteral("Users Master"), reloadWhenRegistered<UsersController>([](auto* c) { return c->getUsers(); }));

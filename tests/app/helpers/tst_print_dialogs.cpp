@@ -148,7 +148,7 @@ class TestPrintDialogs : public QObject {
     // The print door of each kind with a dialog, as its screen calls it.
     static void askToPrint(TemplateTypes kind) {
         switch (kind) {
-        case TemplateTypes::Invoice: shell_kit::sale_print::showPrintDialogue(sale("Sales", "final")); break;
+        case TemplateTypes::Invoice: documents_kit::sale_print::showPrintDialogue(sale("Sales", "final")); break;
         case TemplateTypes::PurchaseVoucher: {
             PurchaseModel p;
             p.type = QStringLiteral("Purchase");
@@ -213,11 +213,11 @@ private Q_SLOTS:
         QFETCH(QStringList, subTypes);
         QFETCH(QStringList, offered);
         QFETCH(QString, ticked);
-        QCOMPARE(shell_kit::sale_print::saleSubTypes(document), subTypes);
+        QCOMPARE(documents_kit::sale_print::saleSubTypes(document), subTypes);
         QStringList titles;
-        for (const TemplateModel& t : shell_kit::sale_print::offeredInvoiceTemplates(document)) titles << t.title.value_or(QString());
+        for (const TemplateModel& t : documents_kit::sale_print::offeredInvoiceTemplates(document)) titles << t.title.value_or(QString());
         QCOMPARE(titles, offered);
-        shell_kit::sale_print::showPrintDialogue(document);
+        documents_kit::sale_print::showPrintDialogue(document);
         const QList<QCheckBox*> rows = top()->findChildren<QCheckBox*>(QStringLiteral("template"));
         QStringList shown, checked;
         for (QCheckBox* r : rows) {
@@ -237,7 +237,7 @@ private Q_SLOTS:
         s.saleType = QStringLiteral("Sales");
         s.status = QStringLiteral("final");
         s.invoiceNo = QStringLiteral("INV/7:A");
-        shell_kit::sale_print::showPrintDialogue(s);
+        documents_kit::sale_print::showPrintDialogue(s);
         shoot(QStringLiteral("print_dialog_sales_1366.png"));
         m_window.host()->resize(600, 900);
         shoot(QStringLiteral("print_dialog_sales_600.png"));
@@ -256,13 +256,13 @@ private Q_SLOTS:
         QVERIFY2(printed.contains(QLatin1String("TAX INVOICE Final A4")) && printed.contains(QLatin1String("TAX INVOICE Plain")),
                  qPrintable(printed));
 
-        shell_kit::sale_print::showPrintDialogue(s);
+        documents_kit::sale_print::showPrintDialogue(s);
         click("open");
         QVERIFY(test::waitUntil([&] { return share.opened.size() == 1; }));
         QCOMPARE(share.opened[0].first, QStringLiteral("INV_7_A.pdf"));
         QCOMPARE(m_window.nav()->depth(), 1);
 
-        shell_kit::sale_print::showPrintDialogue(s);
+        documents_kit::sale_print::showPrintDialogue(s);
         click("share");
         QVERIFY(test::waitUntil([&] { return share.shared.size() == 1; }));
         const RecordingShare::Shared shared = share.shared[0];
@@ -277,7 +277,7 @@ private Q_SLOTS:
         // Download: the toast only after the save; a sale without number is "N-A".
         test::ToastRecorder toasts;
         s.invoiceNo.reset();
-        const QString path = test::await(shell_kit::sale_print::sharePdfHandler(s, QStringLiteral("t0"), false, true));
+        const QString path = test::await(documents_kit::sale_print::sharePdfHandler(s, QStringLiteral("t0"), false, true));
         QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Shop_Branch_ 1-invoice-N-A.pdf"));
         QCOMPARE(share.downloads.at(0).first, QStringLiteral("N-A.pdf"));
         QCOMPARE(toasts.messages(), QStringList{"Successfully Downloaded, Please check your downloads folder"});
@@ -285,7 +285,7 @@ private Q_SLOTS:
 
     // With nothing ticked every action is off and the dialog says what to do.
     void emptySelectionDisablesActions() {
-        shell_kit::sale_print::showPrintDialogue(sale("Sales", "final"));
+        documents_kit::sale_print::showPrintDialogue(sale("Sales", "final"));
         QCheckBox* ticked = nullptr;
         for (QCheckBox* r : top()->findChildren<QCheckBox*>(QStringLiteral("template")))
             if (r->isChecked()) ticked = r;
@@ -299,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(m_window.nav()->depth(), 1);
         // A kind without templates (none to be had either) opens with everything off.
         m_session->invoiceTemplateList.assign({});
-        shell_kit::sale_print::showPrintDialogue(sale("Sales", "final"));
+        documents_kit::sale_print::showPrintDialogue(sale("Sales", "final"));
         QTRY_VERIFY(inTop<QPushButton>("yes"));
         QVERIFY(!inTop<QPushButton>("yes")->isEnabled());
     }

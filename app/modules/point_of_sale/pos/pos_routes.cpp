@@ -44,7 +44,7 @@ void registerRoutes(ScreenRoutes& routes) {
         if (Navigator* nav = Navigator::instance(); nav && nav->names().size() > 1) nav->back();
     };
     PosController::askYesNo = [](QString question) { return alertBox(std::move(question), ConfirmType::addCustomer); };
-    PosController::openPrintDialog = [](const SaleModel& sale) { shell_kit::sale_print::showPrintDialogue(sale); };
+    PosController::openPrintDialog = [](const SaleModel& sale) { documents_kit::sale_print::showPrintDialogue(sale); };
     routes.addPage(QStringLiteral("/pos"), {.bind = &PosBinding::dependencies, .page = [] { return new PosView; }});
 }
 

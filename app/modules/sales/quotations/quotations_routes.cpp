@@ -9,7 +9,7 @@ namespace kemora::quotations {
 
 void registerRoutes(ScreenRoutes& routes) {
     QuotationsController::openFilterMenu = [](QuotationsController* c) { openQuotationsFilter(c); };
-    QuotationsController::showPrintDialogue = [](const SaleModel& sale) { shell_kit::sale_print::showPrintDialogue(sale); };
+    QuotationsController::showPrintDialogue = [](const SaleModel& sale) { documents_kit::sale_print::showPrintDialogue(sale); };
     routes.addPage(QStringLiteral("/quotations"),
                    {.bind = &QuotationsBinding::dependencies, .page = [] { return new QuotationsView(true); }});
     routes.addInShellPage(QStringLiteral("/quotations"), {.open = [] { registerIfMissing<QuotationsController>(); },

@@ -41,7 +41,7 @@ void askBeforeDelete(QString message, DocumentActions::YesAction onYes, bool clo
 }  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
-    SaleActions::confirm = askBeforeDelete;
+    DocumentActions::confirm = askBeforeDelete;
     SalesController::openFilterMenu = [](SalesController* c) { openSalesFilter(c); };
     routes.addPage(QStringLiteral("/sales"), {.bind = &SalesBinding::dependencies, .page = [] { return new SalesView(true); }});
     routes.addInShellPage(QStringLiteral("/sales"), {.open = [] { lookUpAndStart<SalesController>([](auto* c) { c->filterHandler(true); }); },

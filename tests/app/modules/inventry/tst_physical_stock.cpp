@@ -276,7 +276,7 @@ private Q_SLOTS:
         QTRY_COMPARE(c->vouchers.size(), 1);
         QStringList asked;
         std::optional<QCoro::Task<bool>> yes;
-        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
             asked << message;
             yes.emplace(onYes());
         };

@@ -277,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(cell(0, "narration").toString(), QString("N/A"));
         QStringList asked;
         std::optional<QCoro::Task<bool>> yes;
-        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
             asked << message;
             yes.emplace(onYes());
         };

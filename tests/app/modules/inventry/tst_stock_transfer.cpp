@@ -63,13 +63,13 @@ QJsonObject storedTransfer(const QString& id, const QList<double>& quantities, d
 class TestStockTransfer : public test::StockFormTest<AddStockTransferController> {
     Q_OBJECT
 
-    decltype(SaleActions::passcode) m_passcode;
+    decltype(DocumentActions::passcode) m_passcode;
     int closed = 0;
 
 private Q_SLOTS:
     void init() {
         startAsAdmin();
-        m_passcode = SaleActions::passcode;
+        m_passcode = DocumentActions::passcode;
         session->business.set(BusinessModel::fromJson({{"_id", "biz-1"}, {"financialYear", QJsonObject{{"_id", "fy-1"}}}}));
         session->allLocations.assign({LocationModel::fromJson({{"_id", "l-kochi"}, {"name", "Kochi Main Store"}}),
                                       LocationModel::fromJson({{"_id", "l-calicut"}, {"name", "Calicut Branch"}})});
@@ -83,7 +83,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         endFormTest();
-        SaleActions::passcode = m_passcode;
+        DocumentActions::passcode = m_passcode;
         AddStockTransferController::chooseBatch = {};
         AddStockTransferController::closeForm = {};
         StockTransferController::openForm = {};
@@ -270,11 +270,11 @@ private Q_SLOTS:
         QTRY_COMPARE(loads, 1);
         QStringList steps;
         std::optional<QCoro::Task<bool>> yes;
-        SaleActions::passcode = [&](std::function<void()> action) {
+        DocumentActions::passcode = [&](std::function<void()> action) {
             steps << "passcode";
             action();
         };
-        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
             steps << message;
             yes.emplace(onYes());
         };

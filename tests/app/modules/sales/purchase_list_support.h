@@ -138,16 +138,16 @@ inline QList<PurchaseModel> purchasePage(int count, const QString& idPrefix, con
 
 // The sale actions' question and passcode hooks as a test found them; `restore` puts them back.
 struct KeptSaleHooks {
-    decltype(SaleActions::confirm) confirm;
-    decltype(SaleActions::passcode) passcode;
+    decltype(DocumentActions::confirm) confirm;
+    decltype(DocumentActions::passcode) passcode;
 
     void keep() {
-        confirm = SaleActions::confirm;
-        passcode = SaleActions::passcode;
+        confirm = DocumentActions::confirm;
+        passcode = DocumentActions::passcode;
     }
     void restore() const {
-        SaleActions::confirm = confirm;
-        SaleActions::passcode = passcode;
+        DocumentActions::confirm = confirm;
+        DocumentActions::passcode = passcode;
     }
 };
 
@@ -172,11 +172,11 @@ struct DeleteAnswers {
     std::optional<QCoro::Task<bool>> yes;  // the "Yes" running, once the question was answered
 
     void install(bool passes, std::function<void()> meanwhile = {}) {
-        SaleActions::passcode = [this, passes](std::function<void()> action) {
+        DocumentActions::passcode = [this, passes](std::function<void()> action) {
             ++passcodes;
             if (passes) action();
         };
-        SaleActions::confirm = [this, meanwhile](QString message, DocumentActions::YesAction onYes, bool) {
+        DocumentActions::confirm = [this, meanwhile](QString message, DocumentActions::YesAction onYes, bool) {
             ++asked;
             QCOMPARE(message, QString("Are you sure you want to remove"));
             if (meanwhile) meanwhile();

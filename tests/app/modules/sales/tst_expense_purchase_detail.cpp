@@ -268,7 +268,7 @@ private Q_SLOTS:
         std::optional<QCoro::Task<bool>> yes;
         QString question;
         bool closeAnyway = false;
-        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
             question = message;
             closeAnyway = close;
             yes.emplace(onYes());
@@ -389,7 +389,7 @@ private Q_SLOTS:
         }
         QCOMPARE(entries, (QStringList{"Export to PDF", "Export to Excel", "Edit", "Delete", "Print/Share"}));
         std::optional<QString> asked;
-        SaleActions::confirm = [&](QString message, DocumentActions::YesAction, bool) { asked = message; };
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction, bool) { asked = message; };
         QTest::mouseClick(remove, Qt::LeftButton);
         QTRY_VERIFY(asked.has_value());
         QCOMPARE(*asked, QString("Are you sure want to delete?"));

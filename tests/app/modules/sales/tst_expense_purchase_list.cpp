@@ -398,7 +398,7 @@ private Q_SLOTS:
 
         test::ToastRecorder toasts;
         bool asked = false;
-        SaleActions::confirm = [&](QString, DocumentActions::YesAction, bool) { asked = true; };
+        DocumentActions::confirm = [&](QString, DocumentActions::YesAction, bool) { asked = true; };
         QVERIFY(c->runAction(purchase, QStringLiteral("Delete"), true));
         QCOMPARE(toasts.messages(), QStringList{"Oops!, Please Contact Support"});
         QCOMPARE(toasts.toasts.first().type, AlertType::warning);
@@ -437,7 +437,7 @@ private Q_SLOTS:
         QStringList questions;
         std::optional<QCoro::Task<bool>> yes;
         bool closeAnyway = false;
-        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
             questions << message;
             closeAnyway = close;
             if (answerYes) yes.emplace(onYes());

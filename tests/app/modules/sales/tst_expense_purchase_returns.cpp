@@ -195,9 +195,9 @@ private Q_SLOTS:
         server->on("/expense-purchase/return", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Locked"}}, 400), "DELETE");
         ExpensePurchaseReturnsController* c = list();
         QVERIFY(settled(c, 1));
-        SaleActions::passcode = [](std::function<void()> action) { action(); };
+        DocumentActions::passcode = [](std::function<void()> action) { action(); };
         std::optional<QCoro::Task<bool>> yes;
-        SaleActions::confirm = [&](QString, DocumentActions::YesAction onYes, bool) { yes.emplace(onYes()); };
+        DocumentActions::confirm = [&](QString, DocumentActions::YesAction onYes, bool) { yes.emplace(onYes()); };
         test::ToastRecorder toasts;
         c->deleteHandler(c->purchaseReturns.at(0));
         QVERIFY(yes);

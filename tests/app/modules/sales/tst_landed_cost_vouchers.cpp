@@ -177,7 +177,7 @@ private Q_SLOTS:
         QVERIFY(settled(c, 1));
         QStringList asked;
         std::optional<QCoro::Task<bool>> yes;
-        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
             asked << message;
             yes.emplace(onYes());
         };

@@ -435,7 +435,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         std::optional<QCoro::Task<bool>> yes;
         bool closeAnyway = false;
-        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
             order << message << toasts.messages();
             closeAnyway = close;
             yes.emplace(onYes());
@@ -583,10 +583,10 @@ private Q_SLOTS:
         server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", purchaseDoc("d-1", 100, 0, isReturn)}}));
         server->on("/purchase/d-1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         server->on("/purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
-        SaleActions::passcode = [](std::function<void()> action) { action(); };
+        DocumentActions::passcode = [](std::function<void()> action) { action(); };
         std::optional<QCoro::Task<bool>> yes;
         bool closeAnyway = true;
-        SaleActions::confirm = [&](QString, DocumentActions::YesAction onYes, bool close) {
+        DocumentActions::confirm = [&](QString, DocumentActions::YesAction onYes, bool close) {
             closeAnyway = close;
             yes.emplace(onYes());
         };

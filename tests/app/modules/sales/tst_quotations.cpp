@@ -345,7 +345,7 @@ private Q_SLOTS:
             session->invoiceTemplateList.append(t);
         }
         QStringList offered;
-        for (const TemplateModel& t : shell_kit::sale_print::offeredInvoiceTemplates(sale)) offered << t.subType.value_or(QString());
+        for (const TemplateModel& t : documents_kit::sale_print::offeredInvoiceTemplates(sale)) offered << t.subType.value_or(QString());
         QCOMPARE(offered, (QStringList{"", "Quotation"}));
     }
 

@@ -165,8 +165,8 @@ class TestSaleReturns : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_passcode = SaleActions::passcode;
-        m_confirm = SaleActions::confirm;
+        m_passcode = DocumentActions::passcode;
+        m_confirm = DocumentActions::confirm;
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
@@ -190,8 +190,8 @@ private Q_SLOTS:
         AddSalesReturnController::scanBarcode = {};
         AddSalesReturnController::pickDate = {};
         AddSalesReturnController::pickTime = {};
-        SaleActions::passcode = m_passcode;
-        SaleActions::confirm = m_confirm;
+        DocumentActions::passcode = m_passcode;
+        DocumentActions::confirm = m_confirm;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -1005,11 +1005,11 @@ private Q_SLOTS:
         test::await(list->getSales());
         const SaleModel card = list->sales.at(1);
         int asked = 0;
-        SaleActions::passcode = [passcodeRight](std::function<void()> action) {
+        DocumentActions::passcode = [passcodeRight](std::function<void()> action) {
             if (passcodeRight) action();
         };
         std::optional<QCoro::Task<bool>> answer;
-        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
             ++asked;
             QCOMPARE(message, QString("Are you sure you want to remove"));
             if (!yes) return;

@@ -133,8 +133,8 @@ private Q_SLOTS:
     void init() {
         // The lists' waits at a tenth of their length: the tests wait for events, not for time.
         timing::setScale(0.1);
-        m_passcode = SaleActions::passcode;
-        m_confirm = SaleActions::confirm;
+        m_passcode = DocumentActions::passcode;
+        m_confirm = DocumentActions::confirm;
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         signIn();
@@ -142,8 +142,8 @@ private Q_SLOTS:
     void cleanup() {
         timing::setScale(1);
         drain();
-        SaleActions::passcode = m_passcode;
-        SaleActions::confirm = m_confirm;
+        DocumentActions::passcode = m_passcode;
+        DocumentActions::confirm = m_confirm;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -365,12 +365,12 @@ private Q_SLOTS:
             for (; seen < toasts.toasts.size(); ++seen) log << QStringLiteral("toast:") + toasts.messages().at(seen);
         };
         bool done = false;
-        SaleActions::passcode = [&](std::function<void()> action) {
+        DocumentActions::passcode = [&](std::function<void()> action) {
             takeToasts();
             log << "passcode";
             action();
         };
-        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
             takeToasts();
             log << "confirm";
             QCOMPARE(message, QStringLiteral("Are you sure you want to remove"));
@@ -417,12 +417,12 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QStringList log;
         std::function<void()> step;
-        SaleActions::passcode = [&](std::function<void()> action) {
+        DocumentActions::passcode = [&](std::function<void()> action) {
             log << "passcode";
             step = std::move(action);
         };
         DocumentActions::YesAction yes;
-        SaleActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
             log << QStringLiteral("confirm:%1:%2").arg(message, close ? QStringLiteral("close") : QStringLiteral("keep"));
             yes = std::move(onYes);
         };
@@ -454,9 +454,9 @@ private Q_SLOTS:
         auto* list = Registry::instance().putPermanent<SalesController>();
         test::await(list->getSales());
         QCOMPARE(int(list->sales.size()), 2);
-        SaleActions::passcode = [](std::function<void()> action) { action(); };
+        DocumentActions::passcode = [](std::function<void()> action) { action(); };
         bool closed = false;
-        SaleActions::confirm = [&closed](QString, DocumentActions::YesAction onYes, bool) {
+        DocumentActions::confirm = [&closed](QString, DocumentActions::YesAction onYes, bool) {
             fire([](DocumentActions::YesAction yes, bool* flag) -> QCoro::Task<> { *flag = co_await yes(); }(onYes, &closed));
         };
         SaleDetailController* detail = nullptr;
@@ -716,7 +716,7 @@ private Q_SLOTS:
         Registry::instance().put<PosController>();
         QVERIFY(Registry::instance().isRegistered("PosController"));
         const SaleModel record = sale(saleJson("d-1", "DR-1", {{"status", draft ? "draft" : "final"}}));
-        SaleActions::passcode = [](std::function<void()> action) { action(); };
+        DocumentActions::passcode = [](std::function<void()> action) { action(); };
         if (draft) (new DraftSalesController(this))->openDraft(record);
         else DocumentActions::editSale(route, record, this);
         // The old controller of "/pos" is gone at once (the draft leaves it alone); the screen opens later.
@@ -887,7 +887,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         installation::setInvoiceWebUrl(address);
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        shell_kit::sale_print::copyInvoiceUrl(uId);
+        documents_kit::sale_print::copyInvoiceUrl(uId);
         QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? QStringLiteral("before") : copied);
         QCOMPARE(toasts.messages(), copied.isEmpty() ? QStringList{} : QStringList{"Invoice URL copied to clipboard"});
     }
@@ -991,8 +991,8 @@ private Q_SLOTS:
         SaleDetailController* c = nullptr;
         openDeletableSaleDetail(window, c);
         if (QTest::currentTestFailed()) return;
-        SaleActions::passcode = [](std::function<void()> action) { action(); };
-        SaleActions::confirm = [](QString, DocumentActions::YesAction onYes, bool) { fire(onYes()); };
+        DocumentActions::passcode = [](std::function<void()> action) { action(); };
+        DocumentActions::confirm = [](QString, DocumentActions::YesAction onYes, bool) { fire(onYes()); };
         c->deleteSaleHandler(c->sale.value());
         QTRY_COMPARE(window.nav()->depth(), 1);
         QCOMPARE(window.nav()->currentName(), QString());
@@ -1004,7 +1004,7 @@ private Q_SLOTS:
         SaleDetailController* c = nullptr;
         openDeletableSaleDetail(window, c);
         if (QTest::currentTestFailed()) return;
-        SaleActions::passcode = [](std::function<void()> action) { action(); };
+        DocumentActions::passcode = [](std::function<void()> action) { action(); };
         // The controller goes with its page, which may close in the turn that deletes: the flag is
         // noted as it is raised, never read from a controller that may be gone.
         bool deleted = false;
@@ -1034,7 +1034,7 @@ private Q_SLOTS:
         server->on("/sale", answer, "DELETE");
         test::HostWindow window;
         QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
-        SaleActions::passcode = [](std::function<void()> action) { action(); };
+        DocumentActions::passcode = [](std::function<void()> action) { action(); };
         auto* c = Registry::instance().putPermanent<SalesController>();
         c->deleteSaleHandler(sale(saleJson("s-1", "INV-1")));
         QAbstractButton* yes = nullptr;

@@ -348,7 +348,7 @@ void OrderDetailsCard::printInvoice() {
         snackbarV2(AlertType::error, QStringLiteral("Invoice Not Available"));
         return;
     }
-    shell_kit::sale_print::showPrintDialogue(*m_order.invoiceId, this);
+    documents_kit::sale_print::showPrintDialogue(*m_order.invoiceId, this);
 }
 
 void OrderDetailsCard::paintEvent(QPaintEvent*) {

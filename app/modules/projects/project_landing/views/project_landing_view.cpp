@@ -90,7 +90,7 @@ QWidget* pageFor(int index, bool small) {
         [[fallthrough]];  // the list's module has not filled its page
     default: {
         // "Dashboard" and "Reports" are not built yet: the shared coming-soon page, inside the area.
-        auto* soon = small ? shell_kit::makeComingSoonSmallScreenView() : shell_kit::makeComingSoonLargeScreenView();
+        auto* soon = small ? makeComingSoonSmallScreenView() : makeComingSoonLargeScreenView();
         soon->setObjectName(QStringLiteral("projectComingSoon"));
         // The route itself is built: the mark of an unbuilt route's placeholder does not apply.
         if (QWidget* title = soon->findChild<QWidget*>(QStringLiteral("comingSoonTitle"))) title->setObjectName(QStringLiteral("projectComingSoonTitle"));

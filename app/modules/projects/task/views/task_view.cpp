@@ -109,7 +109,7 @@ QWidget* sectionPage(TaskController* c, int index, bool small) {
     case 2: return groupPage(c, small);
     case 3: return settingsPage();
     default: {
-        auto* soon = small ? shell_kit::makeComingSoonSmallScreenView() : shell_kit::makeComingSoonLargeScreenView();
+        auto* soon = small ? makeComingSoonSmallScreenView() : makeComingSoonLargeScreenView();
         soon->setObjectName(QStringLiteral("taskComingSoon"));
         // The route itself is built: the mark of an unbuilt route's placeholder does not apply.
         if (QWidget* title = soon->findChild<QWidget*>(QStringLiteral("comingSoonTitle")))

@@ -133,7 +133,7 @@ void ExpensePurchaseDetailController::deleteHandler(const QString& id) {
     if (id.isEmpty() || shownId().isEmpty()) return;
     const bool asReturn = isReturn();
     if (!DocumentActions::permitted(asReturn ? QStringLiteral("Delete Expense Purchase Return") : QStringLiteral("Delete Expense Purchase"))) return;
-    if (!SaleActions::confirm) return;
+    if (!DocumentActions::confirm) return;
     // The question closes whatever the outcome; after a success the page closes too.
     DocumentActions::askToRemove(this, QStringLiteral("Are you sure want to delete?"), [this, id, asReturn] { return deleteNow(id, asReturn); },
                              true);

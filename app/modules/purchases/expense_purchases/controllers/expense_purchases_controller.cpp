@@ -96,7 +96,7 @@ bool ExpensePurchasesController::openNewForm() {
 
 void ExpensePurchasesController::deletePurchase(const QString& id) {
     if (id.isEmpty()) return;
-    if (!DocumentActions::permitted(QStringLiteral("Delete Expense Purchase")) || !SaleActions::confirm) return;
+    if (!DocumentActions::permitted(QStringLiteral("Delete Expense Purchase")) || !DocumentActions::confirm) return;
     DocumentActions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }

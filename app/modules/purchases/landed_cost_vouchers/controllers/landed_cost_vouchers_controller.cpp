@@ -179,7 +179,7 @@ void LandedCostVouchersController::openForm(const QString& id) {
 }
 
 void LandedCostVouchersController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !SaleActions::confirm) return;
+    if (id.isEmpty() || !DocumentActions::confirm) return;
     DocumentActions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }

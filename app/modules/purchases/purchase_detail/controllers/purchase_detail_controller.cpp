@@ -123,7 +123,7 @@ QCoro::Task<> PurchaseDetailController::exportToPdf() {
 }
 
 void PurchaseDetailController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !SaleActions::confirm) return;
+    if (id.isEmpty() || !DocumentActions::confirm) return;
     DocumentActions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id, false); }, false);
 }

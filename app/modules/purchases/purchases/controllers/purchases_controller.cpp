@@ -35,7 +35,7 @@ QList<GridColumn> purchasesColumns() {
 PurchasesController::PurchasesController(QObject* parent) : PurchaseListController(QStringLiteral("Purchase"), parent) {}
 
 void PurchasesController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !SaleActions::confirm) return;
+    if (id.isEmpty() || !DocumentActions::confirm) return;
     DocumentActions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }

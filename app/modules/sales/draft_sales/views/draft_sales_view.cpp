@@ -41,7 +41,7 @@ sales_kit::SaleCardActions draftActions(DraftSalesController* controller, const 
     auto print = [c, draft] {
         if (c) fire(printer(c)->printInvoice(draft));
     };
-    auto printDialog = [draft] { shell_kit::sale_print::showPrintDialogue(draft); };
+    auto printDialog = [draft] { documents_kit::sale_print::showPrintDialogue(draft); };
     auto edit = [c, draft] {
         if (c) c->openDraft(draft);
     };
@@ -51,7 +51,7 @@ sales_kit::SaleCardActions draftActions(DraftSalesController* controller, const 
     auto preview = [c, draft] {
         if (c) fire(printer(c)->previewInvoice(draft));
     };
-    auto savePdf = [draft] { fire(shell_kit::sale_print::sharePdfHandler(draft, QString(), true)); };
+    auto savePdf = [draft] { fire(documents_kit::sale_print::sharePdfHandler(draft, QString(), true)); };
     sales_kit::SaleCardActions a;
     a.print = print;
     a.printLong = printDialog;

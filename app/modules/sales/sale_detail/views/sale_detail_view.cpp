@@ -47,7 +47,7 @@ QString phoneText(const SaleModel& sale) { return sale.customer ? documents_kit:
 
 QWidget* copyIcon(const SaleModel& sale) {
     const QString uId = sale.uId.value_or(QString());
-    auto* b = new FormIconButton(IconKind::copy, [uId] { shell_kit::sale_print::copyInvoiceUrl(uId); });
+    auto* b = new FormIconButton(IconKind::copy, [uId] { documents_kit::sale_print::copyInvoiceUrl(uId); });
     b->setObjectName(QStringLiteral("copyInvoiceUrl"));
     // Without the public invoice address there is no link to copy.
     b->setEnabled(!installation::invoiceWebUrl().isEmpty());
@@ -152,11 +152,11 @@ void runDetailAction(SaleDetailController* c, const QString& label, bool fromShe
     } else if (label == QLatin1String("Edit (POS)")) {
         DocumentActions::editSale(QStringLiteral("/pos-v2"), sale, c);
     } else if (label == QLatin1String("Print Invoice") || label == QLatin1String("Print")) {
-        shell_kit::sale_print::showPrintDialogue(sale);
+        documents_kit::sale_print::showPrintDialogue(sale);
     } else if (label == QLatin1String("Sale Return")) {
         DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     } else if (label == QLatin1String("Share PDF") || label == QLatin1String("Share")) {
-        fire(shell_kit::sale_print::sharePdfHandler(sale, QString()));
+        fire(documents_kit::sale_print::sharePdfHandler(sale, QString()));
     } else if (label == QLatin1String("Delete")) {
         if (isReturn) c->deleteSaleReturnHandler(sale);
         else c->deleteSaleHandler(sale);

@@ -50,15 +50,15 @@ sales_kit::SaleCardActions returnCardActions(SaleReturnsController* controller, 
     auto printNow = [c, sale] {
         if (c) fire(returnPrinter(c)->printInvoice(sale));
     };
-    auto printDialog = [sale] { shell_kit::sale_print::showPrintDialogue(sale); };
+    auto printDialog = [sale] { documents_kit::sale_print::showPrintDialogue(sale); };
     auto edit = [c, sale] {
         if (c) DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), true, sale, c, false);
     };
     auto remove = [c, sale] {
         if (c) c->deleteSaleHandler(sale);
     };
-    auto share = [sale] { fire(shell_kit::sale_print::sharePdfHandler(sale, QString())); };
-    auto download = [sale] { fire(shell_kit::sale_print::sharePdfHandler(sale, QString(), false, true)); };
+    auto share = [sale] { fire(documents_kit::sale_print::sharePdfHandler(sale, QString())); };
+    auto download = [sale] { fire(documents_kit::sale_print::sharePdfHandler(sale, QString(), false, true)); };
     const QList<std::function<void()>> actions = {view, printDialog, edit, remove, share, download};
     sales_kit::SaleCardActions a;
     a.view = view;

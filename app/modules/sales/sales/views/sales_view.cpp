@@ -89,7 +89,7 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
     auto remove = [c, sale] {
         if (c) c->deleteSaleHandler(sale);
     };
-    auto printDialog = [sale] { shell_kit::sale_print::showPrintDialogue(sale); };
+    auto printDialog = [sale] { documents_kit::sale_print::showPrintDialogue(sale); };
     auto newReturn = [c, sale] {
         if (c) DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     };
@@ -114,7 +114,7 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
                 if (c) previewNow(sale, c);
             },
             [sale] { whatsappNow(sale); },
-            [sale] { fire(shell_kit::sale_print::sharePdfHandler(sale, QString(), false, true)); }};
+            [sale] { fire(documents_kit::sale_print::sharePdfHandler(sale, QString(), false, true)); }};
         a.more = [actions](QWidget* anchor) { popupMenuUnder(anchor, QStringLiteral("saleCardMenu"), saleMenuLabels(false), actions); };
     } else {
         const QList<std::function<void()>> actions = {
@@ -123,11 +123,11 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
             printDialog,
             newReturn,
             remove,
-            [sale] { fire(shell_kit::sale_print::sharePdfHandler(sale, QString())); },
+            [sale] { fire(documents_kit::sale_print::sharePdfHandler(sale, QString())); },
             [c, sale] {
                 if (c) previewNow(sale, c);
             },
-            [sale] { fire(shell_kit::sale_print::sharePdfHandler(sale, QString(), false, true)); },
+            [sale] { fire(documents_kit::sale_print::sharePdfHandler(sale, QString(), false, true)); },
             [sale] { whatsappNow(sale); }};
         a.more = [actions](QWidget*) {
             customBottomSheetMobile([actions] {

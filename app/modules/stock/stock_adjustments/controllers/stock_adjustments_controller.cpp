@@ -54,7 +54,7 @@ void StockAdjustmentsController::openForm(const QString& id) {
 }
 
 void StockAdjustmentsController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !SaleActions::confirm) return;
+    if (id.isEmpty() || !DocumentActions::confirm) return;
     QString number;
     for (const PhysicalStockVoucher& v : vouchers)
         if (v.id.value_or(QString()) == id) number = v.voucherNo.value_or(QString());

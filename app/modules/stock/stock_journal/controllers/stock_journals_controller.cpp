@@ -91,7 +91,7 @@ void StockJournalsController::openForm(const QString& id) {
 }
 
 void StockJournalsController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !DocumentActions::permitted(QStringLiteral("Delete Stock Journals")) || !SaleActions::confirm) return;
+    if (id.isEmpty() || !DocumentActions::permitted(QStringLiteral("Delete Stock Journals")) || !DocumentActions::confirm) return;
     const StockJournalVoucherModel* j = journal(id);
     DocumentActions::askToRemove(this, QStringLiteral("Are You Sure Want To Delete? #") + (j ? j->voucherNo.value_or(QString()) : QString()),
                              [this, id] { return deleteNow(id); }, true);

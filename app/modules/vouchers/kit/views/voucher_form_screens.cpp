@@ -45,7 +45,7 @@ QHBoxLayout* voucherHeadRow(QWidget* host, VoucherForm* c, const VoucherHeadOpti
     QObject::connect(date, &QLineEdit::returnPressed, host, options.dateDone);
     first->addWidget(voucherTitled(QStringLiteral("Date"), date, true), 2);
     QPointer<VoucherForm> guard(c);
-    CustomDropDownList* series = VoucherSeriesDropDown(
+    CustomDropDownList* series = documents_kit::VoucherSeriesDropDown(
         options.seriesKind, c->selectedSeries.value(),
         [guard](const QString& id, FocusNode*) {
             if (!guard) return;
