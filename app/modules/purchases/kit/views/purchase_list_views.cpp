@@ -8,7 +8,6 @@
 #include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/widgets/back_control.h"
 #include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/lazy_card_grid.h"
@@ -382,7 +381,7 @@ QStringList purchaseCardLabels(const PurchaseModel& p) {
     QStringList out;
     if (p.gstType && !p.gstType->isEmpty()) out << p.gstType->toUpper();
     if (p.purchaseReturnTotal.value_or(0) > 0) out << QStringLiteral("RETURN");
-    out << SalesController::getLocationName(p.location.value_or(QString()));
+    out << sessionLocationName(p.location.value_or(QString()));
     return out;
 }
 
