@@ -7,8 +7,8 @@
 // build it, in unbuilt_routes.txt beside this file (a list that only shrinks: a listed route whose
 // screen is registered fails too). The reachable pages are read from the running program, so a screen
 // that is built later is walked as it is.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/data/api/base_api.h"

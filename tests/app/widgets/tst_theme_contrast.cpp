@@ -3,9 +3,9 @@
 // against the stand-in, in the dark theme, at 1366 × 768 and 400 × 800: every text and icon the
 // check reads in the picture reads at its ratio (the settings menu's icons and the form's subtitle
 // were dark blue on dark grey). PNGs of each.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/routes/my_app.h"

@@ -1,6 +1,6 @@
 // The stored settings, decimals and template lists that the initial services load after sign-in,
 // and the module controllers a back-office sign-in registers.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
 #include "app/session/ui/userstate_controller.h"

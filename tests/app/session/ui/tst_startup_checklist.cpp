@@ -1,6 +1,6 @@
 // The start-up checklist on a fake clock: the test moves time by hand, so the 16 seconds of a run
 // pass at once and each poll is seen.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/session/ui/startup_helper.h"
 #include "app/session/ui/userstate_controller.h"

@@ -1,9 +1,9 @@
 // The spares form's product search against the stand-in, whose search also finds the items kept
 // for expenses only (office paper, fuel): a spare part is a product that is sold, so only those are
 // offered.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/widgets/search_picker/search_picker.h"
 #include "tests/support/standin_process.h"

@@ -19,7 +19,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
-#include "tests/app/modules/accounts/accounts/list_bench.h"
+#include "tests/support/list_bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/grid_texts.h"
 #include "tests/support/host_window.h"

@@ -2,9 +2,9 @@
 // here as its own process): the chart of accounts, a supplier created in the account dialog, found
 // under "Cr", marked a favourite and deleted; the payment accounts, the editor and the account
 // groups. PNGs at 1366 x 768 and 400 x 800.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
@@ -22,7 +22,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "tests/app/modules/vouchers/kit/grid_cell.h"
+#include "tests/support/grid_cell.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"

@@ -2,9 +2,9 @@
 // service: a sale saved in the demo shows in its customer's ledger, opened from the accounts row
 // menu; F2, the source document of a row and the printout's preview; the all-in-one ledger, the day
 // book, the payables and the receivables. PNGs of each at 1366 x 768 and 700 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/data/api/services/pos_services.h"
 #include "app/session/ui/navigation_controller.h"
@@ -15,7 +15,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/pdf_preview_common.h"
-#include "tests/app/modules/vouchers/kit/grid_cell.h"
+#include "tests/support/grid_cell.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
 #include "tests/support/grid_texts.h"

@@ -3,9 +3,9 @@
 // footer, the accounts list, the balance sheet, and the account pickers of the journal, payment,
 // receipt forms) show the figure the stand-in's balance sheet gives that store,
 // which is not the figure of both stores together.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/accounts/ledger/controllers/ledger_controller.h"

@@ -1,9 +1,9 @@
 // End to end on the stand-in server in the program's own window: the administrator signs in,
 // grants the Manager role one more permission in the role editor, changes a location's phone in the
 // location editor, and pages the activity log; each editor's list shows what the server stored.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 #include "app/modules/administration/activity_log/controllers/activity_log_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/my_locations/controllers/my_locations_controller.h"

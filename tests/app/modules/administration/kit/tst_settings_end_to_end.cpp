@@ -1,9 +1,9 @@
 // End to end on the stand-in server in the program's own window: the administrator signs in, opens
 // the settings in the shell, turns "Enable GST" on, renames the business and saves; the profile
 // arrives at the server, and after a restart (the stored settings read again) GST is still on.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/shell/layout/views/layout_view.h"

@@ -19,7 +19,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/permission_checker_view.h"
-#include "tests/app/modules/administration/activity_log/admin_screen_user.h"
+#include "tests/app/modules/administration/kit/admin_screen_user.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"

@@ -8,7 +8,7 @@
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
-#include "tests/app/modules/reports/reports_landing_page/print_fixtures.h"
+#include "tests/support/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"

@@ -1,9 +1,9 @@
 // End to end on the stand-in server in the program's own window: the administrator signs in,
 // opens the users in the shell, adds a user with a role and two locations through the form, and
 // the list shows the new user (with what the server stored).
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
 #include "app/session/ui/users_controller.h"

@@ -3,9 +3,9 @@
 // differences, the keyboard order, the opening-stock panel, the permission gate, the form pushed
 // without its route; and, signed in on the stand-in, a product made from the list's "New Product"
 // shows in the list. PNGs of the new and edit forms at 1366 x 768, 1000 x 768 and 700 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
 #include "app/modules/catalogue/add_product/views/add_product_view.h"

@@ -2,9 +2,9 @@
 // here as its own process): the grid shows the demo products, the filter panel narrows them to a
 // category, a row's delete button asks and the list reloads without the product; the small layout
 // pages its cards. PNGs at 1366 x 768 and 700 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"

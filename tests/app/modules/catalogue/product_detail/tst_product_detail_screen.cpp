@@ -3,9 +3,9 @@
 // refused, Enter in the amount field adds the group, Cancel sends nothing and reloads, Save sends
 // and the new price shows); and, signed in on the stand-in, list → detail → edit a line's price →
 // the new price shows. PNGs at 1366 x 768 and 700 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"

@@ -4,8 +4,8 @@
 // code (scripted, and decoded by the real decoder from a zint-drawn picture); and, signed in on the
 // stand-in, the small dashboard → Scan → a drawn Code 128 → the info panel → the cart badge. PNGs at
 // 1366 x 768 and 700 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/helpers/haptics.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"

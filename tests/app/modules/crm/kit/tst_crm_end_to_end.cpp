@@ -3,9 +3,9 @@
 // down its own stage; the moved lead is in its new stage after the reload and after the CRM home is
 // opened again, and the reorder reached the live channel. A lead is created with a new contact; the
 // contacts list's batch update sets a contact form field on every contact of the page.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 #include "app/helpers/socket_service.h"
 #include "app/data/api/services/crm_services.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"

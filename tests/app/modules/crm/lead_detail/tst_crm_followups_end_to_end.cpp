@@ -2,9 +2,9 @@
 // from its card on the CRM board, adds a note with an attachment and a call log, and sees the note
 // and the call after the lead reloads; the reminders list at 1366 × 768 and 600 × 900, its Excel
 // export read back by exceljs.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"

@@ -8,7 +8,7 @@
 #include "app/platform/printing/tcp_transport.h"
 #include "app/platform/registry.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
-#include "tests/app/modules/reports/reports_landing_page/print_fixtures.h"
+#include "tests/support/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"

@@ -2,10 +2,10 @@
 // keeping the locations and the paging, a late answer dropped), the rows, the card badges and the
 // masonry's columns; then end to end on the stand-in in the program's window: the HRM area's
 // "Punchings" page, refreshed, as cards, filtered, with PNGs at 1366 x 768 and 560 x 800.
-#include "tests/app/modules/hrm/hrm_landing/hrm_service_fixture.h"
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/hrm/hrm_landing/hrm_standin_window.h"
+#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/app/modules/hrm/kit/hrm_standin_window.h"
 #include "app/data/models/location_model.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"

@@ -3,10 +3,10 @@
 // program's window: the settings' "Shifts" tile, a new shift entered through the editor (picker,
 // location ticks, overtime lines) that shows in the list, an edit cancelled after asking, and the
 // PNGs at 1366 x 768 and 560 x 800.
-#include "tests/app/modules/hrm/hrm_landing/hrm_service_fixture.h"
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/hrm/hrm_landing/hrm_standin_window.h"
+#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/app/modules/hrm/kit/hrm_standin_window.h"
 #include "app/data/models/location_model.h"
 #include "app/modules/hrm/add_hrm_shift/controllers/add_hrm_shift_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"

@@ -3,10 +3,10 @@
 // photos and the Excel "Attendance Report" read back by exceljs; then end to end on the stand-in in
 // the program's window: the HRM area's "Attendance" page, exported, with PNGs at 1366 x 768 and
 // 560 x 800.
-#include "tests/app/modules/hrm/hrm_landing/hrm_service_fixture.h"
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/hrm/hrm_landing/hrm_standin_window.h"
+#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/app/modules/hrm/kit/hrm_standin_window.h"
 #include "app/data/models/business_model.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"

@@ -4,11 +4,11 @@
 // save, a refusal, an edit without an id, a typed date that is no day, the edit round trip); then end
 // to end on the stand-in in the program's window: a day entered for a staff member, found in the
 // list, opened again and exported, with PNGs at 1366 x 768 and 560 x 800.
-#include "tests/app/modules/hrm/hrm_landing/hrm_service_fixture.h"
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/hrm/hrm_landing/hrm_standin_window.h"
-#include "tests/app/modules/hrm/hrm_landing/shown_grid_cell.h"
+#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/app/modules/hrm/kit/hrm_standin_window.h"
+#include "tests/app/modules/hrm/kit/shown_grid_cell.h"
 #include "app/data/models/location_model.h"
 #include "app/helpers/date_input_formatters.h"
 #include "app/helpers/export/export_helper.h"

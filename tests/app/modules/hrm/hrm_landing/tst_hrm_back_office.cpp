@@ -2,7 +2,7 @@
 // and counts, the staff page's and attendance's queries (fixed clock), the grid's cells, the session
 // registrations, the staff form (checks, body, upload, round trip through the details), the staff
 // details' requests and figures, and the departments; plus the absent-staff benchmark.
-#include "tests/app/modules/hrm/hrm_landing/hrm_service_fixture.h"
+#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/add_hrm_department/controllers/add_hrm_department_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"

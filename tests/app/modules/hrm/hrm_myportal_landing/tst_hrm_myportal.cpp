@@ -2,7 +2,7 @@
 // punch flow (scanner page over a scripted source, a test camera, the upload and the punch), the
 // dashboard badge, the attendance cards and filter, the staff page, the ID card's barcode (read
 // back with zxing), the theme choice and a second staff member signing in after the first.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 #include "app/helpers/barcode_scan_source.h"
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"

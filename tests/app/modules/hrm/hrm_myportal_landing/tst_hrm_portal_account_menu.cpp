@@ -1,6 +1,6 @@
 // The staff portal's account button: its menu's entries and what each does, and the sign-out
 // question that only its own buttons close.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"

@@ -2,9 +2,9 @@
 // opens "HRM" from the side menu, sees today's dashboard, adds a staff member through the side
 // form and finds them in the list and on their details page, then the departments; PNGs of each at
 // 1366 x 768 and 560 x 800 (the narrowest window the program takes). A user without "Manage HRM Module" gets the refusal page with a way back.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
@@ -32,7 +32,7 @@
 #include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
-#include "tests/app/modules/hrm/hrm_landing/shown_grid_cell.h"
+#include "tests/app/modules/hrm/kit/shown_grid_cell.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 // picked, counts set, printed on a PDF-file printer and the labels read back from the printed page;
 // the first screen in a fresh demo, whose print dialogue fetches the barcode templates, and whose
 // labels of two variants name each.
-#include "tests/app/modules/purchases/add_purchase/shown_sign_in.h"
+#include "tests/support/shown_sign_in.h"
 
 #include "app/helpers/shared_pref.h"
 #include "app/modules/shell/layout/views/layout_view.h"

@@ -3,9 +3,9 @@
 // opens its details, "New BOM" makes a bill of two raw materials through the pickers and it is found
 // in the list; the cards, the "+" and the small form on a narrow window. Pictures at 1366 x 768 and
 // at the narrowest the window takes.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
 #include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"

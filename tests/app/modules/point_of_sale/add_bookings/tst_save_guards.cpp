@@ -56,7 +56,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/route_table.h"
 #include "app/routes/app_pages.h"
-#include "tests/app/modules/purchases/purchase_detail/late_answer.h"
+#include "tests/support/late_answer.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/job_sheet_fill.h"

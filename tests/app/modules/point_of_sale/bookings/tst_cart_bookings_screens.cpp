@@ -2,8 +2,8 @@
 // camera, the steppers, the discount dialog, the "Bill To" dialog finding the customer by phone and
 // the payment page. The bookings: the list, a new booking typed into the form and saved, then its
 // "Invoice" opening the touch point of sale with its lines. PNGs at 1366 x 768 and a small size.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/helpers/barcode_scan_source.h"
 #include "app/modules/point_of_sale/add_bookings/controllers/add_bookings_controller.h"
@@ -18,7 +18,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/search_picker/picker_core.h"
-#include "tests/app/modules/purchases/add_purchase/shown_sign_in.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"

@@ -4,8 +4,8 @@
 // Then end to end in the program's window on the stand-in with the socket.io peer: signing in,
 // "/tables" with the demo groups, the group bar, a busy table's orders dialog, a live order that
 // colours a chair, and the small layout's group strip. PNGs at 1366 x 768, 1000 x 700 and 600 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/helpers/socket_service.h"
 #include "app/helpers/theme_helper.h"
@@ -28,7 +28,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
-#include "tests/app/modules/purchases/add_purchase/shown_sign_in.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/socketio_peer.h"

@@ -3,8 +3,8 @@
 // first on the list, "Complete" taking it off the tab, the tickets with their tabs and search, the
 // layouts by width (grid columns, no search and no "POS" under 768), the permission gates and the
 // card filter, and a page of 1,000 orders that builds only the cards in view. PNGs of each layout.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/helpers/socket_service.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
@@ -15,7 +15,7 @@
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/permission_checker_view.h"
-#include "tests/app/modules/purchases/add_purchase/shown_sign_in.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/support/bench.h"
 #include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"

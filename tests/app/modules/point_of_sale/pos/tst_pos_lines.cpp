@@ -9,7 +9,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
-#include "tests/app/modules/point_of_sale/pos_v2/till_support.h"
+#include "tests/support/till_support.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"

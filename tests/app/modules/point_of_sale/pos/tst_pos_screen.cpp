@@ -1,8 +1,8 @@
 // The keyboard point of sale in a real window on the stand-in: signing in, opening "/pos", the
 // keyboard walk from the date to the discount that adds a line and returns to the SKU, the totals
 // bar, a new opening that starts empty, and the register dialogs; PNGs at two sizes.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
@@ -22,8 +22,8 @@
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
-#include "tests/app/modules/point_of_sale/pos/keyboard_entry.h"
-#include "tests/app/modules/purchases/add_purchase/shown_sign_in.h"
+#include "tests/support/keyboard_entry.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/support/cut_texts.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/form_containers.h"

@@ -3,8 +3,8 @@
 // then with 407, each layout's wide screen opened from the shell. Each opening is timed from the
 // navigation until the product grid shows its first page, laid out and painted, with the window's
 // longest pause meanwhile; the best of several openings of each, the long against the short, within 2x.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/platform/registry.h"

@@ -9,7 +9,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
-#include "tests/app/modules/point_of_sale/pos_v2/till_support.h"
+#include "tests/support/till_support.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"

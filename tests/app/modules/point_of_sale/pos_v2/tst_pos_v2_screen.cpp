@@ -2,8 +2,8 @@
 // by SKU and one from the searched grid, the purchase cost by Page Down, the grid's columns by width,
 // the line editor, the payment screen and "Cash Sale"; the saved sale heads "/sales" and its receipt
 // goes to the printers. PNGs at 1366 x 768, 1000 x 768 and 700 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/theme_helper.h"
@@ -21,9 +21,9 @@
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/helpers/barcode_scan_source.h"
-#include "tests/app/modules/point_of_sale/pos_v2/demo_customer.h"
-#include "tests/app/modules/point_of_sale/pos_v2/till_support.h"
-#include "tests/app/modules/purchases/add_purchase/shown_sign_in.h"
+#include "tests/support/demo_customer.h"
+#include "tests/support/till_support.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/support/scripted_scan_source.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/cart_lines_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"

@@ -24,7 +24,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
-#include "tests/app/modules/point_of_sale/pos_v2/demo_customer.h"
+#include "tests/support/demo_customer.h"
 #include "tests/support/coro.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/temp_env.h"

@@ -3,7 +3,7 @@
 // switch's pause, each grid waiting for its own list, the group form's saves, and the table form's
 // body, refusal and what follows a save. Then the screen in a window: administrators only, the row
 // edit buttons, PNGs of management and the table form.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/modules/point_of_sale/kit/controllers/add_table_controller.h"
 #include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"

@@ -3,9 +3,9 @@
 // with its task lines, saved, found in the list, opened by its name, printed to the PDF preview; a
 // stage group made through its form. Pictures at 1366 x 768 and 400 x 800 asked (the shell keeps the
 // window at least 568 wide).
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/modules/projects/add_project/controllers/add_project_controller.h"
 #include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"

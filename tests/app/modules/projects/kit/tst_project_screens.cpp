@@ -3,8 +3,8 @@
 // "Projects" page lists the demo's projects, the filter panel narrows them by status, a row's delete
 // asks and removes one; the cards and the "More" tiles on a small window. Pictures at 1366 x 768 and
 // 400 x 800 asked (the shell below the area keeps the window at least 568 wide).
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/theme/themedata.h"
 #include "app/platform/installation_settings.h"

@@ -2,8 +2,8 @@
 // the stand-in, as the real server applies them, and acknowledges them after), in the program's own
 // window: the administrator signs in, opens the task area, creates a task from "Add Task", drags it
 // to the next stage; after the reload it stands there, and still does when the area is opened again.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 #include "app/helpers/socket_service.h"
 #include "app/modules/projects/task/controllers/add_task_item_controller.h"
 #include "app/modules/projects/kit/controllers/task_controller.h"

@@ -9,7 +9,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/project_wise_entry.h"
-#include "tests/app/modules/purchases/purchase_detail/purchase_form_support.h"
+#include "tests/app/modules/purchases/kit/purchase_form_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"

@@ -1,8 +1,8 @@
 // The expense purchase form in a real window on the stand-in: two lines typed through the entry
 // row, the split over two projects, a payment line in the "Payment Entry" dialog and the save that
 // the stand-in keeps; then the small layout with its split sheet and payment page. PNGs of each.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/expense_purchase_services.h"
 #include "app/data/api/services/product_services.h"

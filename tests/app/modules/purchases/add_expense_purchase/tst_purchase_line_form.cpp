@@ -20,7 +20,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
-#include "tests/app/modules/purchases/purchase_detail/purchase_form_support.h"
+#include "tests/app/modules/purchases/kit/purchase_form_support.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"

@@ -3,8 +3,8 @@
 // project and the stand-in keeps the return, which the returns list then shows and its "Edit" opens
 // again with what was saved. The small layout of the same form: its cards, line sheet, save sheet
 // and search page. PNGs at 1366 x 768 and 400 x 800.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
 

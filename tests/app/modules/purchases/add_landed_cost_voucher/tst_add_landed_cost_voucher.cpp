@@ -7,7 +7,7 @@
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
-#include "tests/app/modules/purchases/purchase_detail/purchase_form_support.h"
+#include "tests/app/modules/purchases/kit/purchase_form_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"

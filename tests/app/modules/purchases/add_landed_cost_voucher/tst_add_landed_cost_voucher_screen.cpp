@@ -3,8 +3,8 @@
 // and Save keeps the voucher, which the reloaded list shows. Its row's edit button opens it again
 // with what was kept, and the edit is saved. A saved voucher's row opens its own page, which shows
 // what was kept. Below 768 the form is the desktop notice. PNGs at 1366 x 768 and 400 x 800.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
 

@@ -1,8 +1,8 @@
 // The purchase form in a real window on the stand-in: two lines typed through the entry row, the
 // back guard answered "No", Alt+Enter opening the payment sheet, a bank line and the save that the
 // stand-in keeps; then the small layout with its line sheet and the payment page. PNGs of each.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
@@ -14,7 +14,7 @@
 #include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/widgets/export/excel_import.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
-#include "tests/app/modules/purchases/add_purchase/shown_sign_in.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
 #include "tests/support/file_write.h"
 #include "tests/support/temp_env.h"

@@ -3,8 +3,8 @@
 // dashboard's sales of the day rise; then buy the product and see its stock rise. No answer of the
 // demo logs a record warning on the way. Driven through the
 // screens' controls; PNGs of the list, the detail and the dashboard at 1366 x 768.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/helpers/shared_pref.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
@@ -27,7 +27,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/search_picker/picker_core.h"
-#include "tests/app/modules/purchases/add_purchase/shown_sign_in.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/support/answer_yes.h"
 #include "tests/support/record_warnings.h"
 #include "tests/support/settled_grab.h"

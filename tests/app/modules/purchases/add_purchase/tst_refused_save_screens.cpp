@@ -3,8 +3,8 @@
 // lines, the server's reason is toasted once (Save pressed twice while the answer is on its way
 // sends one document), and nothing says "saved". Every other request reaches the stand-in through
 // a loopback server that answers the save itself. PNGs of the refused save at 1366 × 768.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/kit/views/party_voucher_views.h"

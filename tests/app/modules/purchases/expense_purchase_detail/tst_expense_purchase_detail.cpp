@@ -16,7 +16,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
-#include "tests/app/modules/purchases/purchases/purchase_list_support.h"
+#include "tests/app/modules/purchases/kit/purchase_list_support.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"

@@ -2,8 +2,8 @@
 // an expense purchase saved through the service, its detail opened as the lists open it, "Edit" opening
 // the form on it, the way back reloading the detail with what the server now holds, and the small
 // layout's cards and grid. PNGs at 1366 x 768 and 700 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
 
 #include "app/data/api/base_api.h"

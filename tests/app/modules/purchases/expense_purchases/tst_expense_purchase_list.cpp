@@ -14,7 +14,7 @@
 #include "app/platform/ui/route_table.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
-#include "tests/app/modules/purchases/purchases/purchase_list_support.h"
+#include "tests/app/modules/purchases/kit/purchase_list_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"

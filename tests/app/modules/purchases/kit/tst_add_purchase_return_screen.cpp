@@ -1,8 +1,8 @@
 // The purchase-return form in a real window on the stand-in: a purchase returned from its detail's
 // action menu (a line removed, a variable product's batch typed, the save the stand-in keeps), then
 // the small layout with its cart, sheets and the product search page. PNGs of each.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"

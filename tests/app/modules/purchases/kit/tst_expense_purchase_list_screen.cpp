@@ -3,8 +3,8 @@
 // "Filter" and "Reset", a row's menu with "View" and "Delete", the cards with their payment lines,
 // labels and totals table, the card's delete; pictures at 1366 x 768 and 700 x 900. And a page of
 // 1,000 purchases into the grid.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
 
@@ -18,7 +18,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "tests/app/modules/purchases/purchases/purchase_list_support.h"
+#include "tests/app/modules/purchases/kit/purchase_list_support.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"

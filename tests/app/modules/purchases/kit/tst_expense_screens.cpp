@@ -5,8 +5,8 @@
 // before typed entries are left, the save the stand-in keeps. The expense report: empty on opening, a month's vouchers paged with
 // the page's total, on both layouts. The landed cost vouchers: the grid, a row's page, the delete.
 // The expenses page with its two side dialogs. The older expense page and its form. Pictures at 1366 x 768 and 400 x 800.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/platform/installation_settings.h"
 #include "app/routes/my_app.h"
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QTest>

@@ -11,7 +11,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/route_table.h"
-#include "tests/app/modules/purchases/purchases/purchase_list_support.h"
+#include "tests/app/modules/purchases/kit/purchase_list_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"

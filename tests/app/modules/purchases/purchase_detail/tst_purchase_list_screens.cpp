@@ -3,8 +3,8 @@
 // its decimals, "Print/Share (80MM)" and the voucher's preview, the card list and the purchase
 // returns; each at 1366 x 768 and 400 x 800. A column filter typed on the grid stays in its box
 // through every reload that sends it.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
 
@@ -29,7 +29,7 @@
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/pdf_preview_common.h"
-#include "tests/app/modules/purchases/purchases/purchase_list_support.h"
+#include "tests/app/modules/purchases/kit/purchase_list_support.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"

@@ -25,7 +25,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/responsive_widget.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
-#include "tests/app/modules/purchases/purchases/purchase_list_support.h"
+#include "tests/app/modules/purchases/kit/purchase_list_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"

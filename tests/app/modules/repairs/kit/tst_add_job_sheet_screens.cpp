@@ -2,9 +2,9 @@
 // desk's "Add New", a customer found by phone, a device and model picked, saved ("Added" and the job
 // card print dialog), the new job sheet on the desk's list and back in the form from its card's edit;
 // grabbed at 1366 × 768 and 400 × 800.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/modules/accounts/kit/widgets/account_card.h"
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"

@@ -1,9 +1,9 @@
 // The repair masters in the program's own window, signed in against the stand-in service (its own
 // process): a check list added on "/repair-check-list" shows in its grid; every master page, and the
 // panels and quick-add forms over them, grabbed at 1366 × 768 and 400 × 800.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"

@@ -3,7 +3,7 @@
 // sheet), the status steps and badges, the history's days, the panels' fallbacks, the note, call
 // and quality check saves, the spare workflow and its dialog's saves, Spare Orders' query, paging and
 // row buttons, and the add-spares form's guards, checks, first states, totals and save.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"

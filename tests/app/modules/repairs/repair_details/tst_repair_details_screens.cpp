@@ -5,9 +5,9 @@
 // quality check saved, the spares form opened from the detail page for a job sheet the desk does
 // not show, "Generate Invoice" leading to "/pos" (wide) and "/pos-v2" (small), the small menu's
 // print, and Spare Orders with its row buttons; PNGs at 1366 × 768, 900 × 700 and 400 × 800.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"

@@ -2,9 +2,9 @@
 // stand-in: a tap shows the new value at once (the knob at its side) and the form holds the same
 // value; a second tap brings both back. A switch that told its form and stayed where it was left
 // the user looking at the old value while the new one was saved.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/modules/hrm/add_hrm_shift/controllers/add_hrm_shift_controller.h"
 #include "app/modules/projects/add_project/controllers/add_project_controller.h"

@@ -2,9 +2,9 @@
 // (its own process): the job sheet cards of a tab, another tab, a job sheet kept on "No" and deleted
 // on "Yes" from its card (gone from the desk and from the service), and the settings menu opening a
 // master page; grabbed at 1366 × 768 and 400 × 800.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/modules/repairs/repair_reports/controllers/repair_reports_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"

@@ -3,8 +3,8 @@
 // him his own moves (received, then used or returned), which he makes; the administrator receives the
 // returned one back. The store gives both out at their allotment, the used one stays out and the
 // returned one comes back; only the used one is billed with the job sheet.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/repair_services.h"
 #include "app/data/models/job_sheet_model.h"

@@ -2,9 +2,9 @@
 // sale saved in the demo moves its customer's group and the sales accounts of the trial balance,
 // opened from the reports menu; "Expanded View" lists the accounts at once; its filter panel, without
 // locations, loads again; "Print PDF" shows the preview. PNGs of each screen at 1366 x 768 and 700 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"

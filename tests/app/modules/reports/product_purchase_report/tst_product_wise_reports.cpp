@@ -14,7 +14,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/app/modules/reports/product_purchase_report/stock_report_test.h"
+#include "tests/support/stock_report_test.h"
 #include "tests/support/replies.h"
 
 #include <QJsonArray>

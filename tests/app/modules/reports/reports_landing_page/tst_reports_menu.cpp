@@ -3,9 +3,9 @@
 // wide window, every tile opening its report by route name and the way back returning to the group
 // left; the expandable sections on a narrow window; and the switch between the two layouts at 768.
 // PNGs at 1366 x 768 and 700 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/reports/reports_landing_page/print_fixtures.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/print_fixtures.h"
 
 #include "app/modules/reports/dsep_report/controllers/dsep_report_controller.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"

@@ -4,8 +4,8 @@
 // against the controller's; then both on a narrow window of their own (the shell holds the
 // program's window wider than 400), where a sale made shows up in both, its cost taken from the
 // catalogue, and the first report's filter sheet opens. PNGs at 1366 x 768 and 400 x 800.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"

@@ -2,7 +2,7 @@
 // added by SKU, one removed), a refused save that keeps the form and its lines, a save that closes
 // the form alone, the list showing the return after a refresh; the touch layout's line sheet,
 // checkout sheet and product search; PNGs at 1366 x 768 and 400 x 800.
-#include "tests/app/modules/purchases/add_purchase/shown_sign_in.h"
+#include "tests/support/shown_sign_in.h"
 
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
@@ -15,7 +15,7 @@
 #include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
-#include "tests/app/modules/point_of_sale/pos/keyboard_entry.h"
+#include "tests/support/keyboard_entry.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"

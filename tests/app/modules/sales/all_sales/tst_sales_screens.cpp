@@ -2,8 +2,8 @@
 // here as its own process): the card list, a card's detail with its print dialog and back, the
 // all-sales grid filtered by a customer, and the drafts; each at 1366 x 768, 1000 x 768 and
 // 700 x 900. Then the speed of a page of 1,000 sales: one reset of the grid, cards built only in view.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/sales/all_sales/views/all_sales_view.h"

@@ -2,8 +2,8 @@
 // as its own process): a workbook written by libxlsxwriter, three good rows and two bad ones, is
 // picked through the settings' "Import Sales" tile, mapped, generated and saved; the bad rows are
 // named, the saved sales head the session's list. PNGs at 1366 x 768 and 700 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/session/ui/navigation_controller.h"

@@ -5,8 +5,8 @@
 // print dialog offering the demo's default purchase voucher and printing with it. PNGs at 1366 x 768
 // and 700 x 900. The demo's default receipt, synced as the gallery syncs it, prints the change of a
 // split payment to a loopback receipt printer, read back with the test's ESC/POS decoder.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
@@ -21,8 +21,8 @@
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/routes/my_app.h"
-#include "tests/app/modules/studios/design_studio/session_sales.h"
-#include "tests/app/modules/reports/reports_landing_page/print_fixtures.h"
+#include "tests/support/session_sales.h"
+#include "tests/support/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"

@@ -1,8 +1,8 @@
 // The quotations in a real window on the stand-in: signing in, the list of the demo quotations (a
 // typed item among them), a new quotation of a catalogue product found by SKU and a typed item,
 // saved: it tops the list and the print dialog opens. PNGs of the list and the form.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/sales/add_quotation/views/add_quotation_view.h"
@@ -12,8 +12,8 @@
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/permission_checker_view.h"
-#include "tests/app/modules/point_of_sale/pos_v2/demo_customer.h"
-#include "tests/app/modules/purchases/add_purchase/shown_sign_in.h"
+#include "tests/support/demo_customer.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"

@@ -1,6 +1,6 @@
 // The sign-in controller against a real HTTP server: the start-up check, the code flow of both
 // user types, and the saved sessions in the in-memory secure store.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/session/session_store.h"
 #include "app/modules/shell/auth/views/verify_otp_view.h"

@@ -3,8 +3,8 @@
 // offscreen platform the test runs itself again in an X server of its own (xvfb-run). A back-office
 // user then waits for the shell with the start-up checklist complete, saved as PNGs at two sizes.
 // Signing in to the demo logs no record warning.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/toasts.h"

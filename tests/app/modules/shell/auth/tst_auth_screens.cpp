@@ -1,6 +1,6 @@
 // The sign-in pages in a window at 1366 × 768 and 400 × 800 (offscreen), checked by structure and
 // saved as PNG under build/<preset>/screenshots/ for a person to look at.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/data/theme/themedata.h"
 #include "app/helpers/network_connection_helper.h"

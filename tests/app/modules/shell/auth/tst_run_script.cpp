@@ -3,7 +3,7 @@
 // it), and the program started that way reaches the sign-in page and a demo user signs in; with a
 // server set it starts the program against that server and no stand-in. The script is driven with
 // its test settings: nothing is built, and the program it starts is this test executable.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
@@ -11,7 +11,7 @@
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/board/board_kit.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/support/board_probe.h"
 #include "tests/support/file_write.h"
 #include "tests/support/settled_grab.h"

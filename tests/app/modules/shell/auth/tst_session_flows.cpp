@@ -1,5 +1,5 @@
 // Sign-out, business switch, passcode, the no-internet dialog and the window-close confirmation.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/passcode_hash.h"

@@ -6,7 +6,7 @@
 // The start-up bound (1.1 times the one-label window) holds on the real window system, checked in
 // the optimised bench build (`scripts/bench`); offscreen, which no user meets, is a printed figure,
 // and other builds print their figures and only have to paint at all.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/session/ui/startup_helper.h"
 #include "app/modules/shell/auth/controllers/auth_controller.h"

@@ -8,8 +8,8 @@
 // bare QTableView over a QStandardItemModel, in a window of the same size, showing the same records
 // and stepping the same way; each step's longest window pause is at most 1.5 times the anchor's,
 // and on the purchases no pause is longer than a frame (16 ms).
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"

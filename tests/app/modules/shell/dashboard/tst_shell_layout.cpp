@@ -1,7 +1,7 @@
 // The shell in a window on the real route table: the sync panel, the layouts by width, the in-shell
 // pages and their controllers, the side menu, the shortcuts and the global search. Requests go to a
 // real HTTP server on loopback.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/session/ui/startup_helper.h"

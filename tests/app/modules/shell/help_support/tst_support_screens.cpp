@@ -1,7 +1,7 @@
 // The help-and-support, ticket and chat screens: the shake of the ticket-type chooser on a test
 // clock, the ticket forms' side dialog, the day strip, the dashed connector, the carousel, the
 // received message's line limit, and the screens in both layouts.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/modules/shell/kit/widgets/chat_widgets.h"
 #include "app/modules/shell/help_support/controllers/help_support_controller.h"

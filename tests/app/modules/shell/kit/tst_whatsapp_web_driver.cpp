@@ -2,7 +2,7 @@
 // served on loopback: QR sign-in, the sign-in kept in the profile folder, pairing codes, the profile
 // held by one browser at a time, sends that reach the page, and logout. Without the plugin (a build
 // without QtWebEngine) the program keeps the unavailable driver.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
 #include "app/modules/shell/kit/controllers/whatsapp_web_plugin.h"

@@ -1,5 +1,5 @@
 // The notifications page: its test buttons by layout and test mode, and what each one does.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/helpers/notification_helper.h"
 #include "app/modules/shell/notifications/views/notifications_view.h"

@@ -1,6 +1,6 @@
 // The WhatsApp bot over a scripted WhatsApp Web driver: its events, starts, session folders,
 // Re-Connect and cache repair, sending, and the status dialog that follows it.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
+#include "tests/support/auth_fixture.h"
 
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"

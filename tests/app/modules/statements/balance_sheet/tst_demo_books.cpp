@@ -6,9 +6,9 @@
 // summary and the stock movement. The day's figures move by what each document should move. Then
 // the program's own screens (the accounts list, the trial balance, the balance sheet, the stock
 // report) show the same figures; PNGs of the trial balance and the balance sheet.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/views/account_list_views.h"

@@ -3,9 +3,9 @@
 // generates jam through the pickers, the stock moves, the list shows it after Refresh, and its
 // delivery challan is previewed and printed copy after copy to two recording printers. The physical
 // stock form keeps only a leading number in its count. Pictures at 1366 x 768 and 700 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/reports/reports_landing_page/print_fixtures.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/print_fixtures.h"
 
 #include "app/data/api/services/design_studio_service.h"
 #include "app/data/api/services/product_services.h"

@@ -16,7 +16,7 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 #include "tests/support/replies.h"
-#include "tests/app/modules/stock/stock_journal/stock_form_test.h"
+#include "tests/app/modules/stock/kit/stock_form_test.h"
 
 #include <QCoro/QCoroTimer>
 #include <QElapsedTimer>

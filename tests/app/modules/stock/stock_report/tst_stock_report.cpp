@@ -20,7 +20,7 @@
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
-#include "tests/app/modules/reports/product_purchase_report/stock_report_test.h"
+#include "tests/support/stock_report_test.h"
 #include "tests/support/replies.h"
 
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // item opens its product. Then the stock summary, the stock movement report, the product-wise sales
 // and purchases and the product history, each from its tile, filled from the demo's documents.
 // PNGs of each at 1366 x 768 and 700 x 900.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/product_services.h"

@@ -12,7 +12,7 @@
 #include "tests/app/modules/studios/design_studio/design_studio_open.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/bench.h"
-#include "tests/app/modules/studios/invoice_studio/studio_panel_probe.h"
+#include "tests/app/modules/studios/kit/studio_panel_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"

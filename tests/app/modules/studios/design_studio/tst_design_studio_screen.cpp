@@ -3,8 +3,8 @@
 // the library dialog, saved through "Design Settings", the gallery read again and the template
 // opened anew with the text in it; a receipt template on its paper strip; the three panes at
 // 1366 x 768 and 1024 x 700. And how long a 500-node template takes to preview and to list.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/template_types.h"
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
@@ -21,7 +21,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/collapsible_section.h"
 #include "tests/app/modules/studios/design_studio/design_studio_open.h"
-#include "tests/app/modules/studios/design_studio/session_sales.h"
+#include "tests/support/session_sales.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"

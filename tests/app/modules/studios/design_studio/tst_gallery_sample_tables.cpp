@@ -4,8 +4,8 @@
 // carry every column's caption and every line's item name; a receipt's bytes, read back by the
 // ESC/POS decoder, and its paper strip the same. Then the default second-generation invoice in the
 // program's window, opened from the gallery on a sale of the picker, its preview saved as PNGs.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/models/order_model.h"
 #include "app/data/models/purchase_model.h"
@@ -22,7 +22,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
 #include "tests/app/modules/studios/design_studio/design_studio_open.h"
-#include "tests/app/modules/studios/design_studio/session_sales.h"
+#include "tests/support/session_sales.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"

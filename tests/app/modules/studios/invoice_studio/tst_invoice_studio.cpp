@@ -16,7 +16,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
-#include "tests/app/modules/reports/reports_landing_page/print_fixtures.h"
+#include "tests/support/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"

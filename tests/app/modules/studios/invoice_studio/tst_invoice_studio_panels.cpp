@@ -10,7 +10,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
-#include "tests/app/modules/studios/invoice_studio/studio_panel_probe.h"
+#include "tests/app/modules/studios/kit/studio_panel_probe.h"
 #include "app/widgets/collapsible_section.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"

@@ -3,8 +3,8 @@
 // tree and the node library, the text titled, previewed, picked on the laid-out page, saved through
 // the settings dialog and found again on the server; a kitchen-ticket receipt template on its strip,
 // test-printed to a loopback receipt printer. PNGs at 1366 x 768 and 1024 x 700.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/design_studio_service.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
@@ -19,8 +19,8 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
-#include "tests/app/modules/studios/design_studio/session_sales.h"
-#include "tests/app/modules/reports/reports_landing_page/print_fixtures.h"
+#include "tests/support/session_sales.h"
+#include "tests/support/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"

@@ -3,9 +3,9 @@
 // opened for editing with the same split; the layouts by width (typed state kept), Alt+Enter on the
 // large layouts only, the amount filter, the permission gate of an edit. PNGs of the six layouts at
 // 1366 x 768 and 400 x 800.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/master_services.h"

@@ -5,9 +5,9 @@
 // system printer and deleted from its details, which close and leave the demo's own alone in the
 // list; the journal list leads to its form; under the cards the receipts keep the older pager, the
 // payments the newer. PNGs at 1366 x 768 and 400 x 800.
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
-#include "tests/app/modules/repairs/kit/signed_in_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 
 #include "app/data/api/services/master_services.h"
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
@@ -22,7 +22,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/pdf_preview_common.h"
-#include "tests/app/modules/vouchers/kit/grid_cell.h"
+#include "tests/support/grid_cell.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"

@@ -11,7 +11,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
-#include "tests/app/modules/accounts/accounts/list_bench.h"
+#include "tests/support/list_bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/replies.h"
 #include "tests/support/test_main.h"

@@ -4,8 +4,8 @@
 // `QTest::currentTestFailed()` after the call.
 #pragma once
 
-#include "tests/app/modules/shell/auth/auth_fixture.h"
-#include "tests/app/modules/purchases/kit/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/support/side_menu_tap.h"
 #include "tests/support/temp_env.h"
 
