@@ -1,6 +1,6 @@
 #include "app/routes/app_pages.h"
 
-#include "app/modules/shell/kit/views/coming_soon_view.h"
+#include "app/widgets/coming_soon_view.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/router.h"
@@ -256,7 +256,7 @@ void attachScreen(RouteEntry& entry, const ScreenRoutes& screens) {
     const TopLevelScreen* screen = screens.page(entry.name);
     entry.bind = screen && screen->bind ? screen->bind : [] {};
     entry.built = screen && screen->page;
-    entry.page = entry.built ? screen->page : [] { return new shell_kit::ComingSoonView; };
+    entry.page = entry.built ? screen->page : [] { return new ComingSoonView; };
 }
 
 }  // namespace

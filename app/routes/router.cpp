@@ -1,6 +1,6 @@
 #include "app/routes/router.h"
 
-#include "app/modules/shell/kit/views/coming_soon_view.h"
+#include "app/widgets/coming_soon_view.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/route_table.h"
 #include "app/platform/ui/screen_routes.h"
@@ -54,7 +54,7 @@ QWidget* generateRoute(const QString& name, const QVariant& arguments) {
     // An unknown name shows the dashboard without starting what opening the dashboard starts.
     if (screen && screen->open && shown == name) screen->open();
     // Screens whose family is not built yet show the placeholder under their own class name.
-    QWidget* content = screen && screen->page ? screen->page() : new shell_kit::ComingSoonView;
+    QWidget* content = screen && screen->page ? screen->page() : new ComingSoonView;
     return navigateToPageRoute(name, arguments, content, routeBaseName(shown) + QStringLiteral("View"));
 }
 

@@ -9,7 +9,7 @@
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
 #include "app/modules/accounts/customers_suppliers/views/customers_suppliers_view.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/modules/catalogue/kit/controllers/cart_hooks.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
@@ -35,17 +35,17 @@
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/modules/shell/more/controllers/more_controller.h"
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/page_scaffold.h"
@@ -218,7 +218,6 @@ void installSessionControllers() {
     };
     // The purchase-side forms' "+ Supplier" opens the accounts' own dialog.
     purchases_kit::newAccountDialog = accounts_kit::addAccountDialog;
-    using shell_kit::StartupHelper;
     StartupHelper::setReloader(QStringLiteral("Categories"), reloadWhenRegistered<InventryController>([](auto* c) { return c->getCategories(); }));
     StartupHelper::setReloader(QStringLiteral("Account Groups"), reloadWhenRegistered<AccountGroupsController>([](auto* c) { return c->getData(); }));
     StartupHelper::setReloader(QStringLiteral("Users Master"), reloadWhenRegistered<UsersController>([](auto* c) { return c->getUsers(); }));

@@ -1,6 +1,6 @@
 #include "app/widgets/card_helpers.h"
 
-#include "app/helpers/pos_helpers.h"
+#include "app/helpers/product_price_text.h"
 #include "app/session/session_state.h"
 #include "app/widgets/widget_style.h"
 
@@ -8,7 +8,7 @@
 
 namespace kemora {
 
-namespace PosHelpers {
+namespace product_card {
 
 QLabel* getItemSalePrice(const ProductModel& product) {
     QString symbol;
@@ -24,6 +24,6 @@ QLabel* getItemSalePrice(const ProductModel& product) {
     return label;
 }
 
-}  // namespace PosHelpers
+}  // namespace product_card
 
 }  // namespace kemora

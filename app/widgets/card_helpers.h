@@ -10,10 +10,10 @@ class QLabel;
 
 namespace kemora {
 
-namespace PosHelpers {
+namespace product_card {
 // The price of a product card as a label: 14-point text, or "<symbol> 0" in semi-bold green when the
 // product has no variations.
 QLabel* getItemSalePrice(const ProductModel& product);
-}  // namespace PosHelpers
+}  // namespace product_card
 
 }  // namespace kemora

@@ -11,7 +11,7 @@
 
 #include "app/data/models/record_fields.h"
 #include "app/data/models/template_model.h"
-#include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
+#include "app/templates/invoice_pos_helper.h"
 #include "app/platform/escpos/escpos_raster.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/fuzz/fuzz_pdf_body.h"

@@ -5,7 +5,7 @@
 // it gives the same entries, and its text settles after that one write.
 #pragma once
 
-#include "app/modules/shell/kit/controllers/session_store.h"
+#include "app/session/session_store.h"
 #include "app/platform/secure_store.h"
 
 #include <QCoreApplication>

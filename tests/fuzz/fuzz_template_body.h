@@ -11,7 +11,7 @@
 #include "app/data/models/record_fields.h"
 #include "app/data/models/template_model.h"
 #include "app/helpers/template_helper/template_engine.h"
-#include "app/modules/studios/design_studio/template_helper/get_template.h"
+#include "app/templates/get_template.h"
 #include "tests/app/helpers/template_helper/template_fixtures.h"
 #include "tests/fuzz/fuzz_pdf_body.h"
 

@@ -1,7 +1,7 @@
 // Opening a report as a user does: the reports menu, the report's group, then its tile.
 #pragma once
 
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/platform/registry.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/try_loop.h"

@@ -3,7 +3,7 @@
 // state of the test's own holding an administrator.
 #pragma once
 
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora::test {

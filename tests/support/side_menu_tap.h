@@ -1,7 +1,7 @@
 // Opening an area as a user does: a tap on the side menu's entry of its route.
 #pragma once
 
-#include "app/modules/shell/layout/views/side_menu.h"
+#include "app/modules/shell/layout/views/main_menu.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // What the thermal receipts of both template generations build alike: the job's settings, the item
 // table once its columns are read from the nodes, the GST lines, the logo band and the QR code. The
-// node readers of each generation (pos_template_helper.h, design_studio/template_helper/
+// node readers of each generation (pos_template_helper.h, app/templates/
 // pos_template_helper_v2.h) turn their nodes into these pieces.
 #pragma once
 

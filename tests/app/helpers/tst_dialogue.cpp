@@ -1,7 +1,7 @@
 // Dialog helpers, punch dialogs and the permission gate over the real navigator, offscreen: results,
 // close callbacks, sizes by screen class, Escape and clicks outside; screenshots for a look.
 #include "app/widgets/confirmation_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/hrm/hrm_myportal_dashboard/views/punch_response_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

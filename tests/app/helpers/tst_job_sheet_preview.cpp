@@ -3,7 +3,7 @@
 // refusal without a default template, share ("document.pdf") and close leaving the page; screenshots
 // at 1366 × 768 and small.
 #include "app/modules/repairs/kit/widgets/print_job_sheet.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/file_share.h"

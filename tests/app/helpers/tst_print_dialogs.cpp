@@ -4,18 +4,18 @@
 // no stored template fetched from a real HTTP server once and stored, a failed fetch told in the
 // dialog; screenshots of both dialogs and of the PDF preview at 1366 × 768 and small.
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
-#include "app/modules/shell/kit/controllers/template_list_sync.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
+#include "app/modules/documents/kit/controllers/template_list_sync.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
-#include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
+#include "tests/support/print_fixtures.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
@@ -36,11 +36,11 @@
 
 Q_DECLARE_METATYPE(kemora::SaleModel)
 namespace tst_print_dialogs {
-using kemora::shell_kit::getTemplateData;
-using kemora::shell_kit::paymentVoucherJob;
-using kemora::shell_kit::PdfPrintJob;
-using kemora::shell_kit::printJobCardPdfHandler;
-using kemora::shell_kit::purchaseJob;
+using kemora::documents_kit::getTemplateData;
+using kemora::documents_kit::paymentVoucherJob;
+using kemora::documents_kit::PdfPrintJob;
+using kemora::documents_kit::printJobCardPdfHandler;
+using kemora::documents_kit::purchaseJob;
 using namespace kemora;
 namespace pdfprobe = kemora::test::pdfprobe;
 
@@ -148,26 +148,26 @@ class TestPrintDialogs : public QObject {
     // The print door of each kind with a dialog, as its screen calls it.
     static void askToPrint(TemplateTypes kind) {
         switch (kind) {
-        case TemplateTypes::Invoice: shell_kit::PosHelpers::showPrintDialogue(sale("Sales", "final")); break;
+        case TemplateTypes::Invoice: documents_kit::sale_print::showPrintDialogue(sale("Sales", "final")); break;
         case TemplateTypes::PurchaseVoucher: {
             PurchaseModel p;
             p.type = QStringLiteral("Purchase");
-            shell_kit::printPurchasePdfHandler(p);
+            documents_kit::printPurchasePdfHandler(p);
             break;
         }
         case TemplateTypes::Voucher: {
             VoucherModel v;
             v.type = QStringLiteral("receipt");
-            shell_kit::printPaymentVoucherHandler(v);
+            documents_kit::printPaymentVoucherHandler(v);
             break;
         }
         case TemplateTypes::JobSheet: printJobCardPdfHandler(JobSheetModel{}); break;
-        case TemplateTypes::JobSheetLabel: shell_kit::printJobSheetLabelHandler(JobSheetModel{}); break;
+        case TemplateTypes::JobSheetLabel: documents_kit::printJobSheetLabelHandler(JobSheetModel{}); break;
         default: QFAIL("no print dialog for this kind");
         }
     }
-    shell_kit::TemplateChoiceDialog* shownDialog() const { return qobject_cast<shell_kit::TemplateChoiceDialog*>(top() ? top()->findChild<shell_kit::TemplateChoiceDialog*>() : nullptr); }
-    static QStringList rowTitles(shell_kit::TemplateChoiceDialog* d, bool tickedOnly = false) {
+    documents_kit::TemplateChoiceDialog* shownDialog() const { return qobject_cast<documents_kit::TemplateChoiceDialog*>(top() ? top()->findChild<documents_kit::TemplateChoiceDialog*>() : nullptr); }
+    static QStringList rowTitles(documents_kit::TemplateChoiceDialog* d, bool tickedOnly = false) {
         QStringList out;
         for (QCheckBox* r : d->rows())
             if (!tickedOnly || r->isChecked()) out << r->text();
@@ -213,11 +213,11 @@ private Q_SLOTS:
         QFETCH(QStringList, subTypes);
         QFETCH(QStringList, offered);
         QFETCH(QString, ticked);
-        QCOMPARE(shell_kit::PosHelpers::saleSubTypes(document), subTypes);
+        QCOMPARE(documents_kit::sale_print::saleSubTypes(document), subTypes);
         QStringList titles;
-        for (const TemplateModel& t : shell_kit::PosHelpers::offeredInvoiceTemplates(document)) titles << t.title.value_or(QString());
+        for (const TemplateModel& t : documents_kit::sale_print::offeredInvoiceTemplates(document)) titles << t.title.value_or(QString());
         QCOMPARE(titles, offered);
-        shell_kit::PosHelpers::showPrintDialogue(document);
+        documents_kit::sale_print::showPrintDialogue(document);
         const QList<QCheckBox*> rows = top()->findChildren<QCheckBox*>(QStringLiteral("template"));
         QStringList shown, checked;
         for (QCheckBox* r : rows) {
@@ -237,7 +237,7 @@ private Q_SLOTS:
         s.saleType = QStringLiteral("Sales");
         s.status = QStringLiteral("final");
         s.invoiceNo = QStringLiteral("INV/7:A");
-        shell_kit::PosHelpers::showPrintDialogue(s);
+        documents_kit::sale_print::showPrintDialogue(s);
         shoot(QStringLiteral("print_dialog_sales_1366.png"));
         m_window.host()->resize(600, 900);
         shoot(QStringLiteral("print_dialog_sales_600.png"));
@@ -256,13 +256,13 @@ private Q_SLOTS:
         QVERIFY2(printed.contains(QLatin1String("TAX INVOICE Final A4")) && printed.contains(QLatin1String("TAX INVOICE Plain")),
                  qPrintable(printed));
 
-        shell_kit::PosHelpers::showPrintDialogue(s);
+        documents_kit::sale_print::showPrintDialogue(s);
         click("open");
         QVERIFY(test::waitUntil([&] { return share.opened.size() == 1; }));
         QCOMPARE(share.opened[0].first, QStringLiteral("INV_7_A.pdf"));
         QCOMPARE(m_window.nav()->depth(), 1);
 
-        shell_kit::PosHelpers::showPrintDialogue(s);
+        documents_kit::sale_print::showPrintDialogue(s);
         click("share");
         QVERIFY(test::waitUntil([&] { return share.shared.size() == 1; }));
         const RecordingShare::Shared shared = share.shared[0];
@@ -277,7 +277,7 @@ private Q_SLOTS:
         // Download: the toast only after the save; a sale without number is "N-A".
         test::ToastRecorder toasts;
         s.invoiceNo.reset();
-        const QString path = test::await(shell_kit::PosHelpers::sharePdfHandler(s, QStringLiteral("t0"), false, true));
+        const QString path = test::await(documents_kit::sale_print::sharePdfHandler(s, QStringLiteral("t0"), false, true));
         QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Shop_Branch_ 1-invoice-N-A.pdf"));
         QCOMPARE(share.downloads.at(0).first, QStringLiteral("N-A.pdf"));
         QCOMPARE(toasts.messages(), QStringList{"Successfully Downloaded, Please check your downloads folder"});
@@ -285,7 +285,7 @@ private Q_SLOTS:
 
     // With nothing ticked every action is off and the dialog says what to do.
     void emptySelectionDisablesActions() {
-        shell_kit::PosHelpers::showPrintDialogue(sale("Sales", "final"));
+        documents_kit::sale_print::showPrintDialogue(sale("Sales", "final"));
         QCheckBox* ticked = nullptr;
         for (QCheckBox* r : top()->findChildren<QCheckBox*>(QStringLiteral("template")))
             if (r->isChecked()) ticked = r;
@@ -299,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(m_window.nav()->depth(), 1);
         // A kind without templates (none to be had either) opens with everything off.
         m_session->invoiceTemplateList.assign({});
-        shell_kit::PosHelpers::showPrintDialogue(sale("Sales", "final"));
+        documents_kit::sale_print::showPrintDialogue(sale("Sales", "final"));
         QTRY_VERIFY(inTop<QPushButton>("yes"));
         QVERIFY(!inTop<QPushButton>("yes")->isEnabled());
     }
@@ -370,8 +370,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("serverFails");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("storedText");
-        QTest::newRow("the fetch fails") << true << shell_kit::templatesNotLoadedMessage() << QString();
-        QTest::newRow("the kind has none") << false << shell_kit::noTemplatesMessage() << QStringLiteral("[]");
+        QTest::newRow("the fetch fails") << true << documents_kit::templatesNotLoadedMessage() << QString();
+        QTest::newRow("the kind has none") << false << documents_kit::noTemplatesMessage() << QStringLiteral("[]");
     }
     void nothingToOffer() {
         QFETCH(bool, serverFails);

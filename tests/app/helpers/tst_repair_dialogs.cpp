@@ -1,7 +1,7 @@
 // The repair desk's follow-up dialogs over the real navigator and the loopback server: the call-log
 // panel (title, edited values, refusal, saving), the status dialog (permission, close callback) and
 // the servicer dialog (closes on a click outside).
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"

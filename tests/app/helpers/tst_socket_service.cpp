@@ -4,7 +4,7 @@
 // and a thousand mangled frames.
 #include "app/helpers/notification_helper.h"
 #include "app/helpers/socket_service.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/orders/stream_handlers/collection_change_handler.h"
 #include "app/platform/installation_settings.h"

@@ -1,7 +1,7 @@
 // Voucher helpers (series choice, amount in words, voucher mode), tax in and out of a price under the
 // GST and VAT switches, status colours and the product card's price text.
 #include "app/data/models/settings_model.h"
-#include "app/helpers/pos_helpers.h"
+#include "app/helpers/product_price_text.h"
 #include "app/helpers/repair_helpers.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/helpers/voucher_helper.h"
@@ -224,12 +224,12 @@ private Q_SLOTS:
 
     void itemPrice() {
         ProductModel product;
-        QCOMPARE(PosHelpers::itemSalePriceText(product, QStringLiteral("₹")).text, QStringLiteral("₹ 0"));
+        QCOMPARE(product_card::itemSalePriceText(product, QStringLiteral("₹")).text, QStringLiteral("₹ 0"));
         ProductVariationModel a, b;
         a.salePriceInc = 10;
         b.salePriceInc = 12.5;
         product.variationLines = QList<ProductVariationModel>{a, b};
-        const auto price = PosHelpers::itemSalePriceText(product, QStringLiteral("₹"));
+        const auto price = product_card::itemSalePriceText(product, QStringLiteral("₹"));
         QCOMPARE(price.text, QStringLiteral("₹ 12.50"));
         QVERIFY(price.hasPrice);
     }

@@ -5,8 +5,9 @@
 #include "app/helpers/ur_helper.h"
 #include "app/helpers/whatsapp_bot.h"
 #include "app/helpers/whatsapp_messages.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
+#include "app/modules/documents/kit/helpers/customer_message.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -256,19 +257,19 @@ private Q_SLOTS:
         RecordingOpener opener;
         m_session->localWhatsappTemplate = QStringLiteral("Hi $customerName<br>Total $totalAmount & more");
         setSettings(R"({"notification":{"whatsApp":{"isLocalActive":false}}})");
-        test::await(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1", "Ravi", {}, 1500, 0, 1500));
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1", "Ravi", {}, 1500, 0, 1500));
         QVERIFY(opener.links.isEmpty());
         // From the sales list: whatever the switch.
-        test::await(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1", "Ravi", {}, 1500, 0, 1500, true));
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1", "Ravi", {}, 1500, 0, 1500, true));
         QCOMPARE(opener.links.size(), 1);
         QCOMPARE(QUrlQuery(opener.links.first()).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded),
                  QStringLiteral("Hi Ravi\nTotal 1500.00 & more"));
         // No phone: nothing, even direct.
-        test::await(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(std::nullopt, "INV-1", "Ravi", {}, 1, 0, 1, true));
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(std::nullopt, "INV-1", "Ravi", {}, 1, 0, 1, true));
         QCOMPARE(opener.links.size(), 1);
         // The sale message has no length rule.
         setSettings(R"({"notification":{"whatsApp":{"isLocalActive":true}}})");
-        test::await(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(QStringLiteral("12"), "INV-2", "R", {}, 1, 0, 1));
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("12"), "INV-2", "R", {}, 1, 0, 1));
         QCOMPARE(opener.links.size(), 2);
         QCOMPARE(QUrlQuery(opener.links.last()).queryItemValue(QStringLiteral("phone")), QStringLiteral("12"));
     }
@@ -278,8 +279,8 @@ private Q_SLOTS:
         RecordingOpener opener;
         opener.accept = false;
         setSettings(R"({"notification":{"whatsApp":{"isLocalActive":true}}})");
-        test::await(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1", "Ravi", {}, 1, 0, 1));
-        QCOMPARE(toasts.messages(), QStringList{repairs_kit::PosHelpers::couldNotOpenWhatsappText()});
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1", "Ravi", {}, 1, 0, 1));
+        QCOMPARE(toasts.messages(), QStringList{documents_kit::customer_message::couldNotOpenWhatsappText()});
     }
 
     void botPathGoesThroughTheInterface() {
@@ -288,7 +289,7 @@ private Q_SLOTS:
         m_session->localWhatsappTemplate = QStringLiteral("Bill $invoiceNumber");
         setSettings(R"({"notification":{"whatsApp":{"isLocalActive":true,"isBotActive":true}},
                         "repair":{"repairNotification":{"isAddJobSheetLocal":true,"localTemplateAddJobSheet":"Job $jobSheetNumber"}}})");
-        test::await(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(QStringLiteral("+91 9847012345"), "INV-9", "R", {}, 1, 0, 1));
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("+91 9847012345"), "INV-9", "R", {}, 1, 0, 1));
         test::await(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(jobSheet("M", "9847012345")));
         QCOMPARE(bot.sent.size(), 2);
         QCOMPARE(bot.sent[0], qMakePair(QStringLiteral("+919847012345"), QStringLiteral("Bill INV-9")));
@@ -300,7 +301,7 @@ private Q_SLOTS:
         RecordingOpener opener;
         QVERIFY(!WhatsappBot::current()->isConnected());
         setSettings(R"({"notification":{"whatsApp":{"isLocalActive":true,"isBotActive":true}}})");
-        test::await(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1", "R", {}, 1, 0, 1));
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1", "R", {}, 1, 0, 1));
         QVERIFY(opener.links.isEmpty());
     }
 

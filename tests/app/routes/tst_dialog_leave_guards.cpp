@@ -8,8 +8,8 @@
 // mouse's back button, a click outside (when that closes it), its own Cancel, Close and back buttons —
 // must show "All unsaved data will be cleared"; "No" keeps the dialog and the text; at last "Yes" lets
 // it go. Untouched, a dialog leaves at once.
-#include "../modules/auth/auth_fixture.h"
-#include "../modules/auth/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/models/product_model.h"
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"

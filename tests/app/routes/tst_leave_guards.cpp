@@ -8,8 +8,8 @@
 // data will be cleared" must show; "No" keeps the form with what was typed; its own way back (its
 // back arrow, or Cancel) asks again and "Yes" leaves. A page that is no form leaves at once. The
 // exceptions are listed below, each with why.
-#include "../modules/auth/auth_fixture.h"
-#include "../modules/auth/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/platform/ui/route_table.h"
 #include "app/routes/app_pages.h"

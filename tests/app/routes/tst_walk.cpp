@@ -7,14 +7,14 @@
 // build it, in unbuilt_routes.txt beside this file (a list that only shrinks: a listed route whose
 // screen is registered fails too). The reachable pages are read from the running program, so a screen
 // that is built later is walked as it is.
-#include "../modules/auth/auth_fixture.h"
-#include "../modules/auth/sign_in_window.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/data/api/base_api.h"
 #include "app/platform/http_overrides.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
@@ -28,9 +28,9 @@
 #include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/shell/layout/views/side_menu.h"
+#include "app/modules/shell/layout/views/main_menu.h"
 #include "app/modules/shell/more/controllers/more_controller.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"

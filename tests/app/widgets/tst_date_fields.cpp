@@ -1,7 +1,7 @@
 // The date and time fields with their pickers, and the date-range filter, over the real navigator
 // with the program's clock pinned.
 #include "app/data/models/location_model.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
 #include "app/platform/timing.h"

@@ -1,6 +1,6 @@
 // A screen whose permissions follow its edit mode (the till, the sales return): the gate asks for
 // the adding right, and once the mode flips for the editing one, in front of a screen made anew.
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/rx.h"
 #include "app/widgets/permission_checker_view.h"

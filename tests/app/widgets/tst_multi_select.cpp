@@ -2,11 +2,11 @@
 // the caller's list at once, both buttons keep the ticks, clicks outside by kind and window size;
 // the session drop-downs' options, the role's series rule; screenshots of a tick dialog.
 #include "app/widgets/multi_location_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/multi_select.h"
@@ -24,9 +24,9 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_multi_select {
 using kemora::catalogue_kit::showMultiCategoryFilter;
-using kemora::vouchers_kit::getVoucherSeriesList;
-using kemora::vouchers_kit::showVoucherSeriesSelectDropdown;
-using kemora::vouchers_kit::VoucherSeriesDropDown;
+using kemora::documents_kit::getVoucherSeriesList;
+using kemora::documents_kit::showVoucherSeriesSelectDropdown;
+using kemora::documents_kit::VoucherSeriesDropDown;
 using namespace kemora;
 
 namespace {

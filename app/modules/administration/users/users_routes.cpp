@@ -1,7 +1,7 @@
 // The users screen (a page of its own, and in the shell over the controller made at sign-in) and
 // the user form that its controller opens.
 #include "app/modules/administration/users/bindings/users_binding.h"
-#include "app/modules/administration/users/views/users_view.h"
+#include "app/modules/administration/users/views/business_users_view.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::users {

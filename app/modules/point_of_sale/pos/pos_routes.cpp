@@ -6,7 +6,7 @@
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/widgets/alert_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -44,7 +44,7 @@ void registerRoutes(ScreenRoutes& routes) {
         if (Navigator* nav = Navigator::instance(); nav && nav->names().size() > 1) nav->back();
     };
     PosController::askYesNo = [](QString question) { return alertBox(std::move(question), ConfirmType::addCustomer); };
-    PosController::openPrintDialog = [](const SaleModel& sale) { shell_kit::PosHelpers::showPrintDialogue(sale); };
+    PosController::openPrintDialog = [](const SaleModel& sale) { documents_kit::sale_print::showPrintDialogue(sale); };
     routes.addPage(QStringLiteral("/pos"), {.bind = &PosBinding::dependencies, .page = [] { return new PosView; }});
 }
 

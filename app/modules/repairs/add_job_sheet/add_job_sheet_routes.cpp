@@ -3,7 +3,7 @@
 #include "app/modules/repairs/add_job_sheet/bindings/add_job_sheet_binding.h"
 #include "app/modules/repairs/add_job_sheet/views/accessory_entry_dialog.h"
 #include "app/modules/repairs/add_job_sheet/views/add_job_sheet_view.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -14,7 +14,7 @@ void registerRoutes(ScreenRoutes& routes) {
     AddJobSheetController::closePage = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };
-    AddJobSheetController::openPrintDialog = [](const JobSheetModel& saved) { shell_kit::printJobCardPdfHandler(saved); };
+    AddJobSheetController::openPrintDialog = [](const JobSheetModel& saved) { documents_kit::printJobCardPdfHandler(saved); };
     AddJobSheetController::confirmRemove = repairs_kit::deleteQuestion();
     AddJobSheetController::openSourceSheet = [](AddJobSheetController* c) { showPictureSources(c); };
     AddJobSheetController::editAccessory = &accessoryEntryDialog;

@@ -1,5 +1,5 @@
 // No page of its own yet; the PDF preview that its controller opens.
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/pdf_preview_common.h"

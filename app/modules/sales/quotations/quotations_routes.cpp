@@ -1,5 +1,5 @@
 // The quotations list; it prints through the sales documents' print dialog.
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/modules/sales/quotations/bindings/quotations_binding.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/modules/sales/quotations/views/quotations_view.h"
@@ -9,7 +9,7 @@ namespace kemora::quotations {
 
 void registerRoutes(ScreenRoutes& routes) {
     QuotationsController::openFilterMenu = [](QuotationsController* c) { openQuotationsFilter(c); };
-    QuotationsController::showPrintDialogue = [](const SaleModel& sale) { shell_kit::PosHelpers::showPrintDialogue(sale); };
+    QuotationsController::showPrintDialogue = [](const SaleModel& sale) { documents_kit::sale_print::showPrintDialogue(sale); };
     routes.addPage(QStringLiteral("/quotations"),
                    {.bind = &QuotationsBinding::dependencies, .page = [] { return new QuotationsView(true); }});
     routes.addInShellPage(QStringLiteral("/quotations"), {.open = [] { registerIfMissing<QuotationsController>(); },

@@ -3,7 +3,7 @@
 // empties the panel, so it never shows a condition that is not in force). The question before a
 // delete of any sale list is the shared confirmation, kept open while a refused delete is shown.
 #include "app/modules/sales/sales/bindings/sales_binding.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/platform/ui/navigator.h"
@@ -16,7 +16,7 @@ namespace kemora::sales {
 
 namespace {
 
-QCoro::Task<> runYes(SaleActions::YesAction onYes, bool closeAnyway, OwnerId dialog, std::shared_ptr<bool> busy) {
+QCoro::Task<> runYes(DocumentActions::YesAction onYes, bool closeAnyway, OwnerId dialog, std::shared_ptr<bool> busy) {
     if (*busy) co_return;  // a second "Yes" while the first is running deletes nothing more
     *busy = true;
     const bool done = co_await onYes();
@@ -25,7 +25,7 @@ QCoro::Task<> runYes(SaleActions::YesAction onYes, bool closeAnyway, OwnerId dia
         if (Navigator* nav = Navigator::instance()) nav->closeEntry(dialog);
 }
 
-void askBeforeDelete(QString message, SaleActions::YesAction onYes, bool closeAnyway) {
+void askBeforeDelete(QString message, DocumentActions::YesAction onYes, bool closeAnyway) {
     auto busy = std::make_shared<bool>(false);
     auto dialog = std::make_shared<OwnerId>(0);
     auto task = ConfirmationHelper::confirmationPopup(
@@ -41,7 +41,7 @@ void askBeforeDelete(QString message, SaleActions::YesAction onYes, bool closeAn
 }  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
-    SaleActions::confirm = askBeforeDelete;
+    DocumentActions::confirm = askBeforeDelete;
     SalesController::openFilterMenu = [](SalesController* c) { openSalesFilter(c); };
     routes.addPage(QStringLiteral("/sales"), {.bind = &SalesBinding::dependencies, .page = [] { return new SalesView(true); }});
     routes.addInShellPage(QStringLiteral("/sales"), {.open = [] { lookUpAndStart<SalesController>([](auto* c) { c->filterHandler(true); }); },

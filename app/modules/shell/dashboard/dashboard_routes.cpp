@@ -4,7 +4,7 @@
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/dashboard/views/dashboard_view.h"
 #include "app/modules/shell/kit/views/session_dialogs.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 

@@ -4,7 +4,7 @@
 #include "app/helpers/export/pdf_export_controller.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"

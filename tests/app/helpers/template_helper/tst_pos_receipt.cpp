@@ -1,7 +1,7 @@
 // Thermal receipts of first-generation templates, read back by the ESC/POS test decoder, and the
 // dispatch of receipt templates by version.
 #include "app/helpers/template_helper/pos_template_helper.h"
-#include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
+#include "app/templates/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/app/helpers/template_helper/pos_receipt_rows.h"
 #include "tests/support/test_main.h"

@@ -2,7 +2,7 @@
 // through `getInvoicePosTemplate`, both template generations, in CPU time of this thread, the median
 // of 31 receipts. The bound (0.25 ms a receipt) holds for an optimised build; a Debug or sanitized
 // build only reports its figure.
-#include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
+#include "app/templates/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"

@@ -4,8 +4,8 @@
 // is the document's own. A discounted document shows its discount between the lines and the total.
 #include "app/data/models/quotation_model.h"
 #include "app/helpers/template_helper/template_document_values.h"
-#include "app/modules/studios/design_studio/template_helper/get_template.h"
-#include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
+#include "app/templates/get_template.h"
+#include "app/templates/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/support/standin_process.h"

@@ -1,7 +1,7 @@
 // Which stored key of a receipt node gives each print style, in either template generation: one
 // template read from its JSON per row, printed and read back by the ESC/POS test decoder. A key of the
 // other generation must change nothing.
-#include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
+#include "app/templates/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/support/test_main.h"
 

@@ -1,7 +1,7 @@
 // The tables of second-generation documents, printed end to end and read back with poppler: invoice
 // pages and rolls, the HSN tax tables, the purchase tax rows, voucher, job-sheet and kitchen-ticket tables.
-#include "app/modules/studios/design_studio/template_helper/pdf/pdf_helper.h"
-#include "app/modules/studios/design_studio/template_helper/pdf/pdf_product_table_helper.h"
+#include "app/templates/pdf/template_node_renderer.h"
+#include "app/templates/pdf/pdf_product_table_helper.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/test_main.h"
 

@@ -1,7 +1,7 @@
 // The picture cache of second-generation templates against a real loopback server: one download, then
 // the copy; failures that skip a picture; names by URL; stored paths ignored; pictures on the page.
 #include "app/data/api/base_api.h"
-#include "app/modules/studios/design_studio/template_helper/image_helper.h"
+#include "app/templates/image_helper.h"
 #include "app/platform/timing.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/images.h"

@@ -1,7 +1,7 @@
 // Second-generation documents end to end: pages by type, node kinds, job-sheet pages, fallbacks and
 // label sheets, read back with poppler.
 #include "app/helpers/template_helper/template_nodes.h"
-#include "app/modules/studios/design_studio/template_helper/pdf/pdf_product_table_helper.h"
+#include "app/templates/pdf/pdf_product_table_helper.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/file_write.h"
 #include "tests/support/test_main.h"

@@ -1,7 +1,7 @@
 // Second-generation templates built in code, for the tests of that engine.
 #pragma once
 
-#include "app/modules/studios/design_studio/template_helper/get_template.h"
+#include "app/templates/get_template.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 
 namespace kemora::test::v2 {

@@ -16,7 +16,6 @@
 #include "tests/app/widgets/data_grid/grid_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_paint.h"
-#include "tests/support/settled_paint.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 

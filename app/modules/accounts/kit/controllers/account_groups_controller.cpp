@@ -1,7 +1,7 @@
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 
 #include "app/data/api/services/master_services.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/platform/json_text.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
@@ -51,7 +51,7 @@ QCoro::Task<> AccountGroupsController::getData() {
     QPointer<AccountGroupsController> self(this);
     const quint64 number = ++m_load;
     grid.tableLoading.set(true);
-    co_await shell_kit::StartupHelper::track(QStringLiteral("Account Groups"), MasterServices::getAccountGroup(), this,
+    co_await StartupHelper::track(QStringLiteral("Account Groups"), MasterServices::getAccountGroup(), this,
                                              [this, number](const QList<AccountGroupModel>& list) {
                                                  // Only the latest load is applied.
                                                  if (number == m_load) accountGroups.assign(list);

@@ -3,7 +3,7 @@
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 #include "app/data/api/services/master_services.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
 #include "app/platform/timing.h"

@@ -2,7 +2,7 @@
 
 #include "app/modules/administration/add_new_role/controllers/add_new_role_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -134,7 +134,7 @@ AddNewRoleLargeScreenView::AddNewRoleLargeScreenView(bool isCompact, QWidget* pa
     }
     rows->addWidget(head);
     rows->addWidget(pickerButton(QStringLiteral("Voucher Series"), "voucherSeriesButton", [self] {
-        if (self) fire(vouchers_kit::showVoucherSeriesSelectDropdown(&self->selectedVoucherSeries, [](const QVariant&) {}));
+        if (self) fire(documents_kit::showVoucherSeriesSelectDropdown(&self->selectedVoucherSeries, [](const QVariant&) {}));
     }));
     auto* divider = new QFrame(body);
     divider->setFrameShape(QFrame::HLine);

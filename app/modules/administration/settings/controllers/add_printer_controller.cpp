@@ -1,7 +1,7 @@
 #include "app/modules/administration/settings/controllers/add_printer_controller.h"
 
 #include "app/helpers/print_dispatch.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/escpos/escpos_profile.h"

@@ -6,7 +6,7 @@
 #include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/settings/views/add_printer_view.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"

@@ -2,7 +2,7 @@
 // only when none exists, in the session scope too.
 #pragma once
 
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,9 +1,9 @@
 // The user form: photo box, fields, role, locations and the three switches, over the long-lived
 // controller's state (so a failed save leaves everything in place).
 #include "app/helpers/theme_helper.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
-#include "app/modules/administration/users/views/users_view.h"
+#include "app/modules/administration/users/views/business_users_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"

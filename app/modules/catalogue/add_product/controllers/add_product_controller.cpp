@@ -4,7 +4,7 @@
 #include "app/data/api/services/tax_services.h"
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/form_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/controllers/variations_controller.h"
 #include "app/platform/picture_picker.h"

@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 
 #include "app/data/api/services/product_services.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/platform/toasts.h"
 
 #include <QJsonDocument>
@@ -19,7 +19,7 @@ void BrandsController::onInit() {
 QCoro::Task<> BrandsController::getBarndsHandler() {
     QPointer<BrandsController> self(this);
     ++m_loadsRunning;
-    co_await shell_kit::StartupHelper::track(QStringLiteral("Brands"), ProductServices::getBrands(), this,
+    co_await StartupHelper::track(QStringLiteral("Brands"), ProductServices::getBrands(), this,
                                              [this](const QList<BrandModel>& list) {
                                                  QList<BrandModel> all = list;
                                                  for (const BrandModel& added : m_addedDuringLoad) {

@@ -5,7 +5,7 @@
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/settings_helper.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/platform/release_off_window.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -337,7 +337,7 @@ QCoro::Task<> InventryController::getCategories() {
     const quint64 number = ++m_categoryNumber;
     isLoading.set(true);
     categoryGrid.tableLoading.set(true);
-    co_await shell_kit::StartupHelper::track(QStringLiteral("Categories"), CategoryServices::getCategory(), this,
+    co_await StartupHelper::track(QStringLiteral("Categories"), CategoryServices::getCategory(), this,
                                              [this, number](const QList<CategoryModel>& list) {
                                                  if (number == m_categoryNumber) categories.assign(list);
                                              });

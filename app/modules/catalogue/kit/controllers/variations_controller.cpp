@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/kit/controllers/variations_controller.h"
 
 #include "app/data/api/services/product_services.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 
 #include <QPointer>
 
@@ -15,7 +15,7 @@ void VariationsController::onInit() {
 QCoro::Task<> VariationsController::getData() {
     QPointer<VariationsController> self(this);
     isLoading.set(true);
-    co_await shell_kit::StartupHelper::track(QStringLiteral("Variations"), ProductServices::getVariation(), this,
+    co_await StartupHelper::track(QStringLiteral("Variations"), ProductServices::getVariation(), this,
                                   [this](const QList<VariationModel>& list) { variations.assign(list); });
     if (self) isLoading.set(false);
 }

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/crm_services.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/ui/page_watch.h"

@@ -1,7 +1,7 @@
 #include "app/modules/crm/reminders/widgets/add_reminder_dialog.h"
 
 #include "app/modules/crm/kit/controllers/add_reminder_controller.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/avathar_widgets.h"

@@ -3,7 +3,7 @@
 // top bars and the settings page.
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/shell/kit/views/coming_soon_view.h"
+#include "app/widgets/coming_soon_view.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/kit/widgets/bottom_tabs.h"
@@ -19,7 +19,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/shell_host.h"
-#include "app/widgets/side_menu.h"
+#include "app/widgets/landing_side_menu.h"
 #include "app/widgets/top_bars.h"
 
 #include <QEvent>
@@ -147,11 +147,11 @@ QWidget* buildPage(HrmLandingController* c, int index) {
         break;
     case HrmLandingController::punchingsPage:
         if (HrmHooks::installed.punchingsPage) return HrmHooks::installed.punchingsPage();
-        return new shell_kit::ComingSoonView;
+        return new ComingSoonView;
     default: break;
     }
     // The attendance page while its module's routes have not filled it.
-    auto* soon = new shell_kit::ComingSoonView;
+    auto* soon = new ComingSoonView;
     soon->setObjectName(QStringLiteral("HrmAttendanceView"));
     return soon;
 }

@@ -5,10 +5,10 @@
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/modules/hrm/kit/widgets/bottom_tabs.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
-#include "app/modules/shell/kit/views/navigation_shell_host.h"
+#include "app/session/ui/navigation_shell_host.h"
 #include "app/platform/registry.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/permission_checker_view.h"
@@ -153,7 +153,7 @@ QWidget* myPortalAppBarLargeScreen(QWidget* context) {
     }
     row->addSpacing(20);
     row->addStretch();
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shell_kit::navigationShellHost(),
+    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, navigationShellHost(),
                                           AccountMenuActions::session(), bar));
     return bar;
 }

@@ -1,9 +1,9 @@
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 

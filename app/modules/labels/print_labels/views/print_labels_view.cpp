@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/labels/kit/widgets/label_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -194,7 +194,7 @@ void showPrintDialogueNow(PrintLabelsController* c, const QString& notice) {
         column->addWidget(combo);
         // Nothing to choose from: why.
         if (combo->count() == 0) {
-            auto* why = new QLabel(notice.isEmpty() ? shell_kit::noTemplatesMessage() : notice);
+            auto* why = new QLabel(notice.isEmpty() ? documents_kit::noTemplatesMessage() : notice);
             why->setObjectName(QStringLiteral("labelTemplateNotice"));
             why->setWordWrap(true);
             column->addWidget(why);
@@ -228,7 +228,7 @@ void showPrintDialogueNow(PrintLabelsController* c, const QString& notice) {
 // fetched first (as every print dialog does).
 void showPrintDialogue(PrintLabelsController* c) {
     QPointer<PrintLabelsController> guard(c);
-    shell_kit::openWhenTemplatesReady(TemplateTypes::Barcode, [guard](QString notice) {
+    documents_kit::openWhenTemplatesReady(TemplateTypes::Barcode, [guard](QString notice) {
         if (guard) showPrintDialogueNow(guard, notice);
     });
 }

@@ -5,7 +5,7 @@
 #include "app/modules/manufacturing/kit/views/bom_view.h"
 #include "app/modules/manufacturing/manufacturing_model/controllers/manufacturing_model_controller.h"
 #include "app/modules/manufacturing/kit/views/production_vouchers_view.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"

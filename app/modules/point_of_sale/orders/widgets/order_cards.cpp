@@ -2,8 +2,8 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/screen_routes.h"
@@ -348,7 +348,7 @@ void OrderDetailsCard::printInvoice() {
         snackbarV2(AlertType::error, QStringLiteral("Invoice Not Available"));
         return;
     }
-    shell_kit::PosHelpers::showPrintDialogue(*m_order.invoiceId, this);
+    documents_kit::sale_print::showPrintDialogue(*m_order.invoiceId, this);
 }
 
 void OrderDetailsCard::paintEvent(QPaintEvent*) {

@@ -11,11 +11,11 @@
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/helpers/customer_message.h"
 #include "app/modules/sales/kit/controllers/sale_cart_parts.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
@@ -152,7 +152,7 @@ void PosController::onInit() {
         } else {
             saleModel.dayRegister = day;
         }
-        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
+        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
             voucherSeriesId.set(series->id.value_or(QString()));
     }
     // A sale opened for editing shows its lines as the save will price them.
@@ -974,7 +974,7 @@ QCoro::Task<> PosController::saveSaleHandler() {
         if (onScreen && goBack) goBack();
         if (sales) sales->sales.insert(0, *saved);
         const std::optional<AccountModel> customer = saved->customer ? std::optional<AccountModel>(*saved->customer) : std::nullopt;
-        auto message = repairs_kit::PosHelpers::sendLocalWhatsAppMessage(
+        auto message = documents_kit::customer_message::sendLocalWhatsAppMessage(
             customer ? customer->phone : std::nullopt, saved->invoiceNo.value_or(QString()),
             customer ? customer->name.value_or(QString()) : QString(), saved->uId, saved->finalTotal.value_or(0),
             saved->discount.value_or(0), saved->subTotal.value_or(0));

@@ -4,7 +4,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"

@@ -3,7 +3,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/widgets/banded_scroll_bar.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
-#include "app/modules/point_of_sale/pos/widgets/bottom_total_area.h"
+#include "app/modules/point_of_sale/pos/widgets/pos_totals_bar.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/widgets/dialogue.h"
 #include "app/helpers/tax_helpers.h"

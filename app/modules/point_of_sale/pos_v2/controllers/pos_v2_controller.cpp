@@ -15,12 +15,12 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/helpers/customer_message.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/place_of_supply.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
@@ -197,7 +197,7 @@ void PosV2Controller::onInit() {
         } else {
             sale.dayRegister = day;
         }
-        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
+        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
             voucherSeriesId.set(series->id.value_or(QString()));
     }
     refreshTrigger.refresh();
@@ -1065,7 +1065,7 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
         if (sales) sales->sales.insert(0, *saved);
         if (isPrintRequired && printSale) printSale(*saved);
         const AccountModel customer = saved->customer ? *saved->customer : AccountModel{};
-        auto message = repairs_kit::PosHelpers::sendLocalWhatsAppMessage(
+        auto message = documents_kit::customer_message::sendLocalWhatsAppMessage(
             customer.phone, saved->invoiceNo.value_or(QString()), customer.name.value_or(QString()), saved->uId,
             saved->finalTotal.value_or(0), saved->discount.value_or(0), saved->subTotal.value_or(0));
         Q_UNUSED(message);

@@ -7,7 +7,7 @@
 #include "app/modules/projects/kit/controllers/project_groups_controller.h"
 #include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
 #include "app/modules/projects/kit/controllers/project_stages_controller.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

@@ -2,10 +2,10 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/views/coming_soon_view.h"
+#include "app/widgets/coming_soon_view.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/modules/projects/kit/widgets/area_shell_host.h"
 #include "app/platform/registry.h"
@@ -17,7 +17,7 @@
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/shell_host.h"
-#include "app/widgets/side_menu.h"
+#include "app/widgets/landing_side_menu.h"
 #include "app/widgets/top_bars.h"
 
 #include <QFrame>
@@ -90,7 +90,7 @@ QWidget* pageFor(int index, bool small) {
         [[fallthrough]];  // the list's module has not filled its page
     default: {
         // "Dashboard" and "Reports" are not built yet: the shared coming-soon page, inside the area.
-        auto* soon = small ? shell_kit::makeComingSoonSmallScreenView() : shell_kit::makeComingSoonLargeScreenView();
+        auto* soon = small ? makeComingSoonSmallScreenView() : makeComingSoonLargeScreenView();
         soon->setObjectName(QStringLiteral("projectComingSoon"));
         // The route itself is built: the mark of an unbuilt route's placeholder does not apply.
         if (QWidget* title = soon->findChild<QWidget*>(QStringLiteral("comingSoonTitle"))) title->setObjectName(QStringLiteral("projectComingSoonTitle"));

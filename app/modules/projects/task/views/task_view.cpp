@@ -1,7 +1,7 @@
 #include "app/modules/projects/task/views/task_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/views/coming_soon_view.h"
+#include "app/widgets/coming_soon_view.h"
 #include "app/modules/projects/kit/widgets/area_shell_host.h"
 #include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task/views/task_board.h"
@@ -109,7 +109,7 @@ QWidget* sectionPage(TaskController* c, int index, bool small) {
     case 2: return groupPage(c, small);
     case 3: return settingsPage();
     default: {
-        auto* soon = small ? shell_kit::makeComingSoonSmallScreenView() : shell_kit::makeComingSoonLargeScreenView();
+        auto* soon = small ? makeComingSoonSmallScreenView() : makeComingSoonLargeScreenView();
         soon->setObjectName(QStringLiteral("taskComingSoon"));
         // The route itself is built: the mark of an unbuilt route's placeholder does not apply.
         if (QWidget* title = soon->findChild<QWidget*>(QStringLiteral("comingSoonTitle")))

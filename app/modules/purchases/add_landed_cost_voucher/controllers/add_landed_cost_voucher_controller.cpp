@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/landed_cost_voucher_services.h"
 #include "app/helpers/form_helper.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -55,7 +55,7 @@ void AddLandedCostVoucherController::onInit() {
         if (list.size() > 3 && list.value(3).metaType() == QMetaType::fromType<RouteCallback>())
             callBackFunction = list.value(3).value<RouteCallback>();
     }
-    if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Landed Cost Voucher")))
+    if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Landed Cost Voucher")))
         changeVoucher([&](LandedCostVoucherModel& v) { v.voucherSeries = series->id.value_or(QString()); });
     // A voucher being loaded replaces these when it comes.
     if (!isEdit.value()) dateController.setText(openedAt.toString(kLandedCostDatePattern));

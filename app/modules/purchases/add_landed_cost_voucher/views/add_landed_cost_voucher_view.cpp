@@ -2,7 +2,7 @@
 
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/date_fields.h"
@@ -183,7 +183,7 @@ QWidget* AddLandedCostVoucherLargeView::headerCard() {
     installDateInputFormatter(date, DateInputKind::dateTime);
     connect(date, &QLineEdit::returnPressed, this, [this] { m_c->seriesFocusNode.requestFocus(); });
     row->addWidget(titledField("Date", date, true), 1);
-    auto* series = vouchers_kit::VoucherSeriesDropDown(
+    auto* series = documents_kit::VoucherSeriesDropDown(
         QStringLiteral("Landed Cost Voucher"), m_c->voucher.value().voucherSeries.value_or(QString()),
         [this](const QString& id, FocusNode*) {
             m_c->voucher.update([&](LandedCostVoucherModel& v) { v.voucherSeries = id; });

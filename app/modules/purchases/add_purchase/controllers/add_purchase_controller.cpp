@@ -12,7 +12,7 @@
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/save_in_flight.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -85,7 +85,7 @@ void AddPurchaseController::onInit() {
             purchaseData.isPaid = false;
             purchaseData.paymentLines = QList<TransactionModel>{};
             purchaseData.taxData = sale_model::TaxData{};
-            if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Purchase Voucher")))
+            if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Purchase Voucher")))
                 selectedVoucherSeries.set(series->id.value_or(QString()));
         }
         if (RouteCallback action = closingAction(list.value(3))) onCloseCallback = action;

@@ -16,7 +16,6 @@
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
-#include "app/widgets/leave_guard.h"
 #include "app/widgets/line_column.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"

@@ -4,7 +4,7 @@
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
@@ -64,7 +64,7 @@ void AddPurchaseReturnController::onInit() {
     }
     if (isEdit.value() && purchaseData.voucherSeries && !purchaseData.voucherSeries->isEmpty()) {
         voucherSeries.set(*purchaseData.voucherSeries);
-    } else if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Purchase Return Voucher"))) {
+    } else if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Purchase Return Voucher"))) {
         voucherSeries.set(series->id.value_or(QString()));
     }
     // The search page opens on the catalogue's first results.

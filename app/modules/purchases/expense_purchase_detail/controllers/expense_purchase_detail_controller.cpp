@@ -2,8 +2,8 @@
 
 #include "app/data/api/services/expense_purchase_services.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/detail_export.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -132,10 +132,10 @@ void ExpensePurchaseDetailController::deleteHandler(const QString& id) {
     // Without a loaded document (no id given, or its load failed) there is nothing to delete.
     if (id.isEmpty() || shownId().isEmpty()) return;
     const bool asReturn = isReturn();
-    if (!SaleActions::permitted(asReturn ? QStringLiteral("Delete Expense Purchase Return") : QStringLiteral("Delete Expense Purchase"))) return;
-    if (!SaleActions::confirm) return;
+    if (!DocumentActions::permitted(asReturn ? QStringLiteral("Delete Expense Purchase Return") : QStringLiteral("Delete Expense Purchase"))) return;
+    if (!DocumentActions::confirm) return;
     // The question closes whatever the outcome; after a success the page closes too.
-    SaleActions::askToRemove(this, QStringLiteral("Are you sure want to delete?"), [this, id, asReturn] { return deleteNow(id, asReturn); },
+    DocumentActions::askToRemove(this, QStringLiteral("Are you sure want to delete?"), [this, id, asReturn] { return deleteNow(id, asReturn); },
                              true);
 }
 
@@ -174,18 +174,18 @@ void ExpensePurchaseDetailController::editHandler() {
         Q_UNUSED(task);
     };
     const QString route = QStringLiteral("/add-expense-purchase");
-    SaleActions::openRoute(route, QVariantList{route, true, QVariant(purchase.value().toJson()), QVariant::fromValue(reloadAfter)});
+    DocumentActions::openRoute(route, QVariantList{route, true, QVariant(purchase.value().toJson()), QVariant::fromValue(reloadAfter)});
 }
 
 void ExpensePurchaseDetailController::purchaseReturnHandler() {
     if (isReturn()) return;
     const QString route = QStringLiteral("/add-expense-purchase-return");
-    SaleActions::openRoute(route, QVariantList{route, false, QVariant(purchase.value().toJson())});
+    DocumentActions::openRoute(route, QVariantList{route, false, QVariant(purchase.value().toJson())});
 }
 
 void ExpensePurchaseDetailController::printLineLabels(const QString& lineId) {
     if (const std::optional<PurchaseModel> one = purchaseOfOneLine(purchase.value(), lineId))
-        SaleActions::openRoute(QStringLiteral("/print-labels"), QVariant(one->toJson()));
+        DocumentActions::openRoute(QStringLiteral("/print-labels"), QVariant(one->toJson()));
 }
 
 void ExpensePurchaseDetailController::reload() {

@@ -3,9 +3,9 @@
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/purchases/kit/views/purchase_detail_parts.h"
-#include "app/modules/sales/kit/widgets/detail_tables.h"
+#include "app/modules/documents/kit/widgets/detail_tables.h"
 #include "app/widgets/back_control.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -31,26 +31,26 @@ namespace {
 
 using purchases_kit::kDetailGreen;
 using purchases_kit::kDetailOrange;
-using sales_kit::detailCard;
-using sales_kit::detailHeading;
-using sales_kit::detailLine;
-using sales_kit::detailText;
-using sales_kit::textOrNa;
+using documents_kit::detailCard;
+using documents_kit::detailHeading;
+using documents_kit::detailLine;
+using documents_kit::detailText;
+using documents_kit::textOrNa;
 
-ExpensePurchaseDetailController* expenseDetail() { return sales_kit::detailController<ExpensePurchaseDetailController>(); }
+ExpensePurchaseDetailController* expenseDetail() { return documents_kit::detailController<ExpensePurchaseDetailController>(); }
 
 QString amountText(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString amountOrEmpty(const std::optional<double>& v, int decimals) { return v ? amountText(*v, decimals) : QString(); }
 QString supplierPhone(const PurchaseModel& p) { return p.supplier ? textOrNa(p.supplier->phone) : QStringLiteral("N/A"); }
 QString supplierName(const PurchaseModel& p) { return p.supplier ? p.supplier->name.value_or(QString()) : QString(); }
-QString dayText(const std::optional<QDateTime>& d) { return sales_kit::localDateText(d, QStringLiteral("dd-MM-yyyy")); }
+QString dayText(const std::optional<QDateTime>& d) { return documents_kit::localDateText(d, QStringLiteral("dd-MM-yyyy")); }
 
 QString expenseTitle(const PurchaseModel& p) {
     return QStringLiteral("Expense Purchase ") + (p.isPurchaseReturn.value_or(false) ? QStringLiteral("Return") : QString());
 }
 
 // The header card's values wrap freely.
-QWidget* labelled(const QString& title, const QString& value, std::optional<QColor> tone = std::nullopt) { return sales_kit::detailField(title, value, tone); }
+QWidget* labelled(const QString& title, const QString& value, std::optional<QColor> tone = std::nullopt) { return documents_kit::detailField(title, value, tone); }
 
 // A table with a tinted header row and the given column stretches; a null cell stays empty.
 QWidget* headedTable(const QString& name, const QStringList& headers, const QList<int>& stretches, const QList<QList<QWidget*>>& rows) {
@@ -61,11 +61,11 @@ QWidget* headedTable(const QString& name, const QStringList& headers, const QLis
     grid->setSpacing(0);
     const QString border = withOpacity(inkColor(), 0.15).name(QColor::HexArgb);
     for (int i = 0; i < headers.size(); ++i) {
-        grid->addWidget(sales_kit::tableHeaderCell(headers.at(i), border), 0, i);
+        grid->addWidget(documents_kit::tableHeaderCell(headers.at(i), border), 0, i);
         grid->setColumnStretch(i, stretches.value(i, 1));
     }
     for (int r = 0; r < rows.size(); ++r)
-        for (int i = 0; i < rows.at(r).size(); ++i) grid->addWidget(sales_kit::tableValueCell(rows.at(r).at(i), border, true), r + 1, i);
+        for (int i = 0; i < rows.at(r).size(); ++i) grid->addWidget(documents_kit::tableValueCell(rows.at(r).at(i), border, true), r + 1, i);
     return box;
 }
 
@@ -84,7 +84,7 @@ void runExpenseDetailAction(ExpensePurchaseDetailController* c, const QString& a
     if (action == QLatin1String("Edit")) c->editHandler();
     else if (action == QLatin1String("Delete")) c->deleteHandler(c->shownId());
     else if (action == QLatin1String("Purchase Return")) c->purchaseReturnHandler();
-    else if (action == QLatin1String("Print/Share")) shell_kit::printPurchasePdfHandler(c->purchase.value());
+    else if (action == QLatin1String("Print/Share")) documents_kit::printPurchasePdfHandler(c->purchase.value());
     else if (action == QLatin1String("Export to PDF")) fire(c->exportToPdf());
     else if (action == QLatin1String("Export to Excel")) fire(c->exportToCsv());
     else if (action == QLatin1String("Reload")) c->reload();
@@ -117,11 +117,11 @@ void ExpensePurchaseDetailLargeView::rebuild() {
     const int d = m_c->decimalPoints;
     QPointer<ExpensePurchaseDetailController> c(m_c);
 
-    auto* bar = sales_kit::detailPageBar(expenseTitle(p));
+    auto* bar = documents_kit::detailPageBar(expenseTitle(p));
     QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure(), [&] {
-        sales_kit::addExportButtons(bar, [c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); },
+        documents_kit::addExportButtons(bar, [c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); },
                                     [c] { runExpenseDetailAction(c, QStringLiteral("Export to Excel")); });
-        bar->addWidget(sales_kit::detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runExpenseDetailAction(c, l); }));
+        bar->addWidget(documents_kit::detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runExpenseDetailAction(c, l); }));
     });
     if (!flow) return;
 
@@ -135,7 +135,7 @@ void ExpensePurchaseDetailLargeView::rebuild() {
                         {labelled(QStringLiteral("GST Type"), textOrNa(p.gstType)), labelled(QStringLiteral("Supplier"), supplierName(p), primary),
                          labelled(QStringLiteral("Phone No"), supplierPhone(p))},
                         {labelled(QStringLiteral("Location"), getLocationNameFromId(p.location.value_or(QString())), primary),
-                         labelled(QStringLiteral("Added By"), sales_kit::addedByName(p.addedBy)), nullptr},
+                         labelled(QStringLiteral("Added By"), documents_kit::addedByName(p.addedBy)), nullptr},
                         5, true);
     band.addRowsSection(QStringLiteral("Final"), {nullptr}, {nullptr, purchases_kit::bandTotalField(amountOrEmpty(p.finalTotal, 2), primary)}, 3, false);
     flow->addWidget(band.card());
@@ -144,7 +144,7 @@ void ExpensePurchaseDetailLargeView::rebuild() {
     flow->addWidget(detailHeading(QStringLiteral("Items")));
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
     flow->addWidget(expenseItemGrid(m_c));
-    flow->addWidget(sales_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, 2), 400, kDetailGreen), 0, Qt::AlignRight);
+    flow->addWidget(documents_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, 2), 400, kDetailGreen), 0, Qt::AlignRight);
 
     // 3. "Final".
     flow->addWidget(detailHeading(QStringLiteral("Final")));
@@ -168,7 +168,7 @@ void ExpensePurchaseDetailLargeView::rebuild() {
                                   detailText(amountText(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange), purchases_kit::purchasePaymentBadge(p, kDetailOrange)}}));
 
     // 5. The payment lines, when there are any.
-    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}, p.purchaseDate));
+    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(documents_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}, p.purchaseDate));
 
     // 6. The split over projects, when there is one.
     if (!p.projectLines.isEmpty()) {
@@ -204,9 +204,9 @@ void ExpensePurchaseDetailMobileView::rebuild() {
             g->setFixedHeight(8);
             return g;
         };
-        sales_kit::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& entry) { runExpenseDetailAction(c, entry); }, gap);
+        documents_kit::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& entry) { runExpenseDetailAction(c, entry); }, gap);
     };
-    QVBoxLayout* flow = m_frame.begin(sales_kit::detailMobileBar(expenseTitle(p), [c] { runExpenseDetailAction(c, QStringLiteral("Reload")); }, openSheet, IconKind::more),
+    QVBoxLayout* flow = m_frame.begin(documents_kit::detailMobileBar(expenseTitle(p), [c] { runExpenseDetailAction(c, QStringLiteral("Reload")); }, openSheet, IconKind::more),
                                       m_c->isLoading(), m_c->loadFailure());
     if (!flow) return;
 
@@ -227,7 +227,7 @@ void ExpensePurchaseDetailMobileView::rebuild() {
         return box;
     };
     // Each group opens with the same "Title" line, whatever its name.
-    sales_kit::addPurchaseInfoLines(info, p, [&subHeading](const QString&) { return subHeading(); });
+    documents_kit::addPurchaseInfoLines(info, p, [&subHeading](const QString&) { return subHeading(); });
     flow->addWidget(detailCard(info));
 
     // 2. "Items" with the two view buttons.
@@ -255,28 +255,28 @@ void ExpensePurchaseDetailMobileView::rebuild() {
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
     if (mode == 1) {
         flow->addWidget(expenseItemGrid(m_c));
-        flow->addWidget(sales_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
+        flow->addWidget(documents_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
     } else if (p.itemLines) {
         int position = 0;
-        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(sales_kit::purchaseItemCard(l, ++position, d, true));
+        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(documents_kit::purchaseItemCard(l, ++position, d, true));
     }
 
     // 4. "Final".
     flow->addWidget(detailHeading(QStringLiteral("Final")));
     auto* final = new QVBoxLayout;
-    sales_kit::addFinalLines(final, expenseQuantityText(purchaseTotalQuantity(p)), amountOrEmpty(p.discount, 2), amountOrEmpty(p.taxValue, 2), amountText(p.finalTotal.value_or(0), 2));
+    documents_kit::addFinalLines(final, expenseQuantityText(purchaseTotalQuantity(p)), amountOrEmpty(p.discount, 2), amountOrEmpty(p.taxValue, 2), amountText(p.finalTotal.value_or(0), 2));
     flow->addWidget(detailCard(final));
 
     // 5. "Payments".
     flow->addWidget(detailHeading(QStringLiteral("Payments")));
     auto* pay = new QVBoxLayout;
-    sales_kit::addPaymentSummary(pay, amountText(p.finalTotal.value_or(0), 2), amountText(purchasePaidAmount(p), 2), amountText(p.dueAmount.value_or(0), 2),
+    documents_kit::addPaymentSummary(pay, amountText(p.finalTotal.value_or(0), 2), amountText(purchasePaidAmount(p), 2), amountText(p.dueAmount.value_or(0), 2),
                                  purchases_kit::purchasePaymentBadge(p, QColor::fromRgba(palette::kError)));
     flow->addWidget(detailCard(pay));
 
     // 6. The payment lines, then the split over projects: both only with payment lines.
     if (p.paymentLines && !p.paymentLines->isEmpty()) {
-        for (const TransactionModel& t : *p.paymentLines) flow->addWidget(sales_kit::paymentLineCard(t, false));
+        for (const TransactionModel& t : *p.paymentLines) flow->addWidget(documents_kit::paymentLineCard(t, false));
         if (!p.projectLines.isEmpty()) {
             flow->addWidget(detailHeading(QStringLiteral("Project Wise")));
             int n = 0;

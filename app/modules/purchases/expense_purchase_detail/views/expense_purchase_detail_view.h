@@ -5,7 +5,7 @@
 // ExpensePurchaseDetailController.
 #pragma once
 
-#include "app/modules/sales/kit/widgets/detail_frame.h"
+#include "app/modules/documents/kit/widgets/detail_frame.h"
 
 #include <QWidget>
 
@@ -32,7 +32,7 @@ public:
 private:
     void rebuild();
     ExpensePurchaseDetailController* m_c;
-    sales_kit::DetailFrame m_frame;
+    documents_kit::DetailFrame m_frame;
 };
 
 class ExpensePurchaseDetailMobileView : public QWidget {
@@ -43,7 +43,7 @@ public:
 private:
     void rebuild();
     ExpensePurchaseDetailController* m_c;
-    sales_kit::DetailFrame m_frame;
+    documents_kit::DetailFrame m_frame;
 };
 
 }  // namespace kemora::expense_purchase_detail

@@ -3,7 +3,7 @@
 #include "app/data/api/services/expense_purchase_services.h"
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/haptics.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 
 namespace kemora {
 
@@ -21,9 +21,9 @@ QStringList ExpensePurchaseReturnsController::sheetLabels(const PurchaseModel&) 
 
 bool ExpensePurchaseReturnsController::runAction(const PurchaseModel& p, const QString& label, bool fromCard) {
     if (label == QLatin1String("View")) {
-        SaleActions::openRoute(detailRoute(), QVariantList{p.id.value_or(QString())});
+        DocumentActions::openRoute(detailRoute(), QVariantList{p.id.value_or(QString())});
     } else if (label == QLatin1String("Edit")) {
-        SaleActions::openRoute(QStringLiteral("/add-expense-purchase-return"), QVariantList{true, QVariant(p.toJson())});
+        DocumentActions::openRoute(QStringLiteral("/add-expense-purchase-return"), QVariantList{true, QVariant(p.toJson())});
     } else if (label == QLatin1String("Delete")) {
         deleteHandler(p);
         if (fromCard) Haptics::vibrate();

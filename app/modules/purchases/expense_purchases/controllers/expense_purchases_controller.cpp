@@ -4,7 +4,7 @@
 #include "app/helpers/haptics.h"
 #include "app/helpers/list_reload.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/toasts.h"
 
@@ -69,12 +69,12 @@ QStringList ExpensePurchasesController::sheetLabels(const PurchaseModel&) const 
 bool ExpensePurchasesController::runAction(const PurchaseModel& p, const QString& label, bool fromCard) {
     const QString id = p.id.value_or(QString());
     if (label == QLatin1String("View")) {
-        SaleActions::openRoute(detailRoute(), QVariantList{id});
+        DocumentActions::openRoute(detailRoute(), QVariantList{id});
     } else if (label == QLatin1String("Edit")) {
         // A row's edit reloads the list when the form closes; a card's does not.
-        SaleActions::openRoute(kExpenseFormRoute, expenseFormArguments(true, QVariant(p.toJson()), fromCard ? RouteCallback([] {}) : expenseListReload(this)));
+        DocumentActions::openRoute(kExpenseFormRoute, expenseFormArguments(true, QVariant(p.toJson()), fromCard ? RouteCallback([] {}) : expenseListReload(this)));
     } else if (label == QLatin1String("Purchase Return")) {
-        SaleActions::openRoute(QStringLiteral("/add-expense-purchase-return"), QVariantList{false, QVariant(p.toJson())});
+        DocumentActions::openRoute(QStringLiteral("/add-expense-purchase-return"), QVariantList{false, QVariant(p.toJson())});
     } else if (label == QLatin1String("Delete")) {
         if (fromCard) {
             // The card's delete button deletes nothing.
@@ -90,14 +90,14 @@ bool ExpensePurchasesController::runAction(const PurchaseModel& p, const QString
 }
 
 bool ExpensePurchasesController::openNewForm() {
-    SaleActions::openRoute(kExpenseFormRoute, expenseFormArguments(false, QVariant(), expenseListReload(this)));
+    DocumentActions::openRoute(kExpenseFormRoute, expenseFormArguments(false, QVariant(), expenseListReload(this)));
     return true;
 }
 
 void ExpensePurchasesController::deletePurchase(const QString& id) {
     if (id.isEmpty()) return;
-    if (!SaleActions::permitted(QStringLiteral("Delete Expense Purchase")) || !SaleActions::confirm) return;
-    SaleActions::askToRemove(
+    if (!DocumentActions::permitted(QStringLiteral("Delete Expense Purchase")) || !DocumentActions::confirm) return;
+    DocumentActions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }
 

@@ -4,7 +4,7 @@
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/list_reload.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/release_off_window.h"
 #include "app/session/session_state.h"
@@ -266,10 +266,10 @@ QCoro::Task<> PurchaseListController::exportToPdf() {
 }
 
 void PurchaseListController::deleteReturnAfterAsking(const QString& permission, const PurchaseModel& record, ReturnDelete send) {
-    if (!SaleActions::permitted(permission)) return;
+    if (!DocumentActions::permitted(permission)) return;
     // The record's own id travels, whatever card or row the action came from.
     const QString id = record.id.value_or(QString());
-    SaleActions::guardAndAskToRemove(
+    DocumentActions::guardAndAskToRemove(
         this, [this, id, send = std::move(send)] { return sendReturnDelete(id, send); }, true);
 }
 

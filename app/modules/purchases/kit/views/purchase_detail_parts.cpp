@@ -1,7 +1,7 @@
 #include "app/modules/purchases/kit/views/purchase_detail_parts.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/kit/widgets/detail_tables.h"
+#include "app/modules/documents/kit/widgets/detail_tables.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -16,11 +16,11 @@ const QColor kDetailOrange = QColor::fromRgba(0xFFF6761A);
 
 QWidget* purchasePaymentBadge(const PurchaseModel& p, const QColor& unpaid) {
     const bool paid = p.isPaid.value_or(false);
-    return sales_kit::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kDetailGreen : unpaid, true);
+    return documents_kit::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kDetailGreen : unpaid, true);
 }
 
 QWidget* bandTotalField(const QString& value, const QColor& tone, std::optional<int> maxLines) {
-    QWidget* total = sales_kit::detailField(QStringLiteral("Total Amount"), value, tone, maxLines);
+    QWidget* total = documents_kit::detailField(QStringLiteral("Total Amount"), value, tone, maxLines);
     if (auto* v = total->findChild<QLabel*>(QStringLiteral("value"))) v->setFont(appFont(18, 700));
     return total;
 }
@@ -29,16 +29,16 @@ DetailBand::DetailBand(qreal devicePixelRatio) : m_ratio(devicePixelRatio), m_ba
 
 void DetailBand::addSection(const QString& head, const QList<QWidget*>& fields, int stretch, bool rule) {
     auto* col = new QVBoxLayout;
-    col->addLayout(sales_kit::detailIconHeading(head, m_ratio));
+    col->addLayout(documents_kit::detailIconHeading(head, m_ratio));
     auto* grid = new QGridLayout;
     for (int i = 0; i < fields.size(); ++i) grid->addWidget(fields.at(i), i / 2, i % 2);
     col->addLayout(grid);
-    sales_kit::addBandPanel(m_band, col, stretch, rule);
+    documents_kit::addBandPanel(m_band, col, stretch, rule);
 }
 
 void DetailBand::addRowsSection(const QString& head, const QList<QWidget*>& first, const QList<QWidget*>& second, int stretch, bool rule) {
     auto* col = new QVBoxLayout;
-    col->addLayout(sales_kit::detailIconHeading(head, m_ratio));
+    col->addLayout(documents_kit::detailIconHeading(head, m_ratio));
     const QList<QWidget*> rows[] = {first, second};
     for (int r = 0; r < 2; ++r) {
         auto* line = new QHBoxLayout;
@@ -51,9 +51,9 @@ void DetailBand::addRowsSection(const QString& head, const QList<QWidget*>& firs
             col->addWidget(h);
         }
     }
-    sales_kit::addBandPanel(m_band, col, stretch, rule);
+    documents_kit::addBandPanel(m_band, col, stretch, rule);
 }
 
-QWidget* DetailBand::card() { return sales_kit::detailCard(m_band); }
+QWidget* DetailBand::card() { return documents_kit::detailCard(m_band); }
 
 }  // namespace kemora::purchases_kit

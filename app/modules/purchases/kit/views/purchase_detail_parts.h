@@ -1,5 +1,5 @@
 // What the purchase side's detail screens (the purchase, the expense purchase, the landed cost
-// voucher) draw alike, within the frame all detail layouts share (sales_kit::DetailFrame): the
+// voucher) draw alike, within the frame all detail layouts share (documents_kit::DetailFrame): the
 // item grid of the two purchase details, the header band of the large layouts with its sections
 // and its "Total Amount", and a purchase's payment badge.
 #pragma once

@@ -4,11 +4,10 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/widgets/back_control.h"
 #include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/lazy_card_grid.h"
@@ -114,24 +113,24 @@ void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const 
     const QString id = p.id.value_or(QString());
     const bool isReturn = p.isPurchaseReturn.value_or(false);
     if (label == QLatin1String("View")) {
-        SaleActions::openRoute(QStringLiteral("/purchase-detail"), QVariantList{id});
+        DocumentActions::openRoute(QStringLiteral("/purchase-detail"), QVariantList{id});
     } else if (label == QLatin1String("Edit")) {
         // A return's edit is the return form; the grid of purchases refreshes when its form closes.
         const QString route = isReturn || isReturnList(c) ? QStringLiteral("/add-purchase-return") : QStringLiteral("/add-purchase");
         QVariantList arguments{route, true, purchaseJson(p)};
         if (route == QLatin1String("/add-purchase") && c) reloadLater(c, arguments);
-        SaleActions::openRoute(route, arguments);
+        DocumentActions::openRoute(route, arguments);
     } else if (label == QLatin1String("Delete")) {
         if (c) c->deleteRecord(p);
     } else if (label == QLatin1String("Print Label")) {
         Haptics::vibrate();
-        SaleActions::openRoute(QStringLiteral("/print-labels"), purchaseJson(p));
+        DocumentActions::openRoute(QStringLiteral("/print-labels"), purchaseJson(p));
     } else if (label == QLatin1String("Purchase Return")) {
         QVariantList arguments{QStringLiteral("/add-purchase-return"), false, purchaseJson(p)};
         if (c) reloadLater(c, arguments);
-        SaleActions::openRoute(QStringLiteral("/add-purchase-return"), arguments);
+        DocumentActions::openRoute(QStringLiteral("/add-purchase-return"), arguments);
     } else if (label == QLatin1String("Print/Share")) {
-        shell_kit::printPurchasePdfHandler(p);
+        documents_kit::printPurchasePdfHandler(p);
     } else if (label == QLatin1String("Print/Share (80MM)")) {
         purchases_kit::openPrintPurchasePdf80(p);
     }
@@ -195,7 +194,7 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
                            .grid = {.style = {.borderRadius = 10},
                                     .onRowTap =
                                         [c](const GridRow& r) {
-                                            if (c && !r.id.isEmpty()) SaleActions::openRoute(c->detailRoute(), QVariantList{r.id});
+                                            if (c && !r.id.isEmpty()) DocumentActions::openRoute(c->detailRoute(), QVariantList{r.id});
                                         },
                                     .filterBoxesPerTurn = 2},
                            .rows = rows,
@@ -245,7 +244,7 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller,
                                               if (c && c->openNewForm()) return;
                                               QVariantList arguments{QStringLiteral("/add-purchase"), false, QVariant()};
                                               if (c) reloadLater(c, arguments);
-                                              SaleActions::openRoute(QStringLiteral("/add-purchase"), arguments);
+                                              DocumentActions::openRoute(QStringLiteral("/add-purchase"), arguments);
                                           },
                                       .title = texts.newButton, .icon = IconKind::add, .gap = 6});
         add->setObjectName(QStringLiteral("newButton"));
@@ -279,7 +278,7 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
                                       .onTap =
                                           [c] {
                                               if (c && c->openNewForm()) return;
-                                              SaleActions::openRoute(QStringLiteral("/add-purchase"), QVariant());
+                                              DocumentActions::openRoute(QStringLiteral("/add-purchase"), QVariant());
                                           },
                                       .icon = IconKind::add, .iconsize = 22, .radius = 24, .horizontalPadding = 13, .verticalPadding = 13});
         fab->setObjectName(QStringLiteral("addButton"));
@@ -382,7 +381,7 @@ QStringList purchaseCardLabels(const PurchaseModel& p) {
     QStringList out;
     if (p.gstType && !p.gstType->isEmpty()) out << p.gstType->toUpper();
     if (p.purchaseReturnTotal.value_or(0) > 0) out << QStringLiteral("RETURN");
-    out << SalesController::getLocationName(p.location.value_or(QString()));
+    out << sessionLocationName(p.location.value_or(QString()));
     return out;
 }
 

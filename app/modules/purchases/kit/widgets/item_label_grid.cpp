@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_item_rows.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -32,7 +32,7 @@ void watchLineLabelTaps(DataGrid* grid, const QList<GridColumn>& columns, const 
         const QString id = tap.row.cells.value(0).toString();
         if (id.isEmpty()) return true;
         if (const std::optional<PurchaseModel> one = kemora::purchaseOfOneLine(document(), id))
-            SaleActions::openRoute(QStringLiteral("/print-labels"), QVariant(one->toJson()));
+            DocumentActions::openRoute(QStringLiteral("/print-labels"), QVariant(one->toJson()));
         return true;
     });
 }

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/sales/kit/widgets/tax_summary_table.h"
+#include "app/modules/documents/kit/widgets/tax_summary_table.h"
 #include "app/platform/pdf/pdf_async.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_elements.h"
@@ -59,7 +59,7 @@ ElementPtr table(const std::vector<double>& weights, const QStringList& cells, c
     return t;
 }
 
-QString quantityText(std::optional<double> qty) { return qty ? sales_kit::plainDecimal(*qty) : QString(); }
+QString quantityText(std::optional<double> qty) { return qty ? documents_kit::plainDecimal(*qty) : QString(); }
 
 }  // namespace voucher80
 
@@ -149,7 +149,7 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
         }
     }
     add(rule());
-    const QString qtyText = anyLine ? sales_kit::plainDecimal(totalQty) : QStringLiteral("0");
+    const QString qtyText = anyLine ? documents_kit::plainDecimal(totalQty) : QStringLiteral("0");
     // The lines' amounts add up to the sub-total; freight, discount and round-off lead from it to the
     // grand total the purchase was saved with.
     add(table({5, 2, 2}, {QStringLiteral("Total Qty: ") + qtyText, QStringLiteral("SubTotal:"), money(linesTotal)}, q(8),

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/landed_cost_voucher_services.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
@@ -77,7 +77,7 @@ void LandedCostVoucherDetailController::editHandler() {
     const RouteCallback reloadAfter = [self] {
         if (self) self->reload();
     };
-    SaleActions::openRoute(kLandedDetailFormRoute, QVariantList{kLandedDetailFormRoute, true, id, QVariant::fromValue(reloadAfter)});
+    DocumentActions::openRoute(kLandedDetailFormRoute, QVariantList{kLandedDetailFormRoute, true, id, QVariant::fromValue(reloadAfter)});
 }
 
 double LandedCostVoucherDetailController::totalPurchaseAmount() const {

@@ -3,8 +3,8 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/landed_cost_voucher_detail/controllers/landed_cost_voucher_detail_controller.h"
 #include "app/modules/purchases/kit/views/purchase_detail_parts.h"
-#include "app/modules/sales/kit/widgets/detail_tables.h"
-#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
+#include "app/modules/documents/kit/widgets/detail_tables.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/form_fields.h"
@@ -23,17 +23,17 @@ namespace {
 
 using landed_cost_voucher_model::ItemLine;
 using landed_cost_voucher_model::VoucherLine;
-using sales_kit::detailCard;
-using sales_kit::detailField;
-using sales_kit::detailHeading;
-using sales_kit::detailLine;
-using sales_kit::detailText;
+using documents_kit::detailCard;
+using documents_kit::detailField;
+using documents_kit::detailHeading;
+using documents_kit::detailLine;
+using documents_kit::detailText;
 
 const QString kLandedDetailTitle = QStringLiteral("Landed Cost Voucher");
 const QString kLandedDetailDate = QStringLiteral("dd-MM-yyyy h:mm a");
 const QColor kLandedDetailGreen = QColor::fromRgba(0xFF3BCF88);
 
-LandedCostVoucherDetailController* landedDetail() { return sales_kit::detailController<LandedCostVoucherDetailController>(); }
+LandedCostVoucherDetailController* landedDetail() { return documents_kit::detailController<LandedCostVoucherDetailController>(); }
 
 QString landedFixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString landedText(const std::optional<QString>& v) { return v.value_or(QString()); }
@@ -156,7 +156,7 @@ QWidget* totalsTable(const LandedCostVoucherDetailController* c) {
         t->setObjectName(QString::fromLatin1(name));
         return t;
     };
-    return sales_kit::threeColumnTable(
+    return documents_kit::threeColumnTable(
         QStringLiteral("Final"),
         {{{QStringLiteral("Total Qty"), QStringLiteral("Items Cost"), QStringLiteral("Purchases Total")},
           {value(landedFixed(c->totalQuantity(), d), "totalQty"), value(landedFixed(c->totalCost(), d), "totalCost"),
@@ -192,7 +192,7 @@ void LandedCostVoucherDetailLargeView::rebuild() {
     const int d = m_c->decimals;
     QPointer<LandedCostVoucherDetailController> c(m_c);
 
-    auto* bar = sales_kit::detailPageBar(kLandedDetailTitle);
+    auto* bar = documents_kit::detailPageBar(kLandedDetailTitle);
     // Without a voucher there is nothing to edit: no buttons.
     QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure(), [&] {
         auto* refresh = new RefreshButton([c] { if (c) c->reload(); }, true);
@@ -209,14 +209,14 @@ void LandedCostVoucherDetailLargeView::rebuild() {
     const QColor primary = ThemeHelper::primaryColor();
     band.addSection(QStringLiteral("Basic Information"),
                     {detailField(QStringLiteral("Voucher No"), landedText(v.voucherNo), std::nullopt, 1),
-                     detailField(QStringLiteral("Date"), sales_kit::localDateText(v.date, kLandedDetailDate), std::nullopt, 1),
+                     detailField(QStringLiteral("Date"), documents_kit::localDateText(v.date, kLandedDetailDate), std::nullopt, 1),
                      detailField(QStringLiteral("Distribution Method"), landedText(v.amountDistributionMethod), primary, 1),
                      detailField(QStringLiteral("Location"), getLocationNameFromId(landedText(v.location)), primary, 1)},
                     4, true);
     band.addSection(QStringLiteral("Additional Information"),
-                    {detailField(QStringLiteral("Added By"), sales_kit::textOrNa(landedAddedBy(v)), std::nullopt, 1),
-                     detailField(QStringLiteral("Purchases"), sales_kit::textOrNa(m_c->purchaseNumbers()), primary, 2),
-                     detailField(QStringLiteral("Narration"), sales_kit::textOrNa(v.narration), std::nullopt, 2)},
+                    {detailField(QStringLiteral("Added By"), documents_kit::textOrNa(landedAddedBy(v)), std::nullopt, 1),
+                     detailField(QStringLiteral("Purchases"), documents_kit::textOrNa(m_c->purchaseNumbers()), primary, 2),
+                     detailField(QStringLiteral("Narration"), documents_kit::textOrNa(v.narration), std::nullopt, 2)},
                     5, true);
     band.addSection(QStringLiteral("Final"), {purchases_kit::bandTotalField(v.finalTotal ? landedFixed(*v.finalTotal, d) : QString(), primary, 1)}, 3, false);
     flow->addWidget(band.card());
@@ -246,23 +246,23 @@ void LandedCostVoucherDetailMobileView::rebuild() {
     QPointer<LandedCostVoucherDetailController> c(m_c);
     auto openSheet = [c] {
         if (!c || !c->loadFailure().isEmpty()) return;
-        sales_kit::openDetailSheet([] { return QStringList{QStringLiteral("Edit")}; }, [c](const QString&) { if (c) c->editHandler(); });
+        documents_kit::openDetailSheet([] { return QStringList{QStringLiteral("Edit")}; }, [c](const QString&) { if (c) c->editHandler(); });
     };
     QVBoxLayout* flow =
-        m_frame.begin(sales_kit::detailMobileBar(kLandedDetailTitle, [c] { if (c) c->reload(); }, openSheet, IconKind::more), m_c->isLoading(), m_c->loadFailure());
+        m_frame.begin(documents_kit::detailMobileBar(kLandedDetailTitle, [c] { if (c) c->reload(); }, openSheet, IconKind::more), m_c->isLoading(), m_c->loadFailure());
     if (!flow) return;
     const auto money = [d](double value) { return landedFixed(value, d); };
 
     auto* info = new QVBoxLayout;
     info->addWidget(detailHeading(QStringLiteral("Basic Info")));
     info->addWidget(detailLine(QStringLiteral("Voucher No :"), landedText(v.voucherNo)));
-    info->addWidget(detailLine(QStringLiteral("Date :"), sales_kit::localDateText(v.date, kLandedDetailDate)));
+    info->addWidget(detailLine(QStringLiteral("Date :"), documents_kit::localDateText(v.date, kLandedDetailDate)));
     info->addWidget(detailLine(QStringLiteral("Distribution Method :"), landedText(v.amountDistributionMethod), {.highlighted = true}));
     info->addWidget(detailLine(QStringLiteral("Location :"), getLocationNameFromId(landedText(v.location)), {.highlighted = true}));
     info->addWidget(detailHeading(QStringLiteral("Additional Info")));
-    info->addWidget(detailLine(QStringLiteral("Added By :"), sales_kit::textOrNa(landedAddedBy(v))));
-    info->addWidget(detailLine(QStringLiteral("Purchases :"), sales_kit::textOrNa(m_c->purchaseNumbers()), {.highlighted = true, .maxLines = 2}));
-    info->addWidget(detailLine(QStringLiteral("Narration :"), sales_kit::textOrNa(v.narration), {.maxLines = 2}));
+    info->addWidget(detailLine(QStringLiteral("Added By :"), documents_kit::textOrNa(landedAddedBy(v))));
+    info->addWidget(detailLine(QStringLiteral("Purchases :"), documents_kit::textOrNa(m_c->purchaseNumbers()), {.highlighted = true, .maxLines = 2}));
+    info->addWidget(detailLine(QStringLiteral("Narration :"), documents_kit::textOrNa(v.narration), {.maxLines = 2}));
     info->addWidget(detailHeading(QStringLiteral("Final")));
     auto* total = detailLine(QStringLiteral("Total Amount"), v.finalTotal ? money(*v.finalTotal) : QString(), {.highlighted = true});
     total->valueLabel()->setFont(appFont(16, 700));
@@ -284,7 +284,7 @@ void LandedCostVoucherDetailMobileView::rebuild() {
         box->addWidget(detailLine(QStringLiteral("Cr :"), landedAccountName(t.from)));
         box->addWidget(detailLine(QStringLiteral("Dr :"), landedAccountName(t.to)));
         box->addWidget(detailLine(QStringLiteral("Amount :"), money(t.amount.value_or(0)), {.highlighted = true}));
-        box->addWidget(detailLine(QStringLiteral("Narration :"), sales_kit::textOrNa(t.narration), {.maxLines = 2}));
+        box->addWidget(detailLine(QStringLiteral("Narration :"), documents_kit::textOrNa(t.narration), {.maxLines = 2}));
         flow->addWidget(detailCard(box));
     }
     if (!v.itemLines.isEmpty()) flow->addWidget(detailHeading(QStringLiteral("Items")));

@@ -4,7 +4,7 @@
 // cards with Edit in its action sheet. Everything shown comes from LandedCostVoucherDetailController.
 #pragma once
 
-#include "app/modules/sales/kit/widgets/detail_frame.h"
+#include "app/modules/documents/kit/widgets/detail_frame.h"
 
 #include <QWidget>
 
@@ -28,7 +28,7 @@ public:
 private:
     void rebuild();
     LandedCostVoucherDetailController* m_c;
-    sales_kit::DetailFrame m_frame;
+    documents_kit::DetailFrame m_frame;
 };
 
 class LandedCostVoucherDetailMobileView : public QWidget {
@@ -39,7 +39,7 @@ public:
 private:
     void rebuild();
     LandedCostVoucherDetailController* m_c;
-    sales_kit::DetailFrame m_frame;
+    documents_kit::DetailFrame m_frame;
 };
 
 }  // namespace kemora::landed_cost_voucher_detail

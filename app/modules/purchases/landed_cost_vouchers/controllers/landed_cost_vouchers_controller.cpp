@@ -3,7 +3,7 @@
 #include "app/data/api/services/landed_cost_voucher_services.h"
 #include "app/helpers/list_reload.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/toasts.h"
 
 #include <QPointer>
@@ -175,12 +175,12 @@ void LandedCostVouchersController::openForm(const QString& id) {
     const RouteCallback reload = [self] {
         if (self) self->getList();
     };
-    SaleActions::openRoute(kFormRoute, QVariantList{kFormRoute, !id.isEmpty(), id.isEmpty() ? QVariant() : QVariant(id), QVariant::fromValue(reload)});
+    DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, !id.isEmpty(), id.isEmpty() ? QVariant() : QVariant(id), QVariant::fromValue(reload)});
 }
 
 void LandedCostVouchersController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !SaleActions::confirm) return;
-    SaleActions::askToRemove(
+    if (id.isEmpty() || !DocumentActions::confirm) return;
+    DocumentActions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }
 

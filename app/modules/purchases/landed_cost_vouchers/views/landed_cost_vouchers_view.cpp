@@ -3,7 +3,7 @@
 #include "app/helpers/haptics.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/landed_cost_vouchers/bindings/landed_cost_vouchers_binding.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -116,7 +116,7 @@ QWidget* largeView() {
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::serverPaging,
                                         .grid = {.filterRow = true,
                                                  .onRowTap = [](const GridRow& row) {
-                                                     SaleActions::openRoute(QStringLiteral("/landed-cost-voucher-detail"), QVariantList{row.id});
+                                                     DocumentActions::openRoute(QStringLiteral("/landed-cost-voucher-detail"), QVariantList{row.id});
                                                  }},
                                         .rows = rows,
                                         .onServerStateChanged =

@@ -3,8 +3,8 @@
 #include "app/data/api/services/purchase_services.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/settings_helper.h"
-#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/detail_export.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -123,15 +123,15 @@ QCoro::Task<> PurchaseDetailController::exportToPdf() {
 }
 
 void PurchaseDetailController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !SaleActions::confirm) return;
-    SaleActions::askToRemove(
+    if (id.isEmpty() || !DocumentActions::confirm) return;
+    DocumentActions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id, false); }, false);
 }
 
 void PurchaseDetailController::deleteReturnVoucherHandler(const QString& id) {
     if (id.isEmpty()) return;
-    if (!SaleActions::permitted(QStringLiteral("Delete Purchase Return"))) return;
-    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id, true); }, false);
+    if (!DocumentActions::permitted(QStringLiteral("Delete Purchase Return"))) return;
+    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id, true); }, false);
 }
 
 QCoro::Task<bool> PurchaseDetailController::deleteNow(QString id, bool isReturn) {

@@ -3,13 +3,13 @@
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/kit/views/purchase_detail_parts.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
-#include "app/modules/sales/kit/widgets/detail_tables.h"
-#include "app/modules/sales/kit/widgets/tax_summary_table.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/widgets/detail_tables.h"
+#include "app/modules/documents/kit/widgets/tax_summary_table.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/widgets/back_control.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -34,13 +34,13 @@ namespace {
 
 using purchases_kit::kDetailGreen;
 using purchases_kit::kDetailOrange;
-using sales_kit::addedByName;
-using sales_kit::detailCard;
-using sales_kit::detailHeading;
-using sales_kit::detailText;
-using sales_kit::textOrNa;
+using documents_kit::addedByName;
+using documents_kit::detailCard;
+using documents_kit::detailHeading;
+using documents_kit::detailText;
+using documents_kit::textOrNa;
 
-PurchaseDetailController* detail() { return sales_kit::detailController<PurchaseDetailController>(); }
+PurchaseDetailController* detail() { return documents_kit::detailController<PurchaseDetailController>(); }
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString fixedOrEmpty(const std::optional<double>& v, int decimals) { return v ? fixed(*v, decimals) : QString(); }
@@ -49,7 +49,7 @@ QString phoneText(const PurchaseModel& p) { return p.supplier ? textOrNa(p.suppl
 
 // The band's values keep to one line unless told otherwise.
 QWidget* field(const QString& label, const QString& value, std::optional<QColor> tone = std::nullopt, int maxLines = 1) {
-    return sales_kit::detailField(label, value, tone, maxLines);
+    return documents_kit::detailField(label, value, tone, maxLines);
 }
 
 DataGrid* itemGrid(PurchaseDetailController* c) { return purchases_kit::detailItemGrid(c, c->stateManager, c->purchaseData); }
@@ -75,16 +75,16 @@ void runDetailAction(PurchaseDetailController* c, const QString& label) {
     const QVariant reloadCallback = QVariant::fromValue(RouteCallback([guard] { reload(guard); }));
     if (label == QLatin1String("Edit")) {
         const QString route = isReturn ? QStringLiteral("/add-purchase-return") : QStringLiteral("/add-purchase");
-        SaleActions::openRoute(route, QVariantList{route, true, json, reloadCallback});
+        DocumentActions::openRoute(route, QVariantList{route, true, json, reloadCallback});
     } else if (label == QLatin1String("Delete")) {
         if (isReturn) c->deleteReturnVoucherHandler(id);
         else c->deleteHandler(id);
     } else if (label == QLatin1String("Print Label")) {
-        SaleActions::openRoute(QStringLiteral("/print-labels"), json);
+        DocumentActions::openRoute(QStringLiteral("/print-labels"), json);
     } else if (label == QLatin1String("Purchase Return")) {
-        SaleActions::openRoute(QStringLiteral("/add-purchase-return"), QVariantList{QStringLiteral("/add-purchase-return"), false, json});
+        DocumentActions::openRoute(QStringLiteral("/add-purchase-return"), QVariantList{QStringLiteral("/add-purchase-return"), false, json});
     } else if (label == QLatin1String("Print/Share")) {
-        shell_kit::printPurchasePdfHandler(doc);
+        documents_kit::printPurchasePdfHandler(doc);
     } else if (label == QLatin1String("Print/Share (80MM)")) {
         purchases_kit::openPrintPurchasePdf80(doc);
     } else if (label == QLatin1String("Export to PDF")) {
@@ -125,7 +125,7 @@ void PurchaseDetailLargeView::rebuild() {
     const int d = m_c->decimals;
     QPointer<PurchaseDetailController> c(m_c);
 
-    auto* bar = sales_kit::detailPageBar(titleOf(p));
+    auto* bar = documents_kit::detailPageBar(titleOf(p));
     QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure(), [&] {
         auto* variations = new CustomToggleButtonV2(m_c->showVariationsInfo(), [c](bool on) { if (c) c->setShowVariations(on); },
                                                     {.label = QStringLiteral("Show Variations Info:")});
@@ -134,8 +134,8 @@ void PurchaseDetailLargeView::rebuild() {
         auto* refresh = new RefreshButton([c] { reload(c); }, true);
         refresh->setObjectName(QStringLiteral("refreshButton"));
         bar->addWidget(refresh);
-        sales_kit::addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
-        bar->addWidget(sales_kit::detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runDetailAction(c, l); }));
+        documents_kit::addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
+        bar->addWidget(documents_kit::detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runDetailAction(c, l); }));
     });
     if (!flow) return;
 
@@ -143,7 +143,7 @@ void PurchaseDetailLargeView::rebuild() {
     const QColor primary = ThemeHelper::primaryColor();
     band.addSection(QStringLiteral("Basic Information"),
                     {field(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())),
-                     field(QStringLiteral("Date"), sales_kit::localDateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))),
+                     field(QStringLiteral("Date"), documents_kit::localDateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))),
                      field(QStringLiteral("Reference No"), textOrNa(p.refNo)), field(QStringLiteral("Type"), p.type.value_or(QString()), primary)},
                     3, true);
     band.addSection(QStringLiteral("Additional Information"),
@@ -159,24 +159,24 @@ void PurchaseDetailLargeView::rebuild() {
     DataGrid* grid = itemGrid(m_c);
     grid->setFixedHeight(70 + 50 * int(m_c->items.size()));
     flow->addWidget(grid);
-    flow->addWidget(sales_kit::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 500, kDetailGreen), 0, Qt::AlignRight);
+    flow->addWidget(documents_kit::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 500, kDetailGreen), 0, Qt::AlignRight);
     if (p.gstType && !p.gstType->isEmpty()) {
         flow->addWidget(detailHeading(QStringLiteral("Tax Summary")));
-        auto* tax = sales_kit::getTaxSummaryTable(p.taxData.get(), *p.gstType == QLatin1String("LGST"), d);
+        auto* tax = documents_kit::getTaxSummaryTable(p.taxData.get(), *p.gstType == QLatin1String("LGST"), d);
         tax->setObjectName(QStringLiteral("taxSummary"));
         flow->addWidget(tax);
     }
 
     auto* tables = new QHBoxLayout;
     tables->setSpacing(16);
-    tables->addWidget(sales_kit::threeColumnTable(
+    tables->addWidget(documents_kit::threeColumnTable(
         QStringLiteral("Final"),
         {{{QStringLiteral("Total Qty"), QStringLiteral("Discount"), QStringLiteral("Taxable Amount")},
-          {detailText(sales_kit::plainDecimal(purchaseTotalQuantity(p))), detailText(fixedOrEmpty(p.discount, d), 12, 500, kDetailOrange), detailText(fixedOrEmpty(p.taxableValue, d))}},
+          {detailText(documents_kit::plainDecimal(purchaseTotalQuantity(p))), detailText(fixedOrEmpty(p.discount, d), 12, 500, kDetailOrange), detailText(fixedOrEmpty(p.taxableValue, d))}},
          {{QStringLiteral("Tax Amount"), QStringLiteral("Grand Total"), QString()},
           {detailText(fixedOrEmpty(p.taxValue, d)), detailText(fixedOrEmpty(p.finalTotal, d), 12, 600, kDetailGreen), nullptr}}},
         true));
-    tables->addWidget(sales_kit::threeColumnTable(
+    tables->addWidget(documents_kit::threeColumnTable(
         QStringLiteral("Payments"),
         {{{QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount ")},
           {detailText(fixed(p.finalTotal.value_or(0), d)), detailText(fixed(purchasePaidAmount(p), d), 12, 600, kDetailGreen),
@@ -186,7 +186,7 @@ void PurchaseDetailLargeView::rebuild() {
         true));
     flow->addLayout(tables);
 
-    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}, p.purchaseDate));
+    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(documents_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}, p.purchaseDate));
     m_frame.end();
 }
 
@@ -214,12 +214,12 @@ void PurchaseDetailMobileView::rebuild() {
             toggle->setObjectName(QStringLiteral("variationsSwitch"));
             return toggle;
         };
-        sales_kit::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& label) { runDetailAction(c, label); }, variationsSwitch);
+        documents_kit::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& label) { runDetailAction(c, label); }, variationsSwitch);
     };
-    QVBoxLayout* flow = m_frame.begin(sales_kit::detailMobileBar(titleOf(p), [c] { reload(c); }, openSheet, IconKind::more), m_c->isLoading(), m_c->loadFailure());
+    QVBoxLayout* flow = m_frame.begin(documents_kit::detailMobileBar(titleOf(p), [c] { reload(c); }, openSheet, IconKind::more), m_c->isLoading(), m_c->loadFailure());
     if (!flow) return;
     auto* info = new QVBoxLayout;
-    sales_kit::addPurchaseInfoLines(info, p, [](const QString& name) { return detailHeading(name); });
+    documents_kit::addPurchaseInfoLines(info, p, [](const QString& name) { return detailHeading(name); });
     flow->addWidget(detailCard(info));
 
     auto* itemsBar = new QHBoxLayout;
@@ -235,23 +235,23 @@ void PurchaseDetailMobileView::rebuild() {
         DataGrid* grid = itemGrid(m_c);
         grid->setFixedHeight(50 + 50 * int(m_c->items.size()));
         flow->addWidget(grid);
-        flow->addWidget(sales_kit::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
+        flow->addWidget(documents_kit::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
     } else if (p.itemLines) {
         int position = 0;
-        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(sales_kit::purchaseItemCard(l, ++position, d, false));
+        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(documents_kit::purchaseItemCard(l, ++position, d, false));
     }
 
     auto* final = new QVBoxLayout;
     final->addWidget(detailHeading(QStringLiteral("Final")));
-    sales_kit::addFinalLines(final, sales_kit::plainDecimal(purchaseTotalQuantity(p)), fixedOrEmpty(p.discount, 2), fixedOrEmpty(p.taxValue, 2), fixedOrEmpty(p.finalTotal, 2));
+    documents_kit::addFinalLines(final, documents_kit::plainDecimal(purchaseTotalQuantity(p)), fixedOrEmpty(p.discount, 2), fixedOrEmpty(p.taxValue, 2), fixedOrEmpty(p.finalTotal, 2));
     flow->addWidget(detailCard(final));
     auto* pay = new QVBoxLayout;
     pay->addWidget(detailHeading(QStringLiteral("Payments")));
-    sales_kit::addPaymentSummary(pay, fixed(p.finalTotal.value_or(0), 2), fixed(purchasePaidAmount(p), 2), fixed(p.dueAmount.value_or(0), 2),
+    documents_kit::addPaymentSummary(pay, fixed(p.finalTotal.value_or(0), 2), fixed(purchasePaidAmount(p), 2), fixed(p.dueAmount.value_or(0), 2),
                                  purchases_kit::purchasePaymentBadge(p, QColor::fromRgba(palette::kError)));
     flow->addWidget(detailCard(pay));
     if (p.paymentLines)
-        for (const TransactionModel& t : *p.paymentLines) flow->addWidget(sales_kit::paymentLineCard(t, false));
+        for (const TransactionModel& t : *p.paymentLines) flow->addWidget(documents_kit::paymentLineCard(t, false));
     m_frame.end();
 }
 

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 
 #include "app/data/api/services/purchase_services.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/toasts.h"
 
 #include <QPointer>
@@ -35,8 +35,8 @@ QList<GridColumn> purchasesColumns() {
 PurchasesController::PurchasesController(QObject* parent) : PurchaseListController(QStringLiteral("Purchase"), parent) {}
 
 void PurchasesController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !SaleActions::confirm) return;
-    SaleActions::askToRemove(
+    if (id.isEmpty() || !DocumentActions::confirm) return;
+    DocumentActions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }
 

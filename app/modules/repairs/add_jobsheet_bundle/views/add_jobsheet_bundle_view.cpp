@@ -4,7 +4,7 @@
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

@@ -7,7 +7,7 @@
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
@@ -90,7 +90,7 @@ void AddJobSheetController::setArguments(const QVariant& arguments) {
         statusController.setText(*status);
     }
     if (!isEdit.value()) {
-        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Job Sheet"))) voucherSeriesId.set(series->id.value_or(QString()));
+        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Job Sheet"))) voucherSeriesId.set(series->id.value_or(QString()));
         generateDataLine();
         handleDyanmicForms();
     }

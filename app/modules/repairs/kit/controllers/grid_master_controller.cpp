@@ -1,6 +1,6 @@
 #include "app/modules/repairs/kit/controllers/grid_master_controller.h"
 
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 
@@ -44,12 +44,12 @@ QCoro::Task<bool> GridMasterController::getData() {
     QPointer<GridMasterController> self(this);
     busy(true);
     const QString name = startupName();
-    if (!name.isEmpty()) shell_kit::StartupHelper::setStatusHandler(name, QStringLiteral("loading"));
+    if (!name.isEmpty()) StartupHelper::setStatusHandler(name, QStringLiteral("loading"));
     auto call = loadList();
     const bool loaded = co_await std::move(call);
     if (!self) co_return loaded;
     if (!name.isEmpty())
-        shell_kit::StartupHelper::setStatusHandler(name, loaded ? QStringLiteral("completed") : QStringLiteral("error"));
+        StartupHelper::setStatusHandler(name, loaded ? QStringLiteral("completed") : QStringLiteral("error"));
     busy(false);
     co_return loaded;
 }

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/repair_services.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/crm_services.h"
 #include "app/helpers/date_input_formatters.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"

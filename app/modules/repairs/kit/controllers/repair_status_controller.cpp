@@ -1,7 +1,7 @@
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 
 #include "app/data/api/services/repair_services.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -22,7 +22,7 @@ void RepairStatusController::onInit() {
 QCoro::Task<bool> RepairStatusController::getData() {
     QPointer<RepairStatusController> self(this);
     busy(true);
-    auto track = shell_kit::StartupHelper::track(QStringLiteral("Repair Status Master"), RepairServices::getRepairStatus(), this,
+    auto track = StartupHelper::track(QStringLiteral("Repair Status Master"), RepairServices::getRepairStatus(), this,
                                                   [this](const QList<RepairStatusModel>& list) { repairStatusList.assign(list); });
     const bool loaded = co_await std::move(track);
     if (!self) co_return loaded;

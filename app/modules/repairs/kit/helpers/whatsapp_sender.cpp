@@ -1,13 +1,12 @@
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 
-#include "app/helpers/link_opener.h"
+#include "app/modules/documents/kit/helpers/customer_message.h"
+
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/ur_helper.h"
-#include "app/helpers/whatsapp_bot.h"
 #include "app/helpers/whatsapp_messages.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/registry.h"
-#include "app/platform/toasts.h"
 #include "app/session/session_state.h"
 
 #include <QLoggingCategory>
@@ -35,19 +34,8 @@ LocationModel currentLocation() {
     return session ? session->selectedLocation.value() : LocationModel();
 }
 
-enum class LinkForm { send, clickToChat };
-
-// The bot when its switch is on, else the chat link. False when the link could not be opened.
-QCoro::Task<bool> deliver(QString phone, QString text, LinkForm form) {
-    if (SettingsHelper::isCloudWhatsappBotEnabled()) {
-        auto sent = WhatsappBot::current()->sendMessage(phone, text);
-        co_await std::move(sent);
-        co_return true;
-    }
-    const QString link = form == LinkForm::send ? whatsapp::sendLink(phone, text) : whatsapp::clickToChatLink(phone, text);
-    auto opened = openUrl(link);
-    co_return co_await std::move(opened);
-}
+using documents_kit::customer_message::deliver;
+using documents_kit::customer_message::LinkForm;
 
 QCoro::Task<> sendJobSheetMessage(QString templateText, JobSheetModel jobSheet, LinkForm form) {
     const QString phone = customerPhone(jobSheet);
@@ -59,35 +47,6 @@ QCoro::Task<> sendJobSheetMessage(QString templateText, JobSheetModel jobSheet, 
 }
 
 }  // namespace
-
-namespace PosHelpers {
-
-QString couldNotOpenWhatsappText() {
-    return QStringLiteral("Could Not Open WhatsApp, Please check WhatsApp App And Customer Number");
-}
-
-QCoro::Task<> sendLocalWhatsAppMessage(std::optional<QString> phone, QString invoiceNumber, QString customerName,
-                                       std::optional<QString> uId, double finalTotal, double discount, double subTotal,
-                                       bool isDirect) {
-    if (!phone) co_return;
-    if (!isDirect && !SettingsHelper::isLocalWhatsappEnabled()) co_return;
-    auto* session = SessionState::current();
-    const QString templateText = session ? session->localWhatsappTemplate : QString();
-
-    whatsapp::SaleMessage sale;
-    sale.phone = whatsapp::phoneText(*phone);
-    sale.invoiceNumber = invoiceNumber;
-    sale.customerName = customerName;
-    sale.uId = uId;
-    sale.finalTotal = finalTotal;
-    sale.discount = discount;
-    sale.subTotal = subTotal;
-    const QString text = whatsapp::fillMessage(templateText, whatsapp::saleMessageValues(sale));
-    auto delivered = deliver(sale.phone, text, LinkForm::send);
-    if (!co_await std::move(delivered)) snackbarV2(AlertType::error, couldNotOpenWhatsappText());
-}
-
-}  // namespace PosHelpers
 
 namespace RepairHelpers {
 

@@ -4,7 +4,7 @@
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/helpers/status_color.h"
 #include "app/modules/repairs/kit/views/repair_dialogs.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/rounded_ground.h"
@@ -117,7 +117,7 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
             if (guard) guard->showPdfPreviewHandler(js);
         });
     QToolButton* print = actionButton(bar, QStringLiteral("Print"), IconKind::none, "printAction",
-                                      [js] { shell_kit::printJobCardPdfHandler(js); });
+                                      [js] { documents_kit::printJobCardPdfHandler(js); });
     // One icon for every card: a QIcon made from the file reads and draws the picture again for
     // each new icon, and a list scrolled through builds hundreds of cards.
     static const QIcon printer(QStringLiteral(":/assets/svg/printer.svg"));

@@ -1,6 +1,6 @@
 #include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/repairs/kit/widgets/create_job_sheet_pdf.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/ui/navigator.h"
@@ -107,7 +107,7 @@ QCoro::Task<> PrintJobSheet::loadJobSheet(JobSheetModel jobSheet) {
         show({}, noTemplateMessage());
         co_return;
     }
-    const auto result = co_await shell_kit::getTemplateData(*templ, std::move(jobSheet));
+    const auto result = co_await documents_kit::getTemplateData(*templ, std::move(jobSheet));
     if (!self) co_return;
     if (!result.ok()) qCWarning(lcJobSheetPrint) << "job sheet template failed to lay out";
     show(result.bytes, result.ok() ? QString() : result.error);

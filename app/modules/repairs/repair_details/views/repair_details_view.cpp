@@ -3,9 +3,8 @@
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/repair_details/views/jobsheet_note_dialog.h"
 #include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
@@ -128,9 +127,9 @@ void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
     auto* refresh = new RefreshButton([g] { reloadOf(g); }, false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    bar->addWidget(barButton(QStringLiteral("Label"), IconKind::qrCode, [g] { if (g) shell_kit::printJobSheetLabelHandler(g->jobSheet.value()); },
+    bar->addWidget(barButton(QStringLiteral("Label"), IconKind::qrCode, [g] { if (g) documents_kit::printJobSheetLabelHandler(g->jobSheet.value()); },
                              false, QStringLiteral("labelAction")));
-    bar->addWidget(barButton(QStringLiteral("Print"), IconKind::print, [g] { if (g) shell_kit::printJobCardPdfHandler(g->jobSheet.value()); },
+    bar->addWidget(barButton(QStringLiteral("Print"), IconKind::print, [g] { if (g) documents_kit::printJobCardPdfHandler(g->jobSheet.value()); },
                              false, QStringLiteral("printAction")));
     bar->addWidget(barButton(QStringLiteral("Edit"), IconKind::edit, [g] { if (g) editJobSheet(g); }, false, QStringLiteral("editAction")));
     bar->addWidget(barButton(QStringLiteral("Add Spares"), IconKind::box, [g] { if (g) addSpares(g, false); }, invoiced,
@@ -642,7 +641,7 @@ QCoro::Task<bool> printJobSheetDirect(JobSheetModel jobSheet) {
         snackbarV2(AlertType::error, repairs_kit::PrintJobSheet::noTemplateMessage());
         co_return false;
     }
-    const auto result = co_await shell_kit::getTemplateData(*templ, std::move(jobSheet));
+    const auto result = co_await documents_kit::getTemplateData(*templ, std::move(jobSheet));
     if (!result.ok()) co_return false;
     if (sendToReportPrinters) {
         sendToReportPrinters(QByteArray(), result.bytes);

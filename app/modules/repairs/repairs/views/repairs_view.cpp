@@ -4,7 +4,7 @@
 #include <QJsonArray>
 #include "app/modules/repairs/kit/helpers/status_color.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/repairs/kit/views/repair_dialogs.h"
 #include "app/modules/repairs/kit/views/job_sheet_filters.h"
 #include "app/modules/repairs/kit/widgets/job_sheet_card.h"
@@ -27,7 +27,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
-#include "app/widgets/side_menu.h"
+#include "app/widgets/landing_side_menu.h"
 #include "app/widgets/swap_body.h"
 #include "app/widgets/widget_style.h"
 

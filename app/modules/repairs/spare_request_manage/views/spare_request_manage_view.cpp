@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"

@@ -2,7 +2,7 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/escpos/escpos_profile.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_elements.h"

@@ -1,7 +1,7 @@
 #include "app/modules/reports/kit/widgets/report_filter_rows.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"

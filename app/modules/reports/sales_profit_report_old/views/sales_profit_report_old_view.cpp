@@ -5,7 +5,7 @@
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/widgets/scroll_end_button.h"
 #include "app/modules/reports/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"

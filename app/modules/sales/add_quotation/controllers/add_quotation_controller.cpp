@@ -9,7 +9,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/modules/sales/kit/controllers/sale_cart_parts.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
@@ -136,7 +136,7 @@ void AddQuotationController::onInit() {
             if (on.vat) taxType.set(QStringLiteral("Domestic"));
             else if (on.gst) taxType.set(QStringLiteral("LGST"));
         }
-        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Quotation")))
+        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Quotation")))
             voucherSeriesId.set(series->id.value_or(QString()));
     }
     // The save puts the quotation into the list's controller, open or not.

@@ -4,8 +4,8 @@
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/shell/kit/views/navigation_shell_host.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/session/ui/navigation_shell_host.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -131,7 +131,7 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController*
     });
     newProduct->setObjectName(QStringLiteral("newProductButton"));
     top->addWidget(newProduct);
-    top->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shell_kit::navigationShellHost()));
+    top->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, navigationShellHost()));
     root->addLayout(top);
 
     const ScrollingColumn pane = scrollingColumnToFill();
@@ -196,7 +196,7 @@ QWidget* AddQuotationLargeScreenView::informationSection() {
         if (c) c->voucherSeriesFocusNode.requestFocus();
     });
     row->addWidget(quoteTitled(QStringLiteral("Date"), date, true), 2);
-    auto* series = vouchers_kit::VoucherSeriesDropDown(
+    auto* series = documents_kit::VoucherSeriesDropDown(
         QStringLiteral("Quotation"), m_c->voucherSeriesId.value(),
         [c](const QString& id, FocusNode*) {
             if (!c) return;

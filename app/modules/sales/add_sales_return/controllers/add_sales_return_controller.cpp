@@ -10,7 +10,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/sales/kit/controllers/sale_cart_parts.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
@@ -108,7 +108,7 @@ void AddSalesReturnController::onInit() {
             if (settings.tax->isVatEnable.value_or(false)) taxType.set(QStringLiteral("Domestic"));
             else if (settings.tax->isGstEnable.value_or(false)) taxType.set(QStringLiteral("LGST"));
         }
-        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Sale Return Voucher")))
+        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Sale Return Voucher")))
             voucherSeriesId.set(series->id.value_or(QString()));
     }
     m_openedDateText = dateController.text();

@@ -4,9 +4,9 @@
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sale_return_mobile_view.h"
-#include "app/modules/sales/add_sales_return/widgets/bottom_total_area.h"
+#include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -146,7 +146,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
     header->addWidget(new FormChildWithTitle(QStringLiteral("Date"), date, {.isRequired = true}), 2);
     connect(date, &QLineEdit::returnPressed, this, [this] { m_c->voucherSeriesFocusNode.requestFocus(); });
     QPointer<AddSalesReturnController> c(m_c);
-    auto* series = vouchers_kit::VoucherSeriesDropDown(
+    auto* series = documents_kit::VoucherSeriesDropDown(
         QStringLiteral("Sale Return Voucher"), m_c->voucherSeriesId.value(),
         [c](const QString& id, FocusNode*) {
             if (!c) return;

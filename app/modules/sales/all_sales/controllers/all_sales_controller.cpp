@@ -5,7 +5,7 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/data/models/money.h"
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/release_off_window.h"
@@ -271,7 +271,7 @@ void AllSalesController::gridStateChanged(const QList<GridFilter>& filters, cons
 
 void AllSalesController::setShowProfit(bool on) {
     if (on == showProfit.value()) return;
-    if (!SaleActions::permitted(QStringLiteral("View Sales Profit"))) {
+    if (!DocumentActions::permitted(QStringLiteral("View Sales Profit"))) {
         showProfit.refresh();  // the switch goes back to the state in force
         return;
     }
@@ -305,13 +305,13 @@ const SaleModel* AllSalesController::saleOf(const QString& id) const {
 
 void AllSalesController::openSale(const QString& id) {
     if (id.isEmpty()) return;
-    SaleActions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id});
+    DocumentActions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id});
 }
 
 void AllSalesController::deleteSaleHandler(const SaleModel& sale) {
-    if (!SaleActions::permitted(QStringLiteral("Delete Sales"))) return;
+    if (!DocumentActions::permitted(QStringLiteral("Delete Sales"))) return;
     const QString id = sale.id.value_or(QString());
-    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, false);
+    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, false);
 }
 
 QCoro::Task<bool> AllSalesController::deleteNow(QString id) {

@@ -5,13 +5,13 @@
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
-#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
+#include "app/modules/documents/kit/helpers/customer_message.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/widgets/sale_list_filters.h"
 #include "app/widgets/back_control.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -164,14 +164,14 @@ QStringList rowMenuLabels() {
 void runRowAction(AllSalesController* c, const SaleModel& sale, const QString& label) {
     if (!c) return;
     if (label == QLatin1String("View")) c->openSale(sale.id.value_or(QString()));
-    else if (label == QLatin1String("Edit")) SaleActions::editSale(QStringLiteral("/pos"), sale, c);
-    else if (label == QLatin1String("Edit (POS)")) SaleActions::editSale(QStringLiteral("/pos-v2"), sale, c);
-    else if (label == QLatin1String("Print Invoice")) shell_kit::PosHelpers::showPrintDialogue(sale);
-    else if (label == QLatin1String("Sale Return")) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
+    else if (label == QLatin1String("Edit")) DocumentActions::editSale(QStringLiteral("/pos"), sale, c);
+    else if (label == QLatin1String("Edit (POS)")) DocumentActions::editSale(QStringLiteral("/pos-v2"), sale, c);
+    else if (label == QLatin1String("Print Invoice")) documents_kit::sale_print::showPrintDialogue(sale);
+    else if (label == QLatin1String("Sale Return")) DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     else if (label == QLatin1String("Delete")) c->deleteSaleHandler(sale);
     else if (label == QLatin1String("Preview PDF")) fire(printer(c)->previewInvoice(sale, [] {}));
     else if (label == QLatin1String("Send Whatsapp Notification"))
-        fire(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(sale.customer ? sale.customer->phone : std::nullopt, sale.invoiceNo.value_or(QString()),
+        fire(documents_kit::customer_message::sendLocalWhatsAppMessage(sale.customer ? sale.customer->phone : std::nullopt, sale.invoiceNo.value_or(QString()),
                                                            sale.customer ? sale.customer->name.value_or(QString()) : QString(), sale.uId,
                                                            sale.finalTotal.value_or(0), sale.discount.value_or(0), sale.subTotal.value_or(0), true));
 }

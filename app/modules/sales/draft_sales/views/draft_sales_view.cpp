@@ -1,8 +1,8 @@
 #include "app/modules/sales/draft_sales/views/draft_sales_view.h"
 
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
@@ -41,7 +41,7 @@ sales_kit::SaleCardActions draftActions(DraftSalesController* controller, const 
     auto print = [c, draft] {
         if (c) fire(printer(c)->printInvoice(draft));
     };
-    auto printDialog = [draft] { shell_kit::PosHelpers::showPrintDialogue(draft); };
+    auto printDialog = [draft] { documents_kit::sale_print::showPrintDialogue(draft); };
     auto edit = [c, draft] {
         if (c) c->openDraft(draft);
     };
@@ -51,7 +51,7 @@ sales_kit::SaleCardActions draftActions(DraftSalesController* controller, const 
     auto preview = [c, draft] {
         if (c) fire(printer(c)->previewInvoice(draft));
     };
-    auto savePdf = [draft] { fire(shell_kit::PosHelpers::sharePdfHandler(draft, QString(), true)); };
+    auto savePdf = [draft] { fire(documents_kit::sale_print::sharePdfHandler(draft, QString(), true)); };
     sales_kit::SaleCardActions a;
     a.print = print;
     a.printLong = printDialog;

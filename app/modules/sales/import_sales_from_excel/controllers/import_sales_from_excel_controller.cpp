@@ -7,8 +7,9 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/sale_import_rows.h"
+#include "app/modules/documents/kit/helpers/customer_message.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/spreadsheet/column_letters.h"
 #include "app/platform/timing.h"
@@ -450,7 +451,7 @@ QCoro::Task<> ImportSalesFromExcelController::saveSaleHandler() {
             savedSales.append(toPost.at(k));
             saved.append(k);
             const AccountModel customer = answer->customer ? *answer->customer : AccountModel{};
-            auto message = repairs_kit::PosHelpers::sendLocalWhatsAppMessage(
+            auto message = documents_kit::customer_message::sendLocalWhatsAppMessage(
                 customer.phone, answer->invoiceNo.value_or(QString()), customer.name.value_or(QString()), answer->uId,
                 answer->finalTotal.value_or(0.0), answer->discount.value_or(0.0), answer->subTotal.value_or(0.0));
             Q_UNUSED(message);

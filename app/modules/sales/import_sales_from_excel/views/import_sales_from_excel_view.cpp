@@ -2,7 +2,7 @@
 
 #include "app/helpers/date_input_formatters.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -177,7 +177,7 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     installDateInputFormatter(date, DateInputKind::date);
     firstRow->addWidget(importField(QStringLiteral("Date"), true, date), 1);
     QPointer<ImportSalesFromExcelController> guard(c);
-    auto* series = vouchers_kit::VoucherSeriesDropDown(QStringLiteral("Sale Voucher"), c->voucherSeriesId.value(),
+    auto* series = documents_kit::VoucherSeriesDropDown(QStringLiteral("Sale Voucher"), c->voucherSeriesId.value(),
                                          [guard](const QString& id, FocusNode*) {
                                              if (!guard) return;
                                              guard->voucherSeriesId.set(id);

@@ -4,7 +4,7 @@
 #include "app/data/models/barcode_item_model.h"
 #include "app/data/models/pagination_model.h"
 #include "app/helpers/list_reload.h"
-#include "app/modules/shell/kit/controllers/template_list_sync.h"
+#include "app/modules/documents/kit/controllers/template_list_sync.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/pos_services.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -68,7 +68,7 @@ void DraftSalesController::openFilterMenuHandler() {
 
 void DraftSalesController::deleteSaleHandler(const SaleModel& draft) {
     const QString id = draft.id.value_or(QString());
-    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
+    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> DraftSalesController::deleteNow(QString id) {
@@ -85,6 +85,6 @@ QCoro::Task<bool> DraftSalesController::deleteNow(QString id) {
     co_return deleted;
 }
 
-void DraftSalesController::openDraft(const SaleModel& draft) { SaleActions::openSaleScreen(QStringLiteral("/pos-v2"), false, draft, this); }
+void DraftSalesController::openDraft(const SaleModel& draft) { DocumentActions::openSaleScreen(QStringLiteral("/pos-v2"), false, draft, this); }
 
 }  // namespace kemora

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/quotation_services.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
 
@@ -72,7 +72,7 @@ void QuotationsController::deleteQuoteHandler(const QuotationModel& quotation) {
         Q_UNUSED(task);
     };
     if (passcode) passcode(action);
-    else SaleActions::guard(action);
+    else DocumentActions::guard(action);
 }
 
 QCoro::Task<> QuotationsController::deleteNow(QString id) {

@@ -1,10 +1,10 @@
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 
 #include "app/data/api/services/pos_services.h"
-#include "app/helpers/export/export_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/settings_helper.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/detail_export.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -145,20 +145,6 @@ QList<GridRow> SaleDetailController::itemRows() const {
     return rows;
 }
 
-GridSnapshot detailExportSnapshot(const ListGridState& state, const std::function<QList<GridRow>()>& rows) {
-    GridSnapshot live = state.gridState();
-    // Before a grid was built the state holds columns alone: the export is then made of the
-    // state's columns and the records' rows.
-    if (live.rows.isEmpty() && live.filters.isEmpty() && rows) live.rows = rows();
-    return live;
-}
-
-QCoro::Task<> exportDetailToExcel(QString title, GridSnapshot grid) {
-    const SessionState* s = SessionState::current();
-    const QString business = s ? s->business.value().name.value_or(QString()) : QString();
-    co_await ExportHelper().plutoToExcel(title, grid, {}, business);
-}
-
 GridSnapshot SaleDetailController::exportSnapshot() const {
     return detailExportSnapshot(stateManager, [this] { return itemRows(); });
 }
@@ -173,13 +159,13 @@ QCoro::Task<> SaleDetailController::exportToPdf() {
 
 void SaleDetailController::deleteSaleHandler(const SaleModel& record) {
     const QString id = record.id.value_or(QString());
-    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id, false); }, false);
+    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id, false); }, false);
 }
 
 void SaleDetailController::deleteSaleReturnHandler(const SaleModel& saleReturn) {
-    if (!SaleActions::permitted(QStringLiteral("Delete Sales Return"))) return;
+    if (!DocumentActions::permitted(QStringLiteral("Delete Sales Return"))) return;
     const QString id = saleReturn.id.value_or(QString());
-    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id, true); }, true);
+    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id, true); }, true);
 }
 
 QCoro::Task<bool> SaleDetailController::deleteNow(QString id, bool isReturn) {

@@ -24,12 +24,6 @@ GridRow saleItemRow(const QList<GridColumn>& columns, const sale_model::ItemLine
 // One row per item line, numbered from 1.
 QList<GridRow> saleItemRows(const QList<GridColumn>& columns, const SaleModel& sale);
 
-// What a detail screen's item-grid exports write: the live grid's state, else (before a grid was
-// built, as under the small layout's cards) the state's columns and the rows `rows` gives.
-GridSnapshot detailExportSnapshot(const ListGridState& state, const std::function<QList<GridRow>()>& rows);
-// The Excel export of a detail screen's item grid, under the business's name.
-QCoro::Task<> exportDetailToExcel(QString title, GridSnapshot grid);
-
 class SaleDetailController : public Controller {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 
 #include "app/data/api/services/pos_services.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 
 #include <QDateTime>
@@ -49,9 +49,9 @@ void SaleReturnsController::openFilterMenuHandler() {
 }
 
 void SaleReturnsController::deleteSaleHandler(const SaleModel& sale) {
-    if (!SaleActions::permitted(QStringLiteral("Delete Sales Return"))) return;
+    if (!DocumentActions::permitted(QStringLiteral("Delete Sales Return"))) return;
     const QString id = sale.id.value_or(QString());
-    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
+    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> SaleReturnsController::deleteNow(QString id) {

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/pos_services.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/session_access.h"
 #include "app/session/session_state.h"
 
@@ -77,9 +77,9 @@ void SalesController::openFilterMenuHandler() {
 }
 
 void SalesController::deleteSaleHandler(const SaleModel& sale) {
-    if (!SaleActions::permitted(QStringLiteral("Delete Sales"))) return;
+    if (!DocumentActions::permitted(QStringLiteral("Delete Sales"))) return;
     const QString id = sale.id.value_or(QString());
-    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, false);
+    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, false);
 }
 
 QCoro::Task<bool> SalesController::deleteNow(QString id) {

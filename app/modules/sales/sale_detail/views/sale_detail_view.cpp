@@ -2,14 +2,14 @@
 
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
-#include "app/modules/sales/kit/widgets/detail_tables.h"
-#include "app/modules/sales/kit/widgets/tax_summary_table.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/widgets/detail_tables.h"
+#include "app/modules/documents/kit/widgets/tax_summary_table.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/widgets/back_control.h"
-#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -32,22 +32,22 @@ namespace kemora::sale_detail {
 
 namespace {
 
-using vouchers_kit::LineDataOptions;
-using vouchers_kit::LineDataWidget;
+using documents_kit::LineDataOptions;
+using documents_kit::LineDataWidget;
 
 const QColor kGreen = QColor::fromRgba(0xFF1E9E63);
 const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
-SaleDetailController* detail() { return sales_kit::detailController<SaleDetailController>(); }
+SaleDetailController* detail() { return documents_kit::detailController<SaleDetailController>(); }
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
-QString phoneText(const SaleModel& sale) { return sale.customer ? sales_kit::textOrNa(sale.customer->phone) : QStringLiteral("N/A"); }
+QString phoneText(const SaleModel& sale) { return sale.customer ? documents_kit::textOrNa(sale.customer->phone) : QStringLiteral("N/A"); }
 
 
 QWidget* copyIcon(const SaleModel& sale) {
     const QString uId = sale.uId.value_or(QString());
-    auto* b = new FormIconButton(IconKind::copy, [uId] { shell_kit::PosHelpers::copyInvoiceUrl(uId); });
+    auto* b = new FormIconButton(IconKind::copy, [uId] { documents_kit::sale_print::copyInvoiceUrl(uId); });
     b->setObjectName(QStringLiteral("copyInvoiceUrl"));
     // Without the public invoice address there is no link to copy.
     b->setEnabled(!installation::invoiceWebUrl().isEmpty());
@@ -56,17 +56,17 @@ QWidget* copyIcon(const SaleModel& sale) {
 
 void openLedger(const SaleModel& sale) {
     if (!sale.customer) return;
-    SaleActions::openRoute(QStringLiteral("/ledger"), QVariantList{QVariant(sale.customer->toJson())});
+    DocumentActions::openRoute(QStringLiteral("/ledger"), QVariantList{QVariant(sale.customer->toJson())});
 }
 
 void openProject(const SaleModel& sale) {
     if (!sale.projectId || !sale.projectId->id) return;
-    SaleActions::openRoute(QStringLiteral("/project-detail"), QVariantList{*sale.projectId->id});
+    DocumentActions::openRoute(QStringLiteral("/project-detail"), QVariantList{*sale.projectId->id});
 }
 
 void openRepair(const SaleModel& sale) {
     if (!sale.jobSheetId || sale.jobSheetId->isEmpty()) return;
-    SaleActions::openRoute(QStringLiteral("/repair-details"), QVariantList{*sale.jobSheetId});
+    DocumentActions::openRoute(QStringLiteral("/repair-details"), QVariantList{*sale.jobSheetId});
 }
 
 QString projectText(const SaleModel& sale, bool large) {
@@ -78,7 +78,7 @@ QString projectText(const SaleModel& sale, bool large) {
 QWidget* statusBadge(const SaleModel& sale, bool filled) {
     const bool paid = sale.isPaid.value_or(false);
     const QColor tone = paid ? kGreen : (filled ? QColor::fromRgba(palette::kError) : kOrange);
-    return sales_kit::paymentStatusBadge(sale.paymentStatus.value_or(QString()), paid, tone, filled);
+    return documents_kit::paymentStatusBadge(sale.paymentStatus.value_or(QString()), paid, tone, filled);
 }
 
 // The sale's lines through one model bound to the controller's list.
@@ -99,8 +99,8 @@ QWidget* taxBlock(const SaleModel& sale, int decimals) {
     auto* box = new QWidget;
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(sales_kit::detailHeading(QStringLiteral("Tax Summary")));
-    col->addWidget(sales_kit::getTaxSummaryTable(sale.taxData.get(), *sale.gstType == QLatin1String("LGST"), decimals));
+    col->addWidget(documents_kit::detailHeading(QStringLiteral("Tax Summary")));
+    col->addWidget(documents_kit::getTaxSummaryTable(sale.taxData.get(), *sale.gstType == QLatin1String("LGST"), decimals));
     return box;
 }
 
@@ -147,16 +147,16 @@ void runDetailAction(SaleDetailController* c, const QString& label, bool fromShe
     const bool isReturn = sale.isSaleReturn.value_or(false);
     if (label == QLatin1String("Edit")) {
         // The large "Edit" of a sale is the keyboard POS; the small one the touch POS.
-        if (isReturn) SaleActions::editSale(QStringLiteral("/add-sales-return"), sale, c);
-        else SaleActions::editSale(fromSheet ? QStringLiteral("/pos-v2") : QStringLiteral("/pos"), sale, c);
+        if (isReturn) DocumentActions::editSale(QStringLiteral("/add-sales-return"), sale, c);
+        else DocumentActions::editSale(fromSheet ? QStringLiteral("/pos-v2") : QStringLiteral("/pos"), sale, c);
     } else if (label == QLatin1String("Edit (POS)")) {
-        SaleActions::editSale(QStringLiteral("/pos-v2"), sale, c);
+        DocumentActions::editSale(QStringLiteral("/pos-v2"), sale, c);
     } else if (label == QLatin1String("Print Invoice") || label == QLatin1String("Print")) {
-        shell_kit::PosHelpers::showPrintDialogue(sale);
+        documents_kit::sale_print::showPrintDialogue(sale);
     } else if (label == QLatin1String("Sale Return")) {
-        SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
+        DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     } else if (label == QLatin1String("Share PDF") || label == QLatin1String("Share")) {
-        fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString()));
+        fire(documents_kit::sale_print::sharePdfHandler(sale, QString()));
     } else if (label == QLatin1String("Delete")) {
         if (isReturn) c->deleteSaleReturnHandler(sale);
         else c->deleteSaleHandler(sale);
@@ -199,7 +199,7 @@ void SaleDetailLargeView::rebuild() {
     const int d = m_c->decimals;
     QPointer<SaleDetailController> c(m_c);
 
-    auto* bar = sales_kit::detailPageBar(isReturn ? QStringLiteral("Sale Return ") : QStringLiteral("Sale "));
+    auto* bar = documents_kit::detailPageBar(isReturn ? QStringLiteral("Sale Return ") : QStringLiteral("Sale "));
     // Without a sale there is nothing to share, print or edit: no buttons.
     QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure(), [&] {
         auto* refresh = new RefreshButton([c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, true);
@@ -213,7 +213,7 @@ void SaleDetailLargeView::rebuild() {
                                         .title = QStringLiteral("Print"), .icon = IconKind::document, .gap = 6, .showBorder = true});
         print->setObjectName(QStringLiteral("printButton"));
         bar->addWidget(print);
-        bar->addWidget(sales_kit::detailActionMenu(largeActionLabels(sale), [c](const QString& l) { runDetailAction(c, l, false); }));
+        bar->addWidget(documents_kit::detailActionMenu(largeActionLabels(sale), [c](const QString& l) { runDetailAction(c, l, false); }));
     });
     if (!flow) return;
 
@@ -222,38 +222,38 @@ void SaleDetailLargeView::rebuild() {
     band->setSpacing(0);
     auto panel = [&](const QString& head, QList<QWidget*> lines, int stretch, bool rule) {
         auto* p = new QVBoxLayout;
-        p->addWidget(sales_kit::detailHeading(head));
+        p->addWidget(documents_kit::detailHeading(head));
         for (QWidget* w : lines) p->addWidget(w);
-        sales_kit::addBandPanel(band, p, stretch, rule);
+        documents_kit::addBandPanel(band, p, stretch, rule);
     };
     QString invoice = sale.invoiceNo.value_or(QString());
     if (isReturn) invoice += QStringLiteral(" (") + (sale.ogSaleId ? sale.ogSaleId->invoiceNo.value_or(QString()) : QString()) + QLatin1Char(')');
     QString type = saleTypeText(sale);
     if (sale.taxData && sale.taxData->customerTreatment) type += QStringLiteral(" (") + *sale.taxData->customerTreatment + QLatin1Char(')');
     panel(QStringLiteral("Basic Information"),
-          {sales_kit::detailLine(QStringLiteral("Invoice No"), invoice), sales_kit::detailLine(QStringLiteral("UID"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}),
-           sales_kit::detailLine(QStringLiteral("Date"), sales_kit::localDateText(sale.saleDate, QStringLiteral("dd-MM-yyyy"))),
-           sales_kit::detailLine(QStringLiteral("Time"), sales_kit::localDateText(sale.saleDate, QStringLiteral("hh:mm:ss AP"))),
-           sales_kit::detailLine(QStringLiteral("Reference No"), sale.refNo.value_or(QStringLiteral("N/A"))), sales_kit::detailLine(QStringLiteral("Type"), type, {.highlighted = true})},
+          {documents_kit::detailLine(QStringLiteral("Invoice No"), invoice), documents_kit::detailLine(QStringLiteral("UID"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}),
+           documents_kit::detailLine(QStringLiteral("Date"), documents_kit::localDateText(sale.saleDate, QStringLiteral("dd-MM-yyyy"))),
+           documents_kit::detailLine(QStringLiteral("Time"), documents_kit::localDateText(sale.saleDate, QStringLiteral("hh:mm:ss AP"))),
+           documents_kit::detailLine(QStringLiteral("Reference No"), sale.refNo.value_or(QStringLiteral("N/A"))), documents_kit::detailLine(QStringLiteral("Type"), type, {.highlighted = true})},
           3, true);
     const SaleModel copy = sale;
     panel(QStringLiteral("Additional Information"),
-          {sales_kit::detailLine(QStringLiteral("GST Type"), sales_kit::textOrNa(sale.gstType)),
-           sales_kit::detailLine(QStringLiteral("Customer"), sale.customer ? sale.customer->name.value_or(QString()) : QString(),
+          {documents_kit::detailLine(QStringLiteral("GST Type"), documents_kit::textOrNa(sale.gstType)),
+           documents_kit::detailLine(QStringLiteral("Customer"), sale.customer ? sale.customer->name.value_or(QString()) : QString(),
                 {.highlighted = true, .onTap = sale.customer ? std::function<void()>([copy] { openLedger(copy); }) : std::function<void()>()}),
-           sales_kit::detailLine(QStringLiteral("Phone No"), phoneText(sale)),
-           sales_kit::detailLine(QStringLiteral("Location"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}),
-           sales_kit::detailLine(QStringLiteral("Added By"), sales_kit::addedByName(sale.addedBy)),
-           sales_kit::detailLine(QStringLiteral("Staff"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A"), {.maxLines = 2})},
+           documents_kit::detailLine(QStringLiteral("Phone No"), phoneText(sale)),
+           documents_kit::detailLine(QStringLiteral("Location"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}),
+           documents_kit::detailLine(QStringLiteral("Added By"), documents_kit::addedByName(sale.addedBy)),
+           documents_kit::detailLine(QStringLiteral("Staff"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A"), {.maxLines = 2})},
           5, true);
     const bool project = sale.isForProject.value_or(false);
     const bool repair = sale.isForRepair.value_or(false);
-    auto* total = sales_kit::detailLine(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2), {.highlighted = true});
+    auto* total = documents_kit::detailLine(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2), {.highlighted = true});
     total->valueLabel()->setFont(appFont(16, 700));
     panel(QStringLiteral("Final"),
-          {sales_kit::detailLine(QStringLiteral("Project"), projectText(sale, true),
+          {documents_kit::detailLine(QStringLiteral("Project"), projectText(sale, true),
                 {.highlighted = project, .onTap = project ? std::function<void()>([copy] { openProject(copy); }) : std::function<void()>()}),
-           sales_kit::detailLine(QStringLiteral("Repair"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
+           documents_kit::detailLine(QStringLiteral("Repair"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
                 {.onTap = repair ? std::function<void()>([copy] { openRepair(copy); }) : std::function<void()>()}),
            total},
           3, false);
@@ -261,39 +261,39 @@ void SaleDetailLargeView::rebuild() {
 
     // Items.
     auto* itemsBar = new QHBoxLayout;
-    itemsBar->addWidget(sales_kit::detailHeading(QStringLiteral("Items")));
+    itemsBar->addWidget(documents_kit::detailHeading(QStringLiteral("Items")));
     itemsBar->addStretch(1);
-    sales_kit::addExportButtons(itemsBar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
+    documents_kit::addExportButtons(itemsBar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
     flow->addLayout(itemsBar);
     const int lines = int(m_c->itemLines.size());
     DataGrid* grid = itemGrid(m_c);
     grid->setFixedHeight(70 + 50 * lines);
     flow->addWidget(grid);
-    flow->addWidget(sales_kit::productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), 2), 500, kGreen), 0, Qt::AlignRight);
+    flow->addWidget(documents_kit::productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), 2), 500, kGreen), 0, Qt::AlignRight);
     if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
 
     auto* tables = new QHBoxLayout;
     tables->setSpacing(16);
-    tables->addWidget(sales_kit::threeColumnTable(
+    tables->addWidget(documents_kit::threeColumnTable(
         QStringLiteral("Final"),
         {{{QStringLiteral("Total Quantity"), QStringLiteral("Discount"), QStringLiteral("Taxable Value")},
-          {sales_kit::detailText(sales_kit::plainDecimal(saleTotalQuantity(sale))), sales_kit::detailText(fixed(sale.discount.value_or(0), d), 12, 500, kOrange), sales_kit::detailText(fixed(sale.taxableValue.value_or(0), d))}},
+          {documents_kit::detailText(documents_kit::plainDecimal(saleTotalQuantity(sale))), documents_kit::detailText(fixed(sale.discount.value_or(0), d), 12, 500, kOrange), documents_kit::detailText(fixed(sale.taxableValue.value_or(0), d))}},
          {{QStringLiteral("Total Tax Amount"), QStringLiteral("Grand Total"), QStringLiteral("Freight")},
-          {sales_kit::detailText(fixed(sale.taxValue.value_or(0), d)), sales_kit::detailText(fixed(sale.finalTotal.value_or(0), d), 12, 600, kGreen),
-           sales_kit::detailText(fixed(sale.freightCharges.value_or(0), d))}}},
+          {documents_kit::detailText(fixed(sale.taxValue.value_or(0), d)), documents_kit::detailText(fixed(sale.finalTotal.value_or(0), d), 12, 600, kGreen),
+           documents_kit::detailText(fixed(sale.freightCharges.value_or(0), d))}}},
         false));
-    tables->addWidget(sales_kit::threeColumnTable(
+    tables->addWidget(documents_kit::threeColumnTable(
         QStringLiteral("Payments"),
         {{{QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount ")},
-          {sales_kit::detailText(fixed(sale.finalTotal.value_or(0), d)), sales_kit::detailText(fixed(salePaidAmount(sale), d), 12, 600, kGreen),
-           sales_kit::detailText(fixed(sale.dueAmount.value_or(0), d), 12, 600, kOrange)}},
+          {documents_kit::detailText(fixed(sale.finalTotal.value_or(0), d)), documents_kit::detailText(fixed(salePaidAmount(sale), d), 12, 600, kGreen),
+           documents_kit::detailText(fixed(sale.dueAmount.value_or(0), d), 12, 600, kOrange)}},
          {{QStringLiteral("Returned"), QStringLiteral("Payment Status"), QStringLiteral("Round Off")},
-          {sales_kit::detailText(fixed(sale.saleReturnTotal.value_or(0), d), 12, 500, kOrange), statusBadge(sale, false),
-           sales_kit::detailText(fixed(sale.roundOffAmount.value_or(0), d), 12, 500, kOrange)}}},
+          {documents_kit::detailText(fixed(sale.saleReturnTotal.value_or(0), d), 12, 500, kOrange), statusBadge(sale, false),
+           documents_kit::detailText(fixed(sale.roundOffAmount.value_or(0), d), 12, 500, kOrange)}}},
         false));
     flow->addLayout(tables);
 
-    if (sale.paymentLines && !sale.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*sale.paymentLines, d, {2, 1, 3, 2}, sale.saleDate));
+    if (sale.paymentLines && !sale.paymentLines->isEmpty()) flow->addWidget(documents_kit::paymentLinesTable(*sale.paymentLines, d, {2, 1, 3, 2}, sale.saleDate));
     m_frame.end();
 }
 
@@ -334,9 +334,9 @@ void SaleDetailMobileView::rebuild() {
 
     auto openSheet = [c] {
         if (c)
-            sales_kit::openDetailSheet([c] { return c ? sheetActionLabels(c->sale.value()) : QStringList(); }, [c](const QString& label) { runDetailAction(c, label, true); });
+            documents_kit::openDetailSheet([c] { return c ? sheetActionLabels(c->sale.value()) : QStringList(); }, [c](const QString& label) { runDetailAction(c, label, true); });
     };
-    auto* bar = sales_kit::detailMobileBar(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()),
+    auto* bar = documents_kit::detailMobileBar(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()),
                                            [c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, openSheet, IconKind::filter);
     QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure());
     if (!flow) return;
@@ -344,31 +344,31 @@ void SaleDetailMobileView::rebuild() {
     const bool project = sale.isForProject.value_or(false);
     const bool repair = sale.isForRepair.value_or(false);
     auto* info = new QVBoxLayout;
-    info->addWidget(sales_kit::detailHeading(QStringLiteral("Basic Info")));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Invoice No :"), sale.invoiceNo.value_or(QString())));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("UID :"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Date :"), sales_kit::localDateText(sale.saleDate, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Reference No :"), sale.refNo.value_or(QStringLiteral("N/A"))));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Type :"), saleTypeText(sale), {.highlighted = true}));
-    info->addWidget(sales_kit::detailHeading(QStringLiteral("Additional Info")));
+    info->addWidget(documents_kit::detailHeading(QStringLiteral("Basic Info")));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Invoice No :"), sale.invoiceNo.value_or(QString())));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("UID :"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Date :"), documents_kit::localDateText(sale.saleDate, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Reference No :"), sale.refNo.value_or(QStringLiteral("N/A"))));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Type :"), saleTypeText(sale), {.highlighted = true}));
+    info->addWidget(documents_kit::detailHeading(QStringLiteral("Additional Info")));
     // The sale's own GST type, as the large layout shows it.
-    info->addWidget(sales_kit::detailLine(QStringLiteral("GST Type :"), sales_kit::textOrNa(sale.gstType)));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Customer :"), sale.customer ? sale.customer->name.value_or(QString()) : QString(), {.highlighted = true}));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Phone No :"), phoneText(sale), {.highlighted = true}));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Added By :"), sales_kit::addedByName(sale.addedBy)));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Staff :"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A")));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Location :"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Staff Note :"), sales_kit::textOrNa(sale.staffNote)));
-    info->addWidget(sales_kit::detailHeading(QStringLiteral("Final")));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Project :"), projectText(sale, false),
+    info->addWidget(documents_kit::detailLine(QStringLiteral("GST Type :"), documents_kit::textOrNa(sale.gstType)));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Customer :"), sale.customer ? sale.customer->name.value_or(QString()) : QString(), {.highlighted = true}));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Phone No :"), phoneText(sale), {.highlighted = true}));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Added By :"), documents_kit::addedByName(sale.addedBy)));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Staff :"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A")));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Location :"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Staff Note :"), documents_kit::textOrNa(sale.staffNote)));
+    info->addWidget(documents_kit::detailHeading(QStringLiteral("Final")));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Project :"), projectText(sale, false),
                          {.onTap = project ? std::function<void()>([copy] { openProject(copy); }) : std::function<void()>()}));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Repair :"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Repair :"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
                          {.onTap = repair ? std::function<void()>([copy] { openRepair(copy); }) : std::function<void()>()}));
-    info->addWidget(sales_kit::detailLine(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2)));
-    flow->addWidget(sales_kit::detailCard(info));
+    info->addWidget(documents_kit::detailLine(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2)));
+    flow->addWidget(documents_kit::detailCard(info));
 
     auto* itemsBar = new QHBoxLayout;
-    itemsBar->addWidget(sales_kit::detailHeading(QStringLiteral("Items")));
+    itemsBar->addWidget(documents_kit::detailHeading(QStringLiteral("Items")));
     itemsBar->addStretch(1);
     const QColor primary = ThemeHelper::primaryColor();
     auto toggle = [&](IconKind icon, int mode, const char* name) {
@@ -386,38 +386,38 @@ void SaleDetailMobileView::rebuild() {
         DataGrid* grid = itemGrid(m_c);
         grid->setFixedHeight(50 + 50 * lines);
         flow->addWidget(grid);
-        flow->addWidget(sales_kit::productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), d), 300, kGreen), 0, Qt::AlignRight);
+        flow->addWidget(documents_kit::productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), d), 300, kGreen), 0, Qt::AlignRight);
     } else if (sale.itemLines) {
         int position = 0;
         for (const auto& l : *sale.itemLines) {
             ++position;
             const double qty = l.quantity.value_or(0);
-            auto* total = sales_kit::detailLine(QStringLiteral("Total Amount"), fixed(qty * l.unitPriceIncTax.value_or(0), d), {.highlighted = true});
+            auto* total = documents_kit::detailLine(QStringLiteral("Total Amount"), fixed(qty * l.unitPriceIncTax.value_or(0), d), {.highlighted = true});
             total->valueLabel()->setFont(appFont(15, 700));
             auto* tile = new CustomExpansionTile(
                 l.product ? l.product->name.value_or(QString()) : QString(),
-                {sales_kit::detailLine(QStringLiteral("S/n :"), QString::number(position)), sales_kit::detailLine(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
-                 sales_kit::detailLine(QStringLiteral("Unit Cost (Before Tax) :"), fixed(l.unitPriceExcTax.value_or(0), d)),
-                 sales_kit::detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), fixed(l.unitPriceIncTax.value_or(0), d)),
-                 sales_kit::detailLine(QStringLiteral("MRP :"), fixed(l.unitMrp.value_or(0), d)), sales_kit::detailLine(QStringLiteral("Unit (Selling Price) :"), fixed(l.unitPrice.value_or(0), d)),
+                {documents_kit::detailLine(QStringLiteral("S/n :"), QString::number(position)), documents_kit::detailLine(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
+                 documents_kit::detailLine(QStringLiteral("Unit Cost (Before Tax) :"), fixed(l.unitPriceExcTax.value_or(0), d)),
+                 documents_kit::detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), fixed(l.unitPriceIncTax.value_or(0), d)),
+                 documents_kit::detailLine(QStringLiteral("MRP :"), fixed(l.unitMrp.value_or(0), d)), documents_kit::detailLine(QStringLiteral("Unit (Selling Price) :"), fixed(l.unitPrice.value_or(0), d)),
                  total},
-                {.subtitle = QStringLiteral("Qty : ") + sales_kit::plainDecimal(qty)});
+                {.subtitle = QStringLiteral("Qty : ") + documents_kit::plainDecimal(qty)});
             tile->setObjectName(QStringLiteral("itemCard"));
             flow->addWidget(tile);
         }
     }
 
     auto* final = new QVBoxLayout;
-    final->addWidget(sales_kit::detailHeading(QStringLiteral("Final")));
-    sales_kit::addFinalLines(final, sales_kit::plainDecimal(saleTotalQuantity(sale)), fixed(sale.discount.value_or(0), 2), fixed(sale.taxValue.value_or(0), 2),
+    final->addWidget(documents_kit::detailHeading(QStringLiteral("Final")));
+    documents_kit::addFinalLines(final, documents_kit::plainDecimal(saleTotalQuantity(sale)), fixed(sale.discount.value_or(0), 2), fixed(sale.taxValue.value_or(0), 2),
                   fixed(sale.finalTotal.value_or(0), 2));
-    flow->addWidget(sales_kit::detailCard(final));
+    flow->addWidget(documents_kit::detailCard(final));
     auto* pay = new QVBoxLayout;
-    pay->addWidget(sales_kit::detailHeading(QStringLiteral("Payments")));
-    sales_kit::addPaymentSummary(pay, fixed(sale.finalTotal.value_or(0), 2), fixed(salePaidAmount(sale), 2), fixed(sale.dueAmount.value_or(0), 2), statusBadge(sale, true));
-    flow->addWidget(sales_kit::detailCard(pay));
+    pay->addWidget(documents_kit::detailHeading(QStringLiteral("Payments")));
+    documents_kit::addPaymentSummary(pay, fixed(sale.finalTotal.value_or(0), 2), fixed(salePaidAmount(sale), 2), fixed(sale.dueAmount.value_or(0), 2), statusBadge(sale, true));
+    flow->addWidget(documents_kit::detailCard(pay));
     if (sale.paymentLines)
-        for (const TransactionModel& t : *sale.paymentLines) flow->addWidget(sales_kit::paymentLineCard(t, true));
+        for (const TransactionModel& t : *sale.paymentLines) flow->addWidget(documents_kit::paymentLineCard(t, true));
     if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
     m_frame.end();
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
-#include "app/modules/sales/kit/widgets/detail_frame.h"
+#include "app/modules/documents/kit/widgets/detail_frame.h"
 
 #include <QWidget>
 
@@ -39,7 +39,7 @@ public:
 private:
     void rebuild();
     SaleDetailController* m_c;
-    sales_kit::DetailFrame m_frame;
+    documents_kit::DetailFrame m_frame;
 };
 
 class SaleDetailMobileView : public QWidget {
@@ -50,7 +50,7 @@ public:
 private:
     void rebuild();
     SaleDetailController* m_c;
-    sales_kit::DetailFrame m_frame;
+    documents_kit::DetailFrame m_frame;
 };
 
 }  // namespace kemora::sale_detail

@@ -1,10 +1,10 @@
 #include "app/modules/sales/sale_returns/views/sale_returns_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
@@ -46,19 +46,19 @@ QWidget* returnsPager(SaleReturnsController* controller) { return listPager(cont
 sales_kit::SaleCardActions returnCardActions(SaleReturnsController* controller, const SaleModel& sale, bool mobile) {
     QPointer<SaleReturnsController> c(controller);
     const QString id = sale.id.value_or(QString());
-    auto view = [id] { SaleActions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id}); };
+    auto view = [id] { DocumentActions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id}); };
     auto printNow = [c, sale] {
         if (c) fire(returnPrinter(c)->printInvoice(sale));
     };
-    auto printDialog = [sale] { shell_kit::PosHelpers::showPrintDialogue(sale); };
+    auto printDialog = [sale] { documents_kit::sale_print::showPrintDialogue(sale); };
     auto edit = [c, sale] {
-        if (c) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), true, sale, c, false);
+        if (c) DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), true, sale, c, false);
     };
     auto remove = [c, sale] {
         if (c) c->deleteSaleHandler(sale);
     };
-    auto share = [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString())); };
-    auto download = [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString(), false, true)); };
+    auto share = [sale] { fire(documents_kit::sale_print::sharePdfHandler(sale, QString())); };
+    auto download = [sale] { fire(documents_kit::sale_print::sharePdfHandler(sale, QString(), false, true)); };
     const QList<std::function<void()>> actions = {view, printDialog, edit, remove, share, download};
     sales_kit::SaleCardActions a;
     a.view = view;
@@ -134,7 +134,7 @@ SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent
     addRefreshAndFilter(bar, mobile, [c] { if (c) fire(c->getSales()); }, [c] { if (c) c->openFilterMenuHandler(); }, this);
     if (!mobile) {
         auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .onTap = [c] {
-                                          if (c) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false,
+                                          if (c) DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false,
                                                                              SaleReturnsController::newReturnRecord(), c, false);
                                       },
                                       .title = QStringLiteral("Add New"), .icon = IconKind::add, .gap = 6},

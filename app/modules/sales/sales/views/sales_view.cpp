@@ -2,10 +2,10 @@
 
 #include "app/widgets/auth_widgets.h"
 #include "app/widgets/back_control.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/shell/kit/views/pos_print_dialog.h"
-#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
+#include "app/modules/documents/kit/helpers/customer_message.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
@@ -54,7 +54,7 @@ void previewNow(const SaleModel& sale, QObject* owner) { fire(printer(owner)->pr
 
 void whatsappNow(const SaleModel& sale) {
     const std::optional<QString> phone = sale.customer ? sale.customer->phone : std::nullopt;
-    fire(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(phone, sale.invoiceNo.value_or(QString()),
+    fire(documents_kit::customer_message::sendLocalWhatsAppMessage(phone, sale.invoiceNo.value_or(QString()),
                                                        sale.customer ? sale.customer->name.value_or(QString()) : QString(), sale.uId,
                                                        sale.finalTotal.value_or(0), sale.discount.value_or(0), sale.subTotal.value_or(0), true));
 }
@@ -80,18 +80,18 @@ QStringList saleMenuLabels(bool mobile) {
 SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sale, bool mobile) {
     QPointer<SalesController> c(controller);
     const QString id = sale.id.value_or(QString());
-    auto view = [id] { SaleActions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id}); };
+    auto view = [id] { DocumentActions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id}); };
     auto editIn = [c, sale](const QString& route) {
         return [c, sale, route] {
-            if (c) SaleActions::editSale(route, sale, c);
+            if (c) DocumentActions::editSale(route, sale, c);
         };
     };
     auto remove = [c, sale] {
         if (c) c->deleteSaleHandler(sale);
     };
-    auto printDialog = [sale] { shell_kit::PosHelpers::showPrintDialogue(sale); };
+    auto printDialog = [sale] { documents_kit::sale_print::showPrintDialogue(sale); };
     auto newReturn = [c, sale] {
-        if (c) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
+        if (c) DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     };
     SaleCardActions a;
     a.view = view;
@@ -114,7 +114,7 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
                 if (c) previewNow(sale, c);
             },
             [sale] { whatsappNow(sale); },
-            [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString(), false, true)); }};
+            [sale] { fire(documents_kit::sale_print::sharePdfHandler(sale, QString(), false, true)); }};
         a.more = [actions](QWidget* anchor) { popupMenuUnder(anchor, QStringLiteral("saleCardMenu"), saleMenuLabels(false), actions); };
     } else {
         const QList<std::function<void()>> actions = {
@@ -123,11 +123,11 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
             printDialog,
             newReturn,
             remove,
-            [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString())); },
+            [sale] { fire(documents_kit::sale_print::sharePdfHandler(sale, QString())); },
             [c, sale] {
                 if (c) previewNow(sale, c);
             },
-            [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString(), false, true)); },
+            [sale] { fire(documents_kit::sale_print::sharePdfHandler(sale, QString(), false, true)); },
             [sale] { whatsappNow(sale); }};
         a.more = [actions](QWidget*) {
             customBottomSheetMobile([actions] {

@@ -2,9 +2,10 @@
 
 #include "app/data/api/services/auth_services.h"
 #include "app/modules/shell/auth/controllers/sign_in_answers.h"
-#include "app/modules/shell/kit/controllers/session_store.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/session_store.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/session/ui/startup_helper.h"
+#include "app/data/models/location_model.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
@@ -119,7 +120,7 @@ QCoro::Task<> AuthController::runCheck() {
         landOn(checked.route);
         co_return;
     }
-    shell_kit::StartupHelper::handleLoading(type);
+    StartupHelper::handleLoading(type);
     auto services = state->initialServices();
     Q_UNUSED(services);
     landOn(checked.route);

@@ -3,7 +3,7 @@
 #include "app/data/api/base_api.h"
 #include "app/modules/shell/auth/controllers/business_switch_controller.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/picture_reading.h"
 #include "app/platform/registry.h"
 #include "app/widgets/scrolling_column.h"

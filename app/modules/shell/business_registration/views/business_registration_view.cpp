@@ -5,7 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
-#include "app/modules/shell/kit/views/navigation_shell_host.h"
+#include "app/session/ui/navigation_shell_host.h"
 #include "app/platform/registry.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/alert_helper.h"
@@ -238,7 +238,7 @@ QWidget* largeLayout(Controller* c) {
     barRow->addSpacing(32);
     barRow->addWidget(registrationText(QStringLiteral("Business Registration"), 1.4, 600, bar, QStringLiteral("registrationTitle")), 1,
                       Qt::AlignCenter);
-    barRow->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shell_kit::navigationShellHost(), AccountMenuActions::session(), bar));
+    barRow->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, navigationShellHost(), AccountMenuActions::session(), bar));
     column->addWidget(bar);
 
     auto* panels = new QHBoxLayout;
@@ -315,7 +315,7 @@ QWidget* smallLayout(Controller* c) {
     texts->addWidget(line);
     bandRow->addLayout(texts, 1);
     // Not in the layout as drawn: a user who cannot register now must still be able to sign out.
-    bandRow->addWidget(new AccountButtonMobile(shell_kit::navigationShellHost(), AccountMenuActions::session(), band), 0, Qt::AlignTop);
+    bandRow->addWidget(new AccountButtonMobile(navigationShellHost(), AccountMenuActions::session(), band), 0, Qt::AlignTop);
     column->addWidget(band);
     const ScrollingColumn pane = scrollingColumnToFill({.parent = page, .bodyUnderScroll = true});
     auto* sheet = pane.scroll;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

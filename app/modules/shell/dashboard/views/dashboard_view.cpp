@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/dashboard/widgets/carosal_slider.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/shell/dashboard/widgets/pie_chart.h"

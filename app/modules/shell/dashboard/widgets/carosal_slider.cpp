@@ -3,7 +3,7 @@
 #include "app/platform/session_access.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

@@ -2,7 +2,7 @@
 
 #include "app/widgets/auth_widgets.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/modules/shell/layout/controllers/layout_controller.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

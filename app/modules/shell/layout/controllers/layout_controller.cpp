@@ -1,6 +1,6 @@
 #include "app/modules/shell/layout/controllers/layout_controller.h"
 
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/platform/registry.h"
 
 #include <QVariantAnimation>

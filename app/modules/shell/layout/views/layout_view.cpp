@@ -2,15 +2,15 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/session/ui/startup_helper.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/modules/shell/layout/controllers/layout_controller.h"
-#include "app/modules/shell/kit/controllers/navigation_controller.h"
-#include "app/modules/shell/kit/views/navigation_shell_host.h"
+#include "app/session/ui/navigation_controller.h"
+#include "app/session/ui/navigation_shell_host.h"
 #include "app/widgets/page_frame.h"
-#include "app/modules/shell/layout/views/side_menu.h"
+#include "app/modules/shell/layout/views/main_menu.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/nested_navigator.h"
@@ -77,7 +77,7 @@ QWidget* plainTopBar(bool smallBar, PageFrame* frame) {
 
 void LayoutView::setTopBarFactory(TopBarFactory factory) { g_topBar = std::move(factory); }
 
-ShellHost* LayoutView::shellHost() { return shell_kit::navigationShellHost(); }
+ShellHost* LayoutView::shellHost() { return navigationShellHost(); }
 
 void LayoutView::installSharedTopBar() {
     setTopBarFactory([](bool, PageFrame*) -> QWidget* {
@@ -309,7 +309,7 @@ QWidget* LayoutView::buildSyncPanel() {
     retry->setFixedWidth(100);
     retry->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border-radius: 6px; padding: 6px; }")
                              .arg(ThemeHelper::primaryColor().name()));
-    connect(retry, &QPushButton::clicked, this, [] { shell_kit::StartupHelper::retryHandler(); });
+    connect(retry, &QPushButton::clicked, this, [] { StartupHelper::retryHandler(); });
     m_retry = retry;
     column->addWidget(retry, 0, Qt::AlignHCenter);
     column->addStretch();
@@ -333,7 +333,7 @@ void LayoutView::refreshSyncPanel() {
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 4, 0, 4);
         h->addWidget(new QLabel(line.name, row), 1);
-        h->addWidget(shell_kit::StartupHelper::getStatusWidget(line.status, row));
+        h->addWidget(StartupHelper::getStatusWidget(line.status, row));
         lines->addWidget(row);
     }
     m_retry->setVisible(model.isError);

@@ -5,7 +5,7 @@
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -71,7 +71,7 @@ void AddStockAdjustmentController::onInit() {
         if (isEdit.value() && list.size() > 2) fire(getData(list.at(2).toString()));
     }
     if (!isEdit.value()) {
-        if (const auto series = vouchers_kit::getVoucherSeriesHelper(kAdjustmentSeriesType)) voucherSeries.set(series->id.value_or(QString()));
+        if (const auto series = documents_kit::getVoucherSeriesHelper(kAdjustmentSeriesType)) voucherSeries.set(series->id.value_or(QString()));
     }
 }
 

@@ -1,10 +1,10 @@
 #include "app/modules/stock/add_stock_adjustment/views/add_stock_adjustment_view.h"
 
 #include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
-#include "app/modules/stock/add_stock_adjustment/widgets/bottom_total_area.h"
+#include "app/modules/stock/add_stock_adjustment/widgets/stock_voucher_foot.h"
 #include "app/helpers/form_helper.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
@@ -67,7 +67,7 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(AddStockAdj
     auto* date = stock_kit::formDateField(this, QStringLiteral("adjustmentDate"), &m_c->dateController, &m_c->dateFocusNode, m_c,
                                           &m_c->voucherSeriesFocusNode);
     header->addWidget(new FormChildWithTitle(QStringLiteral("Date"), date, {.isRequired = true}), 2);
-    auto* series = vouchers_kit::VoucherSeriesDropDown(
+    auto* series = documents_kit::VoucherSeriesDropDown(
         QStringLiteral("Physical Stock Voucher"), m_c->voucherSeries.value(),
         [c](const QString& id, FocusNode*) {
             if (!c) return;

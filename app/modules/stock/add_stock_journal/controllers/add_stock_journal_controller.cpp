@@ -3,7 +3,7 @@
 #include "app/data/api/services/inventory_services.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -66,7 +66,7 @@ void AddStockJournalController::onInit() {
     isEdit.set(list.size() > 1 && list.at(1).toBool());
     if (isEdit.value()) {
         if (list.size() > 2) fire(getData(list.at(2).toString()));
-    } else if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Stock Journal Voucher"))) {
+    } else if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Stock Journal Voucher"))) {
         voucherSeries.set(series->id.value_or(QString()));
     }
 }

@@ -1,7 +1,7 @@
 #include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
 
 #include "app/data/api/services/inventory_services.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/stock/kit/controllers/stock_voucher_list.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
@@ -49,16 +49,16 @@ QCoro::Task<> StockAdjustmentsController::getData(int page, int size) {
 }
 
 void StockAdjustmentsController::openForm(const QString& id) {
-    if (id.isEmpty()) SaleActions::openRoute(kFormRoute, QVariantList{kFormRoute, false});
-    else SaleActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
+    if (id.isEmpty()) DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, false});
+    else DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
 }
 
 void StockAdjustmentsController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !SaleActions::confirm) return;
+    if (id.isEmpty() || !DocumentActions::confirm) return;
     QString number;
     for (const PhysicalStockVoucher& v : vouchers)
         if (v.id.value_or(QString()) == id) number = v.voucherNo.value_or(QString());
-    SaleActions::askToRemove(
+    DocumentActions::askToRemove(
         this, QStringLiteral("Are You Sure Want To Delete? #") + number, [this, id] { return deleteNow(id); }, true);
 }
 

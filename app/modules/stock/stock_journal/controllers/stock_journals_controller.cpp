@@ -1,8 +1,8 @@
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
 
 #include "app/data/api/services/inventory_services.h"
-#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/stock/kit/controllers/stock_voucher_list.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
@@ -86,14 +86,14 @@ const StockJournalVoucherModel* StockJournalsController::journal(const QString& 
 }
 
 void StockJournalsController::openForm(const QString& id) {
-    if (id.isEmpty()) SaleActions::openRoute(kFormRoute, QVariantList{kFormRoute, false, QVariant()});
-    else SaleActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
+    if (id.isEmpty()) DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, false, QVariant()});
+    else DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
 }
 
 void StockJournalsController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !SaleActions::permitted(QStringLiteral("Delete Stock Journals")) || !SaleActions::confirm) return;
+    if (id.isEmpty() || !DocumentActions::permitted(QStringLiteral("Delete Stock Journals")) || !DocumentActions::confirm) return;
     const StockJournalVoucherModel* j = journal(id);
-    SaleActions::askToRemove(this, QStringLiteral("Are You Sure Want To Delete? #") + (j ? j->voucherNo.value_or(QString()) : QString()),
+    DocumentActions::askToRemove(this, QStringLiteral("Are You Sure Want To Delete? #") + (j ? j->voucherNo.value_or(QString()) : QString()),
                              [this, id] { return deleteNow(id); }, true);
 }
 

@@ -1,7 +1,7 @@
 #include "app/modules/stock/stock_transfer/controllers/stock_transfer_controller.h"
 
 #include "app/data/api/services/master_services.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/stock/kit/controllers/stock_voucher_list.h"
 #include "app/platform/ui/screen_routes.h"
 
@@ -90,8 +90,8 @@ void StockTransferController::edit(const QString& id) {
 }
 
 void StockTransferController::deleteHandler(const QString& id) {
-    if (!SaleActions::permitted(QStringLiteral("Delete Stock Transfer"))) return;
-    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
+    if (!DocumentActions::permitted(QStringLiteral("Delete Stock Transfer"))) return;
+    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> StockTransferController::deleteNow(QString id) {

@@ -2,7 +2,7 @@
 
 #include "app/modules/studios/kit/utils/pdf_config.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
-#include "app/modules/studios/invoice_studio/widgets/widget_tree.h"
+#include "app/modules/studios/invoice_studio/widgets/tree_pane.h"
 #include "app/platform/registry.h"
 
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/models/money.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/modules/vouchers/kit/helpers/voucher_session.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -62,7 +62,7 @@ void VoucherForm::loadArguments(const QVariant& arguments) {
         return;
     }
     dateController.setText(openedAt.toString(kVoucherDateFormat));
-    if (const auto series = vouchers_kit::getVoucherSeriesHelper(seriesType())) selectedSeries.set(series->id.value_or(QString()));
+    if (const auto series = documents_kit::getVoucherSeriesHelper(seriesType())) selectedSeries.set(series->id.value_or(QString()));
 }
 
 void VoucherForm::loadHead(const VoucherModel& stored) {

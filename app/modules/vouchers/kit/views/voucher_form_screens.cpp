@@ -4,7 +4,7 @@
 #include "app/modules/vouchers/kit/controllers/voucher_form.h"
 #include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -45,7 +45,7 @@ QHBoxLayout* voucherHeadRow(QWidget* host, VoucherForm* c, const VoucherHeadOpti
     QObject::connect(date, &QLineEdit::returnPressed, host, options.dateDone);
     first->addWidget(voucherTitled(QStringLiteral("Date"), date, true), 2);
     QPointer<VoucherForm> guard(c);
-    CustomDropDownList* series = VoucherSeriesDropDown(
+    CustomDropDownList* series = documents_kit::VoucherSeriesDropDown(
         options.seriesKind, c->selectedSeries.value(),
         [guard](const QString& id, FocusNode*) {
             if (!guard) return;

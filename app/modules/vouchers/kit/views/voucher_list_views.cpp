@@ -7,7 +7,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/vouchers/kit/controllers/voucher_list_controller.h"
 #include "app/modules/vouchers/kit/widgets/voucher_card.h"
-#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -294,7 +294,7 @@ void runVoucherAction(VoucherListController* c, const VoucherModel& voucher, con
     } else if (action == QLatin1String("Edit")) {
         openVoucherForm(c, voucher);
     } else if (action == QLatin1String("Print")) {
-        shell_kit::printPaymentVoucherHandler(voucher);
+        documents_kit::printPaymentVoucherHandler(voucher);
         Haptics::vibrate();
     } else if (action == QLatin1String("Delete")) {
         if (!c) return;

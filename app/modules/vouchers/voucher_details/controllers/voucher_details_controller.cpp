@@ -3,7 +3,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/ledger_helper.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"

@@ -2,9 +2,9 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/vouchers/kit/controllers/voucher_form.h"
-#include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
+#include "app/modules/vouchers/kit/views/pdf_voucher_receipt.h"
 #include "app/modules/vouchers/voucher_details/controllers/voucher_details_controller.h"
-#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -240,8 +240,8 @@ QWidget* lineTile(const QString& title, const QList<std::pair<QString, QString>>
     auto* b = new QVBoxLayout(body);
     b->setContentsMargins(0, 0, 0, 0);
     for (const auto& [caption, value] : fields) b->addWidget(new FormChildWithTitle(caption, new CustomText(value, {.size = 13})));
-    b->addWidget(new vouchers_kit::LineDataWidget(QStringLiteral("Debit :"), debit));
-    b->addWidget(new vouchers_kit::LineDataWidget(QStringLiteral("Credit :"), credit));
+    b->addWidget(new documents_kit::LineDataWidget(QStringLiteral("Debit :"), debit));
+    b->addWidget(new documents_kit::LineDataWidget(QStringLiteral("Credit :"), credit));
     body->hide();
     v->addWidget(body);
     QObject::connect(toggle, &QToolButton::toggled, body, [toggle, body](bool open) {
@@ -264,7 +264,7 @@ QWidget* smallBody(VoucherDetailsController* c) {
     auto* rows = new QVBoxLayout(info);
     auto headingRow = [rows](const QString& text) { rows->addWidget(new CustomText(text, {.size = 15, .weight = 600})); };
     auto row = [rows](const QString& label, const QString& value, bool highlighted = false) {
-        rows->addWidget(new vouchers_kit::LineDataWidget(label, value, {.highlighted = highlighted, .maxLines = 2}));
+        rows->addWidget(new documents_kit::LineDataWidget(label, value, {.highlighted = highlighted, .maxLines = 2}));
     };
     const QString added = v.addedBy ? v.addedBy->name.value_or(QString()) : QString();
     headingRow(QStringLiteral("Basic Info"));
@@ -339,7 +339,7 @@ QWidget* largeView(VoucherDetailsController* controller) {
     button(QStringLiteral("Edit"), IconKind::edit, [c] { if (c) c->editButtonHandler(); }, "editButton");
     button(QStringLiteral("Print"), IconKind::document, [c] { if (c) c->printHandler(); }, "printButton");
     // The 80 mm receipt of the voucher shown, over the details.
-    button(QStringLiteral("Print V2"), IconKind::document, [c] { if (c) shell_kit::openVoucherReceipt(c->voucher.value()); }, "printV2Button");
+    button(QStringLiteral("Print V2"), IconKind::document, [c] { if (c) vouchers_kit::openVoucherReceipt(c->voucher.value()); }, "printV2Button");
     button(QStringLiteral("Delete"), IconKind::remove, [c] { if (c) c->deleteHandler(); }, "deleteButton");
     frame.body->addWidget(liveBody(controller, &largeBody), 1);
     return frame.page;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 

@@ -1,7 +1,7 @@
 #include "app/modules/vouchers/voucher_series/views/voucher_series_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

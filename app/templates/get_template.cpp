@@ -1,0 +1,155 @@
+#include "app/templates/get_template.h"
+
+#include "app/helpers/template_helper/template_document.h"
+#include "app/templates/image_helper.h"
+#include "app/templates/pdf/template_node_renderer.h"
+#include "app/templates/pdf/pdf_product_table_helper.h"
+
+namespace kemora::design_studio {
+
+using TemplateHelper::DocumentState;
+using TemplateHelper::LabelBuilder;
+using TemplateHelper::NodeContext;
+using TemplateHelper::PagePosition;
+using TemplateHelper::Paged;
+
+namespace {
+
+// This generation's tables join the shared registry on its first document, so that a design draws its
+// tables however the engine was reached (the program's start-up registers them too): an engine
+// without them would leave a blank gap where each table stands, and say nothing.
+void registerTables() {
+    static const bool registered = (PdfTableHelper::installPdfTables(), true);
+    Q_UNUSED(registered);
+}
+
+// The state of one second-generation document: its pictures cached first, its nodes drawn from
+// `widgetLinesV2` by this generation's renderer.
+QCoro::Task<std::shared_ptr<DocumentState>> secondGeneration(TemplateModel templ, TemplateData data,
+                                                             TemplateResources resources, QString type,
+                                                             QString printType = {}) {
+    registerTables();
+    QList<ExternalImage> cached;
+    if (!templ.externalImages.isEmpty()) {
+        auto caching = imageHelper::cacheExternalImages(templ.externalImages, resources.imageCacheFolder);
+        cached = co_await std::move(caching);
+    }
+    auto images = std::make_shared<const QList<ExternalImage>>(std::move(cached));
+    auto state = std::make_shared<DocumentState>(std::move(templ), std::move(data), std::move(resources),
+                                                 std::move(type), std::move(printType));
+    state->drawNodes = [images](const DocumentState& s, const NodeContext& c) {
+        PdfContext context;
+        static_cast<NodeContext&>(context) = c;
+        context.cachedImages = images.get();
+        auto column = pdf::make<pdf::Column>();
+        for (const TemplateWidgetModelV2& node : s.templ.widgetLinesV2)
+            column->add(TemplatePdfHelper::getWidgetFromJson(node, context));
+        return column;
+    };
+    co_return state;
+}
+
+template <class Record>
+QCoro::Task<DocumentResult> paged(Paged kind, TemplateModel templ, Record record, TemplateResources resources,
+                                  QString type, bool pageNumbers, QString printType = {}) {
+    auto preparing = secondGeneration(std::move(templ), std::move(record), std::move(resources), std::move(type),
+                                      std::move(printType));
+    std::shared_ptr<DocumentState> state = co_await std::move(preparing);
+    co_return co_await TemplateHelper::itemPaged(kind, std::move(state), pageNumbers);
+}
+
+// A label sheet of records that each give `count(record)` labels; the cell ratio is height over width.
+template <class Record, class Count>
+QCoro::Task<DocumentResult> labels(TemplateModel templ, QList<Record> records, TemplateResources resources,
+                                   QString fallbackType, Count count) {
+    QList<qint64> counts;
+    for (const Record& record : records) counts.append(count(record));
+    const QList<qsizetype> owners = TemplateHelper::labelRecords(counts);
+    const double ratio = templ.aspectRatio.value_or(1);
+    QString type = templ.type.value_or(QString());
+    if (type.isEmpty()) type = fallbackType;
+    auto preparing = secondGeneration(std::move(templ), std::move(records), std::move(resources), std::move(type));
+    std::shared_ptr<DocumentState> state = co_await std::move(preparing);
+    LabelBuilder label = [owners](DocumentState& s, qsizetype index) {
+        return TemplateHelper::drawLabel(s, &std::get<QList<Record>>(s.data)[owners[index]]);
+    };
+    co_return co_await TemplateHelper::labelSheet(state, owners.size(), std::move(label), ratio > 0 ? ratio : 1);
+}
+
+// The builders only the dispatch by type reaches.
+QCoro::Task<DocumentResult> getInvoiceDesign(TemplateModel templ, sale_model::SaleModel sale,
+                                             TemplateResources resources, QString printType) {
+    QString type = templ.type.value_or(QString());
+    co_return co_await paged(Paged::Invoice, std::move(templ), std::move(sale), std::move(resources), std::move(type),
+                             true, std::move(printType));
+}
+
+QCoro::Task<DocumentResult> getPurchaseTemplate(TemplateModel templ, purchase_model::PurchaseModel purchase,
+                                                TemplateResources resources) {
+    co_return co_await paged(Paged::Purchase, std::move(templ), std::move(purchase), std::move(resources),
+                             QStringLiteral("PurchaseVoucher"), false);
+}
+
+QCoro::Task<DocumentResult> getKotTemplate(TemplateModel templ, order_model::KotModel kot,
+                                           TemplateResources resources) {
+    co_return co_await paged(Paged::Kot, std::move(templ), std::move(kot), std::move(resources),
+                             QStringLiteral("KOT"), false);
+}
+
+}  // namespace
+
+QCoro::Task<DocumentResult> getVoucherTemplate(TemplateModel templ, voucher_model::VoucherModel voucher,
+                                               TemplateResources resources) {
+    co_return co_await paged(Paged::Voucher, std::move(templ), std::move(voucher), std::move(resources),
+                             QStringLiteral("Voucher"), true);
+}
+
+QCoro::Task<DocumentResult> getJobSheetTemplate(TemplateModel templ, job_sheet_model::JobSheetModel jobSheet,
+                                                TemplateResources resources) {
+    const qint64 perPage = TemplateHelper::linesPerPage(templ);
+    const int pages = int(std::max<qint64>(1, TemplateHelper::pagesFor(TemplateHelper::reportedProblemCount(jobSheet), perPage)));
+    auto preparing = secondGeneration(std::move(templ), std::move(jobSheet), std::move(resources),
+                                      QStringLiteral("JobSheet"));
+    std::shared_ptr<DocumentState> state = co_await std::move(preparing);
+    PagePosition base;
+    base.linesPerPage = perPage;
+    base.itemPageCount = pages;
+    co_return co_await TemplateHelper::jobSheetPages(std::move(state), base, pages);
+}
+
+QCoro::Task<DocumentResult> getBarcodeTemplate(TemplateModel templ, QList<barcode_item_model::BarcodeItemModel> items,
+                                               TemplateResources resources) {
+    co_return co_await labels(std::move(templ), std::move(items), std::move(resources), QStringLiteral("Barcode"),
+                              [](const barcode_item_model::BarcodeItemModel& item) { return item.labelCount.value_or(0); });
+}
+
+QCoro::Task<DocumentResult> getJobSheetLabelTemplate(TemplateModel templ,
+                                                     QList<job_sheet_model::BarcodeJobSheetModel> records,
+                                                     TemplateResources resources) {
+    co_return co_await labels(std::move(templ), std::move(records), std::move(resources),
+                              QStringLiteral("JobSheetLabel"),
+                              [](const job_sheet_model::BarcodeJobSheetModel& record) { return record.copies; });
+}
+
+QCoro::Task<DocumentResult> getTemplate(TemplateModel templ, TemplateData data, TemplateResources resources,
+                                        std::optional<QString> printType) {
+    static constexpr TemplateHelper::DocumentBuilders builders{
+        getInvoiceDesign,                  design_studio::getJobSheetTemplate, design_studio::getBarcodeTemplate,
+        getPurchaseTemplate,               design_studio::getVoucherTemplate,  getKotTemplate,
+        design_studio::getJobSheetLabelTemplate};
+    // An invoice without a print type is the customer's copy.
+    co_return co_await TemplateHelper::documentByType(builders, std::move(templ), std::move(data), std::move(resources),
+                                                      printType.value_or(QStringLiteral("customer")));
+}
+
+void installSecondGenerationEngine() {
+    PdfTableHelper::installPdfTables();
+    TemplateHelper::setSecondGenerationBuilder([](const TemplateModel& templ, const TemplateData& data,
+                                  const TemplateResources& resources, const QString& printType) {
+        // The first generation's dispatch passes its own print type; none means the customer's copy.
+        return design_studio::getTemplate(templ, data, resources,
+                           printType.isEmpty() ? std::nullopt : std::optional<QString>(printType));
+    });
+}
+
+}  // namespace kemora::design_studio

@@ -1,0 +1,225 @@
+// The account editor against a real HTTP server: the request body it builds from the form (numbers
+// read, nulls, POST for a new account and PATCH for an edit), the checks before anything is sent,
+// the types a customer-only user sees, and the address pickers' suggestions and state codes.
+#include "app/data/constant.h"
+#include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
+#include "tests/support/session_at.h"
+#include "tests/support/coro.h"
+#include "tests/support/host_window.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace tst_account_editor {
+
+using namespace kemora;
+using test::userWith;
+using test::ScriptedAnswer;
+
+class TestAccountEditor : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestServer> server;
+    UserstateController* session = nullptr;
+    std::function<void(const AccountModel&)> m_close;
+    QList<AccountModel> closed;
+
+    AddNewAccountController* editor() {
+        auto* c = Registry::instance().put<AddNewAccountController>();
+        c->setArguments({});
+        return c;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_close = AddNewAccountController::close;
+        closed.clear();
+        AddNewAccountController::close = [this](const AccountModel& a) { closed << a; };
+        server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        session = test::sessionAtMainLocation();
+        const QJsonObject saved{{"success", true}, {"data", QJsonObject{{"_id", "new1"}, {"name", "Saved"}}}};
+        server->on("/accounts", ScriptedAnswer::json(saved), "POST");
+        server->on("/accounts", ScriptedAnswer::json(saved), "PATCH");
+    }
+    void cleanup() {
+        AddNewAccountController::close = m_close;
+        Registry::instance().reset();
+        installation::reset();
+        server.reset();
+    }
+
+    // What the form sends, or the toast that stops it (nothing sent then).
+    void save_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("sortIndex");
+        QTest::addColumn<QString>("pinCode");
+        QTest::addColumn<QJsonObject>("sent");  // the keys checked; empty: nothing sent
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("phone with a leading zero, empty opening balance")
+            << "sundry-debtors" << "04712" << "" << " " << "" << QJsonObject{{"phone", 4712}, {"openingBalance", 0}, {"sortIndex", QJsonValue()}}
+            << "Account created successfully";
+        QTest::newRow("negative opening balance")
+            << "Loans" << "" << "-12.5" << "3" << "695001" << QJsonObject{{"openingBalance", -12.5}, {"sortIndex", 3}, {"phone", QJsonValue()}}
+            << "Account created successfully";
+        QTest::newRow("bank without phone") << "Bank Accounts" << "" << "" << "" << "" << QJsonObject{{"phone", QJsonValue()}}
+                                            << "Account created successfully";
+        QTest::newRow("opening balance that does not read") << "Loans" << "" << "1.2.3" << "" << "" << QJsonObject{}
+                                                            << "Please enter a valid number for Opening Balance";
+        QTest::newRow("phone that does not read") << "sundry-debtors" << "98x" << "" << "" << "" << QJsonObject{}
+                                                  << "Please enter a valid number for Phone";
+        QTest::newRow("sort index that does not read") << "Loans" << "" << "" << "a" << "" << QJsonObject{}
+                                                       << "Please enter a valid number for Sort Index";
+        QTest::newRow("pin code that does not read") << "Loans" << "" << "" << "" << "69-1" << QJsonObject{}
+                                                     << "Please enter a valid number for Pin Code";
+        QTest::newRow("supplier without phone") << "sundry-creditors" << "" << "" << "" << "" << QJsonObject{}
+                                                << "Please enter the phone number";
+        QTest::newRow("no type") << "" << "1" << "" << "" << "" << QJsonObject{} << "Please enter the name and account type";
+    }
+    void save() {
+        QFETCH(QString, type);
+        QFETCH(QString, phone);
+        QFETCH(QString, opening);
+        QFETCH(QString, sortIndex);
+        QFETCH(QString, pinCode);
+        QFETCH(QJsonObject, sent);
+        QFETCH(QString, toast);
+        test::ToastRecorder toasts;
+        auto* c = editor();
+        c->nameController.setText("  ");  // spaces pass: the texts are not trimmed
+        c->typeController.setText(type);
+        c->phoneController.setText(phone);
+        c->openingBalanceController.setText(opening);
+        c->sortIndexController.setText(sortIndex);
+        c->pinCodeController.setText(pinCode);
+        test::await(c->saveHandler());
+        QCOMPARE(toasts.messages(), QStringList{toast});
+        QVERIFY(!c->isLoading());
+        const auto posts = server->requestsTo("/accounts");
+        if (sent.isEmpty()) {
+            QVERIFY(posts.isEmpty());
+            QVERIFY(closed.isEmpty());
+            return;
+        }
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.first().method, QByteArray("POST"));
+        const QJsonObject body = posts.first().json().toObject();
+        for (auto it = sent.begin(); it != sent.end(); ++it) QCOMPARE(body.value(it.key()), it.value());
+        QCOMPARE(body.value("_id"), QJsonValue(QJsonValue::Null));
+        QCOMPARE(body.value("name").toString(), QStringLiteral("  "));
+        QCOMPARE(body.value("locations").toArray(), QJsonArray{"loc1"});
+        QCOMPARE(body.value("customId"), QJsonValue(QJsonValue::Null));
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(closed.first().id.value_or(QString()), QStringLiteral("new1"));
+    }
+
+    // An edit keeps the account's id and PATCHes; the form fills from the account.
+    void editPatches() {
+        auto* c = Registry::instance().put<AddNewAccountController>();
+        const QJsonObject account{{"_id", "a1"}, {"name", "Asha"}, {"type", "sundry-debtors"}, {"phone", "9846"}, {"openingBalance", 1500},
+                                  {"locations", QJsonArray{"loc2"}}, {"address", QJsonObject{{"pinCode", 695001}}}};
+        c->setArguments(QVariantList{"/add-new-account", true, account.toVariantMap()});
+        QVERIFY(c->isEdit());
+        QCOMPARE(c->openingBalanceController.text(), QStringLiteral("1500.0"));
+        QCOMPARE(c->pinCodeController.text(), QStringLiteral("695001"));
+        test::await(c->saveHandler());
+        const auto sent = server->requestsTo("/accounts");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().method, QByteArray("PATCH"));
+        const QJsonObject body = sent.first().json().toObject();
+        QCOMPARE(body.value("_id").toString(), QStringLiteral("a1"));
+        QCOMPARE(body.value("phone").toInteger(), 9846);
+        QCOMPARE(body.value("locations").toArray(), QJsonArray{"loc2"});
+        QCOMPARE(body.value("address").toObject().value("pinCode").toInteger(), 695001);
+    }
+
+    // A customer-only user gets the one customer type; "Add Account" keeps all 17.
+    void permissions_data() {
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<QStringList>("gate");
+        QTest::addColumn<int>("types");
+        QTest::newRow("add account") << QStringList{"Add Account"} << QStringList{"Add Account"} << 17;
+        QTest::newRow("only customers") << QStringList{"Add New Customer"} << QStringList{"Add Account", "Add New Customer"} << 1;
+        QTest::newRow("neither") << QStringList{} << QStringList{"Add Account", "Add New Customer"} << 17;
+    }
+    void permissions() {
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, gate);
+        QFETCH(int, types);
+        session->user.set(userWith(held));
+        auto* c = editor();
+        QCOMPARE(c->getPermissions(false), gate);
+        QCOMPARE(c->typeList().size(), types);
+        if (types == 1) QCOMPARE(c->typeList().first(), QStringLiteral("sundry-debtors"));
+    }
+
+    // The new-account dialog: a user who may add customers only is refused any other type with the
+    // warning, and no form opens; every other case opens the form (behind its own gate).
+    void newAccountDialog_data() {
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("customers only, a supplier") << QStringList{"Add New Customer"} << "sundry-creditors" << false;
+        QTest::newRow("customers only, a bank") << QStringList{"Add New Customer"} << "bank-accounts" << false;
+        QTest::newRow("customers only, a customer") << QStringList{"Add New Customer"} << "sundry-debtors" << true;
+        QTest::newRow("add account, a supplier") << QStringList{"Add Account"} << "sundry-creditors" << true;
+        QTest::newRow("both, a supplier") << QStringList{"Add Account", "Add New Customer"} << "sundry-creditors" << true;
+        QTest::newRow("neither, a supplier") << QStringList{} << "sundry-creditors" << true;
+    }
+    void newAccountDialog() {
+        QFETCH(QStringList, held);
+        QFETCH(QString, type);
+        QFETCH(bool, opens);
+        session->user.set(userWith(held));
+        test::HostWindow host;
+        QVERIFY(host.open({}, QSize(1366, 768), &AppPages::table()));
+        test::ToastRecorder toasts;
+        accounts_kit::addAccountDialog(type);
+        QVERIFY(test::queuedEventsHandled());
+        QCOMPARE(host.nav()->isDialogOnTop(), opens);
+        QCOMPARE(Registry::instance().isRegistered<AddNewAccountController>(), opens);
+        QCOMPARE(toasts.messages(), opens ? QStringList{} : QStringList{"You have only added new customer permission"});
+        if (opens) QVERIFY(host.nav()->back());
+    }
+
+    void addressPickers() {
+        QCOMPARE(accounts_kit::countryList().size(), 247);
+        QCOMPARE(accounts_kit::dropDownSuggestions(accounts_kit::countryList(), "iNd"),
+                 (QStringList{"British Indian Ocean Territory", "India", "Indonesia"}));
+        QVERIFY(accounts_kit::dropDownSuggestions(accounts_kit::countryList(), "").isEmpty());
+        QCOMPARE(accounts_kit::stateCodeOf(indianStateList(), "Kerala"), QStringLiteral("32"));
+        QCOMPARE(accounts_kit::stateCodeOf(indianStateList(), "Atlantis"), QString());
+        // Taking a state writes its code; the country's callback sees the name.
+        TextController state, code, country;
+        QString seen;
+        QStringList names;
+        for (const auto& [k, n] : indianStateList()) names << n;
+        std::unique_ptr<accounts_kit::DropDownSearchField> picker(accounts_kit::StateDropdownSearch(names, indianStateList(), &code, &state, nullptr, nullptr));
+        picker->take("Kerala");
+        QCOMPARE(code.text(), QStringLiteral("32"));
+        QCOMPARE(state.text(), QStringLiteral("Kerala"));
+        std::unique_ptr<accounts_kit::DropDownSearchField> countries(
+            accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), nullptr, nullptr, &country, [&](const QString& n) { seen = n; }));
+        countries->take("India");
+        QCOMPARE(seen, QStringLiteral("India"));
+        QCOMPARE(country.text(), QStringLiteral("India"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestAccountEditor)
+}  // namespace tst_account_editor
+#include "tst_account_editor.moc"

@@ -1,0 +1,330 @@
+// The settings screen in a real window: every page in its large and small layout (PNGs at
+// 1366 × 768 and 700 × 900), the small layout pushing the chosen page, the permission gate of
+// "Company" and "Import", a switch clicked through to the stored document, and the printers list.
+#include "app/helpers/settings_helper.h"
+#include "app/helpers/shared_pref.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
+#include "app/modules/administration/settings/views/settings_view.h"
+#include "app/modules/administration/kit/widgets/settings_widgets.h"
+#include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+#include "app/helpers/link_opener.h"
+#include "app/helpers/theme_helper.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/secure_store.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/coro.h"
+#include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
+
+namespace tst_settings_screens {
+
+using namespace kemora;
+using kemora::settings::SettingsView;
+
+namespace {
+
+struct LinkRecorder : LinkOpener {
+    QList<QUrl> links;
+    bool openLink(const QUrl& url) override {
+        links << url;
+        return true;
+    }
+};
+
+struct ScreenFixture {
+    test::TempEnv env;
+    test::ToastRecorder toasts;
+    test::HostWindow host;
+    QPointer<UserstateController> session;
+    SettingsController* c = nullptr;
+
+    explicit ScreenFixture(bool admin = true) {
+        SharedPref::close();
+        installation::reset();
+        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
+        SharedPref::init();
+        Registry::instance().reset();
+        SecureStore::install(std::make_unique<MemorySecureStore>());
+        session = Registry::instance().putPermanent<UserstateController>();
+        SettingsHelper::init();
+        UserModel user;
+        user.admin = admin;
+        session->user.set(user);
+        BusinessModel b;
+        b.name = QStringLiteral("Demo Traders");
+        b.mailId = QStringLiteral("hello@demotraders.in");
+        b.contactNo = QStringLiteral("9000000001");
+        session->business.set(b);
+        PrinterModel p = SettingsController::systemPrinter(QStringLiteral("Counter USB"));
+        p.isForInvoice = true;
+        session->printers.append(p);
+        c = Registry::instance().put<SettingsController>();
+    }
+    ~ScreenFixture() {
+        host.close();
+        Registry::instance().reset();
+        SecureStore::install(nullptr);
+        SharedPref::close();
+        installation::reset();
+    }
+    bool open(QSize size) {
+        if (!host.open({}, size)) return false;
+        host.nav()->push([] { return new SettingsView; });
+        return true;
+    }
+    QWidget* visible(const QString& name) const {
+        for (QWidget* w : host.host()->findChildren<QWidget*>(name))
+            if (w->isVisible()) return w;
+        return nullptr;
+    }
+    void save(const QString& name) const {
+        const QString file = QDir(test::screenshotDir()).filePath(QStringLiteral("settings_") + name + QStringLiteral(".png"));
+        QVERIFY2(test::grabSettled(host.host()).save(file), qPrintable(file));
+    }
+};
+
+const QStringList kPageNames = {"GeneralSettingsView",      "BusinessSettingsView",  "PosSettingsView",
+                                "PrinterSettingsView",      "DocumentsSettingsView", "BarcodeSettingsView",
+                                "ProductionSettingsView",   "NotificationSettingsView", "ImportSettingsView",
+                                "AboutSettingsView"};
+
+}  // namespace
+
+class TestSettingsScreens : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pages_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QSize>("size");
+        for (int i = 0; i < kPageNames.size(); ++i) {
+            QTest::addRow("%s large", qPrintable(kPageNames.at(i))) << i << QSize(1366, 768);
+            QTest::addRow("%s small", qPrintable(kPageNames.at(i))) << i << QSize(700, 900);
+        }
+    }
+    void pages() {
+        QFETCH(int, index);
+        QFETCH(QSize, size);
+        ScreenFixture f;
+        QVERIFY(f.open(size));
+        const bool small = size.width() < 768;
+        QListWidget* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QListWidget*>(f.visible(QStringLiteral("settingsMenu")))) != nullptr);
+        QCOMPARE(menu->count(), 10);
+        QCOMPARE(menu->item(1)->text().section(QStringLiteral("  "), 0, 0), QStringLiteral("Company"));
+        QVERIFY(f.visible(small ? "SettingsSmallViewView" : "SettingsLargeViewView"));
+        const int before = f.host.nav()->depth();
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(index)).center());
+        QTRY_VERIFY(f.visible(kPageNames.at(index)));
+        QCOMPARE(f.c->selectedIndex.value(), index);
+        // The small layout pushes the page on the navigator; the large one shows it beside the menu.
+        QCOMPARE(f.host.nav()->depth(), small ? before + 1 : before);
+        f.save(kPageNames.at(index) + (small ? QStringLiteral("_700x900") : QStringLiteral("_1366x768")));
+        if (small) {
+            QVERIFY(f.host.nav()->back());
+            QTRY_VERIFY(f.visible(QStringLiteral("SettingsSmallViewView")));
+        }
+    }
+
+    // Switching to the dark theme restyles the open page: it then looks as the page opened in the
+    // dark theme does (before, parts kept their light colours and were hard to read).
+    void darkThemeRestylesAnOpenPage_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("small") << QSize(700, 900);
+    }
+    void darkThemeRestylesAnOpenPage() {
+        QFETCH(QSize, size);
+        ScreenFixture f;
+        QVERIFY(getThemeStatus());
+        QVERIFY(f.open(size));
+        QTRY_VERIFY(f.visible(QStringLiteral("settingsMenu")));
+        const auto restoreLight = qScopeGuard([&f] {
+            if (!getThemeStatus()) f.session->toggleDarkMode();
+        });
+        f.session->toggleDarkMode();
+        QVERIFY(!getThemeStatus());
+        QTRY_VERIFY(f.visible(QStringLiteral("settingsMenu")));
+        const QImage switched = test::grabSettled(f.host.host());
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        switched.save(QDir(test::screenshotDir()).filePath(QStringLiteral("settings_dark_switched_") + tag + QStringLiteral(".png")));
+        // The same page opened in the dark theme.
+        QVERIFY(f.host.nav()->back());
+        f.host.nav()->push([] { return new SettingsView; });
+        QTRY_VERIFY(f.visible(QStringLiteral("settingsMenu")));
+        const QImage opened = test::grabSettled(f.host.host());
+        QVERIFY2(switched == opened, "the page switched to dark differs from the page opened dark");
+    }
+
+    void accessDenied_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Company large") << 1 << QSize(1366, 768);
+        QTest::newRow("Import large") << 8 << QSize(1366, 768);
+        QTest::newRow("Company small") << 1 << QSize(700, 900);
+    }
+    void accessDenied() {
+        QFETCH(int, index);
+        QFETCH(QSize, size);
+        ScreenFixture f(false);
+        QVERIFY(f.open(size));
+        QListWidget* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QListWidget*>(f.visible(QStringLiteral("settingsMenu")))) != nullptr);
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(index)).center());
+        auto* gate = qobject_cast<PermissionCheckerView*>(f.visible(kPageNames.at(index) + QStringLiteral("Gate")));
+        QTRY_VERIFY((gate = qobject_cast<PermissionCheckerView*>(f.visible(kPageNames.at(index) + QStringLiteral("Gate")))));
+        QVERIFY(!gate->isGranted());
+        QVERIFY(gate->deniedPage()->isVisible());
+        bool denied = false;
+        for (QLabel* l : gate->deniedPage()->findChildren<QLabel*>()) denied |= l->text() == QLatin1String("Access Denied");
+        QVERIFY(denied);
+        // The "Company" tap still filled the fields.
+        if (index == 1) QCOMPARE(f.c->businessName.text.value(), QStringLiteral("Demo Traders"));
+    }
+
+    // A click on the switch of "Enable GST" reaches the stored document, and the card shows it.
+    void gstSwitchClicked() {
+        ScreenFixture f;
+        QVERIFY(f.open({1366, 768}));
+        administration_kit::TooggleSwichCardV2* card = nullptr;
+        QTRY_VERIFY((card = qobject_cast<administration_kit::TooggleSwichCardV2*>(f.visible(QStringLiteral("Enable GST")))));
+        QVERIFY(!card->value());
+        SwitchControl* toggle = nullptr;
+        QTRY_VERIFY((toggle = card->findChild<SwitchControl*>()) && toggle->isVisible());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QTRY_VERIFY(card->value());
+        QSettings ini(SharedPref::filePath(), QSettings::IniFormat);
+        const QJsonObject doc = QJsonDocument::fromJson(ini.value("settingsData").toString().toUtf8()).object();
+        QCOMPARE(doc.value("tax").toObject().value("isGstEnable").toBool(), true);
+        QCOMPARE(f.toasts.messages(), QStringList{SettingsController::savedText()});
+    }
+
+    // "Default Customer" offers the customers (and suppliers) the server finds; the one picked is the
+    // customer both points of sale then find as their default.
+    void defaultCustomerIsACustomer() {
+        ScreenFixture f;
+        test::TestServer server;
+        const QJsonObject asha{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"type", "sundry-debtors"}, {"phone", "9847000001"}};
+        server.on("/accounts/search/v2", [asha](const test::RecordedRequest& r) {
+            // A search by text offers the customer; a look-up by id finds only that account.
+            const QString id = r.query.queryItemValue("id", QUrl::FullyDecoded);
+            const QJsonArray docs = id.isEmpty() || id == asha.value("_id").toString() ? QJsonArray{asha} : QJsonArray{};
+            return test::ScriptedAnswer::json(QJsonObject{{"success", true},
+                                                          {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"pageNo", 0}, {"totalPages", 1}}}});
+        });
+        server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        installation::setApiBaseUrl(server.baseUrl().toString());
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        f.session->selectedLocation.set(here);
+        QVERIFY(f.open({1366, 768}));
+        QListWidget* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QListWidget*>(f.visible(QStringLiteral("settingsMenu")))) != nullptr);
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(2)).center());
+        PickerCore* picker = nullptr;
+        QTRY_VERIFY((picker = qobject_cast<PickerCore*>(f.visible(QStringLiteral("defaultCustomer")))) != nullptr);
+        picker->lineEdit()->setFocus();
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("Asha"));
+        QTRY_VERIFY(picker->optionCount() >= 1);
+        const test::RecordedRequest search = server.requestsTo("/accounts/search/v2").last();
+        QCOMPARE(search.query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("sundry-debtors,sundry-creditors"));
+        picker->choose(0);
+        QTRY_VERIFY(f.toasts.messages().contains(QStringLiteral("Default customer has been configured")));
+        QCOMPARE(SharedPref::readString(QStringLiteral("defaultCustomer")).value_or(QString()), QStringLiteral("ac-asha"));
+        f.save(QStringLiteral("PosSettingsView_default_customer_1366x768"));
+
+        // Each point of sale finds it.
+        auto* keyboard = new PosController(this);
+        test::await(keyboard->getDefaultCustomerData());
+        QCOMPARE(keyboard->defaultCustomer.value().id.value_or(QString()), QStringLiteral("ac-asha"));
+        auto* touch = new PosV2Controller(this);
+        test::await(touch->getDefaultCustomerData());
+        QCOMPARE(touch->defaultCustomer.value().id.value_or(QString()), QStringLiteral("ac-asha"));
+        delete keyboard;
+        delete touch;
+    }
+
+    // The printers list: the row's role buttons, the stepper and a save through the real buttons.
+    void printersList() {
+        ScreenFixture f;
+        QVERIFY(f.open({1366, 768}));
+        f.c->selectItem(3);
+        QWidget* printers = nullptr;
+        QTRY_VERIFY((printers = f.visible(QStringLiteral("Printers"))));
+        QTest::mouseClick(printers, Qt::LeftButton);
+        QTRY_VERIFY(f.visible(QStringLiteral("PrintersViewLargeScreen")));
+        QTRY_VERIFY(f.visible(QStringLiteral("printer_0")));
+        QTest::mouseClick(f.visible(QStringLiteral("printer_0"))->findChild<QPushButton*>(QStringLiteral("Barcode")), Qt::LeftButton);
+        QTRY_VERIFY(f.session->printers.at(0).isForBarcode.value_or(false));
+        QTRY_VERIFY(f.visible(QStringLiteral("printer_0")));
+        QTest::mouseClick(f.visible(QStringLiteral("printer_0"))->findChild<QPushButton*>(QStringLiteral("methodMinus")), Qt::LeftButton);
+        QCOMPARE(f.session->printers.at(0).method, 0);
+        f.save(QStringLiteral("PrintersView_1366x768"));
+        QTest::mouseClick(f.visible(QStringLiteral("Save Changes")), Qt::LeftButton);
+        QTRY_VERIFY(f.toasts.messages().contains(QStringLiteral("Printers Saved")));
+        QTRY_VERIFY(f.visible(QStringLiteral("PrinterSettingsView")));
+        QVERIFY(SharedPref::readString("printers").value_or(QString()).contains("\"isForBarcode\":true"));
+    }
+
+    void about_data() {
+        QTest::addColumn<bool>("partner");
+        QTest::newRow("no partner: artwork") << false;
+        QTest::newRow("partner card") << true;
+    }
+    void about() {
+        QFETCH(bool, partner);
+        qputenv("KEMORA_FACEBOOK_URL", "https://facebook.example/kemora");
+        qputenv("KEMORA_SUPPORT_PHONE", "+91 90000 00009");
+        ScreenFixture f;
+        LinkRecorder links;
+        LinkOpener::install(&links);
+        if (partner) {
+            BusinessModel b = f.session->business.value();
+            KemoraPartnerModel p;
+            p.id = QStringLiteral("partner-1");
+            p.companyName = QStringLiteral("Bright Resellers");
+            p.contactNo = QStringLiteral("9111111111");
+            b.parentResellerPartner = p;
+            f.session->business.set(b);
+        }
+        QVERIFY(f.open({1366, 768}));
+        f.c->selectItem(9);
+        QTRY_VERIFY(f.visible(QStringLiteral("AboutSettingsView")));
+        QVERIFY(bool(f.visible(QStringLiteral("KemoraPartnerWidget"))) == partner);
+        QVERIFY(bool(f.visible(QStringLiteral("KemoraUniqueWidget"))) == !partner);
+        if (partner) QVERIFY(!f.visible(QStringLiteral("partnerWebsite")));  // none given: no row
+        QTest::mouseClick(f.visible(QStringLiteral("Facebook")), Qt::LeftButton);
+        QTest::mouseClick(f.visible(QStringLiteral("supportPhone")), Qt::LeftButton);
+        QTRY_COMPARE(links.links.size(), 2);
+        QCOMPARE(links.links.at(0).toString(), QStringLiteral("https://facebook.example/kemora"));
+        QCOMPARE(links.links.at(1).scheme(), QStringLiteral("tel"));
+        if (partner) f.save(QStringLiteral("AboutSettingsView_partner_1366x768"));
+        LinkOpener::uninstall(&links);
+        qunsetenv("KEMORA_FACEBOOK_URL");
+        qunsetenv("KEMORA_SUPPORT_PHONE");
+    }
+};
+
+KEMORA_TEST_MAIN(TestSettingsScreens)
+}  // namespace tst_settings_screens
+#include "tst_settings_screens.moc"

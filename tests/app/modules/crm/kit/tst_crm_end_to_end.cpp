@@ -1,0 +1,261 @@
+// End to end on the stand-in server and the real socket.io server, in the program's own window: the
+// administrator signs in, opens the CRM from the side menu, drags a lead to another stage and a lead
+// down its own stage; the moved lead is in its new stage after the reload and after the CRM home is
+// opened again, and the reorder reached the live channel. A lead is created with a new contact; the
+// contacts list's batch update sets a contact form field on every contact of the page.
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
+#include "app/helpers/socket_service.h"
+#include "app/data/api/services/crm_services.h"
+#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
+#include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/socket_io/socket_io_client.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/board/board_kit.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/form_fields.h"
+#include "tests/support/coro.h"
+#include "tests/support/board_probe.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
+#include "tests/support/socketio_peer.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <algorithm>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+namespace tst_crm_end_to_end {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+// A loaded machine signs in and loads slowly: each wait ends at its event, and allows this long.
+constexpr int kWait = 20000;
+
+QStringList leadIds(const crm_pipeline_model::StageModel& stage) {
+    QStringList out;
+    for (const StageItemModel& l : stage.stageItemLines) out << l.id.value_or(QString());
+    return out;
+}
+
+}  // namespace
+
+class TestCrmEndToEnd : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+    test::PeerServer m_peer{{}};
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_standin.start());
+        if (!m_peer.start()) QFAIL(qPrintable(m_peer.error()));
+    }
+    void cleanupTestCase() {
+        m_standin.stop();
+        m_peer.stop();
+    }
+
+    void moveLeadsOnTheDemo() {
+        SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        // The live channel of this run is the real socket.io server.
+        test::openLiveChannel(m_peer.url(), QStringLiteral("tok-demo"), kWait);
+        if (QTest::currentTestFailed()) return;
+
+        auto openCrm = [&] { return test::openBoard<CrmLandingController>(prog.nav, window, QStringLiteral("/crm-landing"), QStringLiteral("crmSection1"), kWait); };
+        CrmLandingController* c = openCrm();
+        QVERIFY(c);
+        QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-2", "ld-3"}));
+        QCOMPARE(leadIds(c->stages.at(1)), (QStringList{"ld-4"}));
+        QList<BoardColumn*> cols = shownAll<BoardColumn>(window, QStringLiteral("boardColumn"));
+        BoardColumn* from = cols.at(0);
+        BoardColumn* to = cols.at(1);
+        QTRY_VERIFY_WITH_TIMEOUT(from->list()->visualRect(from->model()->index(1)).isValid(), kWait);
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_board_1366x768.png")));
+        // "Hotel Malabar billing" from "New Enquiry" to "Quotation Sent", by mouse.
+        const QPoint start = test::boardCardRect(from, 1).center() - QPoint(40, 0);
+        test::dragBoardCard(from, start, to, QPoint(40, 30));
+        QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && leadIds(c->stages.at(1)) == (QStringList{"ld-4", "ld-2"}), kWait);
+        QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-3"}));
+        // The first lead one place down its stage: the event reaches the live channel, then the reload.
+        const int loads = m_peer.count(QStringLiteral("EVENT onStageItemIndexUpdated"));
+        // The reload builds the board anew: look for its columns again until they are all there.
+        QTRY_COMPARE_WITH_TIMEOUT((cols = shownAll<BoardColumn>(window, QStringLiteral("boardColumn"))).size(), 4, kWait);
+        from = cols.at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(from->list()->visualRect(from->model()->index(1)).isValid(), kWait);
+        const QRect first = from->list()->visualRect(from->model()->index(0));
+        const QPoint handle = from->delegate()->handleRect(first).center();
+        const QPoint below = from->list()->visualRect(from->model()->index(1)).bottomLeft() + QPoint(20, 4);
+        QTest::mousePress(from->list()->viewport(), Qt::LeftButton, {}, handle);
+        QTest::mouseMove(from->list()->viewport(), handle + QPoint(0, 15));
+        QTest::mouseMove(from->list()->viewport(), below);
+        QTest::mouseRelease(from->list()->viewport(), Qt::LeftButton, {}, below);
+        QVERIFY(m_peer.waitFor(QStringLiteral("EVENT onStageItemIndexUpdated"), loads + 1, kWait));
+        QString event;
+        for (const QString& l : m_peer.lines)
+            if (l.startsWith(QLatin1String("EVENT onStageItemIndexUpdated ack "))) event = l;
+        QCOMPARE(QJsonDocument::fromJson(event.section(QStringLiteral(" ack "), 1).toUtf8()).array().at(0).toObject(),
+                 (QJsonObject{{"id", "ld-1"}, {"oldIndex", 0}, {"newIndex", 2}}));
+        // The CRM home opened again reads the move back from the server.
+        QVERIFY(prog.nav->back());
+        QTRY_VERIFY_WITH_TIMEOUT(!Registry::instance().isRegistered<CrmLandingController>(), kWait);
+        // The dashboard's and contacts' controllers went with the CRM home.
+        QVERIFY(!Registry::instance().isRegistered<CrmDashboardController>());
+        QVERIFY(!Registry::instance().isRegistered<CrmContactsController>());
+        c = openCrm();
+        QVERIFY(c);
+        QCOMPARE(leadIds(c->stages.at(1)), (QStringList{"ld-4", "ld-2"}));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_moved_1366x768.png")));
+        SocketService::closeSocket();
+    }
+
+    // A lead created from a column's "+", with a contact created inside its dialog: the contact the
+    // demo stored is the lead's, and the lead shows on the board with it.
+    void createLeadWithANewContact() {
+        SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
+        CrmLandingController* c = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, kWait);
+        QWidget* section = shownAll(window, QStringLiteral("crmSection1")).value(0);
+        QVERIFY(section);
+        QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(window, QStringLiteral("addLead")).isEmpty(), kWait);
+        const QStringList before = leadIds(c->stages.at(0));
+        QWidget* add = shownAll(window, QStringLiteral("addLead")).first();
+        QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownAll(window, QStringLiteral("leadDialog")).value(0)) != nullptr, kWait);
+        const auto type = [](QWidget* root, const QString& name, const QString& text) {
+            auto* field = shownAll<CustomInputFormField>(root, name).value(0);
+            QVERIFY2(field, qPrintable(name));
+            field->lineEdit()->setFocus();
+            QTest::keyClicks(field->lineEdit(), text);
+        };
+        type(dialog, QStringLiteral("leadName"), QStringLiteral("Solar rooftop billing"));
+        QWidget* createContact = shownAll(dialog, QStringLiteral("leadCreateContact")).value(0);
+        QVERIFY(createContact);
+        QTest::mouseClick(createContact, Qt::LeftButton, {}, QPoint(createContact->width() / 2, createContact->height() / 2));
+        QWidget* contactDialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((contactDialog = shownAll(window, QStringLiteral("contactDialog")).value(0)) != nullptr, kWait);
+        type(contactDialog, QStringLiteral("contactFirstName"), QStringLiteral("Anu"));
+        type(contactDialog, QStringLiteral("contactLastName"), QStringLiteral("Raj"));
+        type(contactDialog, QStringLiteral("contactPhone"), QStringLiteral("9847000003"));
+        type(contactDialog, QStringLiteral("contactEmail"), QStringLiteral("anu@example.com"));
+        QTest::mouseClick(contactDialog->findChild<SaveButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAll(window, QStringLiteral("contactDialog")).isEmpty(), kWait);
+        auto* lead = Registry::instance().findIfRegistered<AddStageItemController>();
+        QVERIFY(lead);
+        QTRY_VERIFY_WITH_TIMEOUT(lead->stageItem.value().contact.has_value(), kWait);
+        QVERIFY(lead->stageItem.value().contact->id.value_or(QString()).startsWith(QLatin1String("ct-new-")));
+        QCOMPARE(lead->contactController.text.value(), QString("Anu  Raj"));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_lead_dialog_1366x768.png")));
+        QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAll(window, QStringLiteral("leadDialog")).isEmpty(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && leadIds(c->stages.at(0)).size() == before.size() + 1, kWait);
+        const StageItemModel created = c->stages.at(0).stageItemLines.last();
+        QCOMPARE(created.name.value_or(QString()), QString("Solar rooftop billing"));
+        QVERIFY(created.contact.has_value());
+        QCOMPARE(created.contact->firstName.value_or(QString()), QString("Anu"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownAll<BoardColumn>(window, QStringLiteral("boardColumn")).value(0) ?
+                                      shownAll<BoardColumn>(window, QStringLiteral("boardColumn")).first()->model()->rowCount() : -1,
+                                  int(before.size()) + 1, kWait);
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_lead_created_1366x768.png")));
+    }
+
+    // The contacts list's batch update on the demo: with a "Company" field on the contact form
+    // (saved the way the field editor saves it), the check box ticks the page, the dialog sets
+    // "Kemora Labs" on every contact, and the page read back from the demo shows it, in the grid's
+    // ticks cleared and in the small layout's cards.
+    void batchUpdateContactsOnTheDemo() {
+        SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        const QJsonObject fields{{"type", "crmContact"},
+                                 {"generalFormLines", QJsonArray{QJsonObject{{"_id", "cf-company"}, {"title", "Company"},
+                                                                             {"type", "text"}, {"ref", "crmContact"}}}},
+                                 {"additionalFormLines", QJsonArray()}};
+        QVERIFY(test::await(CrmServices::updateSettingsFormField(QString::fromUtf8(QJsonDocument(fields).toJson()))));
+        fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
+        CrmLandingController* landing = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((landing = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(landing->crmSettings.value().contactFormLines &&
+                                     landing->crmSettings.value().contactFormLines->general.size() == 1,
+                                 kWait);
+        QWidget* section = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((section = shownAll(window, QStringLiteral("crmSection2")).value(0)) != nullptr, kWait);
+        QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
+        auto* contacts = Registry::instance().findIfRegistered<CrmContactsController>();
+        QVERIFY(contacts);
+        QTRY_VERIFY_WITH_TIMEOUT(!contacts->isLoading.value() && contacts->contacts.size() >= 2, kWait);
+        QCheckBox* selectAll = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((selectAll = shownAll<QCheckBox>(window, QStringLiteral("batchSelect")).value(0)) != nullptr, kWait);
+        QTest::mouseClick(selectAll, Qt::LeftButton, {}, QPoint(selectAll->width() / 2, selectAll->height() / 2));
+        QCOMPARE(contacts->selectedIds.value().size(), contacts->contacts.size());
+        QWidget* batch = shownAll(window, QStringLiteral("batchUpdate")).value(0);
+        QVERIFY(batch);
+        QTest::mouseClick(batch, Qt::LeftButton, {}, QPoint(batch->width() / 2, batch->height() / 2));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownAll(window, QStringLiteral("batchUpdateDialog")).value(0)) != nullptr, kWait);
+        auto* company = shownAll<CustomInputFormField>(dialog, QStringLiteral("batchField")).value(0);
+        QVERIFY(company);
+        company->lineEdit()->setFocus();
+        QTest::keyClicks(company->lineEdit(), QStringLiteral("Kemora Labs"));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_contacts_batch_1366x768.png")));
+        const qsizetype count = contacts->contacts.size();
+        QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAll(window, QStringLiteral("batchUpdateDialog")).isEmpty(), kWait);
+        // The page read back from the demo: every contact has the company, nothing is ticked.
+        const auto companyOf = [](const CrmContactModel& c) {
+            for (const DataLine& l : c.dataLines)
+                if (l.customFieldId.value_or(QString()) == QLatin1String("cf-company")) return l.value.value_or(QString());
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!contacts->isLoading.value() && contacts->contacts.size() == count &&
+                                     std::all_of(contacts->contacts.begin(), contacts->contacts.end(),
+                                                 [&](const CrmContactModel& c) { return companyOf(c) == QLatin1String("Kemora Labs"); }),
+                                 kWait);
+        QVERIFY(contacts->selectedIds.value().isEmpty());
+        QVERIFY(!selectAll->isChecked());
+        QCOMPARE(contacts->contacts.at(0).lastName.value_or(QString()), QString("Nair"));  // the rest of the record kept
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_contacts_batched_1366x768.png")));
+        // Loaded anew on a narrow window ("/crm-contacts"), the cards show the company among their
+        // general fields.
+        QVERIFY(prog.nav->back());
+        QTRY_VERIFY_WITH_TIMEOUT(!Registry::instance().isRegistered<CrmContactsController>(), kWait);
+        resizeUntilHeld(window, {400, 800}, kWait);
+        if (QTest::currentTestFailed()) return;
+        fire(prog.nav->pushNamed(QStringLiteral("/crm-contacts")));
+        QList<QWidget*> cards;
+        QTRY_VERIFY_WITH_TIMEOUT((cards = shownAll(window, QStringLiteral("contactCard"))).size() == int(count), kWait);
+        for (QWidget* card : cards) {
+            QStringList texts;
+            for (QLabel* l : card->findChildren<QLabel*>()) texts << l->text();
+            QVERIFY2(texts.contains(QStringLiteral("Company")) && texts.contains(QStringLiteral("Kemora Labs")), qPrintable(texts.join('|')));
+        }
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_contacts_batched_400x800.png")));
+    }
+};
+
+KEMORA_TEST_MAIN(TestCrmEndToEnd)
+}  // namespace tst_crm_end_to_end
+#include "tst_crm_end_to_end.moc"

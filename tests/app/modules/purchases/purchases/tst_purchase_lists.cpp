@@ -1,0 +1,707 @@
+// The purchase and purchase-return lists and the purchase detail against a real HTTP server, without
+// a window: the query and its order, the wait before a load and the latest answer only, the filter
+// listener, rows, footers and totals, the deletes of both kinds, the detail's rows and menus, and the
+// 80 mm voucher read back with poppler.
+#include "app/data/models/settings_model.h"
+#include "app/helpers/theme_helper.h"
+#include "app/helpers/list_reload.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
+#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
+#include "app/modules/purchases/purchases/views/purchases_view.h"
+#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/widgets/lazy_card_grid.h"
+#include "app/platform/http_overrides.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/routes/app_pages.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/responsive_widget.h"
+#include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/app/modules/purchases/kit/purchase_list_support.h"
+#include "tests/support/coro.h"
+#include "tests/support/host_window.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QNetworkReply>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace tst_purchase_lists {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+using Items = QList<QPair<QString, QString>>;
+
+using test::purchase_lists::pageOf;
+
+namespace {
+
+QJsonObject purchaseDoc(const QString& id, double total, double discount = 0, bool isReturn = false) {
+    return {{"_id", id},
+            {"voucherNo", QStringLiteral("PV-%1").arg(id)},
+            {"isPurchaseReturn", isReturn},
+            {"isPaid", false},
+            {"purchaseDate", "2026-12-10T05:30:00Z"},
+            {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
+            {"taxableValue", total * 0.8},
+            {"taxValue", total * 0.2},
+            {"discount", discount},
+            {"dueAmount", total / 4},
+            {"finalTotal", total}};
+}
+
+Items itemsOf(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
+
+// The purchases' phone list alone in a 400 x 800 window, shown (the test waits for it to be exposed).
+struct SmallListWindow {
+    QWidget window;
+    purchases_kit::PurchaseListMobileView* view = nullptr;
+    explicit SmallListWindow(PurchasesController* c) {
+        window.resize(400, 800);
+        auto* column = new QVBoxLayout(&window);
+        view = new purchases_kit::PurchaseListMobileView(c, {QStringLiteral("Purchases"), QStringLiteral("New Purchase")});
+        column->addWidget(view);
+        window.show();
+    }
+};
+
+}  // namespace
+
+class TestPurchaseLists : public QObject, test::purchase_lists::ListFixture {
+    Q_OBJECT
+
+    template <class T>
+    T* list() { return test::purchase_lists::listController<T>(); }
+
+public:
+    TestPurchaseLists() : ListFixture("/purchase/search") {}
+
+private Q_SLOTS:
+    void init() {
+        begin();
+        answerPages({});
+        session->decimal.set(2);
+    }
+    void cleanup() {
+        end();
+    }
+
+    // ---- the query ------------------------------------------------------------------------------
+
+    // Opening asks once although the shell asks for the list again right after the controller's start.
+    void openingAsksOnce_data() {
+        QTest::addColumn<bool>("returns");
+        QTest::newRow("purchases") << false;
+        QTest::newRow("returns") << true;
+    }
+    void openingAsksOnce() {
+        QFETCH(bool, returns);
+        PurchaseListController* c = returns ? static_cast<PurchaseListController*>(list<PurchaseReturnsController>()) : list<PurchasesController>();
+        c->getList();
+        QVERIFY(settled(c, 1));
+        QVERIFY(drained());
+        QCOMPARE(server->requestsTo("/purchase/search").size(), 1);
+        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").first()),
+                 (Items{{"pageNo", "0"}, {"limit", "25"}, {"type", returns ? "Return" : "Purchase"}, {"location", "L1"}}));
+        QCOMPARE(c->stateManager.tableColumns.size(), returns ? 11 : 13);
+    }
+
+    // Every choice in its place; the column filters as one value, the sort as the grid has it.
+    void everyChoiceInOrder() {
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        AccountModel supplier;
+        supplier.id = QStringLiteral("sup-1");
+        c->selectedSupplier.set(supplier);
+        c->searchController.setText(QStringLiteral("a&b"));
+        c->fromDateController.setText(QStringLiteral("01-12-2026"));
+        c->toDateController.setText(QStringLiteral("17-12-2026"));
+        const GridSort sort{QStringLiteral("voucherNo"), SortDirection::descending};
+        c->gridStateChanged({}, sort);
+        QVERIFY(settled(c, 2));
+        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").last()),
+                 (Items{{"pageNo", "0"}, {"limit", "25"}, {"type", "Purchase"}, {"supplier", "sup-1"}, {"search", "a&b"},
+                        {"from", "01-12-2026"}, {"to", "17-12-2026"}, {"sort", "voucherNo:descending"}, {"location", "L1"}}));
+        const QList<GridFilter> filters{{QStringLiteral("voucherNo"), GridFilterType::contains, QStringLiteral("abc")},
+                                        {QStringLiteral("finalTotal"), GridFilterType::greaterThan, QStringLiteral("5")}};
+        c->gridStateChanged(filters, sort);
+        QVERIFY(settled(c, 3));
+        const test::RecordedRequest last = server->requestsTo("/purchase/search").last();
+        QCOMPARE(itemsOf(last).at(8), (QPair<QString, QString>{"filter", "voucherNo:Contains:abc,finalTotal:Greater than:5"}));
+        // One value: its comma is encoded with it.
+        QVERIFY2(last.rawQuery.contains("filter=voucherNo%3AContains%3Aabc%2CfinalTotal%3AGreater%20than%3A5"), last.rawQuery.constData());
+        QCOMPARE(c->appliedFilters.size(), 2);
+        QCOMPARE(c->appliedFilters.at(0).keys(), QStringList{"voucherNo"});
+        QCOMPARE(c->appliedFilters.at(1).value("finalTotal"), (QStringList{"Greater than", "5"}));
+        // A sort switched back to none adds nothing.
+        c->gridStateChanged(filters, GridSort{QStringLiteral("voucherNo"), SortDirection::none});
+        QVERIFY(settled(c, 4));
+        QVERIFY(!server->requestsTo("/purchase/search").last().query.hasQueryItem("sort"));
+    }
+
+    // The panel's "Filter" goes out at the page shown; "Reset" keeps the page, the size and the sort.
+    void panelKeepsThePage() {
+        answerPages({purchaseDoc("p1", 10)});
+        PurchaseReturnsController* c = list<PurchaseReturnsController>();
+        QVERIFY(settled(c, 1));
+        c->getData(2, 50);  // the third page
+        QVERIFY(settled(c, 2));
+        c->gridStateChanged({}, GridSort{QStringLiteral("date"), SortDirection::ascending});
+        QVERIFY(settled(c, 3));
+        AccountModel supplier;
+        supplier.id = QStringLiteral("sup-9");
+        c->selectedSupplier.set(supplier);
+        c->searchController.setText(QStringLiteral("PR"));
+        c->filterHandler();
+        QVERIFY(settled(c, 4));
+        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").last()),
+                 (Items{{"pageNo", "2"}, {"limit", "50"}, {"type", "Return"}, {"supplier", "sup-9"}, {"search", "PR"}, {"sort", "date:ascending"}, {"location", "L1"}}));
+        c->resetHandler();
+        QVERIFY(c->searchController.text().isEmpty() && !c->selectedSupplier().id);
+        QVERIFY(settled(c, 5));
+        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").last()),
+                 (Items{{"pageNo", "2"}, {"limit", "50"}, {"type", "Return"}, {"sort", "date:ascending"}, {"location", "L1"}}));
+    }
+
+    // The grid's listener: a changed filter from page 0, the last one cleared at the same page, no
+    // change nothing.
+    void filterListener() {
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        c->getData(3, 25);
+        QVERIFY(settled(c, 2));
+        const QList<GridFilter> one{{QStringLiteral("voucherNo"), GridFilterType::contains, QStringLiteral("7")}};
+        c->gridStateChanged(one, std::nullopt);
+        QVERIFY(settled(c, 3));
+        QCOMPARE(server->requestsTo("/purchase/search").last().query.queryItemValue("pageNo"), QString("0"));
+        QVERIFY(c->isFilterApplied);
+        c->getData(1, 25);
+        QVERIFY(settled(c, 4));
+        // The same filters again: nothing is scheduled.
+        c->gridStateChanged(one, std::nullopt);
+        QVERIFY(!c->isWaiting());
+        // The last filter cleared: one load, at the page shown, without "filter".
+        c->gridStateChanged({}, std::nullopt);
+        QVERIFY(!c->isFilterApplied);
+        QVERIFY(settled(c, 5));
+        const test::RecordedRequest last = server->requestsTo("/purchase/search").last();
+        QCOMPARE(last.query.queryItemValue("pageNo"), QString("1"));
+        QVERIFY(!last.query.hasQueryItem("filter"));
+        c->gridStateChanged({}, std::nullopt);
+        QVERIFY(!c->isWaiting());
+    }
+
+    // An answer to an older query arriving after the newer one's is set aside.
+    void latestAnswerOnly() {
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        int asked = 0;
+        server->on("/purchase/search", [&asked](const test::RecordedRequest&) {
+            ScriptedAnswer a = ScriptedAnswer::json(pageOf({purchaseDoc(++asked == 1 ? "old" : "new", 10)}));
+            if (asked == 1) a.delayMs = 400;  // the older answer comes last
+            return a;
+        });
+        c->getList();
+        QVERIFY(test::waitUntil([&] { return asked == 1; }));
+        c->getList();
+        QVERIFY(test::waitUntil([&] { return c->purchases.size() == 1 && !c->isLoading(); }));
+        QCOMPARE(*c->purchases.at(0).id, QString("new"));
+        QVERIFY(drained());  // the older answer has arrived and been handled
+        QCOMPARE(*c->purchases.at(0).id, QString("new"));
+        QCOMPARE(c->pageRows().at(0).id, QString("new"));
+    }
+
+    // A load still waiting when the list closes never goes out.
+    void closingCancelsTheWaitingLoad() {
+        timing::setScale(1.0);
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(c->isWaiting());
+        QPointer<ListReload> reload(c->list);
+        Registry::instance().remove<PurchasesController>(true);
+        QVERIFY(test::waitUntil([&] { return reload.isNull(); }));
+        QVERIFY(drained());
+        QVERIFY(server->requestsTo("/purchase/search").isEmpty());
+    }
+
+    // ---- rows, footers and totals -----------------------------------------------------------------
+
+    void rowsFootersAndTotals_data() {
+        QTest::addColumn<QJsonArray>("docs");
+        QTest::addColumn<QString>("totalFooter");
+        QTest::addColumn<QString>("cardTotal");
+        QTest::newRow("two") << QJsonArray{purchaseDoc("a", 100), purchaseDoc("b", 50.5, 4)} << "150.50" << "150.50";
+        QTest::newRow("empty") << QJsonArray{} << "0.00" << "0.00";
+    }
+    void rowsFootersAndTotals() {
+        QFETCH(QJsonArray, docs);
+        server->on("/purchase/search", ScriptedAnswer::json(pageOf(docs, 4, std::nullopt, false)));
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        QCOMPARE(c->limit(), 25);  // absent: 25
+        QCOMPARE(c->pageNo(), 4);
+        QCOMPARE(c->totalDocs(), 0);
+        QCOMPARE(c->from(), 0);
+        const QList<GridRow> rows = c->pageRows();
+        QCOMPARE(rows.size(), docs.size());
+        const int sn = columnIndex(c->stateManager.tableColumns, QStringLiteral("sn"));
+        for (qsizetype i = 0; i < rows.size(); ++i) QCOMPARE(rows.at(i).cells.at(sn).toInt(), int(i + 1));  // every page from 1
+        DataGrid grid(c->stateManager.tableColumns);
+        grid.setRows(rows);
+        QTEST(grid.footerText(QStringLiteral("finalTotal")), "totalFooter");
+        QCOMPARE(grid.footerText(QStringLiteral("date")), QString("Total"));
+        QTEST(QString::number(c->grandTotalValue(), 'f', 2), "cardTotal");
+        QCOMPARE(c->totalDiscountValue(), docs.isEmpty() ? 0.0 : 4.0);
+    }
+
+    // ---- the screens' cost ----------------------------------------------------------------------
+
+    // A large window builds the grid alone: the small layout is never built first from the width
+    // the page has before it is laid out.
+    void largeWindowBuildsOneLayout() {
+        QWidget window;
+        window.resize(1366, 768);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* page = new purchases::PurchasesView;
+        column->addWidget(page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* layouts = page->findChild<ResponsiveWidget*>();
+        QVERIFY(layouts);
+        QTRY_VERIFY(layouts->currentView());
+        QCOMPARE(layouts->shownLayout(), ScreenClass::large);
+        QCOMPARE(layouts->rebuildCount(), 1);
+        QVERIFY(page->findChild<purchases_kit::PurchaseListTable*>());
+        QVERIFY(!page->findChild<purchases_kit::PurchaseListMobileView*>());
+    }
+
+    // "All" over 8,000 purchases in a small window, and back to 25: only the cards in view are
+    // built, and the cards and totals are set once per change of the list (the page size chosen,
+    // then the page that arrives), not once per field the list sets.
+    void smallWindowAllAndBack() {
+        QJsonArray all;
+        for (int i = 0; i < 8000; ++i) all << purchaseDoc(QString::number(i), 10 + i);
+        server->on("/purchase/search", [all](const test::RecordedRequest& r) {
+            const int limit = r.query.queryItemValue("limit").toInt();
+            QJsonArray page;
+            for (int i = 0; i < std::min<qsizetype>(limit, all.size()); ++i) page << all.at(i);
+            return ScriptedAnswer::json(pageOf(page, 0, limit));
+        });
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        SmallListWindow small(c);
+        QVERIFY(QTest::qWaitForWindowExposed(&small.window));
+        auto* view = small.view;
+        // Every queued rebuild has run once a call queued after it has.
+        auto settledView = [view] {
+            bool passed = false;
+            QMetaObject::invokeMethod(view, [&passed] { passed = true; }, Qt::QueuedConnection);
+            return test::waitUntil([&passed] { return passed; });
+        };
+        for (const int size : {8000, 25}) {
+            const int requests = int(server->requestsTo("/purchase/search").size());
+            const int before = view->rebuildCount();
+            c->getData(0, size);
+            QVERIFY(settled(c, requests + 1));
+            QVERIFY(settledView());
+            QCOMPARE(view->cards()->count(), std::min(size, 8000));
+            QCOMPARE(view->rebuildCount(), before + 2);
+            QTRY_VERIFY(!view->cards()->builtIndexes().isEmpty());
+            const qsizetype built = view->cards()->builtIndexes().size();
+            QVERIFY2(built <= 8, qPrintable(QString::number(built)));
+            QVERIFY2(view->findChildren<purchases_kit::PurchaseCardMobile*>().size() == built, "cards out of view are not kept");
+            const qsizetype widgets = view->findChildren<QWidget*>().size();
+            QVERIFY2(widgets < 400, qPrintable(QString::number(widgets)));
+            const QString total = QString::number(c->grandTotalValue(), 'f', 2);
+            QStringList shownTotals;
+            for (QLabel* l : view->findChildren<QLabel*>(QStringLiteral("total:Total Amount")))
+                if (l->isVisible()) shownTotals << l->text();
+            QCOMPARE(shownTotals, QStringList{total});
+        }
+    }
+
+    // A page that arrives before any grid is laid out is shown by the grid laid out after it.
+    void pageBeforeTheGrid() {
+        answerPages({purchaseDoc("a", 100), purchaseDoc("b", 50.5)});
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        QCOMPARE(c->purchases.size(), 2);
+        purchases_kit::PurchaseListTable grid(c);
+        QTRY_VERIFY(grid.grid());
+        QCOMPARE(grid.grid()->shown()->shownCount(), 2);
+        QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("150.50"));
+    }
+
+    // The cards drawn from the one sheet on their grid look as they did with a sheet of their own on
+    // each card, bar and badge, pixel for pixel: paid and due, with one label and with three.
+    void cardsLookAsWithSheetsOfTheirOwn_data() {
+        QTest::addColumn<bool>("paid");
+        QTest::addColumn<bool>("labelled");
+        QTest::newRow("due, GST type, return and location") << false << true;
+        QTest::newRow("paid, the location only") << true << false;
+    }
+    void cardsLookAsWithSheetsOfTheirOwn() {
+        QFETCH(bool, paid);
+        QFETCH(bool, labelled);
+        QJsonObject doc = purchaseDoc("a", 354);
+        doc["isPaid"] = paid;
+        if (labelled) {
+            doc["gstType"] = "lgst";
+            doc["purchaseReturnTotal"] = 20;
+        }
+        answerPages({doc});
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        SmallListWindow small(c);
+        QVERIFY(QTest::qWaitForWindowExposed(&small.window));
+        auto* view = small.view;
+        QTRY_VERIFY(view->cards()->card(0) && view->cards()->card(0)->isVisible());
+        auto* shown = qobject_cast<purchases_kit::PurchaseCardMobile*>(view->cards()->card(0));
+        QVERIFY(shown);
+        QCOMPARE(shown->findChildren<QLabel*>(QStringLiteral("cardLabel")).size(), labelled ? 3 : 1);
+
+        // The same document on a card styled as the cards were: its own sheet, its bar's and each badge's.
+        QWidget host;
+        auto* old = new purchases_kit::PurchaseCardMobile(c, shown->record(), &host);
+        const QColor primary = ThemeHelper::primaryColor();
+        old->setStyleSheet(QStringLiteral("#purchaseCard{border:1px solid %1;border-radius:10px;}").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
+        old->findChild<QWidget*>(QStringLiteral("cardBar"))
+            ->setStyleSheet(QStringLiteral("#cardBar{background:%1;border-bottom-left-radius:10px;border-bottom-right-radius:10px;}")
+                                .arg(primary.name(QColor::HexArgb)));
+        for (QLabel* badge : old->findChildren<QLabel*>(QStringLiteral("cardLabel")))
+            badge->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;").arg(withOpacity(primary, 0.12).name(QColor::HexArgb)));
+        host.resize(shown->size());
+        old->setGeometry(shown->geometry().translated(-shown->pos()));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // Neither card holds the focus (the host's first button would take it as it is activated).
+        for (QWidget* w : {host.focusWidget(), small.window.focusWidget()})
+            if (w) w->clearFocus();
+        const QImage now = shown->grab().toImage();
+        const QImage before = old->grab().toImage();
+        QCOMPARE(now.size(), before.size());
+        QVERIFY2(now == before, "the card differs from one styled by sheets of its own");
+    }
+
+    void cardTexts() {
+        PurchaseModel due = PurchaseModel::fromJson(QJsonObject{{"isPaid", false}, {"dueAmount", 250}, {"finalTotal", 1000}});
+        QCOMPARE(purchaseBalanceText(due, QStringLiteral("₹")) + QStringLiteral(" Due"), QString(" ₹250.00 of  ₹1000.00 Due"));
+        PurchaseModel paid = PurchaseModel::fromJson(QJsonObject{{"isPaid", true}, {"finalTotal", 80}, {"gstType", ""}, {"purchaseReturnTotal", 0}});
+        QCOMPARE(purchaseBalanceText(paid, QStringLiteral("₹")), QString(" ₹80.00"));
+        QCOMPARE(purchases_kit::purchaseCardLabels(paid).size(), 1);  // the location only
+        due.gstType = QStringLiteral("lgst");
+        due.purchaseReturnTotal = 20;
+        QCOMPARE(purchases_kit::purchaseCardLabels(due).mid(0, 2), (QStringList{"LGST", "RETURN"}));
+        due.isPurchaseReturn = true;
+        QVERIFY(!purchases_kit::purchaseSheetLabels(due).contains("Purchase Return"));
+        QCOMPARE(purchases_kit::purchaseSheetLabels(paid).size(), 6);
+    }
+
+    // ---- deletes ------------------------------------------------------------------------------------
+
+    void deletePurchase_data() {
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<int>("deletes");
+        QTest::newRow("allowed") << true << QStringList{"Purchase Has Been Deleted Successfully"} << 1;
+        QTest::newRow("without the right") << false << QStringList{"Access Denied"} << 0;
+    }
+    void deletePurchase() {
+        QFETCH(bool, permitted);
+        if (!permitted) rights({"View All Purchases"});
+        server->on("/purchase/p-7", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        c->getData(2, 25);
+        QVERIFY(settled(c, 2));
+        QStringList order;
+        test::ToastRecorder toasts;
+        std::optional<QCoro::Task<bool>> yes;
+        bool closeAnyway = false;
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
+            order << message << toasts.messages();
+            closeAnyway = close;
+            yes.emplace(onYes());
+        };
+        c->deleteHandler(QString());  // no id: nothing
+        QVERIFY(!yes);
+        c->deleteHandler(QStringLiteral("p-7"));
+        QVERIFY(yes);
+        QCOMPARE(test::await(std::move(*yes)), permitted);
+        QCOMPARE(order, QStringList{"Are you sure want to delete?"});  // the question comes first
+        QVERIFY(closeAnyway);
+        QTEST(toasts.messages(), "toasts");
+        QFETCH(int, deletes);
+        QCOMPARE(server->requestsTo("/purchase/p-7").size(), deletes);
+        if (permitted) {
+            QVERIFY(settled(c, 3));
+            QCOMPARE(server->requestsTo("/purchase/search").last().query.queryItemValue("pageNo"), QString("2"));
+        }
+    }
+
+    void deleteReturn_data() { test::purchase_lists::deleteCases(); }
+    void deleteReturn() {
+        QFETCH(bool, permitted);
+        QFETCH(bool, passcodeRight);
+        if (!permitted) rights({"View All Purchase Returns"});
+        answerPages({purchaseDoc("r1", 10, 0, true), purchaseDoc("r2", 20, 0, true), purchaseDoc("r3", 30, 0, true)});
+        server->on("/purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        PurchaseReturnsController* c = list<PurchaseReturnsController>();
+        QVERIFY(settled(c, 1));
+        const PurchaseModel second = c->purchaseReturns.at(1);
+        test::purchase_lists::DeleteAnswers answers;
+        answers.install(passcodeRight, [&] {
+            // A newer page put another return in front before the answer: the record's own id goes.
+            answerPages({purchaseDoc("r0", 5, 0, true), purchaseDoc("r1", 10, 0, true), purchaseDoc("r2", 20, 0, true)});
+            c->getList();
+            QVERIFY(settled(c, 2));
+        });
+        test::ToastRecorder toasts;
+        c->deleteHandler(second);
+        if (answers.yes) QVERIFY(test::await(std::move(*answers.yes)));
+        QCOMPARE(answers.passcodes, permitted ? 1 : 0);
+        QTEST(answers.asked, "questions");
+        QTEST(toasts.messages(), "toasts");
+        const auto deletes = server->requestsTo("/purchase/return");
+        QCOMPARE(deletes.size(), answers.asked);
+        if (!deletes.isEmpty()) {
+            QCOMPARE(QJsonDocument::fromJson(deletes.first().body).object(), (QJsonObject{{"_id", "r2"}}));
+            QCOMPARE(deletes.first().method, QByteArray("DELETE"));
+            QVERIFY(settled(c, 3));  // the same page again, no toast
+        }
+    }
+
+    // ---- the detail ---------------------------------------------------------------------------------
+
+    void detailRows_data() {
+        QTest::addColumn<bool>("variations");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("variations on") << true << QStringList{"1", "1.1", "1.2", "2"};
+        QTest::newRow("variations off") << false << QStringList{"1", "2"};
+    }
+    void detailRows() {
+        QFETCH(bool, variations);
+        const QJsonObject colour{{"_id", "v-c"}, {"name", "colour"}}, size{{"_id", "v-s"}, {"name", "size"}};
+        const QJsonObject batch{{"subSku", "S-RL"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 140},
+                                {"variation1", QJsonObject{{"id", colour}, {"value", "red"}}}, {"variation3", QJsonObject{{"id", size}, {"value", "L"}}}};
+        const PurchaseModel doc = PurchaseModel::fromJson(QJsonObject{
+            {"_id", "p-1"},
+            {"itemLines", QJsonArray{QJsonObject{{"_id", "l-1"}, {"qty", 2}, {"unit_price_inc_tax", 118}, {"unitMrp", 150},
+                                                 {"product", QJsonObject{{"name", "Shirt"}, {"sku", "S-1"}, {"variationLines", QJsonArray{QJsonObject{}}}}},
+                                                 {"variations", QJsonArray{batch, batch}}},
+                                     QJsonObject{{"_id", "l-2"}, {"qty", 3}, {"product", QJsonObject{{"name", "Tea"}}}, {"variations", QJsonArray{batch}}}}}});
+        const QList<GridColumn> columns = purchaseItemColumns(true);
+        const QList<GridRow> rows = purchaseItemRows(columns, doc, variations);
+        QStringList numbers;
+        for (const GridRow& r : rows) numbers << r.cells.at(columnIndex(columns, "sn")).toString();
+        QTEST(numbers, "numbers");
+        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
+        QCOMPARE(cell(0, "lineTotal").toDouble(), 236.0);
+        QCOMPARE(cell(rows.size() - 1, "lineTotal").toDouble(), 0.0);  // no price with tax: 0
+        QVERIFY(columns.at(columnIndex(columns, "mrp")).hidden);         // MRP switched off: hidden, still filled
+        QCOMPARE(cell(0, "mrp").toDouble(), 150.0);
+        QCOMPARE(cell(0, "totalAmount").toDouble(), 140.0);
+        if (variations) {
+            QCOMPARE(cell(1, "item").toString(), QString(" colour: red  , size: L "));
+            QCOMPARE(cell(1, "id").toString(), QString());
+        }
+        QVERIFY(!purchaseItemColumns(false).at(columnIndex(columns, "mrp")).hidden);
+    }
+
+    void detailLoads_data() {
+        QTest::addColumn<QVariant>("arguments");
+        QTest::addColumn<bool>("isReturn");
+        QTest::addColumn<QString>("ogId");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<int>("menu");
+        QTest::newRow("no id") << QVariant() << false << QString() << 0 << QStringList{"Id is required"} << 6;
+        QTest::newRow("purchase") << QVariant(QVariantList{"p-1"}) << false << QString() << 1 << QStringList{} << 6;
+        QTest::newRow("return with its purchase") << QVariant(QVariantList{"p-1"}) << true << QString("og-1") << 2 << QStringList{} << 4;
+        QTest::newRow("return without one") << QVariant(QVariantList{"p-1"}) << true << QString() << 1 << QStringList{} << 4;
+    }
+    void detailLoads() {
+        QFETCH(QVariant, arguments);
+        QFETCH(bool, isReturn);
+        QFETCH(QString, ogId);
+        QJsonObject doc = purchaseDoc("p-1", 100, 0, isReturn);
+        if (!ogId.isEmpty()) doc.insert("ogPurchaseId", ogId);
+        server->on("/purchase/single", [doc](const test::RecordedRequest& r) {
+            QJsonObject d = doc;
+            if (r.query.queryItemValue("id") != "p-1") d = purchaseDoc(r.query.queryItemValue("id"), 500);
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", d}});
+        });
+        test::ToastRecorder toasts;
+        auto* c = new PurchaseDetailController(this);
+        c->setArguments(arguments);
+        c->getTableHead();
+        QFETCH(int, requests);
+        QVERIFY(test::waitUntil([&] { return server->requestsTo("/purchase/single").size() == requests && !c->isLoading(); }));
+        QVERIFY(drained());
+        QCOMPARE(server->requestsTo("/purchase/single").size(), requests);
+        QTEST(toasts.messages(), "toasts");
+        QCOMPARE(c->stateManager.tableColumns.size(), 11);
+        QTEST(int(c->actionLabels().size()), "menu");
+        QCOMPARE(c->ogPurchaseData().id.value_or(QString()), ogId);
+        if (requests == 2) QCOMPARE(server->requestsTo("/purchase/single").last().query.queryItemValue("id"), ogId);
+        delete c;
+    }
+
+    // The detail's deletes: a purchase's question first (it stays open on a refusal), a return's
+    // right and passcode first; a deleted document's screen closes after the success.
+    void detailDeletes_data() {
+        QTest::addColumn<bool>("isReturn");
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("purchase") << false << true << QStringList{"Purchase Has Been Deleted Successfully"} << true;
+        QTest::newRow("purchase without the right") << false << false << QStringList{"Access Denied"} << false;
+        QTest::newRow("return") << true << true << QStringList{} << true;
+        QTest::newRow("return without the right") << true << false << QStringList{"You Are Not Authorized For This"} << false;
+    }
+    void detailDeletes() {
+        QFETCH(bool, isReturn);
+        QFETCH(bool, permitted);
+        if (!permitted) rights({"View All Purchases", "View All Purchase Returns"});
+        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", purchaseDoc("d-1", 100, 0, isReturn)}}));
+        server->on("/purchase/d-1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        server->on("/purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        DocumentActions::passcode = [](std::function<void()> action) { action(); };
+        std::optional<QCoro::Task<bool>> yes;
+        bool closeAnyway = true;
+        DocumentActions::confirm = [&](QString, DocumentActions::YesAction onYes, bool close) {
+            closeAnyway = close;
+            yes.emplace(onYes());
+        };
+        auto* c = new PurchaseDetailController(this);
+        c->setArguments(QVariantList{"d-1"});
+        QVERIFY(test::waitUntil([&] { return c->purchaseData().id.has_value() && !c->isLoading(); }));
+        test::ToastRecorder toasts;
+        const QString id = *c->purchaseData().id;
+        if (isReturn) c->deleteReturnVoucherHandler(id);
+        else c->deleteHandler(id);
+        if (yes) QCOMPARE(test::await(std::move(*yes)), permitted);
+        QCOMPARE(bool(yes), permitted || !isReturn);
+        if (yes) QVERIFY(!closeAnyway);  // a refused delete leaves the question open
+        QTEST(toasts.messages(), "toasts");
+        QTEST(c->isDeleted(), "closes");
+        if (isReturn && permitted) QCOMPARE(server->requestsTo("/purchase/return").first().json().toObject(), (QJsonObject{{"_id", "d-1"}}));
+        delete c;
+    }
+
+    // In a window: "Delete" in the "Action" menu, "Yes": the question closes, then the page.
+    void detailDeleteClosesThePage() {
+        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", purchaseDoc("d-1", 100)}}));
+        server->on("/purchase/d-1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
+        auto task = window.nav()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{"d-1"});
+        Q_UNUSED(task);
+        PurchaseDetailController* c = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            c = Registry::instance().findIfRegistered<PurchaseDetailController>();
+            return c && c->purchaseData().id.has_value() && !c->isLoading();
+        }));
+        CustomPopMenuButton* menu = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* m : window.host()->findChildren<CustomPopMenuButton*>(QStringLiteral("actionMenu")))
+                if (m->isVisible()) menu = m;
+            return menu != nullptr;
+        }());
+        for (QAction* a : menu->menu()->actions())
+            if (a->text() == QLatin1String("Delete")) a->trigger();
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY([&] {
+            if (!window.nav()->isDialogOnTop()) return false;
+            for (QAbstractButton* b : window.nav()->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
+            return yes != nullptr;
+        }());
+        test::ToastRecorder toasts;
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_COMPARE(window.nav()->names(), QStringList{""});
+        QCOMPARE(toasts.messages(), QStringList{"Purchase Has Been Deleted Successfully"});
+    }
+
+    // ---- the voucher --------------------------------------------------------------------------------
+
+    void voucher_data() {
+        QTest::addColumn<bool>("isReturn");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("purchase") << false << "PURCHASE VOUCHER";
+        QTest::newRow("return") << true << "PURCHASE RETURN VOUCHER";
+    }
+    void voucher() {
+        QFETCH(bool, isReturn);
+        const PurchaseModel p = PurchaseModel::fromJson(QJsonObject{
+            {"voucherNo", "PV/12:3"},
+            {"isPurchaseReturn", isReturn},
+            {"createdAt", "2026-12-10T10:30:00Z"},
+            {"supplier", QJsonObject{{"name", "Malabar Traders"}, {"phone", "9895000010"}}},
+            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"name", "Shirt"}}}, {"qty", 1}, {"unitMrp", 150}, {"unit_price_inc_tax", 700},
+                                                 {"unit_price", 600}},
+                                     QJsonObject{{"product", QJsonObject{{"name", "Tea"}}}, {"qty", 2}, {"unitMrp", 130}, {"unit_price_inc_tax", 118},
+                                                 {"unit_price", 100}}}},
+            {"discount", 50},
+            {"freightCharges", 14},
+            {"finalTotal", 900}});
+        purchases_kit::Voucher80Session session;
+        session.businessName = QStringLiteral("Demo Traders");
+        session.buildingNo = QStringLiteral("12");
+        session.address1 = QStringLiteral("MG Road");
+        session.contactNo = QStringLiteral("914842000000");
+        const QByteArray bytes = purchases_kit::buildPurchaseVoucher80(p, session);
+        QVERIFY(!bytes.isEmpty());
+        test::pdfprobe::Probe probe;
+        const QString path = probe.write(bytes);
+        const QList<QSizeF> sizes = test::pdfprobe::Probe::pageSizes(path);
+        QCOMPARE(sizes.size(), 1);
+        QVERIFY(qAbs(sizes.first().width() - 226.77) < 0.01);
+        const QString text = test::pdfprobe::Probe::text(path, {"-layout"});
+        QFETCH(QString, title);
+        QVERIFY2(text.contains(title), qPrintable(text));
+        if (!isReturn) QVERIFY(!text.contains("RETURN"));
+        // The lines' amounts (700 + 236) are the sub-total; freight and discount lead to the grand total.
+        QVERIFY2(text.contains(QRegularExpression("SubTotal:\\s+936\\.00")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Freight Charges:\\s+14\\.00")), qPrintable(text));
+        QVERIFY2(text.contains("Grand Total INR:900.00"), qPrintable(text));
+        QVERIFY2(text.contains("Discount: 50.00") || text.contains("Discount:  50.00"), qPrintable(text));
+        QVERIFY2(text.contains("Total Qty: 3.0"), qPrintable(text));
+        // Tea: 2.0 at 118.00 is 236.00 (the price paid, not the price before tax).
+        QVERIFY2(text.contains(QRegularExpression("Tea\\s+2\\.0\\s+130\\.00\\s+118\\.00\\s+236\\.00")), qPrintable(text));
+        QVERIFY2(!text.contains("200.00"), qPrintable(text));
+        QVERIFY2(text.contains("Demo Traders") && text.contains("PH: +914842000000") && text.contains("Supplier: Malabar Traders"), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Date:\\s+10-12-2026 10:30 AM\\s+Bill No:\\s+PV/12:3")), qPrintable(text));
+        // A purchase that came without its creation time is dated by its purchase date.
+        PurchaseModel undated = p;
+        undated.createdAt.reset();
+        undated.purchaseDate = p.createdAt;
+        const QString undatedText = test::pdfprobe::Probe::text(probe.write(purchases_kit::buildPurchaseVoucher80(undated, session)), {"-layout"});
+        QVERIFY2(undatedText.contains(QRegularExpression("Date:\\s+10-12-2026 10:30 AM")), qPrintable(undatedText));
+        QVERIFY(test::pdfprobe::Probe::run("pdffonts", {path}).contains("Questrial"));
+        // The page, the job and the file are named after the voucher, made safe for a file name.
+        QCOMPARE(purchases_kit::voucher80Name(p), QString("Voucher #PV/12:3"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestPurchaseLists)
+}  // namespace tst_purchase_lists
+
+#include "tst_purchase_lists.moc"

@@ -1,0 +1,298 @@
+// The physical stock voucher form and list against a real HTTP server, without the program's window:
+// the batch at the counted location, the count of a line added twice, the body sent and its total,
+// the edit that keeps every stored line, the list's pages and the delete after which it reloads.
+#include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/platform/http_overrides.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
+#include "tests/app/modules/stock/kit/stock_form_test.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QTest>
+#include <QTimeZone>
+
+namespace tst_physical_stock {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+QJsonObject batchJson(const QString& id, const QString& location, double inStock, double cost, double tax = 0) {
+    return {{"_id", id}, {"location", location}, {"inStock", inStock}, {"purchasePriceExc", cost}, {"purchasePriceTax", tax}, {"subSku", id.toUpper()}};
+}
+
+ProductModel stockProduct(const QString& id, const QJsonArray& batches) {
+    return ProductModel::fromJson(QJsonObject{{"_id", id}, {"name", QString("Item " + id)}, {"sku", QString("SKU-" + id)}, {"variationLines", batches}});
+}
+
+QCoro::Task<std::optional<ProductVariationModel>> pickFirst(ProductModel, QList<ProductVariationModel> offered) {
+    co_return offered.isEmpty() ? std::nullopt : std::optional(offered.first());
+}
+
+}  // namespace
+
+class TestPhysicalStock : public test::StockFormTest<AddStockAdjustmentController> {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        startAsAdmin();
+        server->on("/inventory/physical-stock-voucher/get/all", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
+        LocationModel kochi = LocationModel::fromJson({{"_id", "l-kochi"}, {"name", "Kochi Main Store"}});
+        LocationModel calicut = LocationModel::fromJson({{"_id", "l-calicut"}, {"name", "Calicut Branch"}});
+        session->allLocations.assign({kochi, calicut});
+        session->selectedLocation.set(kochi);
+        AddStockAdjustmentController::chooseBatch = [this](ProductModel p, QList<ProductVariationModel> list) {
+            recordOffered(list);
+            return pickFirst(std::move(p), std::move(list));
+        };
+    }
+    void cleanup() {
+        endFormTest();
+        AddStockAdjustmentController::chooseBatch = {};
+    }
+
+    // The batches at the counted location decide: one is taken, several go to the picker (those at
+    // the location only), none is refused by the location's name; the row's figures follow the batch.
+    void batchAtTheLocation_data() {
+        QTest::addColumn<QJsonArray>("batches");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("difference");
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<QStringList>("picker");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("one at Kochi") << QJsonArray{batchJson("b1", "l-kochi", 5, 8, 2), batchJson("b2", "l-calicut", 9, 8)} << "5.0" << "-4.0" << "10.0"
+                                      << QStringList() << QString();
+        QTest::newRow("two at Kochi") << QJsonArray{batchJson("b1", "l-kochi", 3, 8), batchJson("b2", "l-calicut", 9, 8), batchJson("b3", "l-kochi", 0.5, 7)}
+                                      << "3.0" << "-2.0" << "8.0" << QStringList{"b1", "b3"} << QString();
+        QTest::newRow("none at Kochi") << QJsonArray{batchJson("b2", "l-calicut", 9, 8)} << "0" << "0" << "0" << QStringList()
+                                       << "This product is not available at Kochi Main Store";
+        QTest::newRow("no batches") << QJsonArray{} << "0" << "0" << "0" << QStringList() << "This product is not having any variations";
+    }
+    void batchAtTheLocation() {
+        QFETCH(QJsonArray, batches);
+        AddStockAdjustmentController* c = form(QVariant());
+        test::ToastRecorder toasts;
+        test::await(c->selectProductHandler(stockProduct("p1", batches)));
+        QFETCH(QString, toast);
+        QCOMPARE(toasts.messages(), toast.isEmpty() ? QStringList() : QStringList{toast});
+        QTEST(entry(c, "bookQuantityController"), "book");
+        QTEST(entry(c, "diffQuantityController"), "difference");
+        QTEST(entry(c, "unitPurchaseCostExcController"), "cost");
+        QCOMPARE(entry(c, "physicalQuantityController"), toast.isEmpty() ? QString("1") : QString("0"));
+        QFETCH(QStringList, picker);
+        QCOMPARE(offered, picker.isEmpty() ? QList<QStringList>() : QList<QStringList>{picker});
+        QCOMPARE(c->confirmAddProductHandler(), toast.isEmpty());
+        QCOMPARE(c->adjustmentLines.size(), toast.isEmpty() ? 1 : 0);
+        if (toast.isEmpty()) QCOMPARE(c->lineFields.listLengths().value("diffQuantityController"), 1);
+    }
+
+    // The same batch again adds no line: that line counts one more and the product field takes the
+    // cursor 200 ms later; typing 7 with a book stock of 5.0 gives 2.0.
+    void theSameBatchAgain() {
+        AddStockAdjustmentController* c = form(QVariant());
+        const ProductModel p = stockProduct("p1", {batchJson("b1", "l-kochi", 5, 10)});
+        test::await(c->selectProductHandler(p));
+        QVERIFY(c->confirmAddProductHandler());
+        c->entryLine.set("productNameController", "Item p1");
+        const int asked = c->entryLine.focus("productFocusNode").focusRequests.value();
+        test::ToastRecorder toasts;
+        test::await(c->selectProductHandler(p));
+        QCOMPARE(toasts.messages(), QStringList{"This product is already added, Quantity Incremented"});
+        QCOMPARE(c->adjustmentLines.size(), 1);
+        QCOMPARE(line(c, "physicalQuantityController", 0), QString("2.0"));
+        QCOMPARE(line(c, "diffQuantityController", 0), QString("-3.0"));
+        QCOMPARE(entry(c, "productNameController"), QString());
+        QCOMPARE(c->entryLine.focus("productFocusNode").focusRequests.value(), asked);
+        QTRY_COMPARE(c->entryLine.focus("productFocusNode").focusRequests.value(), asked + 1);
+        c->lineFields.text("physicalQuantityController", 0).setText("7");
+        c->changeQuantityHandler(false, 0);
+        QCOMPARE(line(c, "diffQuantityController", 0), QString("2.0"));
+        // Another product on the line: one counted, the book stock of its batch, its cost without tax.
+        test::await(c->changeProductHandler(0, stockProduct("p2", {batchJson("b9", "l-kochi", 5, 6, 1.5)})));
+        QCOMPARE(line(c, "physicalQuantityController", 0), QString("1"));
+        QCOMPARE(line(c, "bookQuantityController", 0), QString("5.0"));
+        QCOMPARE(line(c, "diffQuantityController", 0), QString("-4.0"));
+        QCOMPARE(line(c, "unitPurchaseCostExcController", 0), QString("6.0"));
+        QCOMPARE(line(c, "productNameController", 0), QString("Item p2"));
+    }
+
+    // What is sent: the lines' texts as numbers and the total of difference times cost; nothing
+    // without lines; a date that is no date ends the save with its message.
+    void theBodySent() {
+        QJsonObject sent;
+        server->on("/inventory/physical-stock-voucher/create", [&](const test::RecordedRequest& r) {
+            sent = r.json().toObject();
+            return ScriptedAnswer::json(QJsonObject{{"success", true}});
+        });
+        AddStockAdjustmentController* c = form(QVariant());
+        test::ToastRecorder toasts;
+        test::await(c->saveButtonHandler());
+        QCOMPARE(toasts.messages(), QStringList{"Can't continue with empty cart"});
+        test::await(c->selectProductHandler(stockProduct("p1", {batchJson("b1", "l-kochi", 5, 10)})));
+        QVERIFY(c->confirmAddProductHandler());
+        test::await(c->selectProductHandler(stockProduct("p2", {batchJson("b2", "l-kochi", 5, 3)})));
+        c->entryLine.set("physicalQuantityController", "7");
+        c->changeQuantityHandler(true);
+        QVERIFY(c->confirmAddProductHandler());
+        c->narrationController.setText("Year end");
+        c->dateController.setText("31-02-2026");
+        toasts.clear();
+        test::await(c->saveButtonHandler());
+        QCOMPARE(toasts.messages(), QStringList{"Something went wrong"});
+        QVERIFY(sent.isEmpty());
+        c->dateController.setText("05-03-2024");
+        // 23:40 in Kolkata is 18:10 UTC: the text sent keeps the local hour and minute.
+        timing::setNowOverride([] { return QDateTime(QDate(2026, 1, 9), QTime(23, 40, 17)); });
+        test::await(c->saveButtonHandler());
+        timing::setNowOverride({});
+        QTRY_VERIFY(!sent.isEmpty());
+        QCOMPARE(sent.value("finalTotal").toDouble(), -34.0);
+        QCOMPARE(sent.value("location").toString(), QString("l-kochi"));
+        QCOMPARE(sent.value("narration").toString(), QString("Year end"));
+        QCOMPARE(sent.value("voucherSeries").toString(), QString());
+        // The chosen day at the hour and minute of saving, local, without zone.
+        QCOMPARE(sent.value("date").toString(), QString("2024-03-05T23:40:00.000"));
+        const QJsonArray lines = sent.value("adjustmentLines").toArray();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(1).toObject().value("physicalQuantity").toDouble(), 7.0);
+        QCOMPARE(lines.at(1).toObject().value("diffQuantity").toDouble(), 2.0);
+        QCOMPARE(lines.at(0).toObject().value("variation").toObject().value("_id").toString(), QString("b1"));
+        QTRY_VERIFY(toasts.messages().contains("Physical Stock Voucher Saved Successfully"));
+    }
+
+    // An edit loads every stored line as stored, also one whose product lost its batches; a line
+    // without a product is kept but blocks the save by its number; once removed, every other line
+    // goes back with the PATCH.
+    void anEditKeepsEveryLine() {
+        const QJsonObject product1{{"_id", "p1"}, {"name", "Tea"}, {"variationLines", QJsonArray{batchJson("b1", "l-calicut", 5, 10)}}};
+        const QJsonObject product3{{"_id", "p3"}, {"name", "Jam"}, {"variationLines", QJsonArray{}}};
+        auto storedLine = [](const QJsonValue& product, double physical, double book, double cost) {
+            return QJsonObject{{"product", product}, {"variation", batchJson("b1", "l-calicut", book, cost)}, {"physicalQuantity", physical},
+                               {"bookQuantity", book}, {"diffQuantity", physical - book}, {"unitPurchaseCostExc", cost}};
+        };
+        const QJsonObject stored{{"_id", "psv-1"}, {"voucherNo", "PSV-0001"}, {"location", "l-calicut"}, {"date", "2024-03-05T09:05:00Z"},
+                                 {"narration", "Count"}, {"voucherSeries", "vs-1"},
+                                 {"adjustmentLines", QJsonArray{storedLine(product1, 4, 5, 10), storedLine(QJsonValue(), 1, 1, 2), storedLine(product3, 2, 1, 3)}}};
+        server->on("/inventory/physical-stock-voucher/get/psv-1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
+        QJsonObject patched;
+        server->on("/inventory/physical-stock-voucher/update/psv-1", [&](const test::RecordedRequest& r) {
+            patched = r.json().toObject();
+            return ScriptedAnswer::json(QJsonObject{{"success", true}});
+        }, "PATCH");
+        AddStockAdjustmentController* c = form(QVariantList{"/add-stock-adjustment", true, "psv-1"});
+        QVERIFY(c->isEdit());
+        QTRY_COMPARE(c->adjustmentLines.size(), 3);
+        QVERIFY(!c->isLoading());
+        QCOMPARE(c->locationId(), QString("l-calicut"));
+        QCOMPARE(session->selectedLocation.value().id.value_or(QString()), QString("l-calicut"));
+        QCOMPARE(c->voucherNoController.text(), QString("PSV-0001"));
+        QCOMPARE(c->voucherSeries(), QString("vs-1"));
+        QCOMPARE(line(c, "productNameController", 2), QString("Jam"));
+        QCOMPARE(line(c, "diffQuantityController", 0), QString("-1.0"));
+        test::ToastRecorder toasts;
+        test::await(c->saveButtonHandler());
+        QCOMPARE(toasts.messages(), QStringList{"Line 2 (without a product) has no batch to count: remove it to save"});
+        QVERIFY(patched.isEmpty());
+        c->removeProductHandler(1);
+        test::await(c->saveButtonHandler());
+        QTRY_VERIFY(!patched.isEmpty());
+        const QJsonArray lines = patched.value("adjustmentLines").toArray();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(1).toObject().value("product").toObject().value("name").toString(), QString("Jam"));
+        QCOMPARE(patched.value("voucherNo").toString(), QString("PSV-0001"));
+        QCOMPARE(patched.value("finalTotal").toDouble(), -10.0 + 3.0);
+        QTRY_VERIFY(toasts.messages().contains("Physical Stock Voucher Updated Successfully"));
+    }
+
+    // The list asks for page 0 of 25 at the location it opened with; Refresh goes back there from any
+    // page; rows count from 1 on every page and show "N/A" without narration.
+    void theListsPages() {
+        server->on("/inventory/physical-stock-voucher/get/all", [](const test::RecordedRequest& r) {
+            const int page = r.query.queryItemValue("pageNo").toInt();
+            QJsonArray docs{QJsonObject{{"_id", QString("v%1a").arg(page)}, {"voucherNo", "PSV-1"}, {"date", "2024-03-05T09:05:00Z"}, {"finalTotal", -34}},
+                            QJsonObject{{"_id", QString("v%1b").arg(page)}, {"voucherNo", "PSV-2"}, {"narration", "Shelf"}, {"finalTotal", 6}}};
+            return ScriptedAnswer::json(QJsonObject{{"success", true},
+                                                    {"data", QJsonObject{{"docs", docs}, {"pageNo", page}, {"limit", r.query.queryItemValue("limit").toInt()},
+                                                                         {"totalDocs", 60}, {"totalPages", 3}, {"from", 1}, {"to", 2}}}});
+        });
+        Registry::instance().lazyPut<StockAdjustmentsController>();
+        auto* c = Registry::instance().find<StockAdjustmentsController>();
+        QVERIFY(c->isLoading());
+        QTRY_VERIFY(!c->isLoading());
+        const QString path = "/inventory/physical-stock-voucher/get/all";
+        auto last = [&] { return server->requestsTo(path).last().query.toString(QUrl::FullyDecoded); };
+        QCOMPARE(last(), QString("pageNo=0&limit=25&location=l-kochi"));
+        session->selectedLocation.set(session->allLocations.at(1));
+        test::await(c->getData(2, 50));
+        QCOMPARE(last(), QString("pageNo=2&limit=50&location=l-kochi"));
+        QCOMPARE(c->pageNo(), 2);
+        QCOMPARE(c->limit(), 50);
+        auto cell = [&](int row, const char* key) {
+            return stockAdjustmentRow(c->grid.tableColumns, c->vouchers.at(row), row + 1).cells.value(columnIndex(c->grid.tableColumns, QString::fromLatin1(key)));
+        };
+        QCOMPARE(cell(0, "sn").toInt(), 1);
+        QCOMPARE(cell(0, "narration").toString(), QString("N/A"));
+        QCOMPARE(cell(1, "narration").toString(), QString("Shelf"));
+        QCOMPARE(cell(0, "amount").toDouble(), -34.0);
+        QCOMPARE(cell(0, "date").toString(), QDateTime(QDate(2024, 3, 5), QTime(9, 5), QTimeZone::utc()).toLocalTime().toString("dd-MM-yyyy"));
+        test::await(c->getData(0, 25));
+        QCOMPARE(last(), QString("pageNo=0&limit=25&location=l-kochi"));
+    }
+
+    // The question names the voucher; "Yes" deletes and then asks for the page again, so the row
+    // goes; a refused delete reloads nothing; "No" sends nothing.
+    void deleteThenReload_data() {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void deleteThenReload() {
+        QFETCH(bool, accepted);
+        bool gone = false;
+        server->on("/inventory/physical-stock-voucher/get/all", [&](const test::RecordedRequest&) {
+            QJsonArray docs;
+            if (!gone) docs << QJsonObject{{"_id", "psv-9"}, {"voucherNo", "PSV-0009"}};
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}}}});
+        });
+        server->on("/inventory/physical-stock-voucher/delete/psv-9", [&](const test::RecordedRequest&) {
+            gone = accepted;
+            return accepted ? ScriptedAnswer::json(QJsonObject{{"success", true}}) : ScriptedAnswer::json(QJsonObject{{"response", "Locked"}}, 400);
+        }, "DELETE");
+        Registry::instance().lazyPut<StockAdjustmentsController>();
+        auto* c = Registry::instance().find<StockAdjustmentsController>();
+        QTRY_COMPARE(c->vouchers.size(), 1);
+        QStringList asked;
+        std::optional<QCoro::Task<bool>> yes;
+        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+            asked << message;
+            yes.emplace(onYes());
+        };
+        test::ToastRecorder toasts;
+        c->deleteHandler("psv-9");
+        QCOMPARE(asked, QStringList{"Are You Sure Want To Delete? #PSV-0009"});
+        QVERIFY(yes);
+        QCOMPARE(test::await(std::move(*yes)), accepted);
+        // The reload is part of the delete: when the answer is back, the list is the server's again.
+        QCOMPARE(c->vouchers.size(), accepted ? 0 : 1);
+        QCOMPARE(server->requestsTo("/inventory/physical-stock-voucher/get/all").size(), accepted ? 2 : 1);
+        QCOMPARE(toasts.messages().contains("Voucher Has Been Deleted"), accepted);
+    }
+};
+
+KEMORA_TEST_MAIN(TestPhysicalStock)
+}  // namespace tst_physical_stock
+
+#include "tst_physical_stock.moc"

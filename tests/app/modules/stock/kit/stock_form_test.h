@@ -1,0 +1,71 @@
+// What the stock voucher form tests run on: a loopback server on a quickened clock, an
+// administrator's permanent user state, the sale confirm hook kept, the form under test and the
+// batches its picker was shown; all undone after each test, the late replies drained.
+#pragma once
+
+#include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "tests/support/replies.h"
+#include "tests/support/test_server.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+namespace kemora::test {
+
+template <class Form>
+class StockFormTest : public QObject {
+protected:
+    std::unique_ptr<TestServer> server;
+    UserstateController* session = nullptr;
+    QList<QStringList> offered;  // what the batch picker was shown, per opening
+    std::unique_ptr<Form> m_form;
+
+    // A form opened with `arguments` (none: a new voucher).
+    Form* form(const QVariant& arguments = {}) {
+        m_form = std::make_unique<Form>();
+        m_form->openingArguments = arguments;
+        m_form->onInit();
+        return m_form.get();
+    }
+    static QString entry(Form* c, const char* key) { return c->entryLine.value(QString::fromLatin1(key)); }
+    static QString line(Form* c, const char* key, int i) { return c->lineFields.value(QString::fromLatin1(key), i); }
+
+    // From a test class's `init`: the server up and called, an administrator signed in.
+    void startAsAdmin() {
+        timing::setScale(0.05);
+        m_confirm = DocumentActions::confirm;
+        server = std::make_unique<TestServer>();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        session = Registry::instance().putPermanent<UserstateController>();
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        offered.clear();
+    }
+    // From a batch picker: records the batches it was shown.
+    void recordOffered(const QList<ProductVariationModel>& shown) {
+        QStringList ids;
+        for (const ProductVariationModel& v : shown) ids << v.id.value_or(QString());
+        offered << ids;
+    }
+    // From its `cleanup`, before the test's own hooks are cleared.
+    void endFormTest() {
+        repliesDrained();
+        m_form.reset();
+        server.reset();
+        Registry::instance().reset();
+        installation::reset();
+        DocumentActions::confirm = m_confirm;
+        timing::setScale(1.0);
+    }
+
+private:
+    decltype(DocumentActions::confirm) m_confirm;
+};
+
+}  // namespace kemora::test
