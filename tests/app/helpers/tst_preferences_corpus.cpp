@@ -10,11 +10,7 @@ namespace tst_preferences_corpus {
 
 using namespace kemora;
 
-QByteArray seed(const QString& name) {
-    QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/preferences/") + name);
-    if (!file.open(QIODevice::ReadOnly)) qFatal("missing seed %s", qPrintable(name));
-    return file.readAll();
-}
+QByteArray seed(const QString& name) { return fuzz::corpusSeed("preferences", name); }
 
 class TestPreferencesCorpus : public QObject {
     Q_OBJECT

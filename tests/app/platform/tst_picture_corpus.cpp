@@ -12,11 +12,7 @@ namespace tst_picture_corpus {
 
 using namespace kemora;
 
-QByteArray seed(const QString& name) {
-    QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/picture/") + name);
-    if (!file.open(QIODevice::ReadOnly)) qFatal("missing seed %s", qPrintable(name));
-    return file.readAll();
-}
+QByteArray seed(const QString& name) { return fuzz::corpusSeed("picture", name); }
 
 class TestPictureCorpus : public QObject {
     Q_OBJECT

@@ -12,11 +12,7 @@ namespace tst_translation_answer_corpus {
 using namespace kemora;
 using test::ScriptedAnswer;
 
-QByteArray seed(const QString& name) {
-    QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/translation_answer/") + name);
-    if (!file.open(QIODevice::ReadOnly)) qFatal("missing seed %s", qPrintable(name));
-    return file.readAll();
-}
+QByteArray seed(const QString& name) { return fuzz::corpusSeed("translation_answer", name); }
 
 class TestTranslationAnswerCorpus : public QObject {
     Q_OBJECT

@@ -10,11 +10,7 @@ namespace tst_colour_text_corpus {
 
 using namespace kemora;
 
-QByteArray seed(const QString& name) {
-    QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/colour_text/") + name);
-    if (!file.open(QIODevice::ReadOnly)) qFatal("missing seed %s", qPrintable(name));
-    return file.readAll();
-}
+QByteArray seed(const QString& name) { return fuzz::corpusSeed("colour_text", name); }
 
 // A colour as AARRGGBB, or "none" when the text does not read.
 QString shown(const std::optional<QColor>& colour) {
