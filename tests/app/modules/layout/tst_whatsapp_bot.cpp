@@ -205,6 +205,20 @@ private Q_SLOTS:
         QCOMPARE(int(f.toasts.toasts.first().type), type);
         QCOMPARE(f.toasts.toasts.first().durationSeconds, seconds);
         QCOMPARE(f.toasts.toasts.first().message, shown);
+        // The status dialog lists it under the QR code.
+        f.window->show();
+        auto* dialog = new WhatsappBotStatusDialog(bot.get(), f.window.get());
+        dialog->setGeometry(0, 0, 480, 460);
+        dialog->show();
+        QLabel* line = nullptr;
+        QTRY_VERIFY((line = shownChild<QLabel>(dialog, "botError")));
+        QCOMPARE(line->text(), "* " + shown);
+        if (QTest::currentDataTag() == QLatin1String("no sign-in in time")) {
+            QVERIFY(grabSettled(dialog).save(screenshotDir() + QStringLiteral("/whatsapp_bot_start_failed.png")));
+            dialog->setGeometry(0, 0, 320, 360);
+            QVERIFY(grabSettled(dialog).save(screenshotDir() + QStringLiteral("/whatsapp_bot_start_failed_small.png")));
+        }
+        delete dialog;
     }
 
     void profileInUseWarnsEveryTime() {
