@@ -5,7 +5,7 @@
 // Beyond not crashing:
 // - whatever the file holds, the store opens (a store that does not open keeps the program from
 //   starting);
-// - a flag reads only from the words "true" and "false" (or a stored flag), and as that word;
+// - a flag reads only from the words "true" and "false", and as that word;
 // - values written after it persist: read back after the store is opened again, with every value
 //   start-up read before the write unchanged.
 #pragma once
@@ -59,8 +59,8 @@ inline StartValues readStartValues() {
 }
 
 inline void feedPreferences(const QByteArray& data) {
-    // A stored value may name any type (a "@Variant" of a picture): read as the program reads it, in
-    // a GUI application (the replay tests already have one).
+    // A stored value may name any type (a "@Variant" of a picture, set aside as damage): read as
+    // the program reads it, in a GUI application (the replay tests already have one).
     if (!QCoreApplication::instance()) {
         static int argc = 1;
         static char name[] = "fuzz_preferences";

@@ -34,7 +34,9 @@ private Q_SLOTS:
         QTest::newRow("json list") << "preferences_after_sign_in.ini" << "printers"
                                    << R"([{"name":"POS-80","paperSize":"80mm"}])" << -1;
         QTest::newRow("yes is no flag") << "flags_not_words.ini" << "isDarkMode" << "yes" << -1;
-        QTest::newRow("stored flag") << "flags_not_words.ini" << "isArabicEnabled" << "true" << 1;
+        // A value of a stored type is damage, even a flag: this program writes flags as words.
+        QTest::newRow("stored flag") << "flags_not_words.ini" << "isArabicEnabled" << QString() << -1;
+        QTest::newRow("beside a stored flag") << "flags_not_words.ini" << "decimal" << "two" << -1;
         QTest::newRow("escapes") << "bom_crlf_escapes.ini" << "localWhatsappTemplate" << "Dear {name},\nyour bill {amount}" << -1;
         QTest::newRow("byte array") << "bom_crlf_escapes.ini" << "defaultBankAccount" << "bank-1" << -1;
         QTest::newRow("empty file") << "empty.ini" << "isDarkMode" << QString() << -1;

@@ -91,6 +91,71 @@ private Q_SLOTS:
         QCOMPARE(aside.readAll(), file);
     }
 
+    // A value naming a stored type makes the reader rebuild whatever type and size the file
+    // declares: such a file is damage. The store opens with the other lines, saves again, and the
+    // file is kept beside it as it was.
+    void storedTypeValuesAreSetAside_data() {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray head("[General]\ndecimal=2\nisDarkMode=true\n");
+        const QByteArray five(R"(\0\0\0\x2\0\0\0\0\x5))");  // an int 5
+        QTest::newRow("variant") << head + "isArabicEnabled=@Variant(" + five + "\n";
+        QTest::newRow("quoted") << head + "isArabicEnabled=\"@Variant(" + five + "\"\n";
+        QTest::newRow("escaped at sign") << head + R"(isArabicEnabled=\x40Variant()" + five + "\n";
+        QTest::newRow("unknown escape dropped") << head + R"(isArabicEnabled=@\qVariant()" + five + "\n";
+        QTest::newRow("in a list") << head + "isArabicEnabled=a, @Variant(" + five + ", b\n";
+        QTest::newRow("date time") << head + "isArabicEnabled = @DateTime(" + five + "\n";
+        QTest::newRow("quoted over two lines") << head + "isArabicEnabled=\"@Variant(\n" + five + "\"\n";
+        QTest::newRow("before the other keys") << "[General]\nisArabicEnabled=@Variant(" + five + "\ndecimal=2\nisDarkMode=true\n";
+        QTest::newRow("also damaged otherwise")
+            << QByteArray("\x00\x01\x02", 3) + head + "isArabicEnabled=@Variant(" + five + "\n";
+        QFile seed(qEnvironmentVariable("KEMORA_SOURCE_DIR") +
+                   "/tests/fuzz/corpus/preferences/variant_declares_13_gigabytes.ini");
+        if (seed.open(QIODevice::ReadOnly)) {
+            const QByteArray gigabytes = seed.readAll();
+            QTest::newRow("declares 13 gigabytes") << head + gigabytes.mid(gigabytes.indexOf("isArabicEnabled="));
+        }
+    }
+    void storedTypeValuesAreSetAside() {
+        QFETCH(QByteArray, file);
+        QVERIFY(QDir().mkpath(env->filePath("prefs")));
+        QFile hostile(SharedPref::filePath());
+        QVERIFY(hostile.open(QIODevice::WriteOnly));
+        hostile.write(file);
+        hostile.close();
+        QVERIFY(SharedPref::init());
+        QVERIFY(!SharedPref::readString("isArabicEnabled").has_value());
+        QCOMPARE(SharedPref::readString("decimal"), std::optional<QString>("2"));
+        QCOMPARE(SharedPref::readBool("isDarkMode"), std::optional<bool>(true));
+        QVERIFY(SharedPref::writeString("decimal", "3"));
+        SharedPref::close();
+        QVERIFY(SharedPref::init());
+        QCOMPARE(SharedPref::readString("decimal"), std::optional<QString>("3"));
+        QVERIFY(!SharedPref::readString("isArabicEnabled").has_value());
+        QFile aside(SharedPref::damagedCopyPath());
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), file);
+    }
+
+    // What the program writes never reads as a stored type, even a text that looks like one.
+    void textsLikeStoredTypesAreKept_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("at the start") << R"(@Variant(\0\0\0\x2\0\0\0\0\x5))";
+        QTest::newRow("after a comma") << "Dear, @Variant(x)";
+        QTest::newRow("after a space") << " @DateTime(x)";
+        QTest::newRow("at sign doubled") << "@@Variant(x)";
+    }
+    void textsLikeStoredTypesAreKept() {
+        QFETCH(QString, text);
+        QVERIFY(SharedPref::init());
+        QVERIFY(SharedPref::writeString("localWhatsappTemplate", text));
+        QVERIFY(SharedPref::writeBool("isDarkMode", true));
+        SharedPref::close();
+        QVERIFY(SharedPref::init());
+        QCOMPARE(SharedPref::readString("localWhatsappTemplate"), std::optional<QString>(text));
+        QCOMPARE(SharedPref::readBool("isDarkMode"), std::optional<bool>(true));
+        QVERIFY(!QFile::exists(SharedPref::damagedCopyPath()));
+    }
+
     void unwritableFolderFailsToOpen() {
         // A file where the folder should be.
         QFile blocker(env->filePath("blocked"));

@@ -59,6 +59,8 @@ bool WhatsappBotController::isSafeBusinessId(const QString& id) {
     return safe.match(id).hasMatch();
 }
 
+QString WhatsappBotController::couldNotStartText() { return QStringLiteral("The WhatsApp bot could not start"); }
+
 QString WhatsappBotController::profileInUseText() {
     return QStringLiteral("Multiple WhatsApp windows are active, please close all windows and try again, if issue persists "
                           "please clear cookies and try again");
@@ -153,6 +155,12 @@ QCoro::Task<> WhatsappBotController::initWhatsappBot(bool isFirstStart) {
         // Not a passing failure: this build cannot drive WhatsApp Web at all.
         snackbarV2(AlertType::error, error);
         errors.append(error);
+    } else {
+        // Any other failure (no sign-in in time, the browser gone): said, in its own words where
+        // it has some.
+        const QString text = error.trimmed().isEmpty() ? couldNotStartText() : error.trimmed();
+        snackbarV2(AlertType::error, text);
+        errors.append(text);
     }
     isLoading.set(false);
 }

@@ -62,6 +62,8 @@ public:
     static bool isSafeBusinessId(const QString& id);
     static QString profileInUseError() { return QStringLiteral("Exception: Websocket url not found"); }
     static QString profileInUseText();
+    // What a failed start shows when the failure has no words of its own.
+    static QString couldNotStartText();
     static QString headlessKey() { return QStringLiteral("isWhatsappHeadless"); }
 
     // Opens the status dialog; filled by the module's routes.

@@ -171,18 +171,55 @@ private Q_SLOTS:
         QVERIFY(played);
     }
 
-    void qrCodeEndsTheBusyState() {
+    // A start that ends with no bot is never silent: each kind of failure is told in a toast and in
+    // the status dialog's list, and the QR code shown before it ends the busy state.
+    void startFailureIsShown_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("profile in use") << WhatsappBotController::profileInUseError() << int(AlertType::warning) << 60
+                                        << WhatsappBotController::profileInUseText();
+        QTest::newRow("unavailable") << WhatsappWebDriver::unavailableText() << int(AlertType::error) << 3
+                                     << WhatsappWebDriver::unavailableText();
+        QTest::newRow("no sign-in in time") << "QR not scanned in time" << int(AlertType::error) << 3
+                                            << "QR not scanned in time";
+        QTest::newRow("no words of its own") << " \n" << int(AlertType::error) << 3 << "The WhatsApp bot could not start";
+    }
+    void startFailureIsShown() {
+        QFETCH(QString, failure);
+        QFETCH(int, type);
+        QFETCH(int, seconds);
+        QFETCH(QString, shown);
         AuthFixture f;
         m_driver->onConnect = [](const WhatsappConnectOptions& o) {
             o.onEvent(WhatsappEvent::waitingForLogin);
             o.onQrCode(QStringLiteral("2@qr-one"));
         };
-        m_driver->connectErrors << QStringLiteral("QR not scanned in time");
+        m_driver->connectErrors << failure;
         auto bot = startedBot(f);
-        QTRY_COMPARE(bot->qrCode.value(), QStringLiteral("2@qr-one"));
+        QTRY_COMPARE(bot->errors.value(), QStringList{shown});
+        QCOMPARE(bot->qrCode.value(), QStringLiteral("2@qr-one"));
         QVERIFY(!bot->isLoading.value());
-        QVERIFY(bot->errors.value().isEmpty());  // other start failures are silent
-        QCOMPARE(f.toasts.messages(), QStringList{});
+        QCOMPARE(bot->whatsappClient, nullptr);
+        QCOMPARE(f.toasts.toasts.size(), 1);
+        QCOMPARE(int(f.toasts.toasts.first().type), type);
+        QCOMPARE(f.toasts.toasts.first().durationSeconds, seconds);
+        QCOMPARE(f.toasts.toasts.first().message, shown);
+        // The status dialog lists it under the QR code.
+        f.window->show();
+        auto* dialog = new WhatsappBotStatusDialog(bot.get(), f.window.get());
+        dialog->setGeometry(0, 0, 480, 460);
+        dialog->show();
+        QLabel* line = nullptr;
+        QTRY_VERIFY((line = shownChild<QLabel>(dialog, "botError")));
+        QCOMPARE(line->text(), "* " + shown);
+        if (QTest::currentDataTag() == QLatin1String("no sign-in in time")) {
+            QVERIFY(grabSettled(dialog).save(screenshotDir() + QStringLiteral("/whatsapp_bot_start_failed.png")));
+            dialog->setGeometry(0, 0, 320, 360);
+            QVERIFY(grabSettled(dialog).save(screenshotDir() + QStringLiteral("/whatsapp_bot_start_failed_small.png")));
+        }
+        delete dialog;
     }
 
     void profileInUseWarnsEveryTime() {
