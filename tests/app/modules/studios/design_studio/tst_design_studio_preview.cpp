@@ -607,6 +607,8 @@ private Q_SLOTS:
         QTRY_COMPARE(c->design.widgetLinesV2.last().id, std::optional<QString>(QStringLiteral("first")));
         QCOMPARE(c->design.widgetLinesV2.first().id, std::optional<QString>(QStringLiteral("box")));
         // Data that no row's drag writes is no row: it moves nothing (it once read as the first row).
+        // The move rebuilt the tree: its root list is a new one.
+        root = tree.rootList();
         for (const char* data : {"\nabc", "\n-1", "\n+1", "\n 1", "\n", "1"}) {
             QMimeData mime;
             mime.setData(QStringLiteral("application/x-kemora-designer-row"), QByteArray(data));
