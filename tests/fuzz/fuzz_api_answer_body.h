@@ -56,7 +56,10 @@ inline std::optional<QJsonValue> referenceApiAnswer(const QByteArray& contentTyp
         return std::nullopt;
     }
     error->clear();
-    return doc.array().at(0);
+    // Qt files a key whose leading byte order mark it dropped where the mark would have sorted it,
+    // so its objects are not in key order: the plain way's value is taken in order, by way of a
+    // QVariant (another path than the door's own rebuilding).
+    return QJsonValue::fromVariant(doc.array().at(0).toVariant());
 }
 
 inline QByteArray recordsText(const QList<ProductModel>& records) {

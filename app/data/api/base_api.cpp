@@ -421,6 +421,29 @@ std::optional<ApiAnswer::Text> answerText(const QByteArray& body) {
     }
 }
 
+// Qt's parser drops a raw byte order mark that starts a key but files the key where the mark would
+// have sorted it, so a look-up by name misses a member that iterating finds ("\xEF\xBB\xBFdata" read
+// as "data" after every other key). Such an answer's objects are built again, each key inserted in
+// order, so that every reader of the tree sees the same members.
+QJsonValue withKeysInOrder(const QByteArray& bytes, const QJsonValue& value) {
+    if (!bytes.contains("\xEF\xBB\xBF")) return value;
+    const auto rebuilt = [](const auto& self, const QJsonValue& v) -> QJsonValue {
+        if (v.isObject()) {
+            const QJsonObject object = v.toObject();
+            QJsonObject out;
+            for (auto it = object.begin(); it != object.end(); ++it) out.insert(it.key(), self(self, it.value()));
+            return out;
+        }
+        if (v.isArray()) {
+            QJsonArray out;
+            for (const QJsonValue& item : v.toArray()) out.append(self(self, item));
+            return out;
+        }
+        return v;
+    };
+    return rebuilt(rebuilt, value);
+}
+
 // The answer's body as one JSON value (objects, arrays and bare scalars alike). Nesting deeper
 // than the record layer's cap refuses the answer (`tooDeep`). Touches nothing but its arguments:
 // large answers run it on a worker.
@@ -439,8 +462,8 @@ Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
         QJsonParseError parseError{};
         const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
         if (parseError.error == QJsonParseError::NoError) {
-            if (doc.isObject()) return {QJsonValue(doc.object()), {}};
-            if (doc.isArray()) return {QJsonValue(doc.array()), {}};
+            if (doc.isObject()) return {withKeysInOrder(body, doc.object()), {}};
+            if (doc.isArray()) return {withKeysInOrder(body, doc.array()), {}};
         }
     }
     const QByteArray text = decodeBody(contentType, body).toUtf8();
@@ -455,7 +478,7 @@ Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
                                         .arg(qMax(0, parseError.offset - 1))
                                   : QStringLiteral("FormatException: the answer is not one JSON value")};
     }
-    return {doc.array().at(0), {}};
+    return {withKeysInOrder(text, doc.array().at(0)), {}};
 }
 
 // `treeAhead`: a large answer kept as text has its tree parsed on the worker too, for a caller that
@@ -660,7 +683,7 @@ const QJsonValue& ApiAnswer::value() const {
     const Body& body = *m_body;
     std::call_once(body.parsed, [&body] {
         // The text reader has read the whole text, so Qt's parser reads it, within the door's cap.
-        body.value = QJsonValue(QJsonDocument::fromJson(body.text->bytes).object());
+        body.value = withKeysInOrder(body.text->bytes, QJsonDocument::fromJson(body.text->bytes).object());
     });
     return body.value;
 }
