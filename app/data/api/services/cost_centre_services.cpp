@@ -6,6 +6,7 @@
 namespace kemora {
 
 using services::flagSuccess;
+using services::jsonBody;
 using services::pageFromData;
 using services::withSessionLocation;
 
@@ -19,23 +20,23 @@ QCoro::Task<std::optional<RecordPage<CostCentreModel>>> CostCentreServices::getC
         withSessionLocation(ApiPath("cost-centre/get/all").query(query)));
 }
 
-QCoro::Task<bool> CostCentreServices::createCostCategory(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("cost-centre/category/create", json.toUtf8());
+QCoro::Task<bool> CostCentreServices::createCostCategory(const CostCategoryModel& category) {
+    const ApiAnswer answer = co_await ApiReq::post("cost-centre/category/create", jsonBody(category));
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> CostCentreServices::updateCostCategory(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("cost-centre/category/update", json.toUtf8());
+QCoro::Task<bool> CostCentreServices::updateCostCategory(const CostCategoryModel& category) {
+    const ApiAnswer answer = co_await ApiReq::patch("cost-centre/category/update", jsonBody(category));
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> CostCentreServices::createCostCentre(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("cost-centre/create", json.toUtf8());
+QCoro::Task<bool> CostCentreServices::createCostCentre(const CostCentreModel& centre) {
+    const ApiAnswer answer = co_await ApiReq::post("cost-centre/create", jsonBody(centre));
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> CostCentreServices::updateCostCentre(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("cost-centre/update", json.toUtf8());
+QCoro::Task<bool> CostCentreServices::updateCostCentre(const CostCentreModel& centre) {
+    const ApiAnswer answer = co_await ApiReq::patch("cost-centre/update", jsonBody(centre));
     co_return flagSuccess(answer);
 }
 

@@ -18,10 +18,11 @@ public:
     // Pages whose "docs" are cost categories / cost centres.
     static QCoro::Task<std::optional<RecordPage<CostCategoryModel>>> getCostCategories(QueryParams query);
     static QCoro::Task<std::optional<RecordPage<CostCentreModel>>> getCostCenters(QueryParams query);
-    static QCoro::Task<bool> createCostCategory(QString json);
-    static QCoro::Task<bool> updateCostCategory(QString json);
-    static QCoro::Task<bool> createCostCentre(QString json);
-    static QCoro::Task<bool> updateCostCentre(QString json);
+    // Each record as its writer makes it (every key it knows, sorted).
+    static QCoro::Task<bool> createCostCategory(const CostCategoryModel& category);
+    static QCoro::Task<bool> updateCostCategory(const CostCategoryModel& category);
+    static QCoro::Task<bool> createCostCentre(const CostCentreModel& centre);
+    static QCoro::Task<bool> updateCostCentre(const CostCentreModel& centre);
 };
 
 }  // namespace kemora

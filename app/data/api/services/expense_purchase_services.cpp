@@ -8,6 +8,8 @@ namespace kemora {
 
 using services::Condition;
 using services::flagAnswer;
+using services::idBody;
+using services::jsonBody;
 using services::modelFromData;
 using services::pageFromData;
 using services::withSessionLocation;
@@ -23,13 +25,13 @@ QCoro::Task<std::optional<PurchaseModel>> ExpensePurchaseServices::getPurchaseDa
     co_return modelFromData<PurchaseModel>(answer);
 }
 
-QCoro::Task<bool> ExpensePurchaseServices::postPurchase(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("expense-purchase", json.toUtf8());
+QCoro::Task<bool> ExpensePurchaseServices::postPurchase(const PurchaseModel& purchase) {
+    const ApiAnswer answer = co_await ApiReq::post("expense-purchase", jsonBody(purchase));
     co_return flagAnswer(answer, FailText::always("New Purchase Failed"));
 }
 
-QCoro::Task<bool> ExpensePurchaseServices::editPurchase(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("expense-purchase", json.toUtf8());
+QCoro::Task<bool> ExpensePurchaseServices::editPurchase(const PurchaseModel& purchase) {
+    const ApiAnswer answer = co_await ApiReq::patch("expense-purchase", jsonBody(purchase));
     co_return flagAnswer(answer);
 }
 
@@ -44,18 +46,18 @@ QCoro::Task<bool> ExpensePurchaseServices::deletePurchase(QString purchaseId, bo
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> ExpensePurchaseServices::postPurchaseReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("expense-purchase/return", json.toUtf8());
+QCoro::Task<bool> ExpensePurchaseServices::postPurchaseReturn(const PurchaseModel& purchaseReturn) {
+    const ApiAnswer answer = co_await ApiReq::post("expense-purchase/return", jsonBody(purchaseReturn));
     co_return flagAnswer(answer, FailText::always("New Purchase Return Failed"));
 }
 
-QCoro::Task<bool> ExpensePurchaseServices::editPurchaseReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("expense-purchase/return", json.toUtf8());
+QCoro::Task<bool> ExpensePurchaseServices::editPurchaseReturn(const PurchaseModel& purchaseReturn) {
+    const ApiAnswer answer = co_await ApiReq::patch("expense-purchase/return", jsonBody(purchaseReturn));
     co_return flagAnswer(answer, FailText::always("Purchase Return Update Failed"));
 }
 
-QCoro::Task<bool> ExpensePurchaseServices::deletePurchaseReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("expense-purchase/return", json.toUtf8());
+QCoro::Task<bool> ExpensePurchaseServices::deletePurchaseReturn(const QString& returnId) {
+    const ApiAnswer answer = co_await ApiReq::del("expense-purchase/return", idBody(returnId));
     co_return flagAnswer(answer, FailText::always("Purchase Return Delete Failed"));
 }
 

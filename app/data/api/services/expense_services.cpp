@@ -4,8 +4,8 @@
 
 namespace kemora {
 
-QCoro::Task<bool> ExpenseService::createExpenseCategory(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("expenseCategory", json.toUtf8());
+QCoro::Task<bool> ExpenseService::createExpenseCategory(const ExpenseCategoryModel& category) {
+    const ApiAnswer answer = co_await ApiReq::post("expenseCategory", services::jsonBody(category));
     co_return services::flagAnswer(answer);
 }
 

@@ -1,8 +1,9 @@
 // Expense categories.
 #pragma once
 
+#include "app/data/models/landed_cost_voucher_model.h"
+
 #include <QCoro/QCoroTask>
-#include <QString>
 
 namespace kemora {
 
@@ -10,7 +11,8 @@ class ExpenseService {
 public:
     ExpenseService() = delete;
 
-    static QCoro::Task<bool> createExpenseCategory(QString json);
+    // The category as its record's writer makes it (every key it knows, sorted).
+    static QCoro::Task<bool> createExpenseCategory(const ExpenseCategoryModel& category);
 };
 
 }  // namespace kemora

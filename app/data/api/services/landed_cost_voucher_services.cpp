@@ -6,6 +6,7 @@
 namespace kemora {
 
 using services::flagAnswer;
+using services::jsonBody;
 using services::modelFromData;
 using services::pageFromData;
 using services::withSessionLocation;
@@ -22,14 +23,14 @@ QCoro::Task<std::optional<LandedCostVoucherModel>> LandedCostVoucherServices::ge
     co_return modelFromData<LandedCostVoucherModel>(answer);
 }
 
-QCoro::Task<bool> LandedCostVoucherServices::postVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("landed-cost/create", json.toUtf8());
+QCoro::Task<bool> LandedCostVoucherServices::postVoucher(const LandedCostVoucherModel& voucher) {
+    const ApiAnswer answer = co_await ApiReq::post("landed-cost/create", jsonBody(voucher));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> LandedCostVoucherServices::patchtVoucher(QString json, QString voucherId) {
+QCoro::Task<bool> LandedCostVoucherServices::patchtVoucher(const LandedCostVoucherModel& voucher, QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("landed-cost/update").segment(voucherId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("landed-cost/update").segment(voucherId), jsonBody(voucher));
     co_return flagAnswer(answer);
 }
 

@@ -18,8 +18,9 @@ public:
     // A page whose "docs" are landed cost vouchers.
     static QCoro::Task<std::optional<RecordPage<LandedCostVoucherModel>>> getVouchers(QueryParams query);
     static QCoro::Task<std::optional<LandedCostVoucherModel>> getVoucherData(QString voucherId);
-    static QCoro::Task<bool> postVoucher(QString json);
-    static QCoro::Task<bool> patchtVoucher(QString json, QString voucherId);
+    // The voucher as its record's writer makes it (every key it knows, sorted).
+    static QCoro::Task<bool> postVoucher(const LandedCostVoucherModel& voucher);
+    static QCoro::Task<bool> patchtVoucher(const LandedCostVoucherModel& voucher, QString voucherId);
     static QCoro::Task<bool> deleteVoucher(QString voucherId);
 };
 

@@ -9,6 +9,8 @@ namespace kemora {
 using services::Condition;
 using services::flagAnswer;
 using services::flagSuccess;
+using services::idBody;
+using services::jsonBody;
 using services::modelFromData;
 using services::pageFromData;
 using services::withSessionLocation;
@@ -32,13 +34,13 @@ QCoro::Task<std::optional<PurchaseModel>> PurchaseServices::getPurchaseData(Quer
     co_return modelFromData<PurchaseModel>(answer);
 }
 
-QCoro::Task<bool> PurchaseServices::postPurchase(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("purchase", json.toUtf8());
+QCoro::Task<bool> PurchaseServices::postPurchase(const PurchaseModel& purchase) {
+    const ApiAnswer answer = co_await ApiReq::post("purchase", jsonBody(purchase));
     co_return flagAnswer(answer, FailText::always("New Purchase Failed"));
 }
 
-QCoro::Task<bool> PurchaseServices::editPurchase(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("purchase", json.toUtf8());
+QCoro::Task<bool> PurchaseServices::editPurchase(const PurchaseModel& purchase) {
+    const ApiAnswer answer = co_await ApiReq::patch("purchase", jsonBody(purchase));
     co_return flagAnswer(answer);
 }
 
@@ -48,24 +50,23 @@ QCoro::Task<bool> PurchaseServices::deletePurchase(QString purchaseId) {
         snackbarV2(AlertType::error, QStringLiteral("Access Denied"));
         co_return false;
     }
-    const QString body =
-        QString::fromUtf8(QJsonDocument(QJsonObject{{"id", purchaseId}}).toJson(QJsonDocument::Compact));
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("purchase").segment(purchaseId), body.toUtf8());
+    const ApiAnswer answer =
+        co_await ApiReq::del(ApiPath("purchase").segment(purchaseId), jsonBody(QJsonObject{{"id", purchaseId}}));
     co_return flagSuccess(answer, FailText::onNoAnswer("Purchase Delete Failed"));
 }
 
-QCoro::Task<bool> PurchaseServices::postPurchaseReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("purchase/return", json.toUtf8());
+QCoro::Task<bool> PurchaseServices::postPurchaseReturn(const PurchaseModel& purchaseReturn) {
+    const ApiAnswer answer = co_await ApiReq::post("purchase/return", jsonBody(purchaseReturn));
     co_return flagAnswer(answer, FailText::always("New Purchase Return Failed"));
 }
 
-QCoro::Task<bool> PurchaseServices::editPurchaseReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("purchase/return", json.toUtf8());
+QCoro::Task<bool> PurchaseServices::editPurchaseReturn(const PurchaseModel& purchaseReturn) {
+    const ApiAnswer answer = co_await ApiReq::patch("purchase/return", jsonBody(purchaseReturn));
     co_return flagAnswer(answer, FailText::always("Purchase Return Update Failed"));
 }
 
-QCoro::Task<bool> PurchaseServices::deletePurchaseReturn(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("purchase/return", json.toUtf8());
+QCoro::Task<bool> PurchaseServices::deletePurchaseReturn(const QString& returnId) {
+    const ApiAnswer answer = co_await ApiReq::del("purchase/return", idBody(returnId));
     co_return flagAnswer(answer, FailText::always("Purchase Return Delete Failed"));
 }
 

@@ -52,7 +52,7 @@ QCoro::Task<> AddExpenseCategoryController::onSaveHandler() {
     if (isEdit.value()) co_return;
     QPointer<AddExpenseCategoryController> self(this);
     const PageWatch page;  // the form closes only while it is still the page shown
-    const bool saved = co_await ExpenseService::createExpenseCategory(QString::fromUtf8(expenseCategoryModelToJson(categoryToSave())));
+    const bool saved = co_await ExpenseService::createExpenseCategory(categoryToSave());
     if (!saved) co_return;
     if (self) {
         // The taken category leaves nothing unsaved behind: the form closes without asking.

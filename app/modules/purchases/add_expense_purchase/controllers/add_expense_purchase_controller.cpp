@@ -484,11 +484,10 @@ QCoro::Task<> AddExpensePurchaseController::saveSaleHandler() {
     }
     m_saving = true;
     isLoading.set(true);
-    const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await ExpensePurchaseServices::editPurchase(json)
-                            : co_await ExpensePurchaseServices::postPurchase(json);
+    const bool ok = editing ? co_await ExpensePurchaseServices::editPurchase(*doc)
+                            : co_await ExpensePurchaseServices::postPurchase(*doc);
     reloadInventory();
     if (self) {
         m_saving = false;

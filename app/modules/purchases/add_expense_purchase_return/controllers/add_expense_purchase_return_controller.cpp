@@ -340,11 +340,10 @@ QCoro::Task<> AddExpensePurchaseReturnController::saveSaleHandler() {
         snackbarV2(AlertType::error, error);
         co_return;
     }
-    const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await ExpensePurchaseServices::editPurchaseReturn(json)
-                            : co_await ExpensePurchaseServices::postPurchaseReturn(json);
+    const bool ok = editing ? co_await ExpensePurchaseServices::editPurchaseReturn(*doc)
+                            : co_await ExpensePurchaseServices::postPurchaseReturn(*doc);
     if (!ok) co_return;
     reloadInventory();
     if (self && page.stillShown() && closeForm) closeForm();

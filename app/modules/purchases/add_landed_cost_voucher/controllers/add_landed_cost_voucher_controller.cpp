@@ -9,7 +9,6 @@
 #include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 #include <cmath>
 
@@ -279,11 +278,10 @@ QCoro::Task<> AddLandedCostVoucherController::saveHandler() {
         snackbarV2(AlertType::error, error);
         co_return;
     }
-    const QString json = QString::fromUtf8(QJsonDocument(v->toJson()).toJson(QJsonDocument::Compact));
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await LandedCostVoucherServices::patchtVoucher(json, v->id.value_or(QString()))
-                            : co_await LandedCostVoucherServices::postVoucher(json);
+    const bool ok = editing ? co_await LandedCostVoucherServices::patchtVoucher(*v, v->id.value_or(QString()))
+                            : co_await LandedCostVoucherServices::postVoucher(*v);
     if (!ok) co_return;
     if (self && page.stillShown() && closeForm) closeForm();
     snackbarV2(AlertType::success, editing ? QStringLiteral("Updated Successfully") : QStringLiteral("Success"));

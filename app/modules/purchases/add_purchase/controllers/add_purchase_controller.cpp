@@ -696,10 +696,9 @@ QCoro::Task<> AddPurchaseController::saveSaleHandler() {
     if (closeTop) closeTop();
     const std::optional<PurchaseModel> doc = checkedSaveBody([this](QString* error) { return buildPurchase(error); });
     if (!doc) co_return;
-    const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await PurchaseServices::editPurchase(json) : co_await PurchaseServices::postPurchase(json);
+    const bool ok = editing ? co_await PurchaseServices::editPurchase(*doc) : co_await PurchaseServices::postPurchase(*doc);
     reloadInventory();
     if (self) isLoading.set(false);
     if (ok) {

@@ -345,11 +345,10 @@ QCoro::Task<> AddPurchaseReturnController::saveSaleHandler() {
     QPointer<AddPurchaseReturnController> self(this);
     const std::optional<PurchaseModel> doc = checkedSaveBody([this](QString* error) { return buildReturn(error); });
     if (!doc) co_return;
-    const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it (or its confirm sheet) is still the one shown
-    const bool ok = editing ? co_await PurchaseServices::editPurchaseReturn(json)
-                            : co_await PurchaseServices::postPurchaseReturn(json);
+    const bool ok = editing ? co_await PurchaseServices::editPurchaseReturn(*doc)
+                            : co_await PurchaseServices::postPurchaseReturn(*doc);
     reloadInventory();
     if (self) isLoading.set(false);
     if (ok) {

@@ -9,9 +9,6 @@
 #include "app/platform/release_off_window.h"
 #include "app/session/session_state.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace kemora {
 
 namespace {
@@ -275,8 +272,7 @@ void PurchaseListController::deleteReturnAfterAsking(const QString& permission, 
 
 QCoro::Task<bool> PurchaseListController::sendReturnDelete(QString id, ReturnDelete send) {
     QPointer<PurchaseListController> self(this);
-    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
-    const bool deleted = co_await send(body);
+    const bool deleted = co_await send(id);
     if (deleted && self) self->getList();
     co_return deleted;
 }

@@ -130,9 +130,9 @@ protected:
     virtual QString exportTitle() const = 0;
 
     // A return list's delete: needs `permission` ("You Are Not Authorized For This"), then the
-    // passcode, then "Are you sure you want to remove"; "Yes" gives `send` the body {"_id"} and loads
+    // passcode, then "Are you sure you want to remove"; "Yes" gives `send` the record's id and loads
     // the same page again once it deleted, no toast.
-    using ReturnDelete = std::function<QCoro::Task<bool>(QString body)>;
+    using ReturnDelete = std::function<QCoro::Task<bool>(const QString& returnId)>;
     void deleteReturnAfterAsking(const QString& permission, const PurchaseModel& record, ReturnDelete send);
 
 private:

@@ -10,8 +10,6 @@
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
 
@@ -136,13 +134,8 @@ void PurchaseDetailController::deleteReturnVoucherHandler(const QString& id) {
 
 QCoro::Task<bool> PurchaseDetailController::deleteNow(QString id, bool isReturn) {
     QPointer<PurchaseDetailController> self(this);
-    bool deleted = false;
-    if (isReturn) {
-        const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
-        deleted = co_await PurchaseServices::deletePurchaseReturn(body);
-    } else {
-        deleted = co_await PurchaseServices::deletePurchase(id);
-    }
+    const bool deleted =
+        isReturn ? co_await PurchaseServices::deletePurchaseReturn(id) : co_await PurchaseServices::deletePurchase(id);
     if (deleted) {
         if (!isReturn) snackbarV2(AlertType::success, QStringLiteral("Purchase Has Been Deleted Successfully"));
         // A deleted document does not stay on screen with its actions.

@@ -25,9 +25,9 @@ void AddCostCategoryController::setArguments(const QVariant& arguments) {
 QCoro::Task<> AddCostCategoryController::saveButtonHandler() {
     return saveCostMaster(this, isSaving, fieldsOf(this),
                           {QStringLiteral("Cost Category"),
-                           [](QString json, bool edit) {
-                               return edit ? CostCentreServices::updateCostCategory(json)
-                                           : CostCentreServices::createCostCategory(json);
+                           [](const CostCategoryModel& category, bool edit) {
+                               return edit ? CostCentreServices::updateCostCategory(category)
+                                           : CostCentreServices::createCostCategory(category);
                            },
                            &close});
 }

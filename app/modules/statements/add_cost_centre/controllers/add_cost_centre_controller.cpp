@@ -33,9 +33,9 @@ void AddCostCentreController::chooseCategory(const CostCategoryModel& category) 
 QCoro::Task<> AddCostCentreController::saveButtonHandler() {
     return saveCostMaster(this, isSaving, fieldsOf(this),
                           {QStringLiteral("Cost Centre"),
-                           [](QString json, bool edit) {
-                               return edit ? CostCentreServices::updateCostCentre(json)
-                                           : CostCentreServices::createCostCentre(json);
+                           [](const CostCentreModel& centre, bool edit) {
+                               return edit ? CostCentreServices::updateCostCentre(centre)
+                                           : CostCentreServices::createCostCentre(centre);
                            },
                            &close});
 }

@@ -11,7 +11,6 @@
 #include "app/platform/ui/page_watch.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -47,18 +46,19 @@ std::optional<Model> readCostMasterArguments(const QString& route, const QVarian
 }
 
 // How one cost master is saved: `noun` names it in the messages ("Please Enter Name Of <noun>",
-// "<noun> Added" / "<noun> Updated"); `send` creates it, or updates it when `edit`; `close` (read
-// once the server has answered) closes the form with the body kept.
+// "<noun> Added" / "<noun> Updated"); `send` creates the record, or updates it when `edit`; `close`
+// (read once the server has answered) closes the form with the record kept, as an object.
+template <class Model>
 struct CostMasterSave {
     QString noun;
-    std::function<QCoro::Task<bool>(QString json, bool edit)> send;
+    std::function<QCoro::Task<bool>(const Model& record, bool edit)> send;
     const std::function<void(const QJsonObject& saved)>* close;
 };
 
 // The save: refused while one runs (`isSaving`) or with no name; the copy of the record with the
 // typed name and description goes out, and the form keeps it and closes only after the server took it.
 template <class Model>
-QCoro::Task<> saveCostMaster(QObject* form, Rx<bool>& isSaving, CostMasterFields<Model> f, CostMasterSave s) {
+QCoro::Task<> saveCostMaster(QObject* form, Rx<bool>& isSaving, CostMasterFields<Model> f, CostMasterSave<Model> s) {
     const SaveInFlight saving(form, isSaving);
     if (!saving) co_return;
     if (f.name->text().isEmpty()) {
@@ -69,14 +69,12 @@ QCoro::Task<> saveCostMaster(QObject* form, Rx<bool>& isSaving, CostMasterFields
     Model copy = f.record->value();
     copy.name = f.name->text();
     copy.description = f.description->text();
-    const QJsonObject body = copy.toJson();
-    const QString json = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
     const bool edit = f.isEdit->value();
     const PageWatch page;  // the form closes only while it is still the page shown
-    const bool saved = co_await s.send(json, edit);
+    const bool saved = co_await s.send(copy, edit);
     if (!saved) co_return;
     if (self) f.record->set(copy);
-    if (self && page.stillShown() && *s.close) (*s.close)(body);
+    if (self && page.stillShown() && *s.close) (*s.close)(copy.toJson());
     snackbarV2(AlertType::success, s.noun + (edit ? QStringLiteral(" Updated") : QStringLiteral(" Added")));
 }
 

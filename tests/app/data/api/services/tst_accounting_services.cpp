@@ -52,6 +52,19 @@ const QString kVoucher = R"({"_id":"v1","voucherNo":"PV-1","amount":100})";
 const QString kSettlement = R"({"account":"ac1","lines":[{"_id":"s1","amount":10}]})";
 const QString kTransfer = R"({"_id":"t1","fromLocation":"l1","toLocation":"l2","lines":[]})";
 const QString kCost = R"({"_id":"cc1","name":"Marketing"})";
+const QString kLandedCost = R"({"_id":"lc1","voucherNo":"LC-1","finalTotal":100})";
+
+// The records the cost master and landed cost doors take, read from the texts above; each door
+// sends what the record's writer makes of it (every key it knows).
+template <class T>
+T recordOf(const QString& text) {
+    return T::fromJson(QJsonDocument::fromJson(text.toUtf8()).object());
+}
+template <class T>
+QString sentOf(const QString& text) {
+    return QString::fromUtf8(QJsonDocument(recordOf<T>(text).toJson()).toJson(QJsonDocument::Compact));
+}
+LandedCostVoucherModel landedCost() { return recordOf<LandedCostVoucherModel>(kLandedCost); }
 
 QString sample() {
     static QString path;
@@ -170,23 +183,28 @@ QList<Op> operations() {
          [] { return text(C::getCostCenters(QueryParams().add("pageNo", "1").add("limit", "10").add("parentCategory", "cat1"))); },
          "GET", "cost-centre/get/all", "pageNo=1&limit=10&parentCategory=cat1&location=loc%201", "", Result::page,
          none, kPage},
-        {"CostCentreServices.createCostCategory", [] { return text(C::createCostCategory(kCost)); }, "POST",
-         "cost-centre/category/create", "", kCost, Result::flagSuccess, none, {}},
-        {"CostCentreServices.updateCostCategory", [] { return text(C::updateCostCategory(kCost)); }, "PATCH",
-         "cost-centre/category/update", "", kCost, Result::flagSuccess, none, {}},
-        {"CostCentreServices.createCostCentre", [] { return text(C::createCostCentre(kCost)); }, "POST",
-         "cost-centre/create", "", kCost, Result::flagSuccess, none, {}},
-        {"CostCentreServices.updateCostCentre", [] { return text(C::updateCostCentre(kCost)); }, "PATCH",
-         "cost-centre/update", "", kCost, Result::flagSuccess, none, {}},
+        {"CostCentreServices.createCostCategory",
+         [] { return text(C::createCostCategory(recordOf<CostCategoryModel>(kCost))); }, "POST",
+         "cost-centre/category/create", "", sentOf<CostCategoryModel>(kCost), Result::flagSuccess, none, {}},
+        {"CostCentreServices.updateCostCategory",
+         [] { return text(C::updateCostCategory(recordOf<CostCategoryModel>(kCost))); }, "PATCH",
+         "cost-centre/category/update", "", sentOf<CostCategoryModel>(kCost), Result::flagSuccess, none, {}},
+        {"CostCentreServices.createCostCentre",
+         [] { return text(C::createCostCentre(recordOf<CostCentreModel>(kCost))); }, "POST", "cost-centre/create", "",
+         sentOf<CostCentreModel>(kCost), Result::flagSuccess, none, {}},
+        {"CostCentreServices.updateCostCentre",
+         [] { return text(C::updateCostCentre(recordOf<CostCentreModel>(kCost))); }, "PATCH", "cost-centre/update", "",
+         sentOf<CostCentreModel>(kCost), Result::flagSuccess, none, {}},
 
         {"LandedCostVoucherServices.getVouchers", [] { return text(L::getVouchers(listQuery())); }, "GET",
          "landed-cost/get", "pageNo=1&limit=10&search=a%20b%26c&location=loc%201", "", Result::page, none, kPage},
         {"LandedCostVoucherServices.getVoucherData", [] { return text(L::getVoucherData("lc1")); }, "GET",
          "landed-cost/get/detail/lc1", "", "", Result::model, none, kOne},
-        {"LandedCostVoucherServices.postVoucher", [] { return text(L::postVoucher(kVoucher)); }, "POST",
-         "landed-cost/create", "", kVoucher, Result::flagAnswer, none, {}},
-        {"LandedCostVoucherServices.patchtVoucher", [] { return text(L::patchtVoucher(kVoucher, "lc1")); }, "PATCH",
-         "landed-cost/update/lc1", "", kVoucher, Result::flagAnswer, none, {}},
+        {"LandedCostVoucherServices.postVoucher", [] { return text(L::postVoucher(landedCost())); }, "POST",
+         "landed-cost/create", "", sentOf<LandedCostVoucherModel>(kLandedCost), Result::flagAnswer, none, {}},
+        {"LandedCostVoucherServices.patchtVoucher", [] { return text(L::patchtVoucher(landedCost(), "lc1")); },
+         "PATCH", "landed-cost/update/lc1", "", sentOf<LandedCostVoucherModel>(kLandedCost), Result::flagAnswer, none,
+         {}},
         {"LandedCostVoucherServices.deleteVoucher", [] { return text(L::deleteVoucher("lc1")); }, "DELETE",
          "landed-cost/delete/lc1", "", "", Result::flagAnswer, FailText::always("Voucher Delete Failed"), {}},
     };
@@ -203,7 +221,7 @@ QList<EmptyIdCase> emptyIds() {
         {"getVoucherDetails", [] { return text(M::getVoucherDetails("")); }, "-"},
         {"getVouchersForBbmSettlement", [] { return text(M::getVouchersForBbmSettlement("", "Sales")); }, "-"},
         {"getVoucherData", [] { return text(L::getVoucherData("")); }, "-"},
-        {"patchtVoucher", [] { return text(L::patchtVoucher(kVoucher, "")); }, "false"},
+        {"patchtVoucher", [] { return text(L::patchtVoucher(landedCost(), "")); }, "false"},
         {"deleteVoucher", [] { return text(L::deleteVoucher("")); }, "false"},
     };
 }

@@ -32,10 +32,23 @@ const QJsonArray kTwo{QJsonObject{{"_id", "a"}, {"name", "A"}}, QJsonObject{{"_i
 const QJsonObject kOne{{"_id", "pu1"}, {"billNo", "B-1"}};
 const QJsonObject kPage{{"totalDocs", 2}, {"totalPages", 1}, {"docs", kTwo}};
 
-const QString kPurchase = R"({"_id":"pu1","billNo":"B-1","supplier":"s1","itemLines":[]})";
+const QString kPurchase =
+    R"({"_id":"pu1","voucherNo":"B-1","supplier":{"_id":"s1"},"isPurchaseReturn":false,"isPaid":false,"itemLines":[]})";
 const QString kReturnDelete = R"({"_id":"pr1"})";
 const QString kCategory =
-    R"({"title":"Fuel","description":"","isChild":true,"parentAccount":"a1","parentCategory":null})";
+    R"({"_id":null,"title":"Fuel","description":"","isChild":true,"parentAccount":{"_id":"a1"},"parentCategory":null})";
+
+// The records the write doors take, read from the texts above; each door sends what the record's
+// writer makes of it (every key it knows).
+template <class T>
+T recordOf(const QString& text) {
+    return T::fromJson(QJsonDocument::fromJson(text.toUtf8()).object());
+}
+template <class T>
+QString sentOf(const QString& text) {
+    return QString::fromUtf8(QJsonDocument(recordOf<T>(text).toJson()).toJson(QJsonDocument::Compact));
+}
+PurchaseModel purchase() { return recordOf<PurchaseModel>(kPurchase); }
 
 QueryParams listQuery() { return QueryParams().add("pageNo", "1").add("limit", "10").add("search", "B&1"); }
 QueryParams byId() { return QueryParams().add("id", "pu1"); }
@@ -45,6 +58,7 @@ QList<Op> operations() {
     using E = ExpensePurchaseServices;
     const FailText none = FailText::none();
     auto always = [](const char* t) { return FailText::always(t); };
+    const QString purchaseSent = sentOf<PurchaseModel>(kPurchase);
     return {
         {"PurchaseServices.getPurchases", [] { return text(P::getPurchases("s 1")); }, "GET", "purchase",
          "from=&to=&type=Purchase&supplier=s%201&due=1&location=loc%201", "", Result::page, none, kPage},
@@ -52,18 +66,18 @@ QList<Op> operations() {
          "purchase/search", "pageNo=1&limit=10&search=B%261&location=loc%201", "", Result::page, none, kPage},
         {"PurchaseServices.getPurchaseData", [] { return text(P::getPurchaseData(byId())); }, "GET",
          "purchase/single", "id=pu1", "", Result::model, none, kOne},
-        {"PurchaseServices.postPurchase", [] { return text(P::postPurchase(kPurchase)); }, "POST", "purchase", "",
-         kPurchase, Result::flagAnswer, always("New Purchase Failed"), {}},
-        {"PurchaseServices.editPurchase", [] { return text(P::editPurchase(kPurchase)); }, "PATCH", "purchase", "",
-         kPurchase, Result::flagAnswer, none, {}},
+        {"PurchaseServices.postPurchase", [] { return text(P::postPurchase(purchase())); }, "POST", "purchase", "",
+         purchaseSent, Result::flagAnswer, always("New Purchase Failed"), {}},
+        {"PurchaseServices.editPurchase", [] { return text(P::editPurchase(purchase())); }, "PATCH", "purchase", "",
+         purchaseSent, Result::flagAnswer, none, {}},
         {"PurchaseServices.deletePurchase", [] { return text(P::deletePurchase("pu/1")); }, "DELETE",
          "purchase/pu%2F1", "", R"({"id":"pu/1"})", Result::flagSuccess,
          FailText::onNoAnswer("Purchase Delete Failed"), {}},
-        {"PurchaseServices.postPurchaseReturn", [] { return text(P::postPurchaseReturn(kPurchase)); }, "POST",
-         "purchase/return", "", kPurchase, Result::flagAnswer, always("New Purchase Return Failed"), {}},
-        {"PurchaseServices.editPurchaseReturn", [] { return text(P::editPurchaseReturn(kPurchase)); }, "PATCH",
-         "purchase/return", "", kPurchase, Result::flagAnswer, always("Purchase Return Update Failed"), {}},
-        {"PurchaseServices.deletePurchaseReturn", [] { return text(P::deletePurchaseReturn(kReturnDelete)); },
+        {"PurchaseServices.postPurchaseReturn", [] { return text(P::postPurchaseReturn(purchase())); }, "POST",
+         "purchase/return", "", purchaseSent, Result::flagAnswer, always("New Purchase Return Failed"), {}},
+        {"PurchaseServices.editPurchaseReturn", [] { return text(P::editPurchaseReturn(purchase())); }, "PATCH",
+         "purchase/return", "", purchaseSent, Result::flagAnswer, always("Purchase Return Update Failed"), {}},
+        {"PurchaseServices.deletePurchaseReturn", [] { return text(P::deletePurchaseReturn("pr1")); },
          "DELETE", "purchase/return", "", kReturnDelete, Result::flagAnswer, always("Purchase Return Delete Failed"),
          {}},
 
@@ -71,23 +85,24 @@ QList<Op> operations() {
          "expense-purchase/search", "pageNo=1&limit=10&search=B%261&location=loc%201", "", Result::page, none, kPage},
         {"ExpensePurchaseServices.getPurchaseData", [] { return text(E::getPurchaseData(byId())); }, "GET",
          "expense-purchase/single", "id=pu1", "", Result::model, none, kOne},
-        {"ExpensePurchaseServices.postPurchase", [] { return text(E::postPurchase(kPurchase)); }, "POST",
-         "expense-purchase", "", kPurchase, Result::flagAnswer, always("New Purchase Failed"), {}},
-        {"ExpensePurchaseServices.editPurchase", [] { return text(E::editPurchase(kPurchase)); }, "PATCH",
-         "expense-purchase", "", kPurchase, Result::flagAnswer, none, {}},
+        {"ExpensePurchaseServices.postPurchase", [] { return text(E::postPurchase(purchase())); }, "POST",
+         "expense-purchase", "", purchaseSent, Result::flagAnswer, always("New Purchase Failed"), {}},
+        {"ExpensePurchaseServices.editPurchase", [] { return text(E::editPurchase(purchase())); }, "PATCH",
+         "expense-purchase", "", purchaseSent, Result::flagAnswer, none, {}},
         {"ExpensePurchaseServices.deletePurchase", [] { return text(E::deletePurchase("pu1")); }, "DELETE",
          "expense-purchase/pu1", "", "", Result::flagAnswer, none, {}},
-        {"ExpensePurchaseServices.postPurchaseReturn", [] { return text(E::postPurchaseReturn(kPurchase)); }, "POST",
-         "expense-purchase/return", "", kPurchase, Result::flagAnswer, always("New Purchase Return Failed"), {}},
-        {"ExpensePurchaseServices.editPurchaseReturn", [] { return text(E::editPurchaseReturn(kPurchase)); },
-         "PATCH", "expense-purchase/return", "", kPurchase, Result::flagAnswer,
+        {"ExpensePurchaseServices.postPurchaseReturn", [] { return text(E::postPurchaseReturn(purchase())); }, "POST",
+         "expense-purchase/return", "", purchaseSent, Result::flagAnswer, always("New Purchase Return Failed"), {}},
+        {"ExpensePurchaseServices.editPurchaseReturn", [] { return text(E::editPurchaseReturn(purchase())); },
+         "PATCH", "expense-purchase/return", "", purchaseSent, Result::flagAnswer,
          always("Purchase Return Update Failed"), {}},
-        {"ExpensePurchaseServices.deletePurchaseReturn", [] { return text(E::deletePurchaseReturn(kReturnDelete)); },
+        {"ExpensePurchaseServices.deletePurchaseReturn", [] { return text(E::deletePurchaseReturn("pr1")); },
          "DELETE", "expense-purchase/return", "", kReturnDelete, Result::flagAnswer,
          always("Purchase Return Delete Failed"), {}},
 
-        {"ExpenseService.createExpenseCategory", [] { return text(ExpenseService::createExpenseCategory(kCategory)); },
-         "POST", "expenseCategory", "", kCategory, Result::flagAnswer, none, {}},
+        {"ExpenseService.createExpenseCategory",
+         [] { return text(ExpenseService::createExpenseCategory(recordOf<ExpenseCategoryModel>(kCategory))); },
+         "POST", "expenseCategory", "", sentOf<ExpenseCategoryModel>(kCategory), Result::flagAnswer, none, {}},
     };
 }
 
