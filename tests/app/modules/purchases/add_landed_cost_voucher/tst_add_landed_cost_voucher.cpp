@@ -9,6 +9,7 @@
 #include "app/platform/registry.h"
 #include "tests/app/modules/purchases/kit/purchase_form_support.h"
 #include "tests/support/coro.h"
+#include "tests/support/sent_record.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -507,6 +508,33 @@ private Q_SLOTS:
         QCOMPARE(body.value("sundryLines").toArray().at(0).toObject().value("from").toObject().value("_id").toString(), QStringLiteral("ac-freight"));
         QCOMPARE(toasts.messages(), QStringList{"Success"});
         QCOMPARE(closed, 1);
+    }
+
+    // The save hands the voucher the form built to its door as a record, and that record is what
+    // reaches the server, all its keys as its writer makes them; read back, it has the figures shown.
+    void savedRecordIsTheBuiltOne() {
+        auto* c = open();
+        fill(c, 100);
+        c->calculateLandedCostHandler();
+        c->dateController.setText("05-03-2024 14:07");
+        c->narrationController.setText("ലോറി ₹ Kochi");
+        QString error;
+        const std::optional<LandedCostVoucherModel> built = c->buildVoucher(&error);
+        QVERIFY2(built, qPrintable(error));
+        test::await(c->saveHandler());
+        QCOMPARE(sent().size(), 1);
+        QCOMPARE(sent().first().json().toObject(), built->toJson());
+        const auto v = test::sentRecord<LandedCostVoucherModel>(sent().first());
+        QCOMPARE(v.date, std::optional<QDateTime>(QDateTime(QDate(2024, 3, 5), QTime(14, 7))));
+        QCOMPARE(v.narration, std::optional<QString>(QStringLiteral("ലോറി ₹ Kochi")));
+        QCOMPARE(v.finalTotal, std::optional<double>(100.0));
+        QCOMPARE(v.voucherLines.size(), 1);
+        QVERIFY(v.voucherLines.at(0).purchaseVoucherId);
+        QCOMPARE(v.voucherLines.at(0).purchaseVoucherId->id, std::optional<QString>(QStringLiteral("pu-1")));
+        QCOMPARE(v.itemLines.size(), 2);
+        QCOMPARE(v.itemLines.at(1).variations, QStringList{QStringLiteral("b-B")});
+        QCOMPARE(v.itemLines.at(1).addCharges, std::optional<double>(25.0));
+        QCOMPARE(v.itemLines.at(1).landedCost, std::optional<double>(45.0));
     }
 
     void editedBody() {
