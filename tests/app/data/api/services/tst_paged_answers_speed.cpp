@@ -1,7 +1,9 @@
 // Every paged list and picker call reads its records from the answer's text (services::recordPage):
-// the stand-in's own answer to each such call, read through the REST door and the page services'
-// reading into records, against decoding the same bytes alone with QJsonDocument::fromJson. Each
-// call's figure is printed; the slowest is the bounded row (checked in the optimised bench build).
+// the stand-in's own answer to each such call (its first page, records in it), read through the REST
+// door and the page services' reading into records, against the path the calls took before (the
+// whole answer decoded into a tree, the records read from the tree), and beside decoding the same
+// bytes alone with QJsonDocument::fromJson. Each call's figures are printed; the slowest against
+// the tree path is the bounded row (checked in the optimised bench build).
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/models/account_model.h"
@@ -58,33 +60,34 @@ struct Call {
     Reader read;
 };
 
-// The calls of the paged services, each with the query its screen or picker sends.
+// The calls of the paged services, each with the query its screen or picker sends for its first
+// page (pages count from 0).
 QList<Call> calls() {
     return {
         {"account search (pickers)", "accounts/search/v2?location={L}&search=&type=sundry-debtors,sundry-creditors", readerOf<AccountModel>()},
-        {"payment vouchers", "payment/search?voucherType=payment&pageNo=1&limit=25&location={L}", readerOf<VoucherModel>()},
-        {"sales", "sale?type=Sales&pageNo=1&limit=All&location={L}", readerOf<SaleModel>()},
-        {"draft sales", "draft/sale?type=Sales&pageNo=1&limit=25&location={L}", readerOf<SaleModel>()},
-        {"purchases", "purchase/search?type=Purchase&pageNo=1&limit=All&location={L}", readerOf<PurchaseModel>()},
-        {"expense purchases", "expense-purchase/search?type=Purchase&pageNo=1&limit=25&location={L}", readerOf<PurchaseModel>()},
-        {"quotations", "quotation/get/all?location={L}&pageNo=1&limit=25", readerOf<QuotationModel>()},
-        {"crm contacts", "crm/contact/get?pageNo=1&limit=25", readerOf<CrmContactModel>()},
+        {"payment vouchers", "payment/search?voucherType=payment&pageNo=0&limit=25&location={L}", readerOf<VoucherModel>()},
+        {"sales", "sale?type=Sales&pageNo=0&limit=All&location={L}", readerOf<SaleModel>()},
+        {"draft sales", "draft/sale?type=Sales&pageNo=0&limit=25&location={L}", readerOf<SaleModel>()},
+        {"purchases", "purchase/search?type=Purchase&pageNo=0&limit=All&location={L}", readerOf<PurchaseModel>()},
+        {"expense purchases", "expense-purchase/search?type=Purchase&pageNo=0&limit=25&location={L}", readerOf<PurchaseModel>()},
+        {"quotations", "quotation/get/all?location={L}&pageNo=0&limit=25", readerOf<QuotationModel>()},
+        {"crm contacts", "crm/contact/get?pageNo=0&limit=25", readerOf<CrmContactModel>()},
         {"crm reminders", "crm/reminder/get/all", readerOf<ReminderModel>()},
-        {"orders", "order?pageNo=1&limit=25&location={L}", readerOf<OrderModel>()},
-        {"kitchen tickets", "order/kot?pageNo=1&limit=25&location={L}", readerOf<KotModel>()},
+        {"orders", "order?pageNo=0&limit=25&location={L}", readerOf<OrderModel>()},
+        {"kitchen tickets", "order/kot?pageNo=0&limit=25&location={L}", readerOf<KotModel>()},
         {"bookings", "booking/get/all?", readerOf<BookingModel>()},
-        {"landed cost vouchers", "landed-cost/get?pageNo=1&limit=25&location={L}", readerOf<LandedCostVoucherModel>()},
-        {"activity log", "activitylog?pageNo=1&limit=25", readerOf<ActivityLogModel>()},
-        {"projects", "project?pageNo=1&limit=25", readerOf<ProjectModel>()},
-        {"tasks", "task/get/all?pageNo=1&limit=25", readerOf<TaskModel>()},
-        {"job sheets", "repair/jobsheet?location={L}&pageNo=1&limit=25", readerOf<JobSheetModel>()},
-        {"hrm staff", "hrm/user/get/all?pageNo=1&limit=25", readerOf<HrmUserModel>()},
-        {"hrm attendance", "hrm/attendance/get/all?pageNo=1&limit=25", readerOf<HrmAttendanceModel>()},
-        {"hrm punches", "hrm/punchings/get/all?pageNo=1&limit=25", readerOf<HrmAttendancePunchModel>()},
+        {"landed cost vouchers", "landed-cost/get?pageNo=0&limit=25&location={L}", readerOf<LandedCostVoucherModel>()},
+        {"activity log", "activitylog?pageNo=0&limit=25", readerOf<ActivityLogModel>()},
+        {"projects", "project?pageNo=0&limit=25", readerOf<ProjectModel>()},
+        {"tasks", "task/get/all?pageNo=0&limit=25", readerOf<TaskModel>()},
+        {"job sheets", "repair/jobsheet?location={L}&pageNo=0&limit=25", readerOf<JobSheetModel>()},
+        {"hrm staff", "hrm/user/get/all?pageNo=0&limit=25", readerOf<HrmUserModel>()},
+        {"hrm attendance", "hrm/attendance/get/all?pageNo=0&limit=25", readerOf<HrmAttendanceModel>()},
+        {"hrm punches", "hrm/punchings/get/all?location={L}&pageNo=0&limit=25", readerOf<HrmAttendancePunchModel>()},
         {"bills of materials", "manufacturing/bom/get/all?", readerOf<BillOfMaterialModel>()},
         {"production vouchers", "manufacturing/voucher/get/all?", readerOf<ProductionVoucherModel>()},
-        {"physical stock vouchers", "inventory/physical-stock-voucher/get/all?limit=25&location={L}&pageNo=1", readerOf<PhysicalStockVoucher>()},
-        {"stock journals", "inventory/stock-journal/get/all?limit=25&location={L}&pageNo=1", readerOf<StockJournalVoucherModel>()},
+        {"physical stock vouchers", "inventory/physical-stock-voucher/get/all?limit=25&location={L}&pageNo=0", readerOf<PhysicalStockVoucher>()},
+        {"stock journals", "inventory/stock-journal/get/all?limit=25&location={L}&pageNo=0", readerOf<StockJournalVoucherModel>()},
         {"cost categories", "cost-centre/category/get/all?location={L}", readerOf<CostCategoryModel>()},
         {"cost centres", "cost-centre/get/all?location={L}", readerOf<CostCentreModel>()},
     };
@@ -188,6 +191,8 @@ void TestPagedAnswersSpeed::eachCallThroughTheRecordReader() {
     const QJsonObject decoded = QJsonDocument::fromJson(body).object();
     QVERIFY2(decoded.value("success").toBool(), qPrintable(call.path + ": " + QString::fromUtf8(body.left(200))));
     const qsizetype documents = decoded.value("data").toObject().value("docs").toArray().size();
+    // An empty page would time the door's fixed cost alone, not a reading of records.
+    QVERIFY2(documents > 0, qPrintable(call.path + ": the page holds no records"));
 
     const auto readOnce = [&] {
         QString error;
@@ -197,14 +202,27 @@ void TestPagedAnswersSpeed::eachCallThroughTheRecordReader() {
         return call.read(answer);
     };
     QCOMPARE(readOnce(), documents);
+    // The path the calls took before: the whole answer decoded into a tree, the records read from it.
+    const auto treeOnce = [&] {
+        QString error;
+        const ApiAnswer answer(decodeApiAnswer(QByteArrayLiteral("application/json; charset=utf-8"), body, &error));
+        if (!services::hasRecordData(answer, services::Condition::answered, FailText::none(), services::DataShape::object))
+            return qsizetype(-1);
+        return call.read(answer);
+    };
+    QCOMPARE(treeOnce(), documents);
 
     const double decode = microsPerRun([&] { (void)QJsonDocument::fromJson(body); });
+    const double tree = microsPerRun([&] { (void)treeOnce(); });
     const double records = microsPerRun([&] { (void)readOnce(); });
-    const double factor = records / decode;
-    qInfo("%s: %lld bytes, %lld records, decode %.1f us, records %.1f us: %.2fx", call.name,
-          static_cast<long long>(body.size()), static_cast<long long>(documents), decode, records, factor);
+    const double factor = records / tree;
+    qInfo("%s: %lld bytes, %lld records, decode %.1f us, tree path %.1f us, records %.1f us: %.2fx the tree path, %.2fx decoding",
+          call.name, static_cast<long long>(body.size()), static_cast<long long>(documents), decode, tree, records, factor,
+          records / decode);
     const QByteArray measure = QByteArray("paged answer through the record reader, against QJsonDocument::fromJson: ") + call.name;
-    test::printBenchFigure(measure.constData(), factor, "x");
+    test::printBenchFigure(measure.constData(), records / decode, "x");
+    const QByteArray against = QByteArray("paged answer through the record reader, against the tree path: ") + call.name;
+    test::printBenchFigure(against.constData(), factor, "x");
     if (factor > m_slowest) {
         m_slowest = factor;
         m_slowestName = QString::fromLatin1(call.name);
@@ -214,8 +232,10 @@ void TestPagedAnswersSpeed::eachCallThroughTheRecordReader() {
 void TestPagedAnswersSpeed::slowest() {
     QVERIFY(m_slowest > 0);
     qInfo("slowest: %s", qPrintable(m_slowestName));
-    KEMORA_BENCH_ROW("every paged list and picker answer through the record reader, the slowest, against QJsonDocument::fromJson",
-                     m_slowest, 1.5, "x");
+    // The anchor does the same step, the answer read into the same records, by the path these calls
+    // took before; decoding alone (printed per call) makes no records, so it is no anchor.
+    KEMORA_BENCH_ROW("every paged list and picker answer through the record reader, the slowest, against the tree path reading the same records",
+                     m_slowest, 1.0, "x");
 }
 
 KEMORA_TEST_MAIN(TestPagedAnswersSpeed)
