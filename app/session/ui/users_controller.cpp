@@ -132,9 +132,9 @@ QCoro::Task<bool> UsersController::addUserHandler() {
         co_return false;
     }
     loading.set(true);
-    const QString json = QString::fromUtf8(userModelToJson(formUser()));
+    const UserModel user = formUser();
     const bool edit = isEdit.value();
-    const bool saved = edit ? co_await AdminServices::updateUser(json) : co_await AdminServices::postUser(json);
+    const bool saved = edit ? co_await AdminServices::updateUser(user) : co_await AdminServices::postUser(user);
     if (!self) co_return saved;
     if (saved) {
         resetForm();

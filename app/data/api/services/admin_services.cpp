@@ -6,18 +6,28 @@ namespace kemora {
 
 using namespace services;
 
+namespace {
+
+QByteArray roleBody(const UserRoleModel& role) {
+    QJsonObject body = role.toJson();
+    if (!role.id || role.id->isEmpty()) body.remove(QStringLiteral("_id"));
+    return jsonBody(body);
+}
+
+}  // namespace
+
 QCoro::Task<std::optional<QList<UserModel>>> AdminServices::getAllUsers() {
     ApiAnswer answer = co_await ApiReq::getRecords("user");
     co_return co_await services::listFromDataInBackground<UserModel>(std::move(answer));
 }
 
-QCoro::Task<bool> AdminServices::postUser(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("user", json.toUtf8());
+QCoro::Task<bool> AdminServices::postUser(const UserModel& user) {
+    const ApiAnswer answer = co_await ApiReq::post("user", userModelToJson(user));
     co_return flagAnswer(answer, FailText::always("User Adding Failed"));
 }
 
-QCoro::Task<bool> AdminServices::updateUser(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("user", json.toUtf8());
+QCoro::Task<bool> AdminServices::updateUser(const UserModel& user) {
+    const ApiAnswer answer = co_await ApiReq::patch("user", userModelToJson(user));
     co_return flagAnswer(answer, FailText::always("User Update Failed"));
 }
 
@@ -26,13 +36,13 @@ QCoro::Task<std::optional<QList<UserRoleModel>>> AdminServices::getAllUserRoles(
     co_return co_await services::listFromDataInBackground<UserRoleModel>(std::move(answer));
 }
 
-QCoro::Task<bool> AdminServices::createUserRole(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("user-role/create", json.toUtf8());
+QCoro::Task<bool> AdminServices::createUserRole(const UserRoleModel& role) {
+    const ApiAnswer answer = co_await ApiReq::post("user-role/create", roleBody(role));
     co_return flagSuccess(answer, FailText::onNoAnswer("User Role Creation Failed"));
 }
 
-QCoro::Task<bool> AdminServices::updateUserRole(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("user-role/update", json.toUtf8());
+QCoro::Task<bool> AdminServices::updateUserRole(const UserRoleModel& role) {
+    const ApiAnswer answer = co_await ApiReq::patch("user-role/update", roleBody(role));
     co_return flagSuccess(answer, FailText::onNoAnswer("User Role Update Failed"));
 }
 

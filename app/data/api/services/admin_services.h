@@ -17,11 +17,13 @@ public:
     AdminServices() = delete;
 
     static QCoro::Task<std::optional<QList<UserModel>>> getAllUsers();
-    static QCoro::Task<bool> postUser(QString json);
-    static QCoro::Task<bool> updateUser(QString json);
+    static QCoro::Task<bool> postUser(const UserModel& user);
+    static QCoro::Task<bool> updateUser(const UserModel& user);
     static QCoro::Task<std::optional<QList<UserRoleModel>>> getAllUserRoles();
-    static QCoro::Task<bool> createUserRole(QString json);
-    static QCoro::Task<bool> updateUserRole(QString json);
+    // A role goes as its record; a role without an id of its own (a new one) goes without "_id":
+    // the server gives it one.
+    static QCoro::Task<bool> createUserRole(const UserRoleModel& role);
+    static QCoro::Task<bool> updateUserRole(const UserRoleModel& role);
     static QCoro::Task<bool> deleteUserRole(QString roleId);
     static QCoro::Task<std::optional<QList<CurrencyModel>>> getAllCurrencies();
 };

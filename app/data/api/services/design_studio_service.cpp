@@ -29,13 +29,23 @@ QCoro::Task<std::optional<QList<TemplateModel>>> DesignStudioServices::getAllTem
     co_return co_await designs("0", query);
 }
 
-QCoro::Task<bool> DesignStudioServices::addTemplate(QString json, FailText fail) {
-    const ApiAnswer answer = co_await ApiReq::post("design-studio/template/create", json.toUtf8());
+QCoro::Task<bool> DesignStudioServices::addTemplate(const TemplateModel& design,
+                                                  template_model::DesignerGeneration generation, FailText fail) {
+    const ApiAnswer answer = co_await ApiReq::post("design-studio/template/create",
+                                                   services::jsonBody(template_model::templateSaveBody(design, generation)));
     co_return flagSuccess(answer, fail);
 }
 
-QCoro::Task<bool> DesignStudioServices::saveTemplate(QString json, FailText fail) {
-    const ApiAnswer answer = co_await ApiReq::patch("design-studio/template/update", json.toUtf8());
+QCoro::Task<bool> DesignStudioServices::saveTemplate(const TemplateModel& design,
+                                                   template_model::DesignerGeneration generation, FailText fail) {
+    const ApiAnswer answer = co_await ApiReq::patch("design-studio/template/update",
+                                                    services::jsonBody(template_model::templateSaveBody(design, generation)));
+    co_return flagSuccess(answer, fail);
+}
+
+QCoro::Task<bool> DesignStudioServices::importTemplate(const TemplateModel& offered, FailText fail) {
+    const ApiAnswer answer =
+        co_await ApiReq::post("design-studio/template/create", template_model::templateImportBody(offered));
     co_return flagSuccess(answer, fail);
 }
 
@@ -47,8 +57,8 @@ QCoro::Task<bool> DesignStudioServices::deleteTemplate(QString templateId, QStri
     co_return flagSuccess(answer, fail);
 }
 
-QCoro::Task<bool> DesignStudioServices::applyDefault(QString json, FailText fail) {
-    const ApiAnswer answer = co_await ApiReq::post("design-studio/template/default", json.toUtf8());
+QCoro::Task<bool> DesignStudioServices::applyDefault(const QString& templateId, FailText fail) {
+    const ApiAnswer answer = co_await ApiReq::post("design-studio/template/default", services::idBody(templateId));
     co_return flagSuccess(answer, fail);
 }
 

@@ -12,14 +12,14 @@ QCoro::Task<std::optional<RecordPage<BillOfMaterialModel>>> ManufacturingService
     co_return co_await services::recordPage<BillOfMaterialModel>(ApiPath("manufacturing/bom/get/all?"));
 }
 
-QCoro::Task<bool> ManufacturingServices::createBom(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("manufacturing/bom/create", json.toUtf8());
+QCoro::Task<bool> ManufacturingServices::createBom(const BillOfMaterialModel& bill) {
+    const ApiAnswer answer = co_await ApiReq::post("manufacturing/bom/create", services::jsonBody(bill));
     co_return announceSuccess(answer, QString());
 }
 
-QCoro::Task<bool> ManufacturingServices::updateBom(QString json, QString billId) {
+QCoro::Task<bool> ManufacturingServices::updateBom(const BillOfMaterialModel& bill, QString billId) {
     if (billId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/bom/update").segment(billId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/bom/update").segment(billId), services::jsonBody(bill));
     co_return announceSuccess(answer, QString());
 }
 
@@ -27,14 +27,14 @@ QCoro::Task<std::optional<RecordPage<ProductionVoucherModel>>> ManufacturingServ
     co_return co_await services::recordPage<ProductionVoucherModel>(ApiPath("manufacturing/voucher/get/all?"));
 }
 
-QCoro::Task<bool> ManufacturingServices::createVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("manufacturing/voucher/create", json.toUtf8());
+QCoro::Task<bool> ManufacturingServices::createVoucher(const ProductionVoucherModel& voucher) {
+    const ApiAnswer answer = co_await ApiReq::post("manufacturing/voucher/create", services::jsonBody(voucher));
     co_return announceSuccess(answer, QString());
 }
 
-QCoro::Task<bool> ManufacturingServices::updateVoucher(QString json, QString voucherId) {
+QCoro::Task<bool> ManufacturingServices::updateVoucher(const ProductionVoucherModel& voucher, QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/voucher/update").segment(voucherId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/voucher/update").segment(voucherId), services::jsonBody(voucher));
     co_return announceSuccess(answer, QString());
 }
 

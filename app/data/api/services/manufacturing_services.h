@@ -19,11 +19,11 @@ public:
 
     // Pages whose "docs" the screens read as bills of materials / production vouchers.
     static QCoro::Task<std::optional<RecordPage<BillOfMaterialModel>>> getBoms();
-    static QCoro::Task<bool> createBom(QString json);
-    static QCoro::Task<bool> updateBom(QString json, QString billId);
+    static QCoro::Task<bool> createBom(const BillOfMaterialModel& bill);
+    static QCoro::Task<bool> updateBom(const BillOfMaterialModel& bill, QString billId);
     static QCoro::Task<std::optional<RecordPage<ProductionVoucherModel>>> getVouchers();
-    static QCoro::Task<bool> createVoucher(QString json);
-    static QCoro::Task<bool> updateVoucher(QString json, QString voucherId);
+    static QCoro::Task<bool> createVoucher(const ProductionVoucherModel& voucher);
+    static QCoro::Task<bool> updateVoucher(const ProductionVoucherModel& voucher, QString voucherId);
     static QCoro::Task<bool> deleteVoucher(QString voucherId);
 };
 

@@ -13,6 +13,22 @@
 
 namespace kemora {
 
+// A project group as its form sends it: {"_id", "name", "description", "isChild", "parant"} in that
+// order, "_id" null for a new group ("parant" is the server's own spelling).
+struct ProjectGroupSave {
+    std::optional<QString> id;  // none: a new group
+    QString name;
+    QString description;
+    bool isChild = true;
+    QString parentId;
+};
+
+// A stage as its form sends it: {"name", "description"} in that order, as typed.
+struct ProjectStageSave {
+    QString name;
+    QString description;
+};
+
 class ProjectServices {
 public:
     ProjectServices() = delete;
@@ -22,18 +38,18 @@ public:
     static QCoro::Task<std::optional<ProjectModel>> getProjectDetails(QString projectId);
     // The report map ("aioData", "accountWiseSummary").
     static QCoro::Task<std::optional<QJsonValue>> getProjectReport(QString projectId);
-    static QCoro::Task<std::optional<ProjectModel>> createProject(QString json);
-    static QCoro::Task<std::optional<ProjectModel>> updateProjects(QString json);
+    static QCoro::Task<std::optional<ProjectModel>> createProject(const ProjectModel& project);
+    static QCoro::Task<std::optional<ProjectModel>> updateProjects(const ProjectModel& project);
     static QCoro::Task<bool> deleteProject(QString projectId);
     static QCoro::Task<std::optional<QList<ProjectGroupModel>>> getAllProjectGroups();
-    static QCoro::Task<std::optional<ProjectGroupModel>> createProjectGroups(QString json);
-    static QCoro::Task<std::optional<ProjectGroupModel>> editProjectGroups(QString json);
+    static QCoro::Task<std::optional<ProjectGroupModel>> createProjectGroups(const ProjectGroupSave& group);
+    static QCoro::Task<std::optional<ProjectGroupModel>> editProjectGroups(const ProjectGroupSave& group);
     static QCoro::Task<std::optional<QList<ProjectStageModel>>> getStages();
-    static QCoro::Task<bool> createStage(QString json);
-    static QCoro::Task<bool> updateStage(QString stageId, QString json);
+    static QCoro::Task<bool> createStage(const ProjectStageSave& stage);
+    static QCoro::Task<bool> updateStage(QString stageId, const ProjectStageSave& stage);
     static QCoro::Task<std::optional<QList<ProjectStageGroupModel>>> getStageGroups();
-    static QCoro::Task<bool> createStageGroup(QString json);
-    static QCoro::Task<bool> updateStageGroup(QString stageGroupId, QString json);
+    static QCoro::Task<bool> createStageGroup(const ProjectStageGroupModel& group);
+    static QCoro::Task<bool> updateStageGroup(QString stageGroupId, const ProjectStageGroupModel& group);
 };
 
 }  // namespace kemora

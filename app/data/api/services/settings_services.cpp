@@ -22,16 +22,16 @@ QCoro::Task<std::optional<QList<CustomFieldWidgetModel>>> SettingsServices::getA
     co_return co_await services::listFromDataInBackground<CustomFieldWidgetModel>(std::move(answer));
 }
 
-QCoro::Task<bool> SettingsServices::addCustomField(QString reference, QString json) {
+QCoro::Task<bool> SettingsServices::addCustomField(QString reference, const CustomFieldWidgetModel& field) {
     if (reference.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::post(ApiPath("settings/custom-field/create").segment(reference), json.toUtf8());
+        co_await ApiReq::post(ApiPath("settings/custom-field/create").segment(reference), jsonBody(field));
     co_return flagSuccess(answer, FailText::always("Custom Field Adding Failed"));
 }
 
-QCoro::Task<bool> SettingsServices::updateCustomField(QString fieldId, QString json) {
+QCoro::Task<bool> SettingsServices::updateCustomField(QString fieldId, const CustomFieldWidgetModel& field) {
     if (fieldId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("settings/custom-field/update").segment(fieldId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("settings/custom-field/update").segment(fieldId), jsonBody(field));
     co_return flagSuccess(answer, FailText::always("Custom Field Updating Failed"));
 }
 
@@ -42,13 +42,13 @@ QCoro::Task<bool> SettingsServices::deleteCustomField(QString fieldId) {
     co_return flagSuccess(answer, FailText::always("Custom Field Deleting Failed"));
 }
 
-QCoro::Task<std::optional<BusinessSettings>> SettingsServices::updateBusinessSettings(QString json) {
+QCoro::Task<std::optional<BusinessSettings>> SettingsServices::updateBusinessSettings(const QJsonObject& changes) {
     // The server remains the authority; this only spares a request that must be refused.
     if (!SessionAccess::permitted({QStringLiteral("Modify Settings")})) {
         snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
         co_return std::nullopt;
     }
-    const ApiAnswer answer = co_await ApiReq::patch("settings/business-settings/update", json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch("settings/business-settings/update", jsonBody(changes));
     // A refusal (even one with "data") gives nothing and tells the server's reason; "data" null, nothing.
     co_return modelFromData<BusinessSettings>(answer, FailText::onNoAnswer("Business Settings Update Failed"),
                                               Condition::successNotFalse);
@@ -59,14 +59,14 @@ QCoro::Task<std::optional<QList<VoucherSeriesModel>>> SettingsServices::getVouch
     co_return co_await services::listFromDataInBackground<VoucherSeriesModel>(std::move(answer));
 }
 
-QCoro::Task<bool> SettingsServices::createVoucherSeries(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("settings/voucherSeries/create", json.toUtf8());
+QCoro::Task<bool> SettingsServices::createVoucherSeries(const VoucherSeriesModel& series) {
+    const ApiAnswer answer = co_await ApiReq::post("settings/voucherSeries/create", jsonBody(series));
     co_return announceSeries(answer, QStringLiteral("Voucher Series Creating Successful"));
 }
 
-QCoro::Task<bool> SettingsServices::updateVoucherSeries(QString json, QString seriesId) {
+QCoro::Task<bool> SettingsServices::updateVoucherSeries(const VoucherSeriesModel& series, QString seriesId) {
     if (seriesId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("settings/voucherSeries/update").segment(seriesId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("settings/voucherSeries/update").segment(seriesId), jsonBody(series));
     co_return announceSeries(answer, QStringLiteral("Voucher Series Updating Successful"));
 }
 

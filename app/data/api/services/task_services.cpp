@@ -3,12 +3,36 @@
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
+
 namespace kemora {
 
 using services::Condition;
 using services::flagNotRefused;
 using services::modelFromData;
 using services::pageFromData;
+
+namespace {
+
+QByteArray taskBody(const TaskModel& task) {
+    QJsonObject o = task.toJson();
+    // Every key goes, null where the task has no value, lists empty.
+    static const char* const keys[] = {"_id", "business", "location", "title", "isChild", "isCompleted", "parentTask",
+                                       "percentage", "assignedStaffs", "assignedTeam", "deadline", "priority", "comments",
+                                       "history", "project", "lead", "description", "tags", "parentStage", "taskGroup",
+                                       "addedBy", "checkLists", "createdAt", "updatedAt"};
+    static const QStringList lists{QStringLiteral("assignedStaffs"), QStringLiteral("comments"), QStringLiteral("history"),
+                                   QStringLiteral("tags"), QStringLiteral("checkLists")};
+    for (const char* key : keys) {
+        const QString k = QLatin1String(key);
+        if (!o.contains(k) || (lists.contains(k) && o.value(k).isNull())) o.insert(k, lists.contains(k) ? QJsonValue(QJsonArray()) : QJsonValue());
+    }
+    return services::jsonBody(o);
+}
+
+}  // namespace
 
 QCoro::Task<std::optional<RecordPage<TaskModel>>> TaskServices::getAllTask(QueryParams query) {
     co_return co_await services::recordPage<TaskModel>(
@@ -21,13 +45,13 @@ QCoro::Task<std::optional<TaskModel>> TaskServices::getTask(QString taskId) {
     co_return modelFromData<TaskModel>(answer, FailText::always("Task Fetching Failed"), Condition::successNotFalse);
 }
 
-QCoro::Task<bool> TaskServices::addTask(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("task/create", json.toUtf8());
+QCoro::Task<bool> TaskServices::addTask(const TaskModel& task) {
+    const ApiAnswer answer = co_await ApiReq::post("task/create", taskBody(task));
     co_return flagNotRefused(answer, FailText::always("Task Adding Failed"));
 }
 
-QCoro::Task<bool> TaskServices::updateTask(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("task/update", json.toUtf8());
+QCoro::Task<bool> TaskServices::updateTask(const TaskModel& task) {
+    const ApiAnswer answer = co_await ApiReq::patch("task/update", taskBody(task));
     co_return flagNotRefused(answer, FailText::always("Task Update Failed"));
 }
 
@@ -37,8 +61,8 @@ QCoro::Task<std::optional<QList<TaskStageModel>>> TaskServices::getStages() {
         std::move(answer), FailText::always("STAGES Fetching Failed"), Condition::successNotFalse);
 }
 
-QCoro::Task<bool> TaskServices::addStages(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("task/stage/update", json.toUtf8());
+QCoro::Task<bool> TaskServices::addStages(const QList<TaskStageModel>& stages) {
+    const ApiAnswer answer = co_await ApiReq::patch("task/stage/update", task_model::stagesToJson(stages));
     co_return flagNotRefused(answer, FailText::always("STAGES Adding Failed"));
 }
 

@@ -20,11 +20,13 @@ public:
     // A page whose "docs" are tasks.
     static QCoro::Task<std::optional<RecordPage<TaskModel>>> getAllTask(QueryParams query);
     static QCoro::Task<std::optional<TaskModel>> getTask(QString taskId);
-    static QCoro::Task<bool> addTask(QString json);
-    static QCoro::Task<bool> updateTask(QString json);
+    // A task goes with every key the board reads, null where it has no value, its lists ([] when
+    // empty) and "history" as it came.
+    static QCoro::Task<bool> addTask(const TaskModel& task);
+    static QCoro::Task<bool> updateTask(const TaskModel& task);
     static QCoro::Task<std::optional<QList<TaskStageModel>>> getStages();
-    // `json` is the board's whole stage list (a JSON array).
-    static QCoro::Task<bool> addStages(QString json);
+    // The board's whole stage list, sent as one JSON array.
+    static QCoro::Task<bool> addStages(const QList<TaskStageModel>& stages);
 };
 
 }  // namespace kemora

@@ -119,15 +119,11 @@ QCoro::Task<bool> AddNewRoleController::saveHandler() {
     }
     const UserRoleModel role = roleToSend();
     userRole.set(role);
-    QJsonObject body = role.toJson();
-    // A new role has no id of its own yet: the server gives it one.
-    if (!role.id || role.id->isEmpty()) body.remove(QStringLiteral("_id"));
-    const QString json = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
     const bool edit = isEdit.value();
     QPointer<AddNewRoleController> self(this);
     isSaving.set(true);
     const PageWatch page;  // the form closes only while it is still the page shown
-    const bool saved = edit ? co_await AdminServices::updateUserRole(json) : co_await AdminServices::createUserRole(json);
+    const bool saved = edit ? co_await AdminServices::updateUserRole(role) : co_await AdminServices::createUserRole(role);
     if (self) isSaving.set(false);
     if (!saved) co_return false;
     if (self && page.stillShown())

@@ -108,11 +108,10 @@ QCoro::Task<bool> CreateCustomFieldController::saveHandler() {
         co_return false;
     }
     if (select && leadSources && leadSourceRequiredLocked()) field.isRequired = true;
-    const QString json = QString::fromUtf8(QJsonDocument(field.toJson()).toJson(QJsonDocument::Compact));
     const bool edit = isEdit.value();
     m_saving = true;
-    const bool saved = edit ? co_await SettingsServices::updateCustomField(field.id.value_or(QString()), json)
-                            : co_await SettingsServices::addCustomField(field.ref.value_or(QString()), json);
+    const bool saved = edit ? co_await SettingsServices::updateCustomField(field.id.value_or(QString()), field)
+                            : co_await SettingsServices::addCustomField(field.ref.value_or(QString()), field);
     if (!self) co_return saved;
     m_saving = false;
     // A refusal keeps the dialog with what was typed (the service has told why).

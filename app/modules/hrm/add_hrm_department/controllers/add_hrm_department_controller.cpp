@@ -9,8 +9,6 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/page_watch.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 
 namespace kemora {
@@ -36,11 +34,9 @@ int AddHrmDepartmentController::getIconIndex(const QString& icon) const {
     return at < 0 ? 0 : int(at);
 }
 
-QJsonObject AddHrmDepartmentController::body() const {
+HrmDepartmentSave AddHrmDepartmentController::body() const {
     const int index = qBound(0, selectedIconIndex(), int(icons.size()) - 1);
-    return QJsonObject{{QStringLiteral("name"), nameController.text()},
-                       {QStringLiteral("description"), descriptionController.text()},
-                       {QStringLiteral("icon"), icons.at(index)}};
+    return {.name = nameController.text(), .description = descriptionController.text(), .icon = icons.at(index)};
 }
 
 QCoro::Task<bool> AddHrmDepartmentController::saveHandler() {
@@ -51,11 +47,11 @@ QCoro::Task<bool> AddHrmDepartmentController::saveHandler() {
     const SaveInFlight saving(this, isSaving);
     if (!saving) co_return false;
     QPointer<AddHrmDepartmentController> self(this);
-    const QString json = QString::fromUtf8(QJsonDocument(body()).toJson(QJsonDocument::Compact));
+    const HrmDepartmentSave sent = body();
     const bool edit = isEdit();
     const PageWatch page;
-    const bool saved = edit ? co_await HrmServices::updateDepartrment(json, department().id.value_or(QString()))
-                            : co_await HrmServices::createDepartrment(json);
+    const bool saved = edit ? co_await HrmServices::updateDepartrment(sent, department().id.value_or(QString()))
+                            : co_await HrmServices::createDepartrment(sent);
     if (!saved) co_return false;  // the editor stays with everything entered
     snackbarV2(AlertType::success,
                edit ? QStringLiteral("Department Updated Successfully") : QStringLiteral("Department Created Successfully"));

@@ -13,6 +13,8 @@
 
 namespace kemora {
 
+struct HrmDepartmentSave;
+
 class AddHrmDepartmentController : public Controller {
     Q_OBJECT
 public:
@@ -31,8 +33,8 @@ public:
     void setArguments(const QVariant& arguments);
     // The key's place in `icons`; 0 for a key not there.
     int getIconIndex(const QString& icon) const;
-    // {"name","description","icon"} as typed and chosen.
-    QJsonObject body() const;
+    // The name, description and icon as typed and chosen.
+    HrmDepartmentSave body() const;
     // "" → "Please Enter Department Name"; else create or update; true when the server took it
     // (then the editor closes while it is still the page shown, and the departments reload).
     QCoro::Task<bool> saveHandler();

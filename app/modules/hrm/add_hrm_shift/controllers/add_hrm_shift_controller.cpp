@@ -3,7 +3,6 @@
 #include "app/data/api/services/hrm_services.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
-#include "app/platform/json_text.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
@@ -230,40 +229,6 @@ AddHrmShiftController::Checked AddHrmShiftController::checkedShift() const {
     return Checked{s, QString()};
 }
 
-QJsonObject AddHrmShiftController::body(const HrmShiftModel& shift) {
-    return shift.toJson();
-}
-
-namespace {
-
-// JSON text of `value` in which every number of the floating fields keeps a decimal point
-// (15 → 15.0), as the shift's minutes, hours, late-fee values and overtime rates are written.
-QString jsonText(const QJsonValue& value, bool floating) {
-    if (value.isDouble() && floating) return AddHrmShiftController::decimalText(value.toDouble());
-    if (value.isArray()) {
-        QStringList items;
-        for (const QJsonValue& item : value.toArray()) items << jsonText(item, floating);
-        return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
-    }
-    if (value.isObject()) {
-        static const QStringList floatingKeys{QStringLiteral("lateMinutesAllowed"), QStringLiteral("breakMinutesAllowed"),
-                                              QStringLiteral("minWorkingHours"), QStringLiteral("xValue"),
-                                              QStringLiteral("yValue"), QStringLiteral("rates")};
-        const QJsonObject object = value.toObject();
-        QStringList members;
-        for (auto it = object.begin(); it != object.end(); ++it)
-            members << jsonText(QJsonValue(it.key()), false) + QLatin1Char(':') + jsonText(it.value(), floatingKeys.contains(it.key()));
-        return QLatin1Char('{') + members.join(QLatin1Char(',')) + QLatin1Char('}');
-    }
-    return QString::fromUtf8(jsonValueText(value));
-}
-
-}  // namespace
-
-QString AddHrmShiftController::bodyText(const HrmShiftModel& shift) {
-    return jsonText(body(shift), false);
-}
-
 QCoro::Task<bool> AddHrmShiftController::saveHandler() {
     Checked checked = checkedShift();
     // The form's own checks come before the busy one, as the user reads them.
@@ -282,11 +247,10 @@ QCoro::Task<bool> AddHrmShiftController::saveHandler() {
     if (!saving) co_return false;
     QPointer<AddHrmShiftController> self(this);
     const HrmShiftModel record = *checked.shift;
-    const QString json = bodyText(record);
     const bool edit = isEdit();
     const PageWatch page;
-    const bool saved = edit ? co_await HrmServices::upateShift(json, record.id.value_or(QString()))
-                            : co_await HrmServices::createShift(json);
+    const bool saved = edit ? co_await HrmServices::upateShift(record, record.id.value_or(QString()))
+                            : co_await HrmServices::createShift(record);
     if (!saved) co_return false;  // the editor stays with everything entered; the list is untouched
     snackbarV2(AlertType::success, edit ? QStringLiteral("Shift Updated Successfully") : QStringLiteral("Shift Created Successfully"));
     // The list and every shift picker show the change when the user is back on them.

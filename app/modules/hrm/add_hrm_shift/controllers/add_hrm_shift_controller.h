@@ -69,10 +69,6 @@ public:
         QString error;
     };
     Checked checkedShift() const;
-    // The body sent: every key of the record, absent values as null.
-    static QJsonObject body(const HrmShiftModel& shift);
-    // The body's JSON text: the floating numbers written with a decimal point (15.0), as stored.
-    static QString bodyText(const HrmShiftModel& shift);
     // Checks in order, then creates or updates; true when the server took it (then the shifts reload
     // and the editor closes while it is still the page shown).
     QCoro::Task<bool> saveHandler();

@@ -10,7 +10,6 @@
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
 
-#include <QJsonDocument>
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
@@ -196,10 +195,6 @@ QString AddAttendanceController::currentLocationId() const {
     return {};
 }
 
-QString AddAttendanceController::bodyText(const HrmAttendanceModel& day) {
-    return QString::fromUtf8(QJsonDocument(day.toJson()).toJson(QJsonDocument::Compact));
-}
-
 QCoro::Task<bool> AddAttendanceController::saveHandler() {
     if (!attendance().user) {
         snackbarV2(AlertType::error, QStringLiteral("Please Select Staff / HRM User"));
@@ -260,9 +255,8 @@ QCoro::Task<bool> AddAttendanceController::saveHandler() {
             co_return false;
         }
     }
-    const QString body = bodyText(day);
-    const bool saved = edit ? co_await HrmServices::updateAttendence(body, day.id.value_or(QString()))
-                            : co_await HrmServices::addMannualAttendence(body);
+    const bool saved = edit ? co_await HrmServices::updateAttendence(day, day.id.value_or(QString()))
+                            : co_await HrmServices::addMannualAttendence(day);
     if (!self || !saved) co_return saved;  // a refusal has been told; the panel keeps everything
     snackbarV2(AlertType::success, edit ? QStringLiteral("Attendance Updated Successfully") : QStringLiteral("Attendance Added Successfully"));
     // A panel closed meanwhile was emptied by its Cancel; one opened since holds new entries.

@@ -77,8 +77,6 @@ public:
     void cancelButton();
     // Something typed or chosen that a close would lose.
     bool hasUnsavedEntries() const;
-    // The JSON text sent: every key of the day, unset values as null.
-    static QString bodyText(const HrmAttendanceModel& day);
 
     // The lines. Each add is false (with a message) when refused, leaving the entries as typed.
     bool addPunchLogHandler();

@@ -152,11 +152,10 @@ QCoro::Task<bool> AddStaffController::saveHandler() {
     }
     const HrmUserModel record = formRecord();
     staff.set(record);
-    const QString body = QString::fromUtf8(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact));
     const bool edit = isEdit();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool saved = edit ? co_await HrmServices::updateUser(body, record.id.value_or(QString()))
-                            : co_await HrmServices::createUser(body);
+    const bool saved = edit ? co_await HrmServices::updateUser(record, record.id.value_or(QString()))
+                            : co_await HrmServices::createUser(record);
     if (!self) co_return saved;
     if (!saved) co_return false;  // the service has spoken; every entry stays
     snackbarV2(AlertType::success, edit ? QStringLiteral("HRM User Updated Successfully") : QStringLiteral("HRM User Created Successfully"));

@@ -147,10 +147,6 @@ void AddBomController::removeProductHandler(const QString& kind, int index) {
     bom.set(b);
 }
 
-QByteArray AddBomController::requestBody(const BillOfMaterialModel& record) const {
-    return QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact);
-}
-
 QCoro::Task<bool> AddBomController::saveHandler() {
     SaveInFlight saving(this, isLoading);
     if (!saving) co_return false;
@@ -190,11 +186,10 @@ QCoro::Task<bool> AddBomController::saveHandler() {
     record.outQty = *outQty;
     record.expensesPerUnit = *expenses;
     const bool edit = isEditMode.value();
-    const QString body = QString::fromUtf8(requestBody(record));
     const PageWatch page;
     QPointer<AddBomController> self(this);
-    const bool saved = edit ? co_await ManufacturingServices::updateBom(body, record.id.value_or(QString()))
-                            : co_await ManufacturingServices::createBom(body);
+    const bool saved = edit ? co_await ManufacturingServices::updateBom(record, record.id.value_or(QString()))
+                            : co_await ManufacturingServices::createBom(record);
     if (!saved) co_return false;
     if (self) {
         bom.set(record);

@@ -67,8 +67,6 @@ public:
 
     // Whether leaving would lose what was entered.
     bool hasUnsavedEntries() const;
-    // The JSON the save sends, keys in the server's order (the header texts copied in first).
-    QByteArray requestBody(const BillOfMaterialModel& record) const;
     // The entry line of `kind`, or null for another text.
     BomEntryLine* entryLine(const QString& kind);
 

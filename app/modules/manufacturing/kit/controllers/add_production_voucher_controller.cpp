@@ -385,10 +385,6 @@ QString AddProductionVoucherController::headerTexts() const {
 
 bool AddProductionVoucherController::hasUnsavedEntries() const { return m_dirty || headerTexts() != m_savedTexts; }
 
-QByteArray AddProductionVoucherController::requestBody(const ProductionVoucherModel& record) const {
-    return QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact);
-}
-
 QCoro::Task<bool> AddProductionVoucherController::saveHandler() {
     const SaveInFlight saving(this, isLoading);
     if (!saving) co_return false;
@@ -428,11 +424,10 @@ QCoro::Task<bool> AddProductionVoucherController::saveHandler() {
     record.costPerUnit = costPerUnit();
     record.totalQuantityProduced = *q;
     const bool edit = isEditMode.value();
-    const QString body = QString::fromUtf8(requestBody(record));
     const PageWatch page;
     QPointer<AddProductionVoucherController> self(this);
-    const bool saved = edit ? co_await ManufacturingServices::updateVoucher(body, record.id.value_or(QString()))
-                            : co_await ManufacturingServices::createVoucher(body);
+    const bool saved = edit ? co_await ManufacturingServices::updateVoucher(record, record.id.value_or(QString()))
+                            : co_await ManufacturingServices::createVoucher(record);
     if (!saved) co_return false;
     if (self) {
         voucher.update([&](ProductionVoucherModel& v) { v = record; });

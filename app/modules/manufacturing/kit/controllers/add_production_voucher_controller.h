@@ -124,7 +124,6 @@ public:
     // Grows when the lines and their inputs are made anew (generation, edit fill): views lay their
     // rows out again then, and only update figures otherwise.
     int linesVersion() const { return m_linesVersion; }
-    QByteArray requestBody(const ProductionVoucherModel& record) const;
 
 private:
     void retireInputs();

@@ -2,7 +2,6 @@
 
 #include "app/data/api/services/project_services.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/platform/json_text.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -46,15 +45,12 @@ bool AddNewProjectGroupController::hasUnsavedEntries() const {
     return name.text() != m_savedName || description.text() != m_savedDescription;
 }
 
-QByteArray AddNewProjectGroupController::saveBody() const {
-    const QJsonValue id = isEditMode.value() ? QJsonValue(group.value().id.value_or(QString())) : QJsonValue(QJsonValue::Null);
-    const QList<QPair<QString, QJsonValue>> fields{{QStringLiteral("_id"), id},
-                                                   {QStringLiteral("name"), name.text()},
-                                                   {QStringLiteral("description"), description.text()},
-                                                   {QStringLiteral("isChild"), isChild.value()},
-                                                   {QStringLiteral("parant"), parentId.text()}};
-    // The keys go in this order (a JSON object of Qt would sort them).
-    return orderedJsonObjectText(fields);
+ProjectGroupSave AddNewProjectGroupController::saveBody() const {
+    return {.id = isEditMode.value() ? std::optional<QString>(group.value().id.value_or(QString())) : std::nullopt,
+            .name = name.text(),
+            .description = description.text(),
+            .isChild = isChild.value(),
+            .parentId = parentId.text()};
 }
 
 QCoro::Task<> AddNewProjectGroupController::saveHandler() {
@@ -67,7 +63,7 @@ QCoro::Task<> AddNewProjectGroupController::saveHandler() {
     QPointer<AddNewProjectGroupController> self(this);
     const PageWatch page;
     const bool edit = isEditMode.value();
-    const QString body = QString::fromUtf8(saveBody());
+    const ProjectGroupSave body = saveBody();
     const std::optional<ProjectGroupModel> saved =
         edit ? co_await ProjectServices::editProjectGroups(body) : co_await ProjectServices::createProjectGroups(body);
     // A refused save keeps the form and its texts; the service told why.

@@ -14,6 +14,8 @@
 
 namespace kemora {
 
+struct ProjectGroupSave;
+
 class AddNewProjectGroupController : public Controller {
     Q_OBJECT
 public:
@@ -36,8 +38,8 @@ public:
     // [edit flag, the group or null, the callback run when the form closes].
     void setArguments(const QVariant& arguments);
     void setEditHandler(const ProjectGroupModel& group);
-    // The body of a save, keys in order.
-    QByteArray saveBody() const;
+    // What a save sends.
+    ProjectGroupSave saveBody() const;
     // Typed text not yet saved.
     bool hasUnsavedEntries() const;
     QCoro::Task<> saveHandler();

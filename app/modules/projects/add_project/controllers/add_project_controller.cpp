@@ -250,9 +250,8 @@ QCoro::Task<bool> AddProjectController::saveHandler() {
     const bool edit = isEditMode.value();
     const ProjectModel toSave = projectToSave();
     project.update([&toSave](ProjectModel& p) { p = toSave; });
-    const QByteArray body = QJsonDocument(toSave.toJson()).toJson(QJsonDocument::Compact);
-    const QString json = QString::fromUtf8(body);
-    const std::optional<ProjectModel> saved = edit ? co_await ProjectServices::updateProjects(json) : co_await ProjectServices::createProject(json);
+    const std::optional<ProjectModel> saved =
+        edit ? co_await ProjectServices::updateProjects(toSave) : co_await ProjectServices::createProject(toSave);
     if (!saved) co_return false;
     if (self) m_saved = saveBody();
     // The projects list, when open, shows the saved project (read again, its filters kept).

@@ -7,8 +7,6 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/page_watch.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 
 namespace kemora {
@@ -41,11 +39,9 @@ bool AddProjectStageController::hasUnsavedEntries() const {
     return name.text() != m_savedName || description.text() != m_savedDescription;
 }
 
-QByteArray AddProjectStageController::saveBody() const {
+ProjectStageSave AddProjectStageController::saveBody() const {
     // Sent as typed: the form checks neither text.
-    return QByteArray("{\"name\":") + QJsonDocument(QJsonObject{{"v", name.text()}}).toJson(QJsonDocument::Compact).mid(5).chopped(1) +
-           QByteArray(",\"description\":") +
-           QJsonDocument(QJsonObject{{"v", description.text()}}).toJson(QJsonDocument::Compact).mid(5).chopped(1) + '}';
+    return {.name = name.text(), .description = description.text()};
 }
 
 QCoro::Task<> AddProjectStageController::saveHandler() {
@@ -54,7 +50,7 @@ QCoro::Task<> AddProjectStageController::saveHandler() {
     QPointer<AddProjectStageController> self(this);
     const PageWatch page;
     const bool edit = isEditMode.value();
-    const QString body = QString::fromUtf8(saveBody());
+    const ProjectStageSave body = saveBody();
     const bool saved = edit ? co_await ProjectServices::updateStage(stage.value().id.value_or(QString()), body)
                             : co_await ProjectServices::createStage(body);
     // A refused save (also an answer without "success" true, which the service reports) keeps the form.

@@ -14,6 +14,8 @@
 
 namespace kemora {
 
+struct ProjectStageSave;
+
 class AddProjectStageController : public Controller {
     Q_OBJECT
 public:
@@ -31,7 +33,7 @@ public:
     void onInit() override;
     void onClose() override;
     void setArguments(const QVariant& arguments);
-    QByteArray saveBody() const;
+    ProjectStageSave saveBody() const;
     bool hasUnsavedEntries() const;
     QCoro::Task<> saveHandler();
 

@@ -122,9 +122,9 @@ QCoro::Task<bool> AddProjectStageGroupController::saveHandler() {
         g.isPrivate = true;
     });
     const QByteArray body = saveBody();
-    const QString json = QString::fromUtf8(body);
-    const bool saved = edit ? co_await ProjectServices::updateStageGroup(stageGroup.value().id.value_or(QString()), json)
-                            : co_await ProjectServices::createStageGroup(json);
+    const ProjectStageGroupModel toSave = stageGroup.value();
+    const bool saved = edit ? co_await ProjectServices::updateStageGroup(toSave.id.value_or(QString()), toSave)
+                            : co_await ProjectServices::createStageGroup(toSave);
     // A refusal (the service has told it) keeps the form with its data.
     if (!saved) co_return false;
     if (self) m_saved = body;

@@ -312,8 +312,7 @@ QCoro::Task<bool> TaskController::createStageSaveHandler(QList<TaskStageModel> l
         co_return false;
     }
     const PageWatch panel;  // closed after the save only while it is still on top
-    const QByteArray json = task_model::stagesToJson(list);
-    auto call = TaskServices::addStages(QString::fromUtf8(json));
+    auto call = TaskServices::addStages(list);
     const bool done = co_await std::move(call);
     if (!self || !done) co_return false;  // the service told why; the panel keeps its list
     snackbarV2(AlertType::success, QStringLiteral("Success"));

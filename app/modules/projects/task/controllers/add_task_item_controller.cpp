@@ -8,8 +8,6 @@
 #include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/screen_routes.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 #include <QTimeZone>
 
@@ -140,22 +138,6 @@ QCoro::Task<std::optional<QString>> AddTaskItemController::selectDateAndTime() {
     co_return when->toString(QStringLiteral("dd-MM-yyyy HH:mm"));
 }
 
-QJsonObject AddTaskItemController::body() const {
-    QJsonObject o = task.value().toJson();
-    // Every key goes, null where the task has no value, lists empty.
-    static const char* const keys[] = {"_id", "business", "location", "title", "isChild", "isCompleted", "parentTask",
-                                       "percentage", "assignedStaffs", "assignedTeam", "deadline", "priority", "comments",
-                                       "history", "project", "lead", "description", "tags", "parentStage", "taskGroup",
-                                       "addedBy", "checkLists", "createdAt", "updatedAt"};
-    static const QStringList lists{QStringLiteral("assignedStaffs"), QStringLiteral("comments"), QStringLiteral("history"),
-                                   QStringLiteral("tags"), QStringLiteral("checkLists")};
-    for (const char* key : keys) {
-        const QString k = QLatin1String(key);
-        if (!o.contains(k) || (lists.contains(k) && o.value(k).isNull())) o.insert(k, lists.contains(k) ? QJsonValue(QJsonArray()) : QJsonValue());
-    }
-    return o;
-}
-
 bool AddTaskItemController::isValid() const {
     const TaskModel& t = task.value();
     if (t.title.value_or(QString()).trimmed().isEmpty()) return false;
@@ -180,8 +162,8 @@ QCoro::Task<bool> AddTaskItemController::saveTaskHandler() {
     }
     const PageWatch dialog;
     const bool edit = isEdit.value();
-    const QString json = QString::fromUtf8(QJsonDocument(body()).toJson(QJsonDocument::Compact));
-    auto call = edit ? TaskServices::updateTask(json) : TaskServices::addTask(json);
+    const TaskModel toSave = task.value();
+    auto call = edit ? TaskServices::updateTask(toSave) : TaskServices::addTask(toSave);
     const bool done = co_await std::move(call);
     if (!done) co_return false;  // the service told why; the dialog keeps everything
     snackbarV2(AlertType::success, edit ? QStringLiteral("Task Update Success") : QStringLiteral("Task Create Success"));

@@ -61,8 +61,6 @@ public:
     // The date and time pickers: "dd-MM-yyyy HH:mm", or nothing when either was cancelled.
     QCoro::Task<std::optional<QString>> selectDateAndTime();
 
-    // What a save sends: the task's JSON with "history" as it came and every list present.
-    QJsonObject body() const;
     QCoro::Task<bool> saveTaskHandler();
     void cancel();
     // The name of the task and every check item are filled.

@@ -41,8 +41,9 @@ QJsonObject RepairCustomizeFieldController::saveBody() const {
                           QJsonObject{{QStringLiteral("additional"), additional}, {QStringLiteral("general"), general}}}}}};
 }
 
-QCoro::Task<bool> RepairCustomizeFieldController::send(QString json) {
-    const std::optional<BusinessSettings> saved = co_await SettingsServices::updateBusinessSettings(std::move(json));
+QCoro::Task<bool> RepairCustomizeFieldController::send(QString) {
+    // The settings door takes the section itself: the text made of it is not read back.
+    const std::optional<BusinessSettings> saved = co_await SettingsServices::updateBusinessSettings(saveBody());
     if (!saved) co_return false;
     if (SessionState* s = SessionState::current()) s->businessSettings.set(*saved);
     co_return true;

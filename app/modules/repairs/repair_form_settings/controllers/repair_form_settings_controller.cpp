@@ -96,7 +96,7 @@ void RepairFormSettingsController::setApprovalRequired(bool value) {
     });
 }
 
-QByteArray RepairFormSettingsController::body() const {
+QJsonObject RepairFormSettingsController::body() const {
     const RepairModuleSettings& s = settings.value();
     QJsonObject inner;
     if (s.defaultStatus && !s.defaultStatus->isEmpty()) inner.insert("defaultStatus", *s.defaultStatus);
@@ -120,7 +120,7 @@ QByteArray RepairFormSettingsController::body() const {
     labelObject.insert("status", own && own->status ? *own->status : QStringLiteral("Status"));
     labelObject.insert("serviceType", own && own->serviceType ? *own->serviceType : QString());
     inner.insert("labels", labelObject);
-    return QJsonDocument(QJsonObject{{"repairModuleSettings", inner}}).toJson(QJsonDocument::Compact);
+    return QJsonObject{{"repairModuleSettings", inner}};
 }
 
 QCoro::Task<bool> RepairFormSettingsController::saveSettings() {
@@ -128,7 +128,7 @@ QCoro::Task<bool> RepairFormSettingsController::saveSettings() {
     if (!saving) co_return false;
     QPointer<RepairFormSettingsController> self(this);
     const PageWatch page;
-    const std::optional<BusinessSettings> saved = co_await SettingsServices::updateBusinessSettings(QString::fromUtf8(body()));
+    const std::optional<BusinessSettings> saved = co_await SettingsServices::updateBusinessSettings(body());
     if (!saved) co_return false;
     if (SessionState* s = SessionState::current()) s->businessSettings.set(*saved);
     if (self && page.stillShown() && closePage) closePage();

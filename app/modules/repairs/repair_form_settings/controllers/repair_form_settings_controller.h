@@ -9,6 +9,7 @@
 #include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <QJsonObject>
 #include <functional>
 #include <map>
 
@@ -43,7 +44,7 @@ public:
     bool isFeatureEnabledChecker(const QString& key) const;
     void statusChangeHandler(const QString& key, bool value);
     void setApprovalRequired(bool value);
-    QByteArray body() const;
+    QJsonObject body() const;
     QCoro::Task<bool> saveSettings();
 };
 

@@ -218,9 +218,7 @@ QCoro::Task<> InvoiceGalleryController::applyHandler(TemplateModel t) {
 
 QCoro::Task<> InvoiceGalleryController::templateDefaultHandler(TemplateModel t) {
     QPointer<InvoiceGalleryController> self(this);
-    const QString body = QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("_id"), t.id.value_or(QString())}}).toJson(QJsonDocument::Compact));
-    const bool ok = co_await DesignStudioServices::applyDefault(body, FailText::always(QStringLiteral("failed")));
+    const bool ok = co_await DesignStudioServices::applyDefault(t.id.value_or(QString()), FailText::always(QStringLiteral("failed")));
     if (!self) co_return;
     if (ok) snackbarV2(AlertType::success, QStringLiteral("Default applied successfully"));
     co_await getData();
@@ -242,8 +240,7 @@ QCoro::Task<> InvoiceGalleryController::templateImportHandler(TemplateModel t) {
     const SaveInFlight saving(this, isImporting);
     if (!saving) co_return;
     QPointer<InvoiceGalleryController> self(this);
-    const bool ok = co_await DesignStudioServices::addTemplate(QString::fromUtf8(templateImportBody(t)),
-                                                               FailText::always(QStringLiteral("Importing Failed")));
+    const bool ok = co_await DesignStudioServices::importTemplate(t, FailText::always(QStringLiteral("Importing Failed")));
     if (!self) co_return;
     if (ok) snackbarV2(AlertType::success, QStringLiteral("Importing Success"));
     co_await getData();

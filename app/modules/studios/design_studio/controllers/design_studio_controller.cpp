@@ -401,11 +401,10 @@ QCoro::Task<> DesignStudioController::saveButtonHandler() {
     if (!saving) co_return;
     QPointer<DesignStudioController> self(this);
     const bool edit = isEdit.value();
-    const QString json = QString::fromUtf8(
-        QJsonDocument(template_model::templateSaveBody(design, template_model::DesignerGeneration::Second)).toJson(QJsonDocument::Compact));
+    constexpr auto second = template_model::DesignerGeneration::Second;
     // A failure is told once, by the services: the server's reason for a refusal, else the text here.
-    const bool ok = edit ? co_await DesignStudioServices::saveTemplate(json, FailText::always(QStringLiteral("Saved Failed")))
-                         : co_await DesignStudioServices::addTemplate(json, FailText::always(QStringLiteral("Created Failed")));
+    const bool ok = edit ? co_await DesignStudioServices::saveTemplate(design, second, FailText::always(QStringLiteral("Saved Failed")))
+                         : co_await DesignStudioServices::addTemplate(design, second, FailText::always(QStringLiteral("Created Failed")));
     if (!self || self->isClosed()) co_return;
     if (edit) {
         if (ok) m_dirty = false;

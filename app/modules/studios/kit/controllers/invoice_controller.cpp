@@ -375,18 +375,19 @@ QCoro::Task<> InvoiceController::saveButtonHandler() {
     QPointer<InvoiceController> self(this);
     const PageWatch page;
     const bool edit = isEdit.value();
-    const QJsonObject body = template_model::templateSaveBody(templ.value(), template_model::DesignerGeneration::First);
-    const QString json = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    constexpr auto first = template_model::DesignerGeneration::First;
+    const TemplateModel sent = templ.value();
+    const QJsonObject body = template_model::templateSaveBody(sent, first);
     if (edit) {
         // A failure is told once: the server's reason for a refusal, else "Saved Failed".
-        const bool ok = co_await DesignStudioServices::saveTemplate(json, FailText::always(QStringLiteral("Saved Failed")));
+        const bool ok = co_await DesignStudioServices::saveTemplate(sent, first, FailText::always(QStringLiteral("Saved Failed")));
         if (ok && self) m_saved = body == template_model::templateSaveBody(templ.value(), template_model::DesignerGeneration::First)
                                       ? templ.value().toJson()
                                       : m_saved;  // edits made while the save was on its way stay unsaved
         if (ok) snackbarV2(AlertType::success, QStringLiteral("Saved Successfully"));
         co_return;
     }
-    const bool ok = co_await DesignStudioServices::addTemplate(json, FailText::always(QStringLiteral("Created Failed")));
+    const bool ok = co_await DesignStudioServices::addTemplate(sent, first, FailText::always(QStringLiteral("Created Failed")));
     if (!ok) co_return;
     snackbarV2(AlertType::success, QStringLiteral("Created Successfully"));
     if (!self || !page.stillShown()) co_return;

@@ -119,10 +119,9 @@ QCoro::Task<> AddVoucherSeriesController::saveVoucherSeriesHandler() {
         co_return;
     }
     isSaving.set(true);
-    const QString json = QString::fromUtf8(QJsonDocument(s.toJson()).toJson(QJsonDocument::Compact));
     const PageWatch page;  // the editor closes only while it is still the page shown
-    const bool saved = isEdit.value() ? co_await SettingsServices::updateVoucherSeries(json, s.id.value_or(QString()))
-                                      : co_await SettingsServices::createVoucherSeries(json);
+    const bool saved = isEdit.value() ? co_await SettingsServices::updateVoucherSeries(s, s.id.value_or(QString()))
+                                      : co_await SettingsServices::createVoucherSeries(s);
     if (!self) co_return;  // the service has told the answer
     isSaving.set(false);
     // Only a "success" answer closes the editor; otherwise every input stays.

@@ -36,6 +36,18 @@ const QString kShift = R"({"_id":"s1","name":"Day","startTime":"09:00","endTime"
 const QString kAttendance = R"({"_id":"at1","user":"u1","date":"2024-05-01","punches":[]})";
 const QString kPunch = R"({"action":"Punch In","qrCode":"loc-1-code","image":"hrm_attendance/p.png"})";
 
+QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+template <class T>
+T rec(const QString& text) {
+    return T::fromJson(object(text));
+}
+// What a record door sends for the record read from `text` (every key its writer knows).
+template <class T>
+QString sent(const QString& text) {
+    return QString::fromUtf8(QJsonDocument(rec<T>(text).toJson()).toJson(QJsonDocument::Compact));
+}
+const HrmDepartmentSave kDepartmentSave{.name = "Service", .description = "", .icon = "wrench"};
+
 // The punch's outcome as a flag: made or not.
 QCoro::Task<QString> punchText() {
     const MyPortalServices::PunchOutcome outcome = co_await MyPortalServices::postPunchTransaction(kPunch);
@@ -55,34 +67,34 @@ QList<Op> operations() {
          always("HRM Users Fetching Failed"), kPage},
         {"HrmServices.getStaffData", [] { return text(H::getStaffData("u1")); }, "GET", "hrm/user/get/single/u1", "",
          "", Result::model, always("HRM User Data Fetch Failed"), kOne},
-        {"HrmServices.createUser", [] { return text(H::createUser(kUser)); }, "POST", "hrm/user/create", "", kUser,
+        {"HrmServices.createUser", [] { return text(H::createUser(rec<HrmUserModel>(kUser))); }, "POST", "hrm/user/create", "", sent<HrmUserModel>(kUser),
          Result::flagSuccess, onNoAnswer("HRM User Create Failed"), {}},
-        {"HrmServices.updateUser", [] { return text(H::updateUser(kUser, "u1")); }, "PATCH", "hrm/user/update/u1", "",
-         kUser, Result::flagSuccess, onNoAnswer("HRM User Update Failed"), {}},
+        {"HrmServices.updateUser", [] { return text(H::updateUser(rec<HrmUserModel>(kUser), "u1")); }, "PATCH", "hrm/user/update/u1", "",
+         sent<HrmUserModel>(kUser), Result::flagSuccess, onNoAnswer("HRM User Update Failed"), {}},
         {"HrmServices.getDepartrments", [] { return text(H::getDepartrments()); }, "GET", "hrm/department/get/all", "",
          "", Result::list, always("HRM Department Fetching Failed"), kTwo},
-        {"HrmServices.createDepartrment", [] { return text(H::createDepartrment(kDepartment)); }, "POST",
+        {"HrmServices.createDepartrment", [] { return text(H::createDepartrment(kDepartmentSave)); }, "POST",
          "hrm/department/create", "", kDepartment, Result::flagSuccess, onNoAnswer("HRM Department Creating Failed"),
          {}},
-        {"HrmServices.updateDepartrment", [] { return text(H::updateDepartrment(kDepartment, "d1")); }, "PATCH",
+        {"HrmServices.updateDepartrment", [] { return text(H::updateDepartrment(kDepartmentSave, "d1")); }, "PATCH",
          "hrm/department/update/d1", "", kDepartment, Result::flagSuccess, onNoAnswer("HRM Department Update Failed"),
          {}},
         {"HrmServices.getShifts", [] { return text(H::getShifts()); }, "GET", "hrm/shift/get/all", "", "",
          Result::list, always("HRM Shift Fetching Failed"), kTwo},
-        {"HrmServices.createShift", [] { return text(H::createShift(kShift)); }, "POST", "hrm/shift/create", "",
-         kShift, Result::flagSuccess, onNoAnswer("HRM Shift Creating Failed"), {}},
-        {"HrmServices.upateShift", [] { return text(H::upateShift(kShift, "s1")); }, "PATCH", "hrm/shift/update/s1",
-         "", kShift, Result::flagSuccess, onNoAnswer("HRM Shift Update Failed"), {}},
+        {"HrmServices.createShift", [] { return text(H::createShift(rec<HrmShiftModel>(kShift))); }, "POST", "hrm/shift/create", "",
+         sent<HrmShiftModel>(kShift), Result::flagSuccess, onNoAnswer("HRM Shift Creating Failed"), {}},
+        {"HrmServices.upateShift", [] { return text(H::upateShift(rec<HrmShiftModel>(kShift), "s1")); }, "PATCH", "hrm/shift/update/s1",
+         "", sent<HrmShiftModel>(kShift), Result::flagSuccess, onNoAnswer("HRM Shift Update Failed"), {}},
         {"HrmServices.getAllAttendance",
          [] { return text(H::getAllAttendance(QueryParams().add("pageNo", "0").add("limit", "all").add("useCurrentData", "1"))); },
          "GET", "hrm/attendance/get/all", "pageNo=0&limit=all&useCurrentData=1", "", Result::page,
          always("User Attendance Fetching Failed"), kPage},
         // A save the server refuses is told by the server's text.
-        Op{"HrmServices.addMannualAttendence", [] { return text(H::addMannualAttendence(kAttendance)); }, "POST",
-           "hrm/attendance/create/mannual", "", kAttendance, Result::flagSuccess, onNoAnswer("User Attendance Adding Failed"), {}}
+        Op{"HrmServices.addMannualAttendence", [] { return text(H::addMannualAttendence(rec<HrmAttendanceModel>(kAttendance))); }, "POST",
+           "hrm/attendance/create/mannual", "", sent<HrmAttendanceModel>(kAttendance), Result::flagSuccess, onNoAnswer("User Attendance Adding Failed"), {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
-        Op{"HrmServices.updateAttendence", [] { return text(H::updateAttendence(kAttendance, "at1")); }, "PATCH",
-           "hrm/attendance/update/at1", "", kAttendance, Result::flagSuccess, onNoAnswer("User Attendance Update Failed"), {}}
+        Op{"HrmServices.updateAttendence", [] { return text(H::updateAttendence(rec<HrmAttendanceModel>(kAttendance), "at1")); }, "PATCH",
+           "hrm/attendance/update/at1", "", sent<HrmAttendanceModel>(kAttendance), Result::flagSuccess, onNoAnswer("User Attendance Update Failed"), {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
         // Its success text only when "success" is true; a refusal is told by the server's text.
         Op{"HrmServices.deleteAttendence", [] { return text(H::deleteAttendence("at1")); }, "DELETE",
@@ -113,10 +125,10 @@ QList<EmptyIdCase> emptyIds() {
     using H = HrmServices;
     return {
         {"getStaffData", [] { return text(H::getStaffData("")); }, "-"},
-        {"updateUser", [] { return text(H::updateUser(kUser, "")); }, "false"},
-        {"updateDepartrment", [] { return text(H::updateDepartrment(kDepartment, "")); }, "false"},
-        {"upateShift", [] { return text(H::upateShift(kShift, "")); }, "false"},
-        {"updateAttendence", [] { return text(H::updateAttendence(kAttendance, "")); }, "false"},
+        {"updateUser", [] { return text(H::updateUser(rec<HrmUserModel>(kUser), "")); }, "false"},
+        {"updateDepartrment", [] { return text(H::updateDepartrment(kDepartmentSave, "")); }, "false"},
+        {"upateShift", [] { return text(H::upateShift(rec<HrmShiftModel>(kShift), "")); }, "false"},
+        {"updateAttendence", [] { return text(H::updateAttendence(rec<HrmAttendanceModel>(kAttendance), "")); }, "false"},
         {"deleteAttendence", [] { return text(H::deleteAttendence("")); }, "false"},
     };
 }
@@ -183,7 +195,7 @@ private Q_SLOTS:
     void writeWithoutSuccessFlag() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{}}}));
-        QVERIFY(!test::await(HrmServices::createShift(kShift)));
+        QVERIFY(!test::await(HrmServices::createShift(rec<HrmShiftModel>(kShift))));
         QCOMPARE(toastTexts(fx.toasts), QStringList{err(kSomethingWrong)});
     }
 };

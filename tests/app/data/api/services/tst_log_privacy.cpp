@@ -231,8 +231,10 @@ private Q_SLOTS:
         setToastSink(nullptr);  // toasts fall back to the log, which is read below
         ApiReq::setTransferTimeoutMs(300);
         fx.server.setFallback(status < 0 ? ScriptedAnswer::silence() : ScriptedAnswer::raw(body, status, "application/json"));
-        const QString user = QString::fromUtf8(QJsonDocument(QJsonObject{{"_id", ""}, {"phone", 9847012345LL}, {"userHashKey", kPassword}})
-                                                   .toJson(QJsonDocument::Compact));
+        UserModel user;
+        user.id = QString();
+        user.phone = QStringLiteral("9847012345");
+        user.userHashKey = kPassword;
         const QString userData = QString::fromUtf8(QJsonDocument(QJsonObject{{"password", kPassword}}).toJson(QJsonDocument::Compact));
         const QString registration = QString::fromUtf8(
             QJsonDocument(QJsonObject{{"businessData", "{}"}, {"locationData", "{}"}, {"userData", userData}}).toJson(QJsonDocument::Compact));

@@ -38,6 +38,32 @@ const QString kStageGroup = R"({"_id":"sg1","name":"Default","stages":["s1"]})";
 const QString kTask = R"({"_id":"tk1","name":"Call back","stage":"ts1","tags":["urgent"]})";
 const QString kTaskStages = R"([{"_id":"ts1","name":"To do","index":0},{"name":"Done","index":1}])";
 
+QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+template <class T>
+T rec(const QString& text) {
+    return T::fromJson(object(text));
+}
+// What a record door sends for the record read from `text` (every key its writer knows).
+template <class T>
+QString sent(const QString& text) {
+    return QString::fromUtf8(QJsonDocument(rec<T>(text).toJson()).toJson(QJsonDocument::Compact));
+}
+const ProjectGroupSave kGroupSave{.id = "g1", .name = "Web", .description = "", .isChild = true, .parentId = "g0"};
+const ProjectStageSave kStageSave{.name = "Design", .description = "first"};
+// What the task form sent for kTask: every key the board reads, null where unset, the lists [], and
+// the members the record kept from what it read.
+const QString kTaskSent = QStringLiteral(
+    R"({"_id":"tk1","addedBy":null,"assignedStaffs":[],"assignedTeam":null,"business":null,"checkLists":[],"comments":[],)"
+    R"("createdAt":null,"deadline":null,"description":null,"history":[],"isChild":null,"isCompleted":null,"lead":null,)"
+    R"("location":null,"name":"Call back","parentStage":null,"parentTask":null,"percentage":null,"priority":null,)"
+    R"("project":null,"stage":"ts1","tags":["urgent"],"taskGroup":null,"title":null,"updatedAt":null})");
+QList<TaskStageModel> taskStages() {
+    QList<TaskStageModel> out;
+    for (const QJsonValue& v : QJsonDocument::fromJson(kTaskStages.toUtf8()).array()) out << TaskStageModel::fromJson(v.toObject());
+    return out;
+}
+QString taskStagesSent() { return QString::fromUtf8(task_model::stagesToJson(taskStages())); }
+
 QList<Op> operations() {
     using P = ProjectServices;
     auto always = [](const char* t) { return FailText::always(t); };
@@ -50,33 +76,33 @@ QList<Op> operations() {
          "project/detail/pj%201", "", "", Result::model, always("Project Data Fetching Failed"), kOne},
         {"ProjectServices.getProjectReport", [] { return text(P::getProjectReport("pj1")); }, "GET",
          "project/report/pj1", "", "", Result::raw, always("Project Report Fetching Failed"), kReport},
-        Op{"ProjectServices.createProject", [] { return text(P::createProject(kProject)); }, "POST", "project", "",
-         kProject, Result::model, always("Project Adding Failed"), kOne}
+        Op{"ProjectServices.createProject", [] { return text(P::createProject(rec<ProjectModel>(kProject))); }, "POST", "project", "",
+         sent<ProjectModel>(kProject), Result::model, always("Project Adding Failed"), kOne}
             .on(Answer::bare, {"-", {err("Project Adding Failed")}}),
-        Op{"ProjectServices.updateProjects", [] { return text(P::updateProjects(kProject)); }, "PATCH", "project", "",
-         kProject, Result::model, always("Projects Update Failed"), kOne}
+        Op{"ProjectServices.updateProjects", [] { return text(P::updateProjects(rec<ProjectModel>(kProject))); }, "PATCH", "project", "",
+         sent<ProjectModel>(kProject), Result::model, always("Projects Update Failed"), kOne}
             .on(Answer::bare, {"-", {err("Projects Update Failed")}}),
         {"ProjectServices.deleteProject", [] { return text(P::deleteProject("pj1")); }, "DELETE",
          "project/delete/pj1", "", "", Result::flagSuccess, onNoAnswer("Project Delete Failed"), {}},
         {"ProjectServices.getAllProjectGroups", [] { return text(P::getAllProjectGroups()); }, "GET", "project/group",
          "", "", Result::list, always("Project Groups Fetching Failed"), kTwo},
-        {"ProjectServices.createProjectGroups", [] { return text(P::createProjectGroups(kGroup)); }, "POST",
+        {"ProjectServices.createProjectGroups", [] { return text(P::createProjectGroups(kGroupSave)); }, "POST",
          "project/group", "", kGroup, Result::model, always("Project Groups Adding Failed"), kOne},
-        {"ProjectServices.editProjectGroups", [] { return text(P::editProjectGroups(kGroup)); }, "PATCH",
+        {"ProjectServices.editProjectGroups", [] { return text(P::editProjectGroups(kGroupSave)); }, "PATCH",
          "project/group", "", kGroup, Result::model, always("Project Groups Edit Failed"), kOne},
         {"ProjectServices.getStages", [] { return text(P::getStages()); }, "GET", "project/stage/get/all", "", "",
          Result::list, always("Project Stage Fetching Failed"), kTwo},
-        {"ProjectServices.createStage", [] { return text(P::createStage(kStage)); }, "POST", "project/stage/create",
+        {"ProjectServices.createStage", [] { return text(P::createStage(kStageSave)); }, "POST", "project/stage/create",
          "", kStage, Result::flagSuccess, always("Create Project Stage Failed"), {}},
-        {"ProjectServices.updateStage", [] { return text(P::updateStage("s1", kStage)); }, "PATCH",
+        {"ProjectServices.updateStage", [] { return text(P::updateStage("s1", kStageSave)); }, "PATCH",
          "project/stage/update/s1", "", kStage, Result::flagSuccess, always("Update Project Stage Failed"), {}},
         {"ProjectServices.getStageGroups", [] { return text(P::getStageGroups()); }, "GET",
          "project/stage-group/get/all", "", "", Result::list, always("Project Stage Group Fetching Failed"), kTwo},
-        {"ProjectServices.createStageGroup", [] { return text(P::createStageGroup(kStageGroup)); }, "POST",
-         "project/stage-group/create", "", kStageGroup, Result::flagSuccess,
+        {"ProjectServices.createStageGroup", [] { return text(P::createStageGroup(rec<ProjectStageGroupModel>(kStageGroup))); }, "POST",
+         "project/stage-group/create", "", sent<ProjectStageGroupModel>(kStageGroup), Result::flagSuccess,
          always("Create Project Stage Group Failed"), {}},
-        {"ProjectServices.updateStageGroup", [] { return text(P::updateStageGroup("sg1", kStageGroup)); }, "PATCH",
-         "project/stage-group/update/sg1", "", kStageGroup, Result::flagSuccess,
+        {"ProjectServices.updateStageGroup", [] { return text(P::updateStageGroup("sg1", rec<ProjectStageGroupModel>(kStageGroup))); }, "PATCH",
+         "project/stage-group/update/sg1", "", sent<ProjectStageGroupModel>(kStageGroup), Result::flagSuccess,
          always("Update Project Stage Group Failed"), {}},
 
         {"TaskServices.getAllTask",
@@ -84,14 +110,14 @@ QList<Op> operations() {
          "task/get/all", "pageNo=1&limit=50", "", Result::page, always("Task Fetching Failed"), kPage},
         {"TaskServices.getTask", [] { return text(TaskServices::getTask("tk1")); }, "GET", "task/get/tk1", "", "",
          Result::model, always("Task Fetching Failed"), kOne},
-        {"TaskServices.addTask", [] { return text(TaskServices::addTask(kTask)); }, "POST", "task/create", "", kTask,
+        {"TaskServices.addTask", [] { return text(TaskServices::addTask(rec<TaskModel>(kTask))); }, "POST", "task/create", "", kTaskSent,
          Result::flagNotRefused, always("Task Adding Failed"), {}},
-        {"TaskServices.updateTask", [] { return text(TaskServices::updateTask(kTask)); }, "PATCH", "task/update", "",
-         kTask, Result::flagNotRefused, always("Task Update Failed"), {}},
+        {"TaskServices.updateTask", [] { return text(TaskServices::updateTask(rec<TaskModel>(kTask))); }, "PATCH", "task/update", "",
+         kTaskSent, Result::flagNotRefused, always("Task Update Failed"), {}},
         {"TaskServices.getStages", [] { return text(TaskServices::getStages()); }, "GET", "task/stage/get/all", "", "",
          Result::list, always("STAGES Fetching Failed"), kTwo},
-        {"TaskServices.addStages", [] { return text(TaskServices::addStages(kTaskStages)); }, "PATCH",
-         "task/stage/update", "", kTaskStages, Result::flagNotRefused, always("STAGES Adding Failed"), {}},
+        {"TaskServices.addStages", [] { return text(TaskServices::addStages(taskStages())); }, "PATCH",
+         "task/stage/update", "", taskStagesSent(), Result::flagNotRefused, always("STAGES Adding Failed"), {}},
     };
 }
 
@@ -101,8 +127,8 @@ QList<EmptyIdCase> emptyIds() {
         {"getProjectDetails", [] { return text(P::getProjectDetails("")); }, "-"},
         {"getProjectReport", [] { return text(P::getProjectReport("")); }, "-"},
         {"deleteProject", [] { return text(P::deleteProject("")); }, "false"},
-        {"updateStage", [] { return text(P::updateStage("", kStage)); }, "false"},
-        {"updateStageGroup", [] { return text(P::updateStageGroup("", kStageGroup)); }, "false"},
+        {"updateStage", [] { return text(P::updateStage("", kStageSave)); }, "false"},
+        {"updateStageGroup", [] { return text(P::updateStageGroup("", rec<ProjectStageGroupModel>(kStageGroup))); }, "false"},
         {"getTask", [] { return text(TaskServices::getTask("")); }, "-"},
     };
 }
@@ -137,7 +163,7 @@ private Q_SLOTS:
     void taskAnswersWithoutSuccess() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", kOne}}));
-        QVERIFY(test::await(TaskServices::addTask(kTask)));
+        QVERIFY(test::await(TaskServices::addTask(rec<TaskModel>(kTask))));
         const auto task = test::await(TaskServices::getTask("tk1"));
         QVERIFY(task.has_value());
         QCOMPARE(task->id.value_or(QString()), QString("pj1"));

@@ -637,7 +637,7 @@ private Q_SLOTS:
         sent.bonusAmount = 10;
         sent.deductionAmount = 4;
         sent.id = QStringLiteral("ha-9");
-        const HrmAttendanceModel stored = HrmAttendanceModel::fromJson(QJsonDocument::fromJson(AddAttendanceController::bodyText(sent).toUtf8()).object());
+        const HrmAttendanceModel stored = HrmAttendanceModel::fromJson(sent.toJson());
 
         c.resetHandler();
         c.setEditDataHandler(stored);

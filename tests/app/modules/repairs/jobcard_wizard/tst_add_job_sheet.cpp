@@ -790,9 +790,9 @@ private Q_SLOTS:
         // The session holds the answer now; a default status chosen is sent.
         QCOMPARE(s->businessSettings.value().repairModuleSettings->labels->repair.value_or(QString()), QStringLiteral("Service"));
         c.handleDefaultStatus(QStringLiteral("  "));
-        QVERIFY(!QJsonDocument::fromJson(c.body()).object().value("repairModuleSettings").toObject().contains("defaultStatus"));
+        QVERIFY(!c.body().value("repairModuleSettings").toObject().contains("defaultStatus"));
         c.handleDefaultStatus(QStringLiteral("Ready"));
-        QCOMPARE(QJsonDocument::fromJson(c.body()).object().value("repairModuleSettings").toObject().value("defaultStatus").toString(),
+        QCOMPARE(c.body().value("repairModuleSettings").toObject().value("defaultStatus").toString(),
                  QStringLiteral("Ready"));
     }
 
