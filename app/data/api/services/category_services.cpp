@@ -17,22 +17,23 @@ QCoro::Task<std::optional<CategoryModel>> CategoryServices::getCategoryDetails(Q
     co_return modelFromData<CategoryModel>(answer);
 }
 
-QCoro::Task<bool> CategoryServices::postNewCategory(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("category", json.toUtf8());
+QCoro::Task<bool> CategoryServices::postNewCategory(const CategoryModel& category) {
+    const ApiAnswer answer = co_await ApiReq::post("category", categoryModelToJson(category));
     co_return flagAnswer(answer, FailText::always("Category Creating Failed"));
 }
 
-QCoro::Task<bool> CategoryServices::updateCategory(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("category", json.toUtf8());
+QCoro::Task<bool> CategoryServices::updateCategory(const CategoryModel& category) {
+    const ApiAnswer answer = co_await ApiReq::patch("category", categoryModelToJson(category));
     co_return flagAnswer(answer, FailText::always("Category Update Failed"));
 }
 
-QCoro::Task<bool> CategoryServices::deleteCategory(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("category", json.toUtf8());
+QCoro::Task<bool> CategoryServices::deleteCategory(const QString& categoryId) {
+    const ApiAnswer answer = co_await ApiReq::del("category", idBody(categoryId));
     co_return flagAnswer(answer, FailText::always("Category Deletef Failed"));
 }
 
-QCoro::Task<std::optional<MediaModel>> CategoryServices::categoryImageUpload(QString data, QString filePath) {
+QCoro::Task<std::optional<MediaModel>> CategoryServices::categoryImageUpload(const QString& filePath) {
+    const QString data = QString::fromUtf8(jsonBody(QJsonObject{{QStringLiteral("folder"), QStringLiteral("product_category")}}));
     const ApiAnswer answer = co_await ApiReq::postFormData("files", "theFile", filePath, data);
     co_return modelFromData<MediaModel>(answer, FailText::always("Update Failed"), Condition::successTrue);
 }

@@ -17,12 +17,12 @@ public:
 
     static QCoro::Task<std::optional<QList<CategoryModel>>> getCategory();
     static QCoro::Task<std::optional<CategoryModel>> getCategoryDetails(QString categoryId);
-    static QCoro::Task<bool> postNewCategory(QString json);
-    static QCoro::Task<bool> updateCategory(QString json);
-    // `json` is {"_id": category id}.
-    static QCoro::Task<bool> deleteCategory(QString json);
-    // `data` is the "data" field's JSON text ({"folder":"product_category"}).
-    static QCoro::Task<std::optional<MediaModel>> categoryImageUpload(QString data, QString filePath);
+    static QCoro::Task<bool> postNewCategory(const CategoryModel& category);
+    static QCoro::Task<bool> updateCategory(const CategoryModel& category);
+    // Sends {"_id": category id}.
+    static QCoro::Task<bool> deleteCategory(const QString& categoryId);
+    // The picture goes to the categories' folder: the "data" field is {"folder":"product_category"}.
+    static QCoro::Task<std::optional<MediaModel>> categoryImageUpload(const QString& filePath);
     static QCoro::Task<bool> importCategory(QString filePath);
 };
 

@@ -21,15 +21,15 @@ QCoro::Task<std::optional<QList<PriceGroupModel>>> InventoryServices::getAllPric
     co_return co_await services::listFromDataInBackground<PriceGroupModel>(std::move(answer));
 }
 
-QCoro::Task<bool> InventoryServices::addPriceGroup(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("inventory/price-groups/create", json.toUtf8());
+QCoro::Task<bool> InventoryServices::addPriceGroup(const PriceGroupModel& priceGroup) {
+    const ApiAnswer answer = co_await ApiReq::post("inventory/price-groups/create", jsonBody(priceGroup));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> InventoryServices::updatePriceGroup(QString priceGroupId, QString json) {
+QCoro::Task<bool> InventoryServices::updatePriceGroup(QString priceGroupId, const PriceGroupModel& priceGroup) {
     if (priceGroupId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("inventory/price-groups/update").segment(priceGroupId), json.toUtf8());
+        co_await ApiReq::patch(ApiPath("inventory/price-groups/update").segment(priceGroupId), jsonBody(priceGroup));
     co_return flagAnswer(answer);
 }
 
@@ -53,15 +53,15 @@ QCoro::Task<std::optional<PhysicalStockVoucher>> InventoryServices::getStockAdju
     co_return modelFromData<PhysicalStockVoucher>(answer);
 }
 
-QCoro::Task<bool> InventoryServices::postStockAdjustmentVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("inventory/physical-stock-voucher/create", json.toUtf8());
+QCoro::Task<bool> InventoryServices::postStockAdjustmentVoucher(const PhysicalStockVoucher& voucher) {
+    const ApiAnswer answer = co_await ApiReq::post("inventory/physical-stock-voucher/create", jsonBody(voucher));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> InventoryServices::patchStockAdjustmentVoucher(QString json, QString voucherId) {
+QCoro::Task<bool> InventoryServices::patchStockAdjustmentVoucher(const PhysicalStockVoucher& voucher, QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("inventory/physical-stock-voucher/update").segment(voucherId), json.toUtf8());
+        co_await ApiReq::patch(ApiPath("inventory/physical-stock-voucher/update").segment(voucherId), jsonBody(voucher));
     co_return flagAnswer(answer);
 }
 
@@ -85,15 +85,15 @@ QCoro::Task<std::optional<StockJournalVoucherModel>> InventoryServices::getStock
     co_return modelFromData<StockJournalVoucherModel>(answer);
 }
 
-QCoro::Task<bool> InventoryServices::postStockJournalVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("inventory/stock-journal/create", json.toUtf8());
+QCoro::Task<bool> InventoryServices::postStockJournalVoucher(const StockJournalVoucherModel& journal) {
+    const ApiAnswer answer = co_await ApiReq::post("inventory/stock-journal/create", jsonBody(journal));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> InventoryServices::patchStockJournalVoucher(QString json, QString voucherId) {
+QCoro::Task<bool> InventoryServices::patchStockJournalVoucher(const StockJournalVoucherModel& journal, QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("inventory/stock-journal/update").segment(voucherId), json.toUtf8());
+        co_await ApiReq::patch(ApiPath("inventory/stock-journal/update").segment(voucherId), jsonBody(journal));
     co_return flagAnswer(answer);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
+#include "app/platform/json_text.h"
 #include "app/platform/session_access.h"
 
 namespace kemora {
@@ -63,13 +64,24 @@ QCoro::Task<std::optional<QList<BrandModel>>> ProductServices::getBrands() {
     co_return co_await services::listFromDataInBackground<BrandModel>(std::move(answer));
 }
 
-QCoro::Task<std::optional<BrandModel>> ProductServices::postBrand(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("brand", json.toUtf8());
+namespace {
+
+// QJsonObject sorts the keys: "id" before "name", as the brand forms always sent them.
+QByteArray brandBody(const BrandEntry& brand) {
+    QJsonObject body{{QStringLiteral("name"), brand.name}};
+    if (brand.id) body.insert(QStringLiteral("id"), *brand.id);
+    return jsonBody(body);
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<BrandModel>> ProductServices::postBrand(const BrandEntry& brand) {
+    const ApiAnswer answer = co_await ApiReq::post("brand", brandBody(brand));
     co_return modelFromData<BrandModel>(answer, FailText::always("Brand Creating Failed"));
 }
 
-QCoro::Task<std::optional<BrandModel>> ProductServices::editBrand(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("brand", json.toUtf8());
+QCoro::Task<std::optional<BrandModel>> ProductServices::editBrand(const BrandEntry& brand) {
+    const ApiAnswer answer = co_await ApiReq::patch("brand", brandBody(brand));
     co_return modelFromData<BrandModel>(answer, FailText::always("Brand Update Failed"));
 }
 
@@ -78,13 +90,13 @@ QCoro::Task<std::optional<QList<VariationModel>>> ProductServices::getVariation(
     co_return co_await services::listFromDataInBackground<VariationModel>(std::move(answer));
 }
 
-QCoro::Task<bool> ProductServices::postVariation(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("variation", json.toUtf8());
+QCoro::Task<bool> ProductServices::postVariation(const VariationModel& variation) {
+    const ApiAnswer answer = co_await ApiReq::post("variation", jsonBody(variation));
     co_return flagSuccess(answer, FailText::onNoAnswer("Variation Creating Failed"));
 }
 
-QCoro::Task<bool> ProductServices::updateVariation(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("variation", json.toUtf8());
+QCoro::Task<bool> ProductServices::updateVariation(const VariationModel& variation) {
+    const ApiAnswer answer = co_await ApiReq::patch("variation", jsonBody(variation));
     co_return flagSuccess(answer, FailText::onNoAnswer("Variation Update Failed"));
 }
 
@@ -93,14 +105,14 @@ QCoro::Task<std::optional<QList<UnitModel>>> ProductServices::getUnits(QString s
     co_return co_await services::listFromDataInBackground<UnitModel>(std::move(answer));
 }
 
-QCoro::Task<bool> ProductServices::postNewProduct(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("product", json.toUtf8());
+QCoro::Task<bool> ProductServices::postNewProduct(const ProductModel& product) {
+    const ApiAnswer answer = co_await ApiReq::post("product", productModelToJson(product));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> ProductServices::patchProduct(QString json, QString productId) {
+QCoro::Task<bool> ProductServices::patchProduct(const ProductModel& product, QString productId) {
     if (productId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("product").segment(productId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("product").segment(productId), productModelToJson(product));
     co_return flagAnswer(answer);
 }
 
@@ -111,15 +123,23 @@ QCoro::Task<bool> ProductServices::deleteProduct(QString productId) {
     co_return flagSuccess(answer, FailText::onNoAnswer("Product Delete Failed"));
 }
 
-QCoro::Task<std::optional<bool>> ProductServices::updateVariationItem(QString variationId, QString json) {
+QCoro::Task<std::optional<bool>> ProductServices::updateVariationItem(QString variationId, const VariationPriceUpdate& prices) {
     if (variationId.isEmpty()) co_return std::nullopt;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("product/variation/update").segment(variationId), json.toUtf8());
+    QJsonArray groups;
+    for (const product_variation_model::PriceGroupLines& l : prices.priceGroupLines)
+        groups.append(QJsonObject{{QStringLiteral("group"), l.group.value_or(QString())}, {QStringLiteral("price"), l.price.value_or(0)}});
+    const QByteArray body = orderedJsonObjectText({{QStringLiteral("id"), variationId},
+                                                   {QStringLiteral("mrpInc"), prices.mrpInc},
+                                                   {QStringLiteral("salePriceInc"), prices.salePriceInc},
+                                                   {QStringLiteral("priceGroupLines"), groups}});
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("product/variation/update").segment(variationId), body);
     // Nothing unless kept: a refusal is no saved price, told once.
     if (!flagAnswer(answer)) co_return std::nullopt;
     co_return true;
 }
 
-QCoro::Task<std::optional<MediaModel>> ProductServices::productImageUpload(QString data, QString filePath) {
+QCoro::Task<std::optional<MediaModel>> ProductServices::productImageUpload(const QString& filePath) {
+    const QString data = QString::fromUtf8(jsonBody(QJsonObject{{QStringLiteral("folder"), QStringLiteral("products")}}));
     const ApiAnswer answer = co_await ApiReq::postFormData("files", "theFile", filePath, data);
     // No answer: the REST client has spoken. A refusal tells the server's reason ("Update Failed"
     // when it gives none); an answer without a stored file is a silent nothing.
@@ -129,11 +149,9 @@ QCoro::Task<std::optional<MediaModel>> ProductServices::productImageUpload(QStri
     co_return modelFromData<MediaModel>(answer);
 }
 
-QCoro::Task<bool> ProductServices::importProducts(QString filePath, QString data) {
-    if (data.isEmpty()) {
-        const QJsonObject locations{{"locations", QJsonArray{SessionAccess::currentLocationId()}}};
-        data = QString::fromUtf8(QJsonDocument(locations).toJson(QJsonDocument::Compact));
-    }
+QCoro::Task<bool> ProductServices::importProducts(const QString& filePath) {
+    const QJsonObject locations{{"locations", QJsonArray{SessionAccess::currentLocationId()}}};
+    const QString data = QString::fromUtf8(jsonBody(locations));
     const ApiAnswer answer = co_await ApiReq::postFormData("product/import", "theCsv", filePath, data);
     co_return flagSuccess(answer);
 }

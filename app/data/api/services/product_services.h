@@ -19,6 +19,22 @@
 
 namespace kemora {
 
+// A brand as the brand forms save it: {"id", "name"} ("id" only when editing; the server reads the
+// edited brand's id from the body under "id").
+struct BrandEntry {
+    QString name;
+    std::optional<QString> id;
+};
+
+// New prices of one product variation. Sent in this key order, the one the server has always
+// received: {"id", "mrpInc", "salePriceInc", "priceGroupLines":[{"group", "price"}]}; the two prices
+// go as the text typed (a JSON string), a group line without a group as "" and without a price as 0.
+struct VariationPriceUpdate {
+    QString mrpInc;
+    QString salePriceInc;
+    QList<product_variation_model::PriceGroupLines> priceGroupLines;
+};
+
 class ProductServices {
 public:
     ProductServices() = delete;
@@ -42,25 +58,25 @@ public:
     static QCoro::Task<std::optional<QJsonValue>> getSku(QString locationId);
 
     static QCoro::Task<std::optional<QList<BrandModel>>> getBrands();
-    static QCoro::Task<std::optional<BrandModel>> postBrand(QString json);
-    static QCoro::Task<std::optional<BrandModel>> editBrand(QString json);
+    static QCoro::Task<std::optional<BrandModel>> postBrand(const BrandEntry& brand);
+    static QCoro::Task<std::optional<BrandModel>> editBrand(const BrandEntry& brand);
 
     static QCoro::Task<std::optional<QList<VariationModel>>> getVariation();
-    static QCoro::Task<bool> postVariation(QString json);
-    static QCoro::Task<bool> updateVariation(QString json);
+    static QCoro::Task<bool> postVariation(const VariationModel& variation);
+    static QCoro::Task<bool> updateVariation(const VariationModel& variation);
 
     static QCoro::Task<std::optional<QList<UnitModel>>> getUnits(QString search);
 
-    static QCoro::Task<bool> postNewProduct(QString json);
-    static QCoro::Task<bool> patchProduct(QString json, QString productId);
+    static QCoro::Task<bool> postNewProduct(const ProductModel& product);
+    static QCoro::Task<bool> patchProduct(const ProductModel& product, QString productId);
     static QCoro::Task<bool> deleteProduct(QString productId);
-    // True when an answer came; nothing (not false) when none did.
-    static QCoro::Task<std::optional<bool>> updateVariationItem(QString variationId, QString json);
+    // True when an answer came; nothing (not false) when none did. The body's "id" is `variationId`.
+    static QCoro::Task<std::optional<bool>> updateVariationItem(QString variationId, const VariationPriceUpdate& prices);
 
-    // `data` is the "data" field's JSON text ({"folder":"products"}).
-    static QCoro::Task<std::optional<MediaModel>> productImageUpload(QString data, QString filePath);
-    // `data` empty: {"locations":[the session's location]} is sent, the form the import expects.
-    static QCoro::Task<bool> importProducts(QString filePath, QString data = {});
+    // The picture goes to the products' folder: the "data" field is {"folder":"products"}.
+    static QCoro::Task<std::optional<MediaModel>> productImageUpload(const QString& filePath);
+    // The rows go to the session's location: the "data" field is {"locations":[that location]}.
+    static QCoro::Task<bool> importProducts(const QString& filePath);
 
     // The product's variations in stock at the session's location.
     static QCoro::Task<std::optional<QList<ProductVariationModel>>> searchProductVariations(QString productId);

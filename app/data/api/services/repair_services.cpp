@@ -9,10 +9,72 @@ using services::announceSuccess;
 using services::Condition;
 using services::flagAnswer;
 using services::flagSuccess;
+using services::jsonBody;
 using services::modelFromData;
 using services::pageFromData;
 using services::rawData;
 using services::showFailure;
+
+namespace {
+
+QJsonValue orNull(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
+
+QByteArray noteBody(const CrmNoteModel& note) {
+    QJsonArray attachments;
+    for (const MediaModel& m : note.attachments) attachments.append(m.toJson());
+    const QJsonObject body{
+        {"_id", orNull(note.id)},
+        {"title", orNull(note.title)},
+        {"parent", orNull(note.parent)},
+        {"parentJob", orNull(note.parentJob)},
+        {"isPrivate", note.isPrivate ? QJsonValue(*note.isPrivate) : QJsonValue(QJsonValue::Null)},
+        {"description", orNull(note.description)},
+        {"addedBy", note.addedBy ? QJsonValue(note.addedBy->toJson()) : QJsonValue(QJsonValue::Null)},
+        {"attachments", attachments},
+        {"date", note.date ? QJsonValue(note.date->toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")))
+                           : QJsonValue(QJsonValue::Null)}};
+    return jsonBody(body);
+}
+
+QByteArray deviceBody(const DeviceEntry& device) {
+    return jsonBody(QJsonObject{{QStringLiteral("name"), device.name},
+                                {QStringLiteral("description"), device.description},
+                                {QStringLiteral("type"), device.type},
+                                {QStringLiteral("_id"), device.id}});
+}
+
+QByteArray modelBody(const DeviceModelEntry& model) {
+    QJsonObject o;
+    if (model.id) o.insert(QStringLiteral("_id"), *model.id);
+    o.insert(QStringLiteral("name"), model.name);
+    o.insert(QStringLiteral("description"), model.description);
+    o.insert(QStringLiteral("brand"), model.brandId);
+    o.insert(QStringLiteral("checkList"), model.checkListId);
+    o.insert(QStringLiteral("device"), orNull(model.deviceId));
+    return jsonBody(o);
+}
+
+// Each row as a whole model record, its brand a whole brand record: the members the sheet does not
+// give are null.
+QByteArray importBody(const DeviceModelImport& import) {
+    QJsonArray models;
+    for (const DeviceModelImport::Row& row : import.rows) {
+        const QJsonObject brand{{"_id", QJsonValue::Null}, {"name", row.brand}, {"image", QJsonValue::Null},
+                                {"business", QJsonValue::Null}, {"createdAt", QJsonValue::Null}, {"updatedAt", QJsonValue::Null}};
+        models.append(QJsonObject{{"_id", QJsonValue::Null},
+                                  {"name", row.name},
+                                  {"description", orNull(row.description)},
+                                  {"brand", brand},
+                                  {"business", QJsonValue::Null},
+                                  {"device", QJsonValue::Null},
+                                  {"checkList", QJsonValue::Null},
+                                  {"createdAt", QJsonValue::Null},
+                                  {"updatedAt", QJsonValue::Null}});
+    }
+    return jsonBody(QJsonObject{{"models", models}, {"device", import.deviceId}, {"checkList", import.checkListId}});
+}
+
+}  // namespace
 
 QCoro::Task<std::optional<RecordPage<JobSheetModel>>> RepairServices::getJobSheets(QueryParams query,
                                                                                    QString locationId, QString pageNo,
@@ -30,13 +92,13 @@ QCoro::Task<std::optional<JobSheetModel>> RepairServices::getJobSheet(QString jo
     co_return modelFromData<JobSheetModel>(answer, FailText::always("JobSheet fetching Failed"));
 }
 
-QCoro::Task<std::optional<JobSheetModel>> RepairServices::addJobSheet(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/jobsheet", json.toUtf8());
+QCoro::Task<std::optional<JobSheetModel>> RepairServices::addJobSheet(const JobSheetModel& jobSheet) {
+    const ApiAnswer answer = co_await ApiReq::post("repair/jobsheet", jobSheetModelToJson(jobSheet));
     co_return modelFromData<JobSheetModel>(answer, FailText::always("JobSheet Adding Failed"));
 }
 
-QCoro::Task<std::optional<JobSheetModel>> RepairServices::editJobSheet(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("repair/jobsheet", json.toUtf8());
+QCoro::Task<std::optional<JobSheetModel>> RepairServices::editJobSheet(const JobSheetModel& jobSheet) {
+    const ApiAnswer answer = co_await ApiReq::patch("repair/jobsheet", jobSheetModelToJson(jobSheet));
     co_return modelFromData<JobSheetModel>(answer, FailText::always("JobSheet Update Failed"));
 }
 
@@ -46,7 +108,8 @@ QCoro::Task<bool> RepairServices::deletJobSheet(QString jobSheetId) {
     co_return flagSuccess(answer, FailText::onNoAnswer("JobSheet Delete Failed"));
 }
 
-QCoro::Task<std::optional<MediaModel>> RepairServices::repairImageUpload(QString data, QString filePath) {
+QCoro::Task<std::optional<MediaModel>> RepairServices::repairImageUpload(const QString& filePath) {
+    const QString data = QString::fromUtf8(jsonBody(QJsonObject{{QStringLiteral("folder"), QStringLiteral("jobsheet")}}));
     const ApiAnswer answer = co_await ApiReq::postFormData("files", "theFile", filePath, data);
     co_return modelFromData<MediaModel>(answer, FailText::always("Update Failed"), Condition::successNotFalse);
 }
@@ -58,34 +121,47 @@ QCoro::Task<std::optional<QJsonValue>> RepairServices::getDashboardData(QString 
     co_return rawData(answer, FailText::always("Dashboard fetching Failed"));
 }
 
-QCoro::Task<bool> RepairServices::changeStatus(QString jobSheetId, QString json) {
+QCoro::Task<bool> RepairServices::changeStatus(QString jobSheetId, const JobSheetStatusChange& change) {
     if (jobSheetId.isEmpty()) co_return false;
+    const QJsonObject body{{QStringLiteral("status"), change.status},
+                           {QStringLiteral("comment"), change.comment},
+                           {QStringLiteral("_id"), orNull(change.logId)}};
     const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("repair/jobsheet/status/update").segment(jobSheetId), json.toUtf8());
+        co_await ApiReq::patch(ApiPath("repair/jobsheet/status/update").segment(jobSheetId), jsonBody(body));
     co_return flagAnswer(answer, FailText::always("Status Update Failed"));
 }
 
-QCoro::Task<bool> RepairServices::technicianAssign(QString jobSheetId, QString json) {
+QCoro::Task<bool> RepairServices::technicianAssign(QString jobSheetId, const TechnicianAssignment& assignment) {
     if (jobSheetId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/technician").segment(jobSheetId), json.toUtf8());
+    // No technician (or one without an id) goes as null, never as an empty id.
+    const std::optional<QString>& technician = assignment.technicianId;
+    const QJsonObject body{{QStringLiteral("_id"), jobSheetId},
+                           {QStringLiteral("technician"), technician && !technician->isEmpty() ? QJsonValue(*technician) : QJsonValue()},
+                           {QStringLiteral("comment"), assignment.comment}};
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/technician").segment(jobSheetId), jsonBody(body));
     co_return flagAnswer(answer, FailText::always("Technician Update Failed"));
 }
 
-QCoro::Task<bool> RepairServices::createJobSheetNote(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/jobsheet/notes/create", json.toUtf8());
+QCoro::Task<bool> RepairServices::createJobSheetNote(const CrmNoteModel& note) {
+    const ApiAnswer answer = co_await ApiReq::post("repair/jobsheet/notes/create", noteBody(note));
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> RepairServices::updateJobSheetNote(QString json, QString noteId) {
+QCoro::Task<bool> RepairServices::updateJobSheetNote(const CrmNoteModel& note, QString noteId) {
     if (noteId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/notes/update").segment(noteId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/notes/update").segment(noteId), noteBody(note));
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> RepairServices::updateQualityCheckList(QString jobSheetId, QString json) {
+QCoro::Task<bool> RepairServices::updateQualityCheckList(QString jobSheetId, const QList<job_sheet_model::CheckList>& answers) {
     if (jobSheetId.isEmpty()) co_return false;
+    QJsonArray lines;
+    for (const job_sheet_model::CheckList& c : answers)
+        lines.append(QJsonObject{{QStringLiteral("title"), orNull(c.title)},
+                                 {QStringLiteral("value"), c.value ? QJsonValue(*c.value) : QJsonValue(QJsonValue::Null)}});
+    const QJsonObject body{{QStringLiteral("_id"), jobSheetId}, {QStringLiteral("qualityCheckList"), lines}};
     const ApiAnswer answer =
-        co_await ApiReq::post(ApiPath("repair/jobsheet/quality-check").segment(jobSheetId), json.toUtf8());
+        co_await ApiReq::post(ApiPath("repair/jobsheet/quality-check").segment(jobSheetId), jsonBody(body));
     co_return flagAnswer(answer, FailText::always("Quality Check Update Failed"));
 }
 
@@ -95,22 +171,43 @@ QCoro::Task<std::optional<QList<SpareRequestModel>>> RepairServices::getSpareOrd
         std::move(answer), FailText::always("Spare Orders Fetching Failed"));
 }
 
-QCoro::Task<bool> RepairServices::requestSparesParts(QString jobSheetId, QString json) {
+QCoro::Task<bool> RepairServices::requestSparesParts(QString jobSheetId, const QList<SparesUsedModel>& lines) {
     if (jobSheetId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::post(ApiPath("repair/jobsheet/spares/request").segment(jobSheetId), json.toUtf8());
+    QJsonArray array;
+    for (const SparesUsedModel& line : lines) array.append(line.toJson());
+    const QByteArray body = QJsonDocument(array).toJson(QJsonDocument::Compact);
+    const ApiAnswer answer = co_await ApiReq::post(ApiPath("repair/jobsheet/spares/request").segment(jobSheetId), body);
     co_return flagAnswer(answer, FailText::always("JobSheet Spare Request Failed"));
 }
 
-QCoro::Task<bool> RepairServices::sparesPartsApprove(QString jobSheetId, QString json) {
+QCoro::Task<bool> RepairServices::sparesPartsApprove(QString jobSheetId, const SpareStatusChange& change) {
     if (jobSheetId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::post(ApiPath("repair/jobsheet/spares/approve").segment(jobSheetId), json.toUtf8());
+    const SpareStatusChange::OriginalSpare& og = change.originalSpare;
+    const QJsonObject body{{QStringLiteral("_id"), change.lineId},
+                           {QStringLiteral("jobsheetId"), jobSheetId},
+                           {QStringLiteral("spareId"), change.spareId},
+                           {QStringLiteral("currentStatus"), change.currentStatus},
+                           {QStringLiteral("comments"), change.comments},
+                           {QStringLiteral("originalSpare"), QJsonObject{{QStringLiteral("note"), og.note},
+                                                                         {QStringLiteral("partNumber"), og.partNumber},
+                                                                         {QStringLiteral("partName"), og.partName},
+                                                                         {QStringLiteral("quantity"), og.quantity},
+                                                                         {QStringLiteral("condition"), og.condition},
+                                                                         {QStringLiteral("disposalStatus"), og.disposalStatus},
+                                                                         {QStringLiteral("isVerified"), QJsonValue::Null},
+                                                                         {QStringLiteral("verifiedBy"), QJsonValue::Null},
+                                                                         {QStringLiteral("verifiedOn"), QJsonValue::Null}}}};
+    const ApiAnswer answer = co_await ApiReq::post(ApiPath("repair/jobsheet/spares/approve").segment(jobSheetId), jsonBody(body));
     co_return flagAnswer(answer, FailText::always("Spare Request Status Update Failed"));
 }
 
-QCoro::Task<bool> RepairServices::sparesPartsVerify(QString jobSheetId, QString json) {
+QCoro::Task<bool> RepairServices::sparesPartsVerify(QString jobSheetId, const SpareVerification& verification) {
     if (jobSheetId.isEmpty()) co_return false;
+    const QJsonObject body{{QStringLiteral("_id"), verification.lineId},
+                           {QStringLiteral("spareId"), verification.spareId},
+                           {QStringLiteral("currentStatus"), verification.currentStatus}};
     const ApiAnswer answer =
-        co_await ApiReq::post(ApiPath("repair/jobsheet/spares/og-verify").segment(jobSheetId), json.toUtf8());
+        co_await ApiReq::post(ApiPath("repair/jobsheet/spares/og-verify").segment(jobSheetId), jsonBody(body));
     co_return flagAnswer(answer, FailText::always("Spare Parts Verify Failed"));
 }
 
@@ -126,13 +223,13 @@ QCoro::Task<std::optional<QList<RepairDeviceModel>>> RepairServices::getDevicesS
         std::move(answer), FailText::always("Device fetching Failed"));
 }
 
-QCoro::Task<std::optional<RepairDeviceModel>> RepairServices::addDevice(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/device", json.toUtf8());
+QCoro::Task<std::optional<RepairDeviceModel>> RepairServices::addDevice(const DeviceEntry& device) {
+    const ApiAnswer answer = co_await ApiReq::post("repair/device", deviceBody(device));
     co_return modelFromData<RepairDeviceModel>(answer, FailText::always("Device add Failed"));
 }
 
-QCoro::Task<bool> RepairServices::editDevice(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("repair/device", json.toUtf8());
+QCoro::Task<bool> RepairServices::editDevice(const DeviceEntry& device) {
+    const ApiAnswer answer = co_await ApiReq::patch("repair/device", deviceBody(device));
     co_return flagSuccess(answer, FailText::onNoAnswer("Device update Failed"));
 }
 
@@ -151,8 +248,8 @@ QCoro::Task<std::optional<QList<RepairDeviceModelModel>>> RepairServices::getMod
         std::move(answer), FailText::always("Model fetching Failed"));
 }
 
-QCoro::Task<bool> RepairServices::addModel(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/model", json.toUtf8());
+QCoro::Task<bool> RepairServices::addModel(const DeviceModelEntry& model) {
+    const ApiAnswer answer = co_await ApiReq::post("repair/model", modelBody(model));
     if (!answer) {
         showFailure(false, FailText::onNoAnswer("Device Model add Failed"));
         co_return false;
@@ -161,18 +258,21 @@ QCoro::Task<bool> RepairServices::addModel(QString json) {
     co_return announceSuccess(answer, QString());
 }
 
-QCoro::Task<bool> RepairServices::editModel(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("repair/model", json.toUtf8());
+QCoro::Task<bool> RepairServices::editModel(const DeviceModelEntry& model) {
+    const ApiAnswer answer = co_await ApiReq::patch("repair/model", modelBody(model));
     co_return flagSuccess(answer, FailText::onNoAnswer("Device Model Update Failed"));
 }
 
-QCoro::Task<bool> RepairServices::modelBatchUpdate(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("repair/model/batch", json.toUtf8());
+QCoro::Task<bool> RepairServices::modelBatchUpdate(const DeviceModelBatch& batch) {
+    const QJsonObject body{{QStringLiteral("ids"), QJsonArray::fromStringList(batch.ids)},
+                           {QStringLiteral("checkList"), batch.checkListId},
+                           {QStringLiteral("device"), batch.deviceId}};
+    const ApiAnswer answer = co_await ApiReq::patch("repair/model/batch", jsonBody(body));
     co_return flagAnswer(answer, FailText::always("Device Model Batch Update Failed"));
 }
 
-QCoro::Task<bool> RepairServices::bulkImportDeviceModel(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/model/import", json.toUtf8());
+QCoro::Task<bool> RepairServices::bulkImportDeviceModel(const DeviceModelImport& import) {
+    const ApiAnswer answer = co_await ApiReq::post("repair/model/import", importBody(import));
     co_return flagAnswer(answer, FailText::always("Device Model Bulk Import Failed"));
 }
 
@@ -184,14 +284,14 @@ QCoro::Task<std::optional<QList<RepairAccessoriesModel>>> RepairServices::getAll
         std::move(answer), FailText::always("Accessories fetching Failed"));
 }
 
-QCoro::Task<bool> RepairServices::addAccessories(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/accessories/create", json.toUtf8());
+QCoro::Task<bool> RepairServices::addAccessories(const RepairAccessoriesModel& accessory) {
+    const ApiAnswer answer = co_await ApiReq::post("repair/accessories/create", jsonBody(accessory));
     co_return flagAnswer(answer, FailText::always("Accessories add Failed"));
 }
 
-QCoro::Task<bool> RepairServices::updateAccessories(QString accessoryId, QString json) {
+QCoro::Task<bool> RepairServices::updateAccessories(QString accessoryId, const RepairAccessoriesModel& accessory) {
     if (accessoryId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/accessories/update").segment(accessoryId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/accessories/update").segment(accessoryId), jsonBody(accessory));
     co_return flagAnswer(answer, FailText::always("Accessories Update Failed"));
 }
 
@@ -208,14 +308,14 @@ QCoro::Task<std::optional<QList<RepairCheckListModel>>> RepairServices::getCheck
         std::move(answer), FailText::always("CheckList fetching Failed"));
 }
 
-QCoro::Task<bool> RepairServices::addCheckList(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/checklist/create", json.toUtf8());
+QCoro::Task<bool> RepairServices::addCheckList(const RepairCheckListModel& checkList) {
+    const ApiAnswer answer = co_await ApiReq::post("repair/checklist/create", jsonBody(checkList));
     co_return flagAnswer(answer, FailText::always("CheckList add Failed"));
 }
 
-QCoro::Task<bool> RepairServices::updateCheckList(QString checkListId, QString json) {
+QCoro::Task<bool> RepairServices::updateCheckList(QString checkListId, const RepairCheckListModel& checkList) {
     if (checkListId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/checklist/update").segment(checkListId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/checklist/update").segment(checkListId), jsonBody(checkList));
     co_return flagAnswer(answer, FailText::always("CheckList Update Failed"));
 }
 
@@ -231,15 +331,15 @@ QCoro::Task<std::optional<QList<RepairSuggestionModel>>> RepairServices::getRepa
         std::move(answer), FailText::always("Repair Suggestion fetching Failed"));
 }
 
-QCoro::Task<bool> RepairServices::addRepairSuggestion(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/suggestion/create", json.toUtf8());
+QCoro::Task<bool> RepairServices::addRepairSuggestion(const RepairSuggestionModel& suggestion) {
+    const ApiAnswer answer = co_await ApiReq::post("repair/suggestion/create", jsonBody(suggestion));
     co_return flagAnswer(answer, FailText::always("Repair Suggestion Add Failed"));
 }
 
-QCoro::Task<bool> RepairServices::updateRepairSuggestion(QString suggestionId, QString json) {
+QCoro::Task<bool> RepairServices::updateRepairSuggestion(QString suggestionId, const RepairSuggestionModel& suggestion) {
     if (suggestionId.isEmpty()) co_return false;
     const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("repair/suggestion/update").segment(suggestionId), json.toUtf8());
+        co_await ApiReq::patch(ApiPath("repair/suggestion/update").segment(suggestionId), jsonBody(suggestion));
     co_return flagAnswer(answer, FailText::always("Repair Suggestion Update Failed"));
 }
 
@@ -256,14 +356,14 @@ QCoro::Task<std::optional<QList<RepairStatusModel>>> RepairServices::getRepairSt
         std::move(answer), FailText::always("Repair Status fetching Failed"));
 }
 
-QCoro::Task<bool> RepairServices::addRepairStatus(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("repair/status/create", json.toUtf8());
+QCoro::Task<bool> RepairServices::addRepairStatus(const RepairStatusModel& status) {
+    const ApiAnswer answer = co_await ApiReq::post("repair/status/create", jsonBody(status));
     co_return flagAnswer(answer, FailText::always("Repair Status add Failed"));
 }
 
-QCoro::Task<bool> RepairServices::updateRepairStatus(QString statusId, QString json) {
+QCoro::Task<bool> RepairServices::updateRepairStatus(QString statusId, const RepairStatusModel& status) {
     if (statusId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/status/update").segment(statusId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/status/update").segment(statusId), jsonBody(status));
     co_return flagAnswer(answer, FailText::always("Repair Status Update Failed"));
 }
 

@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -605,9 +604,8 @@ QCoro::Task<> SettingsController::productExcelImport() {
         const bool yes = co_await std::move(ask);
         if (!self || !yes) co_return;
     }
-    const QJsonObject data{{QStringLiteral("locations"), QJsonArray{SessionAccess::currentLocationId()}}};
     importBusy.set(true);
-    auto call = ProductServices::importProducts(*path, QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
+    auto call = ProductServices::importProducts(*path);  // to the session's location
     const bool ok = co_await std::move(call);
     if (!self) co_return;
     importBusy.set(false);

@@ -10,8 +10,6 @@
 #include "app/session/session_state.h"
 #include "app/platform/ui/page_watch.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QSet>
 
@@ -124,8 +122,7 @@ QCoro::Task<> AddCategoryController::imageUploadHandler(QString path) {
     // A save or another upload running: this one waits for no answer of theirs.
     if (isLoading()) co_return;
     isLoading.set(true);
-    const QString data = QString::fromUtf8(QJsonDocument(QJsonObject{{"folder", "product_category"}}).toJson(QJsonDocument::Compact));
-    const std::optional<MediaModel> media = co_await CategoryServices::categoryImageUpload(data, path);
+    const std::optional<MediaModel> media = co_await CategoryServices::categoryImageUpload(path);
     if (!self) co_return;
     if (media) imageUrl.set(media->path.value_or(QString()));
     isLoading.set(false);
@@ -151,9 +148,8 @@ QCoro::Task<bool> AddCategoryController::saveHandler() {
     }
     if (isEdit.value() && (!c.id || c.id->isEmpty())) co_return false;
     isLoading.set(true);
-    const QString json = QString::fromUtf8(categoryModelToJson(c));
     const PageWatch page;  // the form closes only while it is still the page shown
-    const bool saved = isEdit.value() ? co_await CategoryServices::updateCategory(json) : co_await CategoryServices::postNewCategory(json);
+    const bool saved = isEdit.value() ? co_await CategoryServices::updateCategory(c) : co_await CategoryServices::postNewCategory(c);
     if (self) isLoading.set(false);
     if (!saved) co_return false;
     if (self && page.stillShown())

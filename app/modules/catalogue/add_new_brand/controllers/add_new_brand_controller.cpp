@@ -7,8 +7,6 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/page_watch.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 
 namespace kemora {
@@ -17,9 +15,8 @@ QCoro::Task<bool> AddNewBrandController::saveHandler() {
     if (isSaving.value()) co_return false;
     QPointer<AddNewBrandController> self(this);
     isSaving.set(true);
-    const QJsonObject body{{QStringLiteral("name"), nameController.text.value()}};
     const PageWatch page;  // the form closes only while it is still the one shown
-    auto call = ProductServices::postBrand(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    auto call = ProductServices::postBrand({.name = nameController.text.value()});
     const auto saved = co_await std::move(call);
     if (self) isSaving.set(false);
     if (!saved) co_return false;

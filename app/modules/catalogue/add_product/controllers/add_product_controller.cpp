@@ -17,7 +17,6 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QPointer>
@@ -408,8 +407,7 @@ QCoro::Task<> AddProductController::imageUploadHandler() {
         snackbarV2(AlertType::error, QStringLiteral("Please Select Image First"));
         co_return;
     }
-    const QString data = QString::fromUtf8(QJsonDocument(QJsonObject{{"folder", "products"}}).toJson(QJsonDocument::Compact));
-    const std::optional<MediaModel> media = co_await ProductServices::productImageUpload(data, imagePath());
+    const std::optional<MediaModel> media = co_await ProductServices::productImageUpload(imagePath());
     if (!self || !media) co_return;
     const QString path = media->path.value_or(QString());
     updateProduct([&](ProductModel& p) { p.images.append(path); });
@@ -517,12 +515,11 @@ QCoro::Task<bool> AddProductController::saveHandler() {
     }
     // Built afresh for every attempt: a failed attempt leaves the copy as it was.
     const ProductModel sending = payload();
-    const QString json = QString::fromUtf8(productModelToJson(sending));
     const bool edit = isEdit();
     isLoading.set(true);
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool saved = edit ? co_await ProductServices::patchProduct(json, sending.id.value_or(QString()))
-                            : co_await ProductServices::postNewProduct(json);
+    const bool saved = edit ? co_await ProductServices::patchProduct(sending, sending.id.value_or(QString()))
+                            : co_await ProductServices::postNewProduct(sending);
     if (self) isLoading.set(false);
     if (!saved) co_return false;
     if (self) product.set(sending);

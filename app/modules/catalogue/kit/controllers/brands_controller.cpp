@@ -4,8 +4,6 @@
 #include "app/session/ui/startup_helper.h"
 #include "app/platform/toasts.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <algorithm>
 
@@ -44,12 +42,8 @@ QCoro::Task<bool> BrandsController::brandAddHandler() {
     QPointer<BrandsController> self(this);
     isSaving.set(true);
     const bool editing = isEdit.value();
-    // The server reads the edited brand's id from the body, under "id".
-    QJsonObject body{{QStringLiteral("name"), nameController.text.value()}};
-    if (editing) body.insert(QStringLiteral("id"), brandId);
-    const QString json = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
-    // QJsonObject sorts its keys; "id" after "name" is also the order the server documents.
-    auto call = editing ? ProductServices::editBrand(json) : ProductServices::postBrand(json);
+    const BrandEntry brand{.name = nameController.text.value(), .id = editing ? std::optional<QString>(brandId) : std::nullopt};
+    auto call = editing ? ProductServices::editBrand(brand) : ProductServices::postBrand(brand);
     const std::optional<BrandModel> saved = co_await std::move(call);
     if (!self) co_return false;
     isSaving.set(false);

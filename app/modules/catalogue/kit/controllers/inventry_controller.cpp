@@ -11,8 +11,6 @@
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -368,8 +366,7 @@ QCoro::Task<> InventryController::deleteCategorys(QString id) {
     const bool yes = co_await confirm(QStringLiteral("Are you sure want to delete?"));
     if (!self || !yes) co_return;
     isDeleting.set(true);
-    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
-    const bool deleted = co_await CategoryServices::deleteCategory(body);
+    const bool deleted = co_await CategoryServices::deleteCategory(id);
     if (!self) co_return;
     isDeleting.set(false);
     if (deleted) snackbarV2(AlertType::success, QStringLiteral("Deleted Successfully"));

@@ -5,7 +5,6 @@
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
 
@@ -67,9 +66,8 @@ QCoro::Task<bool> AddPriceGroupController::addPriceGroupHandler() {
     priceGroup.title = titleController.text.value();
     priceGroup.description = descriptionController.text.value();
     const bool editing = isEdit.value();
-    const QString json = QString::fromUtf8(QJsonDocument(priceGroup.toJson()).toJson(QJsonDocument::Compact));
-    auto call = editing ? InventoryServices::updatePriceGroup(priceGroup.id.value_or(QString()), json)
-                        : InventoryServices::addPriceGroup(json);
+    auto call = editing ? InventoryServices::updatePriceGroup(priceGroup.id.value_or(QString()), priceGroup)
+                        : InventoryServices::addPriceGroup(priceGroup);
     const bool saved = co_await std::move(call);
     if (!self) co_return saved;
     if (saved) {

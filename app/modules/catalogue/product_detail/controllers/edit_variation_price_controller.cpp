@@ -3,14 +3,10 @@
 #include "app/data/api/services/product_services.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
-#include "app/platform/json_text.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 
 namespace kemora {
@@ -83,15 +79,8 @@ void EditVariationPriceController::removePriceGroupLine(int index) {
     if (index >= 0 && index < priceGroupLines.size()) priceGroupLines.removeAt(index);
 }
 
-QString EditVariationPriceController::saveBody() const {
-    QJsonArray groups;
-    for (const PriceGroupLine& l : priceGroupLines)
-        groups.append(QJsonObject{{QStringLiteral("group"), l.group.value_or(QString())}, {QStringLiteral("price"), l.price.value_or(0)}});
-    // QJsonObject sorts its keys; the body keeps the order the server has always received.
-    const auto text = [](const QJsonValue& v) { return QString::fromUtf8(jsonValueText(v)); };
-    return QStringLiteral("{\"id\":%1,\"mrpInc\":%2,\"salePriceInc\":%3,\"priceGroupLines\":%4}")
-        .arg(text(variation.id.value_or(QString())), text(mrpController.text.value()), text(salePriceController.text.value()),
-             QString::fromUtf8(QJsonDocument(groups).toJson(QJsonDocument::Compact)));
+VariationPriceUpdate EditVariationPriceController::prices() const {
+    return {.mrpInc = mrpController.text.value(), .salePriceInc = salePriceController.text.value(), .priceGroupLines = priceGroupLines.value()};
 }
 
 QCoro::Task<> EditVariationPriceController::saveHandler() {
@@ -109,7 +98,7 @@ QCoro::Task<> EditVariationPriceController::saveHandler() {
         }
     QPointer<EditVariationPriceController> self(this);
     isSaving.set(true);
-    const std::optional<bool> saved = co_await ProductServices::updateVariationItem(variation.id.value_or(QString()), saveBody());
+    const std::optional<bool> saved = co_await ProductServices::updateVariationItem(variation.id.value_or(QString()), prices());
     if (!self) co_return;
     isSaving.set(false);
     if (!saved.value_or(false)) co_return;

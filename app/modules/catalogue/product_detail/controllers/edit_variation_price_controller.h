@@ -15,6 +15,7 @@
 namespace kemora {
 
 using PriceGroupLine = product_variation_model::PriceGroupLines;
+struct VariationPriceUpdate;
 
 // The title of the price group of that id among the session's price groups, else "N/A".
 QString getPriceGroupNameFromId(const QString& id);
@@ -43,8 +44,8 @@ public:
     void choosePriceGroup(const PriceGroupModel& group);
     void addPriceGroupHandler();
     void removePriceGroupLine(int index);
-    // The request body: id, mrpInc, salePriceInc, priceGroupLines, in that order.
-    QString saveBody() const;
+    // The prices as typed, for the save.
+    VariationPriceUpdate prices() const;
     QCoro::Task<> saveHandler();
 };
 

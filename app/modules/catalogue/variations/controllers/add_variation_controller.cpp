@@ -3,7 +3,6 @@
 #include "app/data/api/services/product_services.h"
 #include "app/platform/toasts.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace kemora {
@@ -65,8 +64,8 @@ QCoro::Task<bool> AddVariationController::saveHandler() {
     if (m_saving) co_return false;
     QPointer<AddVariationController> self(this);
     m_saving = true;
-    const QString json = QString::fromUtf8(QJsonDocument(variation().toJson()).toJson(QJsonDocument::Compact));
-    auto call = isEdit.value() ? ProductServices::updateVariation(json) : ProductServices::postVariation(json);
+    const VariationModel sending = variation();
+    auto call = isEdit.value() ? ProductServices::updateVariation(sending) : ProductServices::postVariation(sending);
     const bool ok = co_await std::move(call);
     if (!self) co_return false;
     m_saving = false;

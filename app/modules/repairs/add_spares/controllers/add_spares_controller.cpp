@@ -7,8 +7,6 @@
 #include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 #include <cmath>
 
@@ -182,12 +180,9 @@ void AddSparesController::resetHandler() {
 QCoro::Task<bool> AddSparesController::saveHandler() {
     const SaveInFlight saving(this, isLoading);
     if (!saving) co_return false;
-    QJsonArray lines;
-    for (const SparesUsedModel& line : itemLines.value()) lines.append(line.toJson());
-    const QString json = QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact));
     QPointer<AddSparesController> self(this);
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = co_await RepairServices::requestSparesParts(jobSheet.value().id.value_or(QString()), json);
+    const bool ok = co_await RepairServices::requestSparesParts(jobSheet.value().id.value_or(QString()), itemLines.value());
     if (!ok) co_return false;  // the service has told why
     if (self && page.stillShown() && closeSaved) closeSaved();
     // Told also when the form has been left meanwhile.

@@ -17,8 +17,6 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -424,9 +422,8 @@ QCoro::Task<> AddJobSheetController::addJobSheetHandler() {
     QPointer<AddJobSheetController> self(this);
     const PageWatch page;
     isLoading.set(true);
-    m_lastBody = jobSheetModelToJson(js);
-    const QString body = QString::fromUtf8(m_lastBody);
-    const std::optional<JobSheetModel> saved = edit ? co_await RepairServices::editJobSheet(body) : co_await RepairServices::addJobSheet(body);
+    m_lastBody = jobSheetModelToJson(js);  // what the service writes for it: the form's test hook
+    const std::optional<JobSheetModel> saved = edit ? co_await RepairServices::editJobSheet(js) : co_await RepairServices::addJobSheet(js);
     if (self) isLoading.set(false);
     if (!saved) co_return;
     const JobSheetModel copy = *saved;
@@ -470,7 +467,7 @@ QCoro::Task<> AddJobSheetController::imageUploadHandler(QString path) {
         co_return;
     }
     QPointer<AddJobSheetController> self(this);
-    const std::optional<MediaModel> media = co_await RepairServices::repairImageUpload(QStringLiteral("{\"folder\":\"jobsheet\"}"), path);
+    const std::optional<MediaModel> media = co_await RepairServices::repairImageUpload(path);
     if (!self || !media) co_return;
     jobSheet.update([&](JobSheetModel& js) { js.attachments.append(media->path.value_or(QString())); });
 }

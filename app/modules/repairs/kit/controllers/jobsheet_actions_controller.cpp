@@ -9,8 +9,6 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/page_watch.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 
 namespace kemora {
@@ -23,8 +21,6 @@ bool allowed(const QString& permission) {
     snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
     return false;
 }
-
-QString jsonText(const QJsonObject& o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); }
 
 }  // namespace
 
@@ -51,11 +47,9 @@ QCoro::Task<bool> JobsheetActionsController::changeStatusHandler() {
     if (!saving) co_return false;  // a save of this dialog is on its way
     QPointer<JobsheetActionsController> self(this);
     const PageWatch dialog;
-    QJsonObject body{{QStringLiteral("status"), statusController.text.value()},
-                     {QStringLiteral("comment"), noteController.text.value()}};
-    body.insert(QStringLiteral("_id"), editData.id ? QJsonValue(*editData.id) : QJsonValue());
+    const JobSheetStatusChange change{.logId = editData.id, .status = statusController.text.value(), .comment = noteController.text.value()};
     const JobSheetModel sheet = jobSheet.value();
-    auto call = RepairServices::changeStatus(sheet.id.value_or(QString()), jsonText(body));
+    auto call = RepairServices::changeStatus(sheet.id.value_or(QString()), change);
     const bool ok = co_await std::move(call);
     if (!self) co_return ok;
     if (ok) {
@@ -77,12 +71,9 @@ QCoro::Task<bool> JobsheetActionsController::chnageTechnicianHandler() {
     QPointer<JobsheetActionsController> self(this);
     const PageWatch dialog;
     const JobSheetModel sheet = jobSheet.value();
-    // No servicer chosen (or one without an id) is sent as null, never as an empty id.
-    const std::optional<QString> servicer = sheet.servicer ? sheet.servicer->id : std::nullopt;
-    const QJsonObject body{{QStringLiteral("_id"), sheet.id.value_or(QString())},
-                           {QStringLiteral("technician"), servicer && !servicer->isEmpty() ? QJsonValue(*servicer) : QJsonValue()},
-                           {QStringLiteral("comment"), noteController.text.value()}};
-    auto call = RepairServices::technicianAssign(sheet.id.value_or(QString()), jsonText(body));
+    const TechnicianAssignment assignment{.technicianId = sheet.servicer ? sheet.servicer->id : std::nullopt,
+                                          .comment = noteController.text.value()};
+    auto call = RepairServices::technicianAssign(sheet.id.value_or(QString()), assignment);
     const bool ok = co_await std::move(call);
     if (!self) co_return ok;
     if (ok) {

@@ -4,7 +4,6 @@
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace kemora {
@@ -103,8 +102,7 @@ QCoro::Task<bool> AddRepairCheckListController::addCheckListHandler() {
     record.name = nameController.text();
     checkList.set(record);
     const bool editing = isEdit();
-    const QString json = QString::fromUtf8(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact));
-    auto call = editing ? RepairServices::updateCheckList(record.id.value_or(QString()), json) : RepairServices::addCheckList(json);
+    auto call = editing ? RepairServices::updateCheckList(record.id.value_or(QString()), record) : RepairServices::addCheckList(record);
     const bool saved = co_await std::move(call);
     if (!self) co_return saved;
     if (saved) {

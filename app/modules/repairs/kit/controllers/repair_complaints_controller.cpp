@@ -3,7 +3,6 @@
 #include "app/data/api/services/repair_services.h"
 #include "app/platform/toasts.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace kemora {
@@ -65,9 +64,8 @@ QCoro::Task<bool> RepairSuggestionsController::saveHandler(bool isEdit, QString 
     record.title = text;
     currentItem.set(record);
     isSaving.set(true);
-    const QString json = QString::fromUtf8(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact));
-    auto call = isEdit ? RepairServices::updateRepairSuggestion(record.id.value_or(QString()), json)
-                       : RepairServices::addRepairSuggestion(json);
+    auto call = isEdit ? RepairServices::updateRepairSuggestion(record.id.value_or(QString()), record)
+                       : RepairServices::addRepairSuggestion(record);
     const bool saved = co_await std::move(call);
     if (!self) co_return saved;
     if (saved) {

@@ -7,9 +7,6 @@
 
 #include <QCoro/QCoroFuture>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -119,10 +116,9 @@ QCoro::Task<bool> RepairDeviceModelsController::batchUpdateHandler() {
     }
     batchDeviceError.set(QString());
     QPointer<RepairDeviceModelsController> self(this);
-    QJsonArray ids;
+    QStringList ids;
     for (const QString& id : selectedIds.value()) ids.append(id);
-    const QJsonObject body{{QStringLiteral("ids"), ids}, {QStringLiteral("checkList"), batchCheckList()}, {QStringLiteral("device"), batchDevice()}};
-    auto call = RepairServices::modelBatchUpdate(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    auto call = RepairServices::modelBatchUpdate({.ids = ids, .checkListId = batchCheckList(), .deviceId = batchDevice()});
     const bool saved = co_await std::move(call);
     if (!self || !saved) co_return saved;
     snackbarV2(AlertType::success, QStringLiteral("Batch Update Success"));
@@ -169,27 +165,6 @@ QCoro::Task<> RepairDeviceModelsController::getHeadersFromExcel() {
     columnLetters.assign(letters);
 }
 
-QByteArray RepairDeviceModelsController::importBody(const QList<QPair<QString, QString>>& nameBrand,
-                                                    const QList<std::optional<QString>>& descriptions, const QString& device,
-                                                    const QString& checkList) {
-    QJsonArray models;
-    for (qsizetype i = 0; i < nameBrand.size(); ++i) {
-        const QJsonObject brand{{"_id", QJsonValue::Null}, {"name", nameBrand.at(i).second}, {"image", QJsonValue::Null},
-                                {"business", QJsonValue::Null}, {"createdAt", QJsonValue::Null}, {"updatedAt", QJsonValue::Null}};
-        const std::optional<QString>& description = descriptions.value(i);
-        models.append(QJsonObject{{"_id", QJsonValue::Null},
-                                  {"name", nameBrand.at(i).first},
-                                  {"description", description ? QJsonValue(*description) : QJsonValue(QJsonValue::Null)},
-                                  {"brand", brand},
-                                  {"business", QJsonValue::Null},
-                                  {"device", QJsonValue::Null},
-                                  {"checkList", QJsonValue::Null},
-                                  {"createdAt", QJsonValue::Null},
-                                  {"updatedAt", QJsonValue::Null}});
-    }
-    return QJsonDocument(QJsonObject{{"models", models}, {"device", device}, {"checkList", checkList}}).toJson(QJsonDocument::Compact);
-}
-
 QCoro::Task<bool> RepairDeviceModelsController::importStep3Handler() {
     if (!importFile()) {
         snackbarV2(AlertType::error, QStringLiteral("Please select a file"));
@@ -216,17 +191,14 @@ QCoro::Task<bool> RepairDeviceModelsController::importStep3Handler() {
         snackbarV2(AlertType::error, read.error);
         co_return false;
     }
-    QList<QPair<QString, QString>> rows;
-    QList<std::optional<QString>> descriptions;
-    for (const device_model_import::Model& model : read.models) {
-        rows.append({model.name, model.brand});
-        descriptions.append(model.description);
-    }
-    if (rows.isEmpty()) {
+    DeviceModelImport import{.rows = {}, .deviceId = importDevice(), .checkListId = importCheckList()};
+    for (const device_model_import::Model& model : read.models)
+        import.rows.append({.name = model.name, .brand = model.brand, .description = model.description});
+    if (import.rows.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("No Data Found, Empty File"));
         co_return false;
     }
-    auto call = RepairServices::bulkImportDeviceModel(QString::fromUtf8(importBody(rows, descriptions, importDevice(), importCheckList())));
+    auto call = RepairServices::bulkImportDeviceModel(import);
     const bool sent = co_await std::move(call);
     if (!self || !sent) co_return sent;
     snackbarV2(AlertType::success, QStringLiteral("Imported Successfully"));
@@ -273,15 +245,13 @@ bool AddModelController::hasEntries() const {
     return snapshot() != m_opened;
 }
 
-QByteArray AddModelController::body() const {
-    QJsonObject o;
-    if (isEdit()) o.insert(QStringLiteral("_id"), recordId);
-    o.insert(QStringLiteral("name"), nameController.text());
-    o.insert(QStringLiteral("description"), descriptionController.text());
-    o.insert(QStringLiteral("brand"), brand().id.value_or(QString()));
-    o.insert(QStringLiteral("checkList"), checkListId);
-    o.insert(QStringLiteral("device"), device().id ? QJsonValue(*device().id) : QJsonValue(QJsonValue::Null));
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+DeviceModelEntry AddModelController::entry() const {
+    return {.id = isEdit() ? std::optional<QString>(recordId) : std::nullopt,
+            .name = nameController.text(),
+            .description = descriptionController.text(),
+            .brandId = brand().id.value_or(QString()),
+            .checkListId = checkListId,
+            .deviceId = device().id};
 }
 
 QCoro::Task<bool> AddModelController::modelAddHandler() {
@@ -292,8 +262,8 @@ QCoro::Task<bool> AddModelController::modelAddHandler() {
     }
     QPointer<AddModelController> self(this);
     isSaving.set(true);
-    const QString json = QString::fromUtf8(body());
-    auto call = isEdit() ? RepairServices::editModel(json) : RepairServices::addModel(json);
+    const DeviceModelEntry model = entry();
+    auto call = isEdit() ? RepairServices::editModel(model) : RepairServices::addModel(model);
     const bool saved = co_await std::move(call);
     if (!self) co_return saved;
     isSaving.set(false);

@@ -24,6 +24,8 @@
 
 namespace kemora {
 
+struct DeviceModelEntry;
+
 class RepairDeviceModelsController : public GridMasterController {
     Q_OBJECT
 public:
@@ -81,9 +83,6 @@ public:
     // Checks, reads every data row of every sheet and sends them in one POST "repair/model/import".
     // True when sent and accepted.
     QCoro::Task<bool> importStep3Handler();
-    // The import's body for these rows (exposed for its test).
-    static QByteArray importBody(const QList<QPair<QString, QString>>& nameBrand, const QList<std::optional<QString>>& descriptions,
-                                 const QString& device, const QString& checkList);
 
 protected:
     QCoro::Task<bool> loadList() override;
@@ -116,8 +115,8 @@ public:
     void addNewModel();
     void resetData();
     bool hasEntries() const;
-    // add: {"name", "description", "brand", "checkList", "device"}; edit: "_id" and the same.
-    QByteArray body() const;
+    // The model as typed; its id only when editing.
+    DeviceModelEntry entry() const;
     // "Please fill the required fields" without a brand or a name; else POST (add) or PATCH (edit)
     // "repair/model". Done only when the service says true: "Successfully added" and a reset. The
     // models master reloads after every save that reached the server.

@@ -3,8 +3,6 @@
 #include "app/data/api/services/repair_services.h"
 #include "app/platform/toasts.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include "app/platform/registry.h"
 
 #include <QPointer>
@@ -63,13 +61,8 @@ bool AddDevicesController::hasEntries() const {
     return QStringList{nameController.text(), descriptionController.text(), typeController.text()} != m_opened;
 }
 
-QByteArray AddDevicesController::body() const {
-    QJsonObject o;
-    o.insert(QStringLiteral("name"), nameController.text());
-    o.insert(QStringLiteral("description"), descriptionController.text());
-    o.insert(QStringLiteral("type"), typeController.text());
-    o.insert(QStringLiteral("_id"), recordId);
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+DeviceEntry AddDevicesController::entry() const {
+    return {.id = recordId, .name = nameController.text(), .description = descriptionController.text(), .type = typeController.text()};
 }
 
 QCoro::Task<bool> AddDevicesController::deviceAddHandler() {
@@ -81,13 +74,13 @@ QCoro::Task<bool> AddDevicesController::deviceAddHandler() {
     QPointer<AddDevicesController> self(this);
     isSaving.set(true);
     const bool editing = isEdit();
-    const QString json = QString::fromUtf8(body());
+    const DeviceEntry device = entry();
     bool saved = false;
     if (editing) {
-        auto call = RepairServices::editDevice(json);
+        auto call = RepairServices::editDevice(device);
         saved = co_await std::move(call);
     } else {
-        auto call = RepairServices::addDevice(json);
+        auto call = RepairServices::addDevice(device);
         saved = (co_await std::move(call)).has_value();
     }
     if (!self) co_return saved;

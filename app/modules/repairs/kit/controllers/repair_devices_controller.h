@@ -19,6 +19,8 @@
 
 namespace kemora {
 
+struct DeviceEntry;
+
 class RepairDevicesController : public Controller {
     Q_OBJECT
 public:
@@ -52,8 +54,8 @@ public:
     void addDevice();
     void resetData();
     bool hasEntries() const;
-    // The body: {"name", "description", "type", "_id"} as typed.
-    QByteArray body() const;
+    // The device as typed (its id empty for a new one).
+    DeviceEntry entry() const;
     // "Please fill the required fields" for an empty name; else POST (add) or PATCH (edit)
     // "repair/device". True when saved (then the form is reset).
     QCoro::Task<bool> deviceAddHandler();

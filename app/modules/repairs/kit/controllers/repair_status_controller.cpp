@@ -6,7 +6,6 @@
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
 
@@ -98,8 +97,7 @@ QCoro::Task<bool> AddRepairStatusController::addRepairStatusHandler() {
     status.set(record);
     isSaving.set(true);
     const bool editing = isEdit();
-    const QString json = QString::fromUtf8(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact));
-    auto call = editing ? RepairServices::updateRepairStatus(record.id.value_or(QString()), json) : RepairServices::addRepairStatus(json);
+    auto call = editing ? RepairServices::updateRepairStatus(record.id.value_or(QString()), record) : RepairServices::addRepairStatus(record);
     const bool saved = co_await std::move(call);
     if (!self) co_return saved;
     if (saved) {

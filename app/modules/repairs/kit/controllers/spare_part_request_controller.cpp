@@ -6,7 +6,6 @@
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace kemora {
@@ -75,32 +74,26 @@ SparePartRequestController::RecordState SparePartRequestController::recordState(
     return {.rejected = r.verifiedBy.has_value(), .awaiting = !r.verifiedOn.has_value()};
 }
 
-QJsonObject SparePartRequestController::statusUpdateBody() const {
+SpareStatusChange SparePartRequestController::statusChange() const {
     const SparesUsedModel line = spare.value();
-    const QString lineId = line.id.value_or(QString());
-    const QString itemId = line.item ? line.item->id.value_or(QString()) : QString();
     bool read = false;
     const double qty = partQtyController.text.value().toDouble(&read);
-    return {{"_id", lineId},
-            {"jobsheetId", jobSheet.value().id.value_or(QString())},
-            {"spareId", itemId},
-            {"currentStatus", selectedStatus.value()},
-            {"comments", commentsController.text.value()},
-            {"originalSpare", QJsonObject{{"note", noteController.text.value()},
-                                          {"partNumber", partNumberController.text.value()},
-                                          {"partName", partNameController.text.value()},
-                                          {"quantity", read ? qty : 0.0},
-                                          {"condition", conditionController.text.value()},
-                                          {"disposalStatus", disposalStatusController.text.value()},
-                                          {"isVerified", QJsonValue::Null},
-                                          {"verifiedBy", QJsonValue::Null},
-                                          {"verifiedOn", QJsonValue::Null}}}};
+    return {.lineId = line.id.value_or(QString()),
+            .spareId = line.item ? line.item->id.value_or(QString()) : QString(),
+            .currentStatus = selectedStatus.value(),
+            .comments = commentsController.text.value(),
+            .originalSpare = {.note = noteController.text.value(),
+                              .partNumber = partNumberController.text.value(),
+                              .partName = partNameController.text.value(),
+                              .quantity = read ? qty : 0.0,
+                              .condition = conditionController.text.value(),
+                              .disposalStatus = disposalStatusController.text.value()}};
 }
 
-QJsonObject SparePartRequestController::verifyBody(const SparesUsedModel& line, const JobSheetModel&, const QString& result) {
-    return {{"_id", line.id.value_or(QString())},
-            {"spareId", line.item ? line.item->id.value_or(QString()) : QString()},
-            {"currentStatus", result}};
+SpareVerification SparePartRequestController::verification(const SparesUsedModel& line, const QString& result) {
+    return {.lineId = line.id.value_or(QString()),
+            .spareId = line.item ? line.item->id.value_or(QString()) : QString(),
+            .currentStatus = result};
 }
 
 QCoro::Task<bool> SparePartRequestController::saveHandler() {
@@ -125,9 +118,8 @@ QCoro::Task<bool> SparePartRequestController::saveHandler() {
             co_return false;
         }
     }
-    const QString json = QString::fromUtf8(QJsonDocument(statusUpdateBody()).toJson(QJsonDocument::Compact));
     QPointer<SparePartRequestController> self(this);
-    const bool ok = co_await RepairServices::sparesPartsApprove(jobSheet.value().id.value_or(QString()), json);
+    const bool ok = co_await RepairServices::sparesPartsApprove(jobSheet.value().id.value_or(QString()), statusChange());
     if (!ok || !self) co_return ok;  // refused: the dialog stays with its inputs
     const std::function<void()> updated = onUpdated;
     if (Navigator* nav = Navigator::instance()) nav->back(true);  // the controller goes with the dialog
@@ -138,9 +130,8 @@ QCoro::Task<bool> SparePartRequestController::saveHandler() {
 QCoro::Task<bool> SparePartRequestController::sparePartsVerifyHandler(QString result) {
     const SaveInFlight saving(this, isSaving);
     if (!saving) co_return false;
-    const QString json = QString::fromUtf8(QJsonDocument(verifyBody(spare.value(), jobSheet.value(), result)).toJson(QJsonDocument::Compact));
     QPointer<SparePartRequestController> self(this);
-    const bool ok = co_await RepairServices::sparesPartsVerify(jobSheet.value().id.value_or(QString()), json);
+    const bool ok = co_await RepairServices::sparesPartsVerify(jobSheet.value().id.value_or(QString()), verification(spare.value(), result));
     if (!ok || !self) co_return ok;
     const std::function<void()> updated = onUpdated;
     if (Navigator* nav = Navigator::instance()) nav->back(true);

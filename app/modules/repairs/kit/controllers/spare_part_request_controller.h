@@ -10,12 +10,13 @@
 #include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <functional>
 
 namespace kemora {
 
 using spare_part_model::OriginalSpareModel;
+struct SpareStatusChange;
+struct SpareVerification;
 
 class SparePartRequestController : public Controller {
     Q_OBJECT
@@ -62,10 +63,9 @@ public:
     };
     static RecordState recordState(const SparesUsedModel& line);
 
-    // The update body: every key present, the removed part's fields as typed ("Part Qty" as a
-    // number; empty or a lone "." is 0).
-    QJsonObject statusUpdateBody() const;
-    static QJsonObject verifyBody(const SparesUsedModel& line, const JobSheetModel& sheet, const QString& result);
+    // The update: the removed part's fields as typed ("Part Qty" as a number; empty or a lone "." is 0).
+    SpareStatusChange statusChange() const;
+    static SpareVerification verification(const SparesUsedModel& line, const QString& result);
 
     // "Save": the checks in order (each a toast, nothing sent), then the update; the dialog closes
     // only when the server took it (then `onUpdated` runs). Whether it was taken.

@@ -4,7 +4,6 @@
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace kemora {
@@ -131,8 +130,7 @@ QCoro::Task<bool> AddRepairAccessoriesController::addRepairAccessoriesHandler() 
     accessory.set(record);
     isSaving.set(true);
     const bool editing = isEdit();
-    const QString json = QString::fromUtf8(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact));
-    auto call = editing ? RepairServices::updateAccessories(record.id.value_or(QString()), json) : RepairServices::addAccessories(json);
+    auto call = editing ? RepairServices::updateAccessories(record.id.value_or(QString()), record) : RepairServices::addAccessories(record);
     const bool saved = co_await std::move(call);
     if (!self) co_return saved;
     if (saved) {

@@ -7,7 +7,6 @@
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace kemora {
@@ -33,22 +32,6 @@ void JobsheetNoteController::setPrivate(bool on) {
     currentNote.set(note);
 }
 
-QJsonObject JobsheetNoteController::noteBody(const CrmNoteModel& note) {
-    const auto text = [](const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); };
-    QJsonArray attachments;
-    for (const MediaModel& m : note.attachments) attachments.append(m.toJson());
-    return {{"_id", text(note.id)},
-            {"title", text(note.title)},
-            {"parent", text(note.parent)},
-            {"parentJob", text(note.parentJob)},
-            {"isPrivate", note.isPrivate ? QJsonValue(*note.isPrivate) : QJsonValue(QJsonValue::Null)},
-            {"description", text(note.description)},
-            {"addedBy", note.addedBy ? QJsonValue(note.addedBy->toJson()) : QJsonValue(QJsonValue::Null)},
-            {"attachments", attachments},
-            {"date", note.date ? QJsonValue(note.date->toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")))
-                               : QJsonValue(QJsonValue::Null)}};
-}
-
 QCoro::Task<bool> JobsheetNoteController::saveHandler() {
     const SaveInFlight saving(this, isSaving);
     if (!saving) co_return false;
@@ -62,9 +45,8 @@ QCoro::Task<bool> JobsheetNoteController::saveHandler() {
     note.attachments = noteAttachments;
     const bool editing = isEdit.value();
     if (!editing) note.date = timing::now();
-    const QString json = QString::fromUtf8(QJsonDocument(noteBody(note)).toJson(QJsonDocument::Compact));
     QPointer<JobsheetNoteController> self(this);
-    auto call = editing ? RepairServices::updateJobSheetNote(json, note.id.value_or(QString())) : RepairServices::createJobSheetNote(json);
+    auto call = editing ? RepairServices::updateJobSheetNote(note, note.id.value_or(QString())) : RepairServices::createJobSheetNote(note);
     const bool ok = co_await std::move(call);
     if (!ok || !self) co_return false;
     snackbarV2(AlertType::success, editing ? QStringLiteral("Update Success") : QStringLiteral("Success"));

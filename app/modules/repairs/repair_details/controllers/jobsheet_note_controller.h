@@ -33,8 +33,6 @@ public:
     QCoro::Task<bool> saveHandler();
     // Closes the dialog's registration (the controller goes with it).
     static void resetHandler();
-    // The request body: every key, absent values null.
-    static QJsonObject noteBody(const CrmNoteModel& note);
 };
 
 }  // namespace kemora

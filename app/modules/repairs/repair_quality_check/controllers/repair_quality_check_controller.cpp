@@ -6,8 +6,6 @@
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace kemora {
@@ -46,20 +44,11 @@ void RepairQualityCheckController::setAnswer(int index, std::optional<bool> valu
     qualityCheckList.replace(index, line);
 }
 
-QJsonObject RepairQualityCheckController::body() const {
-    QJsonArray lines;
-    for (const CheckList& c : qualityCheckList.value())
-        lines.append(QJsonObject{{"title", c.title ? QJsonValue(*c.title) : QJsonValue(QJsonValue::Null)},
-                                 {"value", c.value ? QJsonValue(*c.value) : QJsonValue(QJsonValue::Null)}});
-    return {{"_id", jobSheet.id ? QJsonValue(*jobSheet.id) : QJsonValue(QJsonValue::Null)}, {"qualityCheckList", lines}};
-}
-
 QCoro::Task<bool> RepairQualityCheckController::saveHandler() {
     const SaveInFlight saving(this, isLoading);
     if (!saving) co_return false;
-    const QString json = QString::fromUtf8(QJsonDocument(body()).toJson(QJsonDocument::Compact));
     QPointer<RepairQualityCheckController> self(this);
-    const bool ok = co_await RepairServices::updateQualityCheckList(jobSheet.id.value_or(QString()), json);
+    const bool ok = co_await RepairServices::updateQualityCheckList(jobSheet.id.value_or(QString()), qualityCheckList.value());
     if (!self || !ok) co_return false;  // refused: the screen and its answers stay
     snackbarV2(AlertType::success, QStringLiteral("Quality Check Updated"));
     const std::function<void()> close = closeSaved;

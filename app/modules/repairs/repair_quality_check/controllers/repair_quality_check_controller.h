@@ -8,7 +8,6 @@
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <functional>
 
 namespace kemora {
@@ -28,7 +27,6 @@ public:
     // Whether the job sheet's device model has a check list (the lines are shown only then).
     bool hasCheckList() const;
     void setAnswer(int index, std::optional<bool> value);
-    QJsonObject body() const;
     // On success: "Quality Check Updated", the screen closes with true, the controller goes.
     QCoro::Task<bool> saveHandler();
     // "Cancel": the screen closes without a result and the controller goes.

@@ -14,7 +14,6 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
 
@@ -321,11 +320,10 @@ QCoro::Task<> AddStockAdjustmentController::saveButtonHandler() {
         co_return;
     }
     isLoading.set(true);
-    const QString json = QString::fromUtf8(QJsonDocument(built.voucher->toJson()).toJson(QJsonDocument::Compact));
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await InventoryServices::patchStockAdjustmentVoucher(json, voucher.id.value_or(QString()))
-                            : co_await InventoryServices::postStockAdjustmentVoucher(json);
+    const bool ok = editing ? co_await InventoryServices::patchStockAdjustmentVoucher(*built.voucher, voucher.id.value_or(QString()))
+                            : co_await InventoryServices::postStockAdjustmentVoucher(*built.voucher);
     if (self) isLoading.set(false);
     if (!ok) co_return;
     // The result is told even when the form has gone with its page meanwhile.

@@ -12,7 +12,6 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace kemora {
@@ -334,11 +333,10 @@ QCoro::Task<> AddStockJournalController::saveButtonHandler() {
         co_return;
     }
     isLoading.set(true);
-    const QString json = QString::fromUtf8(QJsonDocument(built.journal->toJson()).toJson(QJsonDocument::Compact));
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await InventoryServices::patchStockJournalVoucher(json, voucher.id.value_or(QString()))
-                            : co_await InventoryServices::postStockJournalVoucher(json);
+    const bool ok = editing ? co_await InventoryServices::patchStockJournalVoucher(*built.journal, voucher.id.value_or(QString()))
+                            : co_await InventoryServices::postStockJournalVoucher(*built.journal);
     if (self) isLoading.set(false);
     if (!ok) co_return;
     // The result is told even when the form has gone with its page meanwhile.

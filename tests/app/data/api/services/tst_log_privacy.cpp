@@ -194,7 +194,7 @@ private Q_SLOTS:
         {
             LogCapture capture;
             // One operation of each result kind and failure rule.
-            QCOMPARE(describe(await(ProductServices::postBrand(R"({"name":"x"})"))), QStringLiteral("-"));
+            QCOMPARE(describe(await(ProductServices::postBrand({.name = "x"}))), QStringLiteral("-"));
             (void)await(ProductServices::getBrands());
             (void)await(ProductServices::searchProductsV2(QueryParams().add("search", kPersonal)));
             (void)await(ProductServices::getSku(QStringLiteral("l1")));

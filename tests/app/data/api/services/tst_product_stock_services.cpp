@@ -47,15 +47,30 @@ const QJsonObject kPage{{"totalDocs", 2}, {"totalPages", 1}, {"docs", kTwo}};
 const QJsonObject kMedia{{"_id", "m1"}, {"name", "pic.png"}, {"path", "products/pic.png"}};
 
 const QString kProduct = R"({"_id":"p1","name":"Tea","isVariable":false})";
+const BrandEntry kBrandEntry{.name = "Acme"};
 const QString kBrand = R"({"name":"Acme"})";
+const BrandEntry kBrandEditEntry{.name = "Acme", .id = QStringLiteral("b1")};
 const QString kBrandEdit = R"({"name":"Acme","id":"b1"})";
 const QString kVariation = R"({"_id":"v1","name":"Size","values":["S","M"]})";
-const QString kVariationItem = R"({"id":"pv1","mrpInc":10,"salePriceInc":9,"priceGroupLines":[]})";
+// The price form sends the prices as typed, as text.
+const VariationPriceUpdate kPrices{.mrpInc = "10", .salePriceInc = "9", .priceGroupLines = {}};
+const QString kVariationItem = R"({"id":"pv1","mrpInc":"10","salePriceInc":"9","priceGroupLines":[]})";
 const QString kCategory = R"({"_id":"c1","name":"Drinks"})";
 const QString kCategoryDelete = R"({"_id":"c1"})";
 const QString kPriceGroup = R"({"_id":"g1","name":"Wholesale"})";
 const QString kVoucher = R"({"_id":"sv1","voucherNo":"PS-1","adjustmentLines":[]})";
 const QString kSearch = R"({"type":"All","query":"tea"})";
+
+QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+template <class T>
+T rec(const QString& text) {
+    return T::fromJson(object(text));
+}
+// What a record door sends for the record read from `text`.
+template <class T>
+QString sent(const QString& text) {
+    return QString::fromUtf8(QJsonDocument(rec<T>(text).toJson()).toJson(QJsonDocument::Compact));
+}
 
 QString sample() {
     static QString path;
@@ -93,31 +108,31 @@ QList<Op> operations() {
             .on(Answer::failed, {"-", {err(kNotDone)}}),
         {"ProductServices.getBrands", [] { return text(P::getBrands()); }, "GET", "brand", "", "", Result::list,
          none, kTwo},
-        {"ProductServices.postBrand", [] { return text(P::postBrand(kBrand)); }, "POST", "brand", "", kBrand,
+        {"ProductServices.postBrand", [] { return text(P::postBrand(kBrandEntry)); }, "POST", "brand", "", kBrand,
          Result::model, FailText::always("Brand Creating Failed"), kOne},
-        {"ProductServices.editBrand", [] { return text(P::editBrand(kBrandEdit)); }, "PATCH", "brand", "",
+        {"ProductServices.editBrand", [] { return text(P::editBrand(kBrandEditEntry)); }, "PATCH", "brand", "",
          kBrandEdit, Result::model, FailText::always("Brand Update Failed"), kOne},
         {"ProductServices.getVariation", [] { return text(P::getVariation()); }, "GET", "variation", "", "",
          Result::list, none, kTwo},
-        {"ProductServices.postVariation", [] { return text(P::postVariation(kVariation)); }, "POST", "variation",
-         "", kVariation, Result::flagSuccess, FailText::onNoAnswer("Variation Creating Failed"), {}},
-        {"ProductServices.updateVariation", [] { return text(P::updateVariation(kVariation)); }, "PATCH",
-         "variation", "", kVariation, Result::flagSuccess, FailText::onNoAnswer("Variation Update Failed"), {}},
+        {"ProductServices.postVariation", [] { return text(P::postVariation(rec<VariationModel>(kVariation))); }, "POST", "variation",
+         "", sent<VariationModel>(kVariation), Result::flagSuccess, FailText::onNoAnswer("Variation Creating Failed"), {}},
+        {"ProductServices.updateVariation", [] { return text(P::updateVariation(rec<VariationModel>(kVariation))); }, "PATCH",
+         "variation", "", sent<VariationModel>(kVariation), Result::flagSuccess, FailText::onNoAnswer("Variation Update Failed"), {}},
         {"ProductServices.getUnits", [] { return text(P::getUnits(" kg ")); }, "GET", "unit", "search=kg", "",
          Result::list, none, kTwo},
-        {"ProductServices.postNewProduct", [] { return text(P::postNewProduct(kProduct)); }, "POST", "product", "",
-         kProduct, Result::flagAnswer, none, {}},
-        {"ProductServices.patchProduct", [] { return text(P::patchProduct(kProduct, "p1")); }, "PATCH",
-         "product/p1", "", kProduct, Result::flagAnswer, none, {}},
+        {"ProductServices.postNewProduct", [] { return text(P::postNewProduct(rec<ProductModel>(kProduct))); }, "POST", "product", "",
+         sent<ProductModel>(kProduct), Result::flagAnswer, none, {}},
+        {"ProductServices.patchProduct", [] { return text(P::patchProduct(rec<ProductModel>(kProduct), "p1")); }, "PATCH",
+         "product/p1", "", sent<ProductModel>(kProduct), Result::flagAnswer, none, {}},
         {"ProductServices.deleteProduct", [] { return text(P::deleteProduct("p/1")); }, "DELETE", "product/p%2F1",
          "", R"({"id":"p/1"})", Result::flagSuccess, FailText::onNoAnswer("Product Delete Failed"), {}},
-        Op{"ProductServices.updateVariationItem", [] { return text(P::updateVariationItem("pv1", kVariationItem)); },
+        Op{"ProductServices.updateVariationItem", [] { return text(P::updateVariationItem("pv1", kPrices)); },
            "PATCH", "product/variation/update/pv1", "", kVariationItem, Result::flagAnswer, none, {}}
             .on(Answer::none, {"-", {err(kClientFailed)}})
             .on(Answer::refused, {"-", {err(kServerRefused)}})
             .on(Answer::failed, {"-", {err(kNotDone)}}),
         Op{"ProductServices.productImageUpload",
-           [] { return text(P::productImageUpload(R"({"folder":"products"})", sample())); }, "POST", "files", "", "",
+           [] { return text(P::productImageUpload(sample())); }, "POST", "files", "", "",
            Result::model, none, kMedia}
             .uploads("theFile", R"({"folder":"products"})"),
         Op{"ProductServices.importProducts", [] { return text(P::importProducts(sample())); }, "POST",
@@ -131,14 +146,14 @@ QList<Op> operations() {
          Result::list, none, kTwo},
         {"CategoryServices.getCategoryDetails", [] { return text(C::getCategoryDetails("c1")); }, "GET",
          "category/c1", "", "", Result::model, none, kOne},
-        {"CategoryServices.postNewCategory", [] { return text(C::postNewCategory(kCategory)); }, "POST", "category",
-         "", kCategory, Result::flagAnswer, FailText::always("Category Creating Failed"), {}},
-        {"CategoryServices.updateCategory", [] { return text(C::updateCategory(kCategory)); }, "PATCH", "category",
-         "", kCategory, Result::flagAnswer, FailText::always("Category Update Failed"), {}},
-        {"CategoryServices.deleteCategory", [] { return text(C::deleteCategory(kCategoryDelete)); }, "DELETE",
+        {"CategoryServices.postNewCategory", [] { return text(C::postNewCategory(rec<CategoryModel>(kCategory))); }, "POST", "category",
+         "", sent<CategoryModel>(kCategory), Result::flagAnswer, FailText::always("Category Creating Failed"), {}},
+        {"CategoryServices.updateCategory", [] { return text(C::updateCategory(rec<CategoryModel>(kCategory))); }, "PATCH", "category",
+         "", sent<CategoryModel>(kCategory), Result::flagAnswer, FailText::always("Category Update Failed"), {}},
+        {"CategoryServices.deleteCategory", [] { return text(C::deleteCategory("c1")); }, "DELETE",
          "category", "", kCategoryDelete, Result::flagAnswer, FailText::always("Category Deletef Failed"), {}},
         Op{"CategoryServices.categoryImageUpload",
-           [] { return text(C::categoryImageUpload(R"({"folder":"product_category"})", sample())); }, "POST", "files",
+           [] { return text(C::categoryImageUpload(sample())); }, "POST", "files",
            "", "", Result::model, FailText::always("Update Failed"), kMedia}
             .uploads("theFile", R"({"folder":"product_category"})"),
         Op{"CategoryServices.importCategory", [] { return text(C::importCategory(sample())); }, "POST",
@@ -149,10 +164,10 @@ QList<Op> operations() {
 
         {"InventoryServices.getAllPriceGroup", [] { return text(I::getAllPriceGroup()); }, "GET",
          "inventory/price-groups/get/all", "", "", Result::list, none, kTwo},
-        {"InventoryServices.addPriceGroup", [] { return text(I::addPriceGroup(kPriceGroup)); }, "POST",
-         "inventory/price-groups/create", "", kPriceGroup, Result::flagAnswer, none, {}},
-        {"InventoryServices.updatePriceGroup", [] { return text(I::updatePriceGroup("g1", kPriceGroup)); }, "PATCH",
-         "inventory/price-groups/update/g1", "", kPriceGroup, Result::flagAnswer, none, {}},
+        {"InventoryServices.addPriceGroup", [] { return text(I::addPriceGroup(rec<PriceGroupModel>(kPriceGroup))); }, "POST",
+         "inventory/price-groups/create", "", sent<PriceGroupModel>(kPriceGroup), Result::flagAnswer, none, {}},
+        {"InventoryServices.updatePriceGroup", [] { return text(I::updatePriceGroup("g1", rec<PriceGroupModel>(kPriceGroup))); }, "PATCH",
+         "inventory/price-groups/update/g1", "", sent<PriceGroupModel>(kPriceGroup), Result::flagAnswer, none, {}},
         {"InventoryServices.deletePriceGroup", [] { return text(I::deletePriceGroup("g1")); }, "DELETE",
          "inventory/price-groups/delete/g1", "", "", Result::flagAnswer,
          FailText::always("Price Group Delete Failed"), {}},
@@ -162,11 +177,11 @@ QList<Op> operations() {
         {"InventoryServices.getStockAdjustmentVoucherById",
          [] { return text(I::getStockAdjustmentVoucherById("sv 1")); }, "GET",
          "inventory/physical-stock-voucher/get/sv%201", "", "", Result::model, none, kOne},
-        {"InventoryServices.postStockAdjustmentVoucher", [] { return text(I::postStockAdjustmentVoucher(kVoucher)); },
-         "POST", "inventory/physical-stock-voucher/create", "", kVoucher, Result::flagAnswer, none, {}},
+        {"InventoryServices.postStockAdjustmentVoucher", [] { return text(I::postStockAdjustmentVoucher(rec<PhysicalStockVoucher>(kVoucher))); },
+         "POST", "inventory/physical-stock-voucher/create", "", sent<PhysicalStockVoucher>(kVoucher), Result::flagAnswer, none, {}},
         {"InventoryServices.patchStockAdjustmentVoucher",
-         [] { return text(I::patchStockAdjustmentVoucher(kVoucher, "sv1")); }, "PATCH",
-         "inventory/physical-stock-voucher/update/sv1", "", kVoucher, Result::flagAnswer, none, {}},
+         [] { return text(I::patchStockAdjustmentVoucher(rec<PhysicalStockVoucher>(kVoucher), "sv1")); }, "PATCH",
+         "inventory/physical-stock-voucher/update/sv1", "", sent<PhysicalStockVoucher>(kVoucher), Result::flagAnswer, none, {}},
         // The deletion is announced only when the server confirms it; a refusal says the server's text.
         Op{"InventoryServices.deleteStockAdjustmentVoucher", [] { return text(I::deleteStockAdjustmentVoucher("sv1")); },
            "DELETE", "inventory/physical-stock-voucher/delete/sv1", "", "", Result::flagSuccess, none, {}}
@@ -176,10 +191,10 @@ QList<Op> operations() {
          "GET", "inventory/stock-journal/get/all", "pageNo=2&limit=25&location=l1", "", Result::page, none, kPage},
         {"InventoryServices.getStockJournalVoucherById", [] { return text(I::getStockJournalVoucherById("sj1")); },
          "GET", "inventory/stock-journal/get/sj1", "", "", Result::model, none, kOne},
-        {"InventoryServices.postStockJournalVoucher", [] { return text(I::postStockJournalVoucher(kVoucher)); },
-         "POST", "inventory/stock-journal/create", "", kVoucher, Result::flagAnswer, none, {}},
-        {"InventoryServices.patchStockJournalVoucher", [] { return text(I::patchStockJournalVoucher(kVoucher, "sj1")); },
-         "PATCH", "inventory/stock-journal/update/sj1", "", kVoucher, Result::flagAnswer, none, {}},
+        {"InventoryServices.postStockJournalVoucher", [] { return text(I::postStockJournalVoucher(rec<StockJournalVoucherModel>(kVoucher))); },
+         "POST", "inventory/stock-journal/create", "", sent<StockJournalVoucherModel>(kVoucher), Result::flagAnswer, none, {}},
+        {"InventoryServices.patchStockJournalVoucher", [] { return text(I::patchStockJournalVoucher(rec<StockJournalVoucherModel>(kVoucher), "sj1")); },
+         "PATCH", "inventory/stock-journal/update/sj1", "", sent<StockJournalVoucherModel>(kVoucher), Result::flagAnswer, none, {}},
         Op{"InventoryServices.deleteStockJournalVoucher", [] { return text(I::deleteStockJournalVoucher("sj1")); },
            "DELETE", "inventory/stock-journal/delete/sj1", "", "", Result::flagSuccess, none, {}}
             .on(Answer::failed, {"false", {err(kNotDone)}})
@@ -199,18 +214,18 @@ QList<EmptyIdCase> emptyIds() {
     return {
         {"getProductData", [] { return text(P::getProductData("", {})); }, "-"},
         {"getSku", [] { return text(P::getSku("")); }, "-"},
-        {"patchProduct", [] { return text(P::patchProduct(kProduct, "")); }, "false"},
+        {"patchProduct", [] { return text(P::patchProduct(rec<ProductModel>(kProduct), "")); }, "false"},
         {"deleteProduct", [] { return text(P::deleteProduct("")); }, "false"},
-        {"updateVariationItem", [] { return text(P::updateVariationItem("", kVariationItem)); }, "-"},
+        {"updateVariationItem", [] { return text(P::updateVariationItem("", kPrices)); }, "-"},
         {"searchProductVariations", [] { return text(P::searchProductVariations("")); }, "-"},
         {"getCategoryDetails", [] { return text(C::getCategoryDetails("")); }, "-"},
-        {"updatePriceGroup", [] { return text(I::updatePriceGroup("", kPriceGroup)); }, "false"},
+        {"updatePriceGroup", [] { return text(I::updatePriceGroup("", rec<PriceGroupModel>(kPriceGroup))); }, "false"},
         {"deletePriceGroup", [] { return text(I::deletePriceGroup("")); }, "false"},
         {"getStockAdjustmentVoucherById", [] { return text(I::getStockAdjustmentVoucherById("")); }, "-"},
-        {"patchStockAdjustmentVoucher", [] { return text(I::patchStockAdjustmentVoucher(kVoucher, "")); }, "false"},
+        {"patchStockAdjustmentVoucher", [] { return text(I::patchStockAdjustmentVoucher(rec<PhysicalStockVoucher>(kVoucher), "")); }, "false"},
         {"deleteStockAdjustmentVoucher", [] { return text(I::deleteStockAdjustmentVoucher("")); }, "false"},
         {"getStockJournalVoucherById", [] { return text(I::getStockJournalVoucherById("")); }, "-"},
-        {"patchStockJournalVoucher", [] { return text(I::patchStockJournalVoucher(kVoucher, "")); }, "false"},
+        {"patchStockJournalVoucher", [] { return text(I::patchStockJournalVoucher(rec<StockJournalVoucherModel>(kVoucher), "")); }, "false"},
         {"deleteStockJournalVoucher", [] { return text(I::deleteStockJournalVoucher("")); }, "false"},
     };
 }
@@ -277,13 +292,13 @@ private Q_SLOTS:
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonValue()}}));
         QVERIFY(!test::await(ProductServices::getProductData("p1", {})).has_value());
-        QVERIFY(!test::await(ProductServices::productImageUpload(R"({"folder":"products"})", sample())).has_value());
+        QVERIFY(!test::await(ProductServices::productImageUpload(sample())).has_value());
         QCOMPARE(toastTexts(fx.toasts), QStringList(2, err(kSomethingWrong)));
 
         // A category image answer without "success" is no success.
         fx.toasts.clear();
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", kMedia}}));
-        QVERIFY(!test::await(CategoryServices::categoryImageUpload(R"({"folder":"product_category"})", sample())));
+        QVERIFY(!test::await(CategoryServices::categoryImageUpload(sample())));
         QCOMPARE(toastTexts(fx.toasts), QStringList{err("Update Failed")});
 
         fx.toasts.clear();

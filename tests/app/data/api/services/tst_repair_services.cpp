@@ -43,21 +43,60 @@ const QJsonObject kPage{{"totalDocs", 2}, {"totalPages", 1}, {"docs", kTwo}};
 const QJsonObject kMedia{{"_id", "m1"}, {"name", "pic.png"}, {"path", "jobsheet/pic.png"}};
 const QJsonObject kDashboard{{"pending", 3}, {"delivered", 1}};
 
-const QString kJobSheet = R"({"_id":"j1","customer":"c1","deviceModel":"dm1"})";
+const QString kJobSheet = R"({"_id":"j1","customer":{"_id":"c1"},"deviceModel":{"_id":"dm1"}})";
+const JobSheetStatusChange kStatusChange{.logId = QStringLiteral("st1"), .status = "Repaired", .comment = "done"};
 const QString kStatus = R"({"_id":"st1","status":"Repaired","comment":"done"})";
+const TechnicianAssignment kAssignment{.technicianId = QStringLiteral("u1"), .comment = ""};
 const QString kTechnician = R"({"_id":"j1","technician":"u1","comment":""})";
-const QString kNote = R"({"note":"called","refId":"j1"})";
-const QString kQuality = R"({"_id":"j1","qualityCheckList":[{"name":"Screen","checked":true}]})";
-const QString kSpares = R"([{"product":"p1","quantity":1}])";
+const QString kNoteRecord = R"({"_id":"n1","title":"Call","description":"called","parent":"j1","isPrivate":false})";
+const QString kNote = R"({"_id":"n1","title":"Call","description":"called","parent":"j1","parentJob":null,)"
+                      R"("isPrivate":false,"addedBy":null,"attachments":[],"date":null})";
+const QList<job_sheet_model::CheckList> kAnswers{{.title = QStringLiteral("Screen"), .value = true}};
+const QString kQuality = R"({"_id":"j1","qualityCheckList":[{"title":"Screen","value":true}]})";
+const QString kSpares = R"([{"qty":1,"lineNote":"front"}])";
 const QString kApprove =
-    R"({"_id":"rq1","jobsheetId":"j1","spareId":"s1","currentStatus":"Approved","comments":"","originalSpare":{"partName":"Glass"}})";
+    R"({"_id":"rq1","jobsheetId":"j1","spareId":"s1","currentStatus":"Approved","comments":"","originalSpare":{"partName":"Glass",)"
+    R"("note":"","partNumber":"","quantity":0,"condition":"","disposalStatus":"","isVerified":null,"verifiedBy":null,"verifiedOn":null}})";
+const SpareStatusChange kApproval{.lineId = "rq1", .spareId = "s1", .currentStatus = "Approved", .comments = "",
+                                  .originalSpare = {.partName = "Glass"}};
+const SpareVerification kVerification{.lineId = "rq1", .spareId = "s1", .currentStatus = "Verified"};
 const QString kVerify = R"({"_id":"rq1","spareId":"s1","currentStatus":"Verified"})";
+const DeviceEntry kDeviceEntry{.id = "d1", .name = "Phone", .description = "", .type = "mobile"};
 const QString kDevice = R"({"name":"Phone","description":"","type":"mobile","_id":"d1"})";
+const DeviceModelEntry kModelEntry{.name = "X1", .description = "", .brandId = "b1", .checkListId = "cl1",
+                                   .deviceId = QStringLiteral("d1")};
 const QString kModel = R"({"name":"X1","description":"","brand":"b1","checkList":"cl1","device":"d1"})";
+const DeviceModelBatch kBatchEntry{.ids = {"m1", "m2"}, .checkListId = "cl1", .deviceId = "d1"};
 const QString kBatch = R"({"ids":["m1","m2"],"checkList":"cl1","device":"d1"})";
-const QString kImport = R"({"models":[{"name":"X2","brand":{"name":"Acme"}}],"device":"d1","checkList":"cl1"})";
+const DeviceModelImport kImportEntry{.rows = {{.name = "X2", .brand = "Acme"}}, .deviceId = "d1", .checkListId = "cl1"};
+const QString kImport =
+    R"({"models":[{"_id":null,"name":"X2","description":null,"brand":{"_id":null,"name":"Acme","image":null,)"
+    R"("business":null,"createdAt":null,"updatedAt":null},"business":null,"device":null,"checkList":null,)"
+    R"("createdAt":null,"updatedAt":null}],"device":"d1","checkList":"cl1"})";
 const QString kMaster = R"({"_id":"x1","name":"Charger"})";
 const QString kFolder = R"({"folder":"jobsheet"})";
+
+QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+template <class T>
+T rec(const QString& text) {
+    return T::fromJson(object(text));
+}
+// What a record door sends for the record read from `text`.
+template <class T>
+QString sent(const QString& text) {
+    return QString::fromUtf8(QJsonDocument(rec<T>(text).toJson()).toJson(QJsonDocument::Compact));
+}
+QList<SparesUsedModel> spareLines() {
+    QList<SparesUsedModel> lines;
+    for (const QJsonValue& v : QJsonDocument::fromJson(kSpares.toUtf8()).array()) lines << SparesUsedModel::fromJson(v.toObject());
+    return lines;
+}
+QString sparesSent() {
+    QJsonArray array;
+    for (const SparesUsedModel& l : spareLines()) array.append(l.toJson());
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+CrmNoteModel note() { return rec<CrmNoteModel>(kNoteRecord); }
 
 QString sample() {
     static QString path;
@@ -85,14 +124,14 @@ QList<Op> operations() {
         {"RepairServices.getJobSheet", [] { return text(R::getJobSheet("j 1", "l1")); }, "GET",
          "repair/jobsheet/detail", "_id=j%201&location=l1", "", Result::model, always("JobSheet fetching Failed"),
          kOne},
-        {"RepairServices.addJobSheet", [] { return text(R::addJobSheet(kJobSheet)); }, "POST", "repair/jobsheet", "",
-         kJobSheet, Result::model, always("JobSheet Adding Failed"), kOne},
-        {"RepairServices.editJobSheet", [] { return text(R::editJobSheet(kJobSheet)); }, "PATCH", "repair/jobsheet",
-         "", kJobSheet, Result::model, always("JobSheet Update Failed"), kOne},
+        {"RepairServices.addJobSheet", [] { return text(R::addJobSheet(rec<JobSheetModel>(kJobSheet))); }, "POST", "repair/jobsheet", "",
+         sent<JobSheetModel>(kJobSheet), Result::model, always("JobSheet Adding Failed"), kOne},
+        {"RepairServices.editJobSheet", [] { return text(R::editJobSheet(rec<JobSheetModel>(kJobSheet))); }, "PATCH", "repair/jobsheet",
+         "", sent<JobSheetModel>(kJobSheet), Result::model, always("JobSheet Update Failed"), kOne},
         {"RepairServices.deletJobSheet", [] { return text(R::deletJobSheet("j1/2")); }, "DELETE",
          "repair/jobsheet/delete/j1%2F2", "", "", Result::flagSuccess, FailText::onNoAnswer("JobSheet Delete Failed"),
          {}},
-        Op{"RepairServices.repairImageUpload", [] { return text(R::repairImageUpload(kFolder, sample())); }, "POST",
+        Op{"RepairServices.repairImageUpload", [] { return text(R::repairImageUpload(sample())); }, "POST",
            "files", "", "", Result::model, always("Update Failed"), kMedia}
             .uploads("theFile", kFolder),
         {"RepairServices.getDashboardData",
@@ -100,15 +139,15 @@ QList<Op> operations() {
          "GET", "repair/dashboard", "location=l1&from=01-02-2024&to=01-02-2024", "", Result::raw,
          always("Dashboard fetching Failed"), kDashboard},
 
-        {"RepairServices.changeStatus", [] { return text(R::changeStatus("j1", kStatus)); }, "PATCH",
+        {"RepairServices.changeStatus", [] { return text(R::changeStatus("j1", kStatusChange)); }, "PATCH",
          "repair/jobsheet/status/update/j1", "", kStatus, Result::flagAnswer, always("Status Update Failed"), {}},
-        {"RepairServices.technicianAssign", [] { return text(R::technicianAssign("j1", kTechnician)); }, "PATCH",
+        {"RepairServices.technicianAssign", [] { return text(R::technicianAssign("j1", kAssignment)); }, "PATCH",
          "repair/jobsheet/technician/j1", "", kTechnician, Result::flagAnswer, always("Technician Update Failed"), {}},
-        {"RepairServices.createJobSheetNote", [] { return text(R::createJobSheetNote(kNote)); }, "POST",
+        {"RepairServices.createJobSheetNote", [] { return text(R::createJobSheetNote(note())); }, "POST",
          "repair/jobsheet/notes/create", "", kNote, Result::flagSuccess, none, {}},
-        {"RepairServices.updateJobSheetNote", [] { return text(R::updateJobSheetNote(kNote, "n1")); }, "PATCH",
+        {"RepairServices.updateJobSheetNote", [] { return text(R::updateJobSheetNote(note(), "n1")); }, "PATCH",
          "repair/jobsheet/notes/update/n1", "", kNote, Result::flagSuccess, none, {}},
-        {"RepairServices.updateQualityCheckList", [] { return text(R::updateQualityCheckList("j1", kQuality)); },
+        {"RepairServices.updateQualityCheckList", [] { return text(R::updateQualityCheckList("j1", kAnswers)); },
          "POST", "repair/jobsheet/quality-check/j1", "", kQuality, Result::flagAnswer,
          always("Quality Check Update Failed"), {}},
 
@@ -116,13 +155,13 @@ QList<Op> operations() {
          [] { return text(R::getSpareOrders(QueryParams().add("status", "Pending").add("location", "l1"))); }, "GET",
          "repair/jobsheet/spares/requests/get/all", "status=Pending&location=l1", "", Result::list,
          always("Spare Orders Fetching Failed"), kTwo},
-        {"RepairServices.requestSparesParts", [] { return text(R::requestSparesParts("j1", kSpares)); }, "POST",
-         "repair/jobsheet/spares/request/j1", "", kSpares, Result::flagAnswer, always("JobSheet Spare Request Failed"),
+        {"RepairServices.requestSparesParts", [] { return text(R::requestSparesParts("j1", spareLines())); }, "POST",
+         "repair/jobsheet/spares/request/j1", "", sparesSent(), Result::flagAnswer, always("JobSheet Spare Request Failed"),
          {}},
-        {"RepairServices.sparesPartsApprove", [] { return text(R::sparesPartsApprove("j1", kApprove)); }, "POST",
+        {"RepairServices.sparesPartsApprove", [] { return text(R::sparesPartsApprove("j1", kApproval)); }, "POST",
          "repair/jobsheet/spares/approve/j1", "", kApprove, Result::flagAnswer,
          always("Spare Request Status Update Failed"), {}},
-        {"RepairServices.sparesPartsVerify", [] { return text(R::sparesPartsVerify("j1", kVerify)); }, "POST",
+        {"RepairServices.sparesPartsVerify", [] { return text(R::sparesPartsVerify("j1", kVerification)); }, "POST",
          "repair/jobsheet/spares/og-verify/j1", "", kVerify, Result::flagAnswer, always("Spare Parts Verify Failed"),
          {}},
 
@@ -130,9 +169,9 @@ QList<Op> operations() {
          Result::list, always("Device fetching Failed"), kTwo},
         {"RepairServices.getDevicesSearch", [] { return text(R::getDevicesSearch("lap top#1")); }, "GET",
          "repair/device/search", "search=lap%20top%231", "", Result::list, always("Device fetching Failed"), kTwo},
-        {"RepairServices.addDevice", [] { return text(R::addDevice(kDevice)); }, "POST", "repair/device", "", kDevice,
+        {"RepairServices.addDevice", [] { return text(R::addDevice(kDeviceEntry)); }, "POST", "repair/device", "", kDevice,
          Result::model, always("Device add Failed"), kOne},
-        {"RepairServices.editDevice", [] { return text(R::editDevice(kDevice)); }, "PATCH", "repair/device", "",
+        {"RepairServices.editDevice", [] { return text(R::editDevice(kDeviceEntry)); }, "PATCH", "repair/device", "",
          kDevice, Result::flagSuccess, FailText::onNoAnswer("Device update Failed"), {}},
         {"RepairServices.getModels",
          [] { return text(R::getModels(QueryParams().add("device", "d1").add("checkList", "cl1"))); }, "GET",
@@ -141,48 +180,48 @@ QList<Op> operations() {
          [] { return text(R::getModelsSearch("x 1", QueryParams().add("device", "d1"))); }, "GET",
          "repair/model/search", "search=x%201&device=d1", "", Result::list, always("Model fetching Failed"), kTwo},
         // A "success" false is a refusal told by the server's own text, never a stored model.
-        Op{"RepairServices.addModel", [] { return text(R::addModel(kModel)); }, "POST", "repair/model", "", kModel,
+        Op{"RepairServices.addModel", [] { return text(R::addModel(kModelEntry)); }, "POST", "repair/model", "", kModel,
            Result::flagSuccess, FailText::onNoAnswer("Device Model add Failed"), {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
-        {"RepairServices.editModel", [] { return text(R::editModel(kModel)); }, "PATCH", "repair/model", "", kModel,
+        {"RepairServices.editModel", [] { return text(R::editModel(kModelEntry)); }, "PATCH", "repair/model", "", kModel,
          Result::flagSuccess, FailText::onNoAnswer("Device Model Update Failed"), {}},
-        {"RepairServices.modelBatchUpdate", [] { return text(R::modelBatchUpdate(kBatch)); }, "PATCH",
+        {"RepairServices.modelBatchUpdate", [] { return text(R::modelBatchUpdate(kBatchEntry)); }, "PATCH",
          "repair/model/batch", "", kBatch, Result::flagAnswer, always("Device Model Batch Update Failed"), {}},
-        {"RepairServices.bulkImportDeviceModel", [] { return text(R::bulkImportDeviceModel(kImport)); }, "POST",
+        {"RepairServices.bulkImportDeviceModel", [] { return text(R::bulkImportDeviceModel(kImportEntry)); }, "POST",
          "repair/model/import", "", kImport, Result::flagAnswer, always("Device Model Bulk Import Failed"), {}},
 
         {"RepairServices.getAllAccessories", [] { return text(R::getAllAccessories("d 1")); }, "GET",
          "repair/accessories/get/all", "device=d%201", "", Result::list, always("Accessories fetching Failed"), kTwo},
-        {"RepairServices.addAccessories", [] { return text(R::addAccessories(kMaster)); }, "POST",
-         "repair/accessories/create", "", kMaster, Result::flagAnswer, always("Accessories add Failed"), {}},
-        {"RepairServices.updateAccessories", [] { return text(R::updateAccessories("x1", kMaster)); }, "PATCH",
-         "repair/accessories/update/x1", "", kMaster, Result::flagAnswer, always("Accessories Update Failed"), {}},
+        {"RepairServices.addAccessories", [] { return text(R::addAccessories(rec<RepairAccessoriesModel>(kMaster))); }, "POST",
+         "repair/accessories/create", "", sent<RepairAccessoriesModel>(kMaster), Result::flagAnswer, always("Accessories add Failed"), {}},
+        {"RepairServices.updateAccessories", [] { return text(R::updateAccessories("x1", rec<RepairAccessoriesModel>(kMaster))); }, "PATCH",
+         "repair/accessories/update/x1", "", sent<RepairAccessoriesModel>(kMaster), Result::flagAnswer, always("Accessories Update Failed"), {}},
         {"RepairServices.deleteAccessories", [] { return text(R::deleteAccessories("x1")); }, "DELETE",
          "repair/accessories/delete/x1", "", "", Result::flagAnswer, always("Accessories Delete Failed"), {}},
         {"RepairServices.getCheckList", [] { return text(R::getCheckList()); }, "GET", "repair/checklist/get/all", "",
          "", Result::list, always("CheckList fetching Failed"), kTwo},
-        {"RepairServices.addCheckList", [] { return text(R::addCheckList(kMaster)); }, "POST",
-         "repair/checklist/create", "", kMaster, Result::flagAnswer, always("CheckList add Failed"), {}},
-        {"RepairServices.updateCheckList", [] { return text(R::updateCheckList("x1", kMaster)); }, "PATCH",
-         "repair/checklist/update/x1", "", kMaster, Result::flagAnswer, always("CheckList Update Failed"), {}},
+        {"RepairServices.addCheckList", [] { return text(R::addCheckList(rec<RepairCheckListModel>(kMaster))); }, "POST",
+         "repair/checklist/create", "", sent<RepairCheckListModel>(kMaster), Result::flagAnswer, always("CheckList add Failed"), {}},
+        {"RepairServices.updateCheckList", [] { return text(R::updateCheckList("x1", rec<RepairCheckListModel>(kMaster))); }, "PATCH",
+         "repair/checklist/update/x1", "", sent<RepairCheckListModel>(kMaster), Result::flagAnswer, always("CheckList Update Failed"), {}},
         {"RepairServices.deleteCheckList", [] { return text(R::deleteCheckList("x1")); }, "DELETE",
          "repair/checklist/delete/x1", "", "", Result::flagAnswer, always("CheckList Delete Failed"), {}},
         {"RepairServices.getRepairSuggestion", [] { return text(R::getRepairSuggestion("complaints")); }, "GET",
          "repair/suggestion/get/all", "type=complaints", "", Result::list, always("Repair Suggestion fetching Failed"),
          kTwo},
-        {"RepairServices.addRepairSuggestion", [] { return text(R::addRepairSuggestion(kMaster)); }, "POST",
-         "repair/suggestion/create", "", kMaster, Result::flagAnswer, always("Repair Suggestion Add Failed"), {}},
-        {"RepairServices.updateRepairSuggestion", [] { return text(R::updateRepairSuggestion("x1", kMaster)); },
-         "PATCH", "repair/suggestion/update/x1", "", kMaster, Result::flagAnswer,
+        {"RepairServices.addRepairSuggestion", [] { return text(R::addRepairSuggestion(rec<RepairSuggestionModel>(kMaster))); }, "POST",
+         "repair/suggestion/create", "", sent<RepairSuggestionModel>(kMaster), Result::flagAnswer, always("Repair Suggestion Add Failed"), {}},
+        {"RepairServices.updateRepairSuggestion", [] { return text(R::updateRepairSuggestion("x1", rec<RepairSuggestionModel>(kMaster))); },
+         "PATCH", "repair/suggestion/update/x1", "", sent<RepairSuggestionModel>(kMaster), Result::flagAnswer,
          always("Repair Suggestion Update Failed"), {}},
         {"RepairServices.deleteRepairSuggestion", [] { return text(R::deleteRepairSuggestion("x1")); }, "DELETE",
          "repair/suggestion/delete/x1", "", "", Result::flagAnswer, always("Repair Suggestion Delete Failed"), {}},
         {"RepairServices.getRepairStatus", [] { return text(R::getRepairStatus()); }, "GET", "repair/status/get/all",
          "", "", Result::list, always("Repair Status fetching Failed"), kTwo},
-        {"RepairServices.addRepairStatus", [] { return text(R::addRepairStatus(kMaster)); }, "POST",
-         "repair/status/create", "", kMaster, Result::flagAnswer, always("Repair Status add Failed"), {}},
-        {"RepairServices.updateRepairStatus", [] { return text(R::updateRepairStatus("x1", kMaster)); }, "PATCH",
-         "repair/status/update/x1", "", kMaster, Result::flagAnswer, always("Repair Status Update Failed"), {}},
+        {"RepairServices.addRepairStatus", [] { return text(R::addRepairStatus(rec<RepairStatusModel>(kMaster))); }, "POST",
+         "repair/status/create", "", sent<RepairStatusModel>(kMaster), Result::flagAnswer, always("Repair Status add Failed"), {}},
+        {"RepairServices.updateRepairStatus", [] { return text(R::updateRepairStatus("x1", rec<RepairStatusModel>(kMaster))); }, "PATCH",
+         "repair/status/update/x1", "", sent<RepairStatusModel>(kMaster), Result::flagAnswer, always("Repair Status Update Failed"), {}},
         {"RepairServices.deleteRepairStatus", [] { return text(R::deleteRepairStatus("x1")); }, "DELETE",
          "repair/status/delete/x1", "", "", Result::flagAnswer, always("Repair Status Delete Failed"), {}},
     };
@@ -193,20 +232,20 @@ QList<EmptyIdCase> emptyIds() {
     return {
         {"getJobSheet", [] { return text(R::getJobSheet("", "l1")); }, "-"},
         {"deletJobSheet", [] { return text(R::deletJobSheet("")); }, "false"},
-        {"changeStatus", [] { return text(R::changeStatus("", kStatus)); }, "false"},
-        {"technicianAssign", [] { return text(R::technicianAssign("", kTechnician)); }, "false"},
-        {"updateJobSheetNote", [] { return text(R::updateJobSheetNote(kNote, "")); }, "false"},
-        {"updateQualityCheckList", [] { return text(R::updateQualityCheckList("", kQuality)); }, "false"},
-        {"requestSparesParts", [] { return text(R::requestSparesParts("", kSpares)); }, "false"},
-        {"sparesPartsApprove", [] { return text(R::sparesPartsApprove("", kApprove)); }, "false"},
-        {"sparesPartsVerify", [] { return text(R::sparesPartsVerify("", kVerify)); }, "false"},
-        {"updateAccessories", [] { return text(R::updateAccessories("", kMaster)); }, "false"},
+        {"changeStatus", [] { return text(R::changeStatus("", kStatusChange)); }, "false"},
+        {"technicianAssign", [] { return text(R::technicianAssign("", kAssignment)); }, "false"},
+        {"updateJobSheetNote", [] { return text(R::updateJobSheetNote(note(), "")); }, "false"},
+        {"updateQualityCheckList", [] { return text(R::updateQualityCheckList("", kAnswers)); }, "false"},
+        {"requestSparesParts", [] { return text(R::requestSparesParts("", spareLines())); }, "false"},
+        {"sparesPartsApprove", [] { return text(R::sparesPartsApprove("", kApproval)); }, "false"},
+        {"sparesPartsVerify", [] { return text(R::sparesPartsVerify("", kVerification)); }, "false"},
+        {"updateAccessories", [] { return text(R::updateAccessories("", rec<RepairAccessoriesModel>(kMaster))); }, "false"},
         {"deleteAccessories", [] { return text(R::deleteAccessories("")); }, "false"},
-        {"updateCheckList", [] { return text(R::updateCheckList("", kMaster)); }, "false"},
+        {"updateCheckList", [] { return text(R::updateCheckList("", rec<RepairCheckListModel>(kMaster))); }, "false"},
         {"deleteCheckList", [] { return text(R::deleteCheckList("")); }, "false"},
-        {"updateRepairSuggestion", [] { return text(R::updateRepairSuggestion("", kMaster)); }, "false"},
+        {"updateRepairSuggestion", [] { return text(R::updateRepairSuggestion("", rec<RepairSuggestionModel>(kMaster))); }, "false"},
         {"deleteRepairSuggestion", [] { return text(R::deleteRepairSuggestion("")); }, "false"},
-        {"updateRepairStatus", [] { return text(R::updateRepairStatus("", kMaster)); }, "false"},
+        {"updateRepairStatus", [] { return text(R::updateRepairStatus("", rec<RepairStatusModel>(kMaster))); }, "false"},
         {"deleteRepairStatus", [] { return text(R::deleteRepairStatus("")); }, "false"},
     };
 }
@@ -265,14 +304,14 @@ private Q_SLOTS:
     void answersWithoutSuccess() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", kMedia}}));
-        QVERIFY(!test::await(RepairServices::editDevice(kDevice)));
-        QVERIFY(!test::await(RepairServices::createJobSheetNote(kNote)));
-        const auto media = test::await(RepairServices::repairImageUpload(kFolder, sample()));
+        QVERIFY(!test::await(RepairServices::editDevice(kDeviceEntry)));
+        QVERIFY(!test::await(RepairServices::createJobSheetNote(note())));
+        const auto media = test::await(RepairServices::repairImageUpload(sample()));
         QVERIFY(media.has_value());
         QCOMPARE(media->path.value_or(QString()), QString("jobsheet/pic.png"));
         QCOMPARE(toastTexts(fx.toasts), QStringList(2, err("Something is wrong")));
         fx.toasts.clear();
-        QVERIFY(!test::await(RepairServices::addModel(kModel)));
+        QVERIFY(!test::await(RepairServices::addModel(kModelEntry)));
         QCOMPARE(toastTexts(fx.toasts), QStringList{err("Something is wrong")});
     }
 };

@@ -62,6 +62,10 @@ class TestServicerSpares : public QObject {
     static QString move(const QString& spare, const QString& to) {
         return QString::fromUtf8(QJsonDocument(QJsonObject{{"_id", spare}, {"currentStatus", to}, {"comments", to}}).toJson(QJsonDocument::Compact));
     }
+    // The same move as the program's spare dialog sends it (no removed part typed).
+    static SpareStatusChange moveTo(const QString& spare, const QString& to) {
+        return {.lineId = spare, .currentStatus = to, .comments = to};
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -130,7 +134,7 @@ private Q_SLOTS:
         };
         const auto walk = [&](const QString& spare, const QString& to) {
             QVERIFY2(offered(spare).contains(to), qPrintable(spare + QStringLiteral(": ") + offered(spare).join(QLatin1Char(','))));
-            QVERIFY(test::await(RepairServices::sparesPartsApprove(kSheet, move(spare, to))));
+            QVERIFY(test::await(RepairServices::sparesPartsApprove(kSheet, moveTo(spare, to))));
             QCOMPARE(statusOf(spare), to);
         };
         for (const QString& spare : {used, back}) {
