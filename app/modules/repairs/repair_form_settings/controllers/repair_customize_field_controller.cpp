@@ -5,6 +5,7 @@
 #include "app/session/session_state.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 
 namespace kemora {
@@ -41,8 +42,9 @@ QJsonObject RepairCustomizeFieldController::saveBody() const {
                           QJsonObject{{QStringLiteral("additional"), additional}, {QStringLiteral("general"), general}}}}}};
 }
 
-QCoro::Task<bool> RepairCustomizeFieldController::send(QString json) {
-    const std::optional<BusinessSettings> saved = co_await SettingsServices::updateBusinessSettings(std::move(json));
+QCoro::Task<bool> RepairCustomizeFieldController::send() {
+    const QString json = QString::fromUtf8(QJsonDocument(saveBody()).toJson(QJsonDocument::Compact));
+    const std::optional<BusinessSettings> saved = co_await SettingsServices::updateBusinessSettings(json);
     if (!saved) co_return false;
     if (SessionState* s = SessionState::current()) s->businessSettings.set(*saved);
     co_return true;

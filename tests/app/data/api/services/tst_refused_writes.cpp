@@ -86,7 +86,7 @@ QCoro::Task<QString> said(QCoro::Task<T> task) {
 }
 
 QCoro::Task<QString> contactSaid() {
-    const CrmServices::CreatedContact made = co_await CrmServices::createContactRecord(kBody);
+    const CrmServices::CreatedContact made = co_await CrmServices::createContactRecord(record<CrmContactModel>());
     co_return made.saved || made.record ? QStringLiteral("saved") : QStringLiteral("false");
 }
 
@@ -129,25 +129,25 @@ QList<Write> writes() {
         {"CostCentreServices.updateCostCategory", [](const QString&) { return said(CostCentreServices::updateCostCategory(kBody)); }},
         {"CostCentreServices.createCostCentre", [](const QString&) { return said(CostCentreServices::createCostCentre(kBody)); }},
         {"CostCentreServices.updateCostCentre", [](const QString&) { return said(CostCentreServices::updateCostCentre(kBody)); }},
-        {"CrmServices.addPipeLine", [](const QString&) { return said(CrmServices::addPipeLine(kBody)); }},
-        {"CrmServices.updatePipeLine", [](const QString&) { return said(CrmServices::updatePipeLine(kBody)); }},
-        {"CrmServices.addStages", [](const QString&) { return said(CrmServices::addStages(kBody)); }},
-        {"CrmServices.updateFormField", [](const QString&) { return said(CrmServices::updateFormField(kBody)); }},
-        {"CrmServices.addLEAD", [](const QString&) { return said(CrmServices::addLEAD(kBody)); }},
-        {"CrmServices.updateLEAD", [](const QString&) { return said(CrmServices::updateLEAD(kBody)); }},
-        {"CrmServices.createCrmLeadNote", [](const QString&) { return said(CrmServices::createCrmLeadNote(kBody)); }},
-        {"CrmServices.upateCrmLeadNote", [](const QString&) { return said(CrmServices::upateCrmLeadNote(kBody, kId)); }},
-        {"CrmServices.createFollowUpLog", [](const QString&) { return said(CrmServices::createFollowUpLog(kBody)); }},
-        {"CrmServices.updateFollowUpLog", [](const QString&) { return said(CrmServices::updateFollowUpLog(kBody, kId)); }},
-        {"CrmServices.createContact", [](const QString&) { return said(CrmServices::createContact(kBody)); }},
+        {"CrmServices.addPipeLine", [](const QString&) { return said(CrmServices::addPipeLine(record<PipeLineModel>())); }},
+        {"CrmServices.updatePipeLine", [](const QString&) { return said(CrmServices::updatePipeLine(record<PipeLineModel>())); }},
+        {"CrmServices.addStages", [](const QString&) { return said(CrmServices::addStages(kId, {})); }},
+        {"CrmServices.updateFormField", [](const QString&) { return said(CrmServices::updateFormField({.pipelineId = kId})); }},
+        {"CrmServices.addLEAD", [](const QString&) { return said(CrmServices::addLEAD(record<StageItemModel>())); }},
+        {"CrmServices.updateLEAD", [](const QString&) { return said(CrmServices::updateLEAD(record<StageItemModel>())); }},
+        {"CrmServices.createCrmLeadNote", [](const QString&) { return said(CrmServices::createCrmLeadNote(record<CrmNoteModel>())); }},
+        {"CrmServices.upateCrmLeadNote", [](const QString&) { return said(CrmServices::upateCrmLeadNote(record<CrmNoteModel>(), kId)); }},
+        {"CrmServices.createFollowUpLog", [](const QString&) { return said(CrmServices::createFollowUpLog(record<CrmFollowUpLogModel>())); }},
+        {"CrmServices.updateFollowUpLog", [](const QString&) { return said(CrmServices::updateFollowUpLog(record<CrmFollowUpLogModel>(), kId)); }},
+        {"CrmServices.createContact", [](const QString&) { return said(CrmServices::createContact(record<CrmContactModel>())); }},
         {"CrmServices.createContactRecord", [](const QString&) { return contactSaid(); }},
-        {"CrmServices.updateContact", [](const QString&) { return said(CrmServices::updateContact(kBody)); }},
-        {"CrmServices.addMeeting", [](const QString&) { return said(CrmServices::addMeeting(kBody)); }},
-        {"CrmServices.updateMeeting", [](const QString&) { return said(CrmServices::updateMeeting(kId, kBody)); }},
-        {"CrmServices.addReminder", [](const QString&) { return said(CrmServices::addReminder(kBody)); }},
-        {"CrmServices.updateReminder", [](const QString&) { return said(CrmServices::updateReminder(kId, kBody)); }},
+        {"CrmServices.updateContact", [](const QString&) { return said(CrmServices::updateContact(record<CrmContactModel>())); }},
+        {"CrmServices.addMeeting", [](const QString&) { return said(CrmServices::addMeeting(record<MeetingModel>())); }},
+        {"CrmServices.updateMeeting", [](const QString&) { return said(CrmServices::updateMeeting(kId, record<MeetingModel>())); }},
+        {"CrmServices.addReminder", [](const QString&) { return said(CrmServices::addReminder(record<ReminderModel>())); }},
+        {"CrmServices.updateReminder", [](const QString&) { return said(CrmServices::updateReminder(kId, record<ReminderModel>())); }},
         {"CrmServices.deleteReminder", [](const QString&) { return said(CrmServices::deleteReminder(kId)); }},
-        {"CrmServices.updateSettingsFormField", [](const QString&) { return said(CrmServices::updateSettingsFormField(kBody)); }},
+        {"CrmServices.updateSettingsFormField", [](const QString&) { return said(CrmServices::updateSettingsFormField(CrmServices::SettingsFormFields{.type = kId})); }},
         {"CustomerServices.patchCustomer", [](const QString&) { return said(CustomerServices::patchCustomer(kObject)); }},
         {"DesignStudioServices.addTemplate", [](const QString&) { return said(DesignStudioServices::addTemplate(kBody)); }},
         {"DesignStudioServices.saveTemplate", [](const QString&) { return said(DesignStudioServices::saveTemplate(kBody)); }},
