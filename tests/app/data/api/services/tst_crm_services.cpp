@@ -62,10 +62,11 @@ QList<crm_pipeline_model::StageModel> stages() {
         out << crm_pipeline_model::StageModel::fromJson(v.toObject());
     return out;
 }
-// Every stage under the pipeline, every key present, no leads; "index" is no key of a stage.
+// Every stage under the pipeline, every key present, no leads; a key the record does not know
+// ("index") is kept as it came.
 const QString kStagesSent =
-    R"([{"_id":"s1","name":"New","parent":"pl1","type":null,"color":null,"sortIndex":null,"stageItemLines":[]},)"
-    R"({"_id":null,"name":"Won","parent":"pl1","type":null,"color":null,"sortIndex":null,"stageItemLines":[]}])";
+    R"([{"_id":"s1","name":"New","index":0,"parent":"pl1","type":null,"color":null,"sortIndex":null,"stageItemLines":[]},)"
+    R"({"_id":null,"name":"Won","index":1,"parent":"pl1","type":null,"color":null,"sortIndex":null,"stageItemLines":[]}])";
 QString leadSent() {
     return QString::fromUtf8(QJsonDocument(crm_pipeline_model::leadBody(rec<StageItemModel>(kLead))).toJson(QJsonDocument::Compact));
 }
