@@ -190,10 +190,10 @@ private Q_SLOTS:
         SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
         if (QTest::currentTestFailed()) return;
         QWidget* window = prog.window;
-        const CustomFieldWidgetModel company = CustomFieldWidgetModel::fromJson(
+        const CustomFieldWidgetModel companyField = CustomFieldWidgetModel::fromJson(
             QJsonObject{{"_id", "cf-company"}, {"title", "Company"}, {"type", "text"}, {"ref", "crmContact"}});
         QVERIFY(test::await(CrmServices::updateSettingsFormField(
-            CrmServices::SettingsFormFields{.type = "crmContact", .general = {company}, .additional = {}})));
+            CrmServices::SettingsFormFields{.type = "crmContact", .general = {companyField}, .additional = {}})));
         fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
         CrmLandingController* landing = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((landing = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
