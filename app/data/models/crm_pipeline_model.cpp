@@ -94,6 +94,27 @@ QJsonObject moveLeadBody(const StageItemModel& lead, const QString& stageId) {
                        {QStringLiteral("parent"), stageId}};
 }
 
+QJsonObject leadBody(StageItemModel lead) {
+    lead.parentStage = std::nullopt;
+    QJsonObject body = lead.toJson();
+    body.remove(QStringLiteral("parentStage"));
+    return body;
+}
+
+QJsonArray stagesBody(QList<StageModel> stages, const QString& pipelineId) {
+    QJsonArray out;
+    for (StageModel& s : stages) {
+        s.parent = pipelineId;
+        s.stageItemLines.clear();
+        QJsonObject o = s.toJson();
+        for (const char* key : {"parent", "name", "type", "color", "sortIndex", "_id"})
+            if (!o.contains(QLatin1String(key))) o.insert(QLatin1String(key), QJsonValue::Null);
+        o.insert(QStringLiteral("stageItemLines"), QJsonArray());
+        out.append(o);
+    }
+    return out;
+}
+
 bool hasEveryStageType(const QList<StageModel>& stages) {
     bool open = false, won = false, lost = false;
     for (const StageModel& s : stages) {

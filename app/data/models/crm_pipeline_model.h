@@ -9,6 +9,7 @@
 #include "app/data/models/user_role_model.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QDateTime>
 #include <QStringList>
 
@@ -83,6 +84,12 @@ inline constexpr QLatin1StringView kDefaultStageColor{"0xFF7c5ee9"};
 
 // The body that moves a card to another stage: the lead's id and the new stage's id only.
 QJsonObject moveLeadBody(const StageItemModel& lead, const QString& stageId);
+// A lead as its create and update send it: every field but the stage it sits in (read only).
+QJsonObject leadBody(StageItemModel lead);
+// The whole stage list of a pipeline as its save sends it, in board order: each stage under
+// `pipelineId`, without its leads (an empty "stageItemLines"), and every other key present, null
+// where the stage has none (a new stage goes with a null "_id").
+QJsonArray stagesBody(QList<StageModel> stages, const QString& pipelineId);
 // The stage editor's rule: at least one stage of each type "Open", "Closed Won" and "Closed Lost".
 bool hasEveryStageType(const QList<StageModel>& stages);
 

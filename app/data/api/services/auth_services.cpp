@@ -15,9 +15,9 @@ QCoro::Task<bool> Services::loginGetOtp(QString number, QString userType) {
     co_return services::flagAnswer(answer);
 }
 
-QCoro::Task<ApiAnswer> Services::loginSubmitOtp(QString body, QString number, QString userType) {
+QCoro::Task<ApiAnswer> Services::loginSubmitOtp(const QString& code, QString number, QString userType) {
     ApiPath path = isHrm(userType) ? ApiPath("auth/hrm/otp/verify") : ApiPath("auth/otp/get");
-    auto call = ApiReq::post(path.segment(number), body.toUtf8());
+    auto call = ApiReq::post(path.segment(number), services::jsonBody(QJsonObject{{QStringLiteral("password"), code}}));
     ApiAnswer answer = co_await std::move(call);
     // A refused code is no sign-in: the server's reason is told here, once.
     if (answer && services::refusedBySuccess(*answer)) {
@@ -27,8 +27,13 @@ QCoro::Task<ApiAnswer> Services::loginSubmitOtp(QString body, QString number, QS
     co_return answer;
 }
 
-QCoro::Task<ApiAnswer> Services::verifyLogin(QString businessId, QString deviceJson) {
-    auto call = ApiReq::post(ApiPath("app/verifyLogin").query(QStringLiteral("businessId"), businessId), deviceJson.toUtf8());
+QCoro::Task<ApiAnswer> Services::verifyLogin(QString businessId, const Device& device) {
+    const QJsonObject body{{QStringLiteral("platform"), device.platform},
+                           {QStringLiteral("info"), device.info},
+                           {QStringLiteral("os_version"), device.osVersion},
+                           {QStringLiteral("device_model"), device.deviceModel},
+                           {QStringLiteral("otherInfo"), QJsonObject{}}};
+    auto call = ApiReq::post(ApiPath("app/verifyLogin").query(QStringLiteral("businessId"), businessId), services::jsonBody(body));
     co_return co_await std::move(call);
 }
 

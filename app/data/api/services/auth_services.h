@@ -20,10 +20,18 @@ public:
     static QCoro::Task<bool> loginGetOtp(QString number, QString userType);
     // POST {"password": code} to "auth/otp/get/<number>" (HRM: "auth/hrm/otp/verify/<number>"):
     // the answer, or nothing (a refusal's reason told).
-    static QCoro::Task<ApiAnswer> loginSubmitOtp(QString body, QString number, QString userType);
-    // POST the device description to "app/verifyLogin?businessId=<id>". The answer as it came:
-    // a refusal carries the device's state, which the caller reads and tells.
-    static QCoro::Task<ApiAnswer> verifyLogin(QString businessId, QString deviceJson);
+    static QCoro::Task<ApiAnswer> loginSubmitOtp(const QString& code, QString number, QString userType);
+    // This machine as the device check names it: {"device_model", "info", "os_version",
+    // "otherInfo": {}, "platform"}.
+    struct Device {
+        QString platform;
+        QString info;  // the machine's unique id
+        QString osVersion;
+        QString deviceModel;
+    };
+    // POST the device to "app/verifyLogin?businessId=<id>". The answer as it came: a refusal
+    // carries the device's state, which the caller reads and tells.
+    static QCoro::Task<ApiAnswer> verifyLogin(QString businessId, const Device& device);
 };
 
 }  // namespace kemora

@@ -1,7 +1,9 @@
 // Business locations, the business profile and the sign-up of a new business.
 #pragma once
 
+#include "app/data/models/business_model.h"
 #include "app/data/models/location_model.h"
+#include "app/data/models/user_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -15,12 +17,28 @@ public:
     BuisinessServices() = delete;
 
     static QCoro::Task<std::optional<QList<LocationModel>>> getLocations();
-    static QCoro::Task<bool> updateLocation(QString json);
-    // `json` is {"businessData", "locationData", "userData"}, each value a JSON text of its own.
-    static QCoro::Task<bool> registerBusiness(QString json);
+    // The location as locationModelToJson writes it.
+    static QCoro::Task<bool> updateLocation(const LocationModel& location);
+    // A new business, its first location and its owner: sent as {"businessData", "locationData",
+    // "userData"}, each value the JSON text its record's writer makes.
+    struct Registration {
+        BusinessModel business;
+        LocationModel location;
+        UserModel user;
+    };
+    static QCoro::Task<bool> registerBusiness(const Registration& registration);
+    // The business profile as its settings page edits it: a field goes only when filled in.
+    struct BusinessProfile {
+        QString name;
+        QString mailId;
+        QString contactNo;
+        QString contactNo2;
+        QString website;
+        QString gstin;
+    };
     // The one upload sent with PATCH: the filled-in profile fields and "folder":"logos" as "data",
     // the logo in "theFile" only when `logoPath` is given.
-    static QCoro::Task<bool> updateBusinessData(QString data, QString logoPath);
+    static QCoro::Task<bool> updateBusinessData(const BusinessProfile& profile, QString logoPath);
 };
 
 }  // namespace kemora

@@ -12,6 +12,16 @@ using services::flagSuccess;
 using services::modelFromData;
 using services::pageFromData;
 
+namespace {
+
+QJsonArray fieldLines(const QList<CustomFieldWidgetModel>& fields) {
+    QJsonArray out;
+    for (const CustomFieldWidgetModel& f : fields) out.append(f.toJson());
+    return out;
+}
+
+}  // namespace
+
 QCoro::Task<std::optional<QList<PipeLineModel>>> CrmServices::getAllPipelines(bool activeOnly) {
     ApiPath path("crm/pipeline/get");
     if (activeOnly) path.query("isActive", "true");
@@ -20,13 +30,13 @@ QCoro::Task<std::optional<QList<PipeLineModel>>> CrmServices::getAllPipelines(bo
         std::move(answer), FailText::always("PipeLine Fetching Failed"), Condition::successNotFalse);
 }
 
-QCoro::Task<bool> CrmServices::addPipeLine(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/pipeline/create", json.toUtf8());
+QCoro::Task<bool> CrmServices::addPipeLine(const PipeLineModel& pipeline) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/pipeline/create", services::jsonBody(pipeline));
     co_return flagNotRefused(answer, FailText::always("PipeLine Adding Failed"));
 }
 
-QCoro::Task<bool> CrmServices::updatePipeLine(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("crm/pipeline/update", json.toUtf8());
+QCoro::Task<bool> CrmServices::updatePipeLine(const PipeLineModel& pipeline) {
+    const ApiAnswer answer = co_await ApiReq::patch("crm/pipeline/update", services::jsonBody(pipeline));
     co_return flagNotRefused(answer, FailText::always("PipeLine Update Failed"));
 }
 
@@ -37,23 +47,35 @@ QCoro::Task<std::optional<QList<crm_pipeline_model::StageModel>>> CrmServices::g
         std::move(answer), FailText::always("Stages Fetching Failed"), Condition::successNotFalse);
 }
 
-QCoro::Task<bool> CrmServices::addStages(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/pipeline/stages/create", json.toUtf8());
+QCoro::Task<bool> CrmServices::addStages(const QString& pipelineId, const QList<crm_pipeline_model::StageModel>& stages) {
+    const QByteArray body = QJsonDocument(crm_pipeline_model::stagesBody(stages, pipelineId)).toJson(QJsonDocument::Compact);
+    const ApiAnswer answer = co_await ApiReq::post("crm/pipeline/stages/create", body);
     co_return flagSuccess(answer, FailText::always("STAGES Adding Failed"));
 }
 
-QCoro::Task<bool> CrmServices::updateFormField(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("crm/pipeline/field/update", json.toUtf8());
+QCoro::Task<bool> CrmServices::updateFormField(const PipelineFormFields& fields) {
+    const QJsonObject body{{QStringLiteral("parentId"), fields.pipelineId},
+                           {QStringLiteral("generalFormLines"), fieldLines(fields.general)},
+                           {QStringLiteral("additionalFormLines"), fieldLines(fields.additional)}};
+    const ApiAnswer answer = co_await ApiReq::patch("crm/pipeline/field/update", services::jsonBody(body));
     co_return flagNotRefused(answer, FailText::always("PipeLine Field Update Failed"));
 }
 
-QCoro::Task<bool> CrmServices::addLEAD(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/lead/create", json.toUtf8());
+QCoro::Task<bool> CrmServices::addLEAD(const StageItemModel& lead) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/lead/create", services::jsonBody(crm_pipeline_model::leadBody(lead)));
     co_return flagNotRefused(answer, FailText::always("Lead Adding Failed"));
 }
 
-QCoro::Task<bool> CrmServices::updateLEAD(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("crm/lead/update", json.toUtf8());
+QCoro::Task<bool> CrmServices::updateLEAD(const StageItemModel& lead) {
+    const ApiAnswer answer = co_await ApiReq::patch("crm/lead/update", services::jsonBody(crm_pipeline_model::leadBody(lead)));
+    co_return flagNotRefused(answer, FailText::always("Lead Update Failed"));
+}
+
+QCoro::Task<bool> CrmServices::updateLEAD(const LeadMove& move) {
+    StageItemModel lead;
+    lead.id = move.leadId;
+    const QByteArray body = services::jsonBody(crm_pipeline_model::moveLeadBody(lead, move.stageId));
+    const ApiAnswer answer = co_await ApiReq::patch("crm/lead/update", body);
     co_return flagNotRefused(answer, FailText::always("Lead Update Failed"));
 }
 
@@ -64,25 +86,25 @@ QCoro::Task<std::optional<StageItemModel>> CrmServices::getStageItemData(QString
     co_return modelFromData<StageItemModel>(answer);
 }
 
-QCoro::Task<bool> CrmServices::createCrmLeadNote(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/lead/notes/create", json.toUtf8());
+QCoro::Task<bool> CrmServices::createCrmLeadNote(const CrmNoteModel& note) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/lead/notes/create", services::jsonBody(note));
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> CrmServices::upateCrmLeadNote(QString json, QString noteId) {
+QCoro::Task<bool> CrmServices::upateCrmLeadNote(const CrmNoteModel& note, QString noteId) {
     if (noteId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/lead/notes/update").segment(noteId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/lead/notes/update").segment(noteId), services::jsonBody(note));
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> CrmServices::createFollowUpLog(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/followups/logs/create", json.toUtf8());
+QCoro::Task<bool> CrmServices::createFollowUpLog(const CrmFollowUpLogModel& log) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/followups/logs/create", services::jsonBody(log));
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> CrmServices::updateFollowUpLog(QString json, QString logId) {
+QCoro::Task<bool> CrmServices::updateFollowUpLog(const CrmFollowUpLogModel& log, QString logId) {
     if (logId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/followups/logs/update").segment(logId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/followups/logs/update").segment(logId), services::jsonBody(log));
     co_return flagSuccess(answer);
 }
 
@@ -91,13 +113,13 @@ QCoro::Task<std::optional<RecordPage<CrmContactModel>>> CrmServices::getCrmConta
                                                              FailText::always("Contacts Fetching Failed"));
 }
 
-QCoro::Task<bool> CrmServices::createContact(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/contact/create", json.toUtf8());
+QCoro::Task<bool> CrmServices::createContact(const CrmContactModel& contact) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/contact/create", services::jsonBody(contact));
     co_return flagNotRefused(answer, FailText::always("Contact Create Failed"));
 }
 
-QCoro::Task<CrmServices::CreatedContact> CrmServices::createContactRecord(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/contact/create", json.toUtf8());
+QCoro::Task<CrmServices::CreatedContact> CrmServices::createContactRecord(const CrmContactModel& contact) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/contact/create", services::jsonBody(contact));
     CreatedContact out;
     out.saved = flagNotRefused(answer, FailText::always("Contact Create Failed"));
     if (!out.saved) co_return out;
@@ -109,19 +131,19 @@ QCoro::Task<CrmServices::CreatedContact> CrmServices::createContactRecord(QStrin
     co_return out;
 }
 
-QCoro::Task<bool> CrmServices::updateContact(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("crm/contact/update", json.toUtf8());
+QCoro::Task<bool> CrmServices::updateContact(const CrmContactModel& contact) {
+    const ApiAnswer answer = co_await ApiReq::patch("crm/contact/update", services::jsonBody(contact));
     co_return flagNotRefused(answer, FailText::always("Contact Update Failed"));
 }
 
-QCoro::Task<bool> CrmServices::addMeeting(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/meeting/create", json.toUtf8());
+QCoro::Task<bool> CrmServices::addMeeting(const MeetingModel& meeting) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/meeting/create", services::jsonBody(meeting));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> CrmServices::updateMeeting(QString meetingId, QString json) {
+QCoro::Task<bool> CrmServices::updateMeeting(QString meetingId, const MeetingModel& meeting) {
     if (meetingId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/meeting/update").segment(meetingId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/meeting/update").segment(meetingId), services::jsonBody(meeting));
     co_return flagAnswer(answer);
 }
 
@@ -130,14 +152,14 @@ QCoro::Task<std::optional<RecordPage<ReminderModel>>> CrmServices::getAllReminde
                                                            FailText::always("Reminders Fetching Failed"));
 }
 
-QCoro::Task<bool> CrmServices::addReminder(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/reminder/create", json.toUtf8());
+QCoro::Task<bool> CrmServices::addReminder(const ReminderModel& reminder) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/reminder/create", services::jsonBody(reminder));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> CrmServices::updateReminder(QString reminderId, QString json) {
+QCoro::Task<bool> CrmServices::updateReminder(QString reminderId, const ReminderModel& reminder) {
     if (reminderId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/reminder/update").segment(reminderId), json.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/reminder/update").segment(reminderId), services::jsonBody(reminder));
     co_return flagAnswer(answer);
 }
 
@@ -153,8 +175,19 @@ QCoro::Task<std::optional<CrmSettingsModel>> CrmServices::getCrmSettingsData() {
     co_return modelFromData<CrmSettingsModel>(answer, FailText::emptyMeansNone(), Condition::dataNotNull);
 }
 
-QCoro::Task<bool> CrmServices::updateSettingsFormField(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("crm/settings/update", json.toUtf8());
+QCoro::Task<bool> CrmServices::updateSettingsFormField(const SettingsFormFields& fields) {
+    const QJsonObject body{{QStringLiteral("type"), fields.type},
+                           {QStringLiteral("generalFormLines"), fieldLines(fields.general)},
+                           {QStringLiteral("additionalFormLines"), fieldLines(fields.additional)}};
+    const ApiAnswer answer = co_await ApiReq::patch("crm/settings/update", services::jsonBody(body));
+    co_return flagNotRefused(answer, FailText::always("Settings Field Update Failed"));
+}
+
+QCoro::Task<bool> CrmServices::updateSettingsFormField(const QList<LeadSourceModel>& leadSources) {
+    QJsonArray sources;
+    for (const LeadSourceModel& s : leadSources) sources.append(s.toJson());
+    const QJsonObject body{{QStringLiteral("type"), QStringLiteral("leadSources")}, {QStringLiteral("leadSources"), sources}};
+    const ApiAnswer answer = co_await ApiReq::patch("crm/settings/update", services::jsonBody(body));
     co_return flagNotRefused(answer, FailText::always("Settings Field Update Failed"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
+#include "app/platform/json_text.h"
 
 namespace kemora {
 
@@ -13,6 +14,30 @@ using services::modelFromData;
 using services::pageFromData;
 using services::rawData;
 using services::withSessionLocation;
+
+namespace {
+
+QByteArray accountBody(const MasterServices::AccountWrite& write) {
+    QJsonObject body = QJsonDocument::fromJson(accountModelToJson(write.account)).object();
+    body[QStringLiteral("phone")] = write.phone;
+    if (!write.pinCode.isUndefined() || !write.withAddress2) {
+        QJsonObject address = body.value(QStringLiteral("address")).toObject();
+        if (!write.pinCode.isUndefined()) address[QStringLiteral("pinCode")] = write.pinCode;
+        if (!write.withAddress2) address.remove(QStringLiteral("address2"));
+        body[QStringLiteral("address")] = address;
+    }
+    return services::jsonBody(body);
+}
+
+QByteArray groupBody(const MasterServices::AccountGroupWrite& group) {
+    return orderedJsonObjectText({{QStringLiteral("_id"), group.id},
+                                  {QStringLiteral("name"), group.name},
+                                  {QStringLiteral("description"), group.description},
+                                  {QStringLiteral("isChild"), group.isChild},
+                                  {QStringLiteral("parant"), group.parentId}});
+}
+
+}  // namespace
 
 QCoro::Task<std::optional<RecordPage<AccountModel>>> MasterServices::searchAccounts(QString locationIds,
                                                                                     QueryParams query) {
@@ -32,18 +57,23 @@ QCoro::Task<std::optional<AccountModel>> MasterServices::getAccountDetails(QStri
     co_return modelFromData<AccountModel>(answer);
 }
 
-QCoro::Task<std::optional<AccountModel>> MasterServices::createAccount(QString json, FailText fail) {
-    const ApiAnswer answer = co_await ApiReq::post("accounts", json.toUtf8());
+QCoro::Task<std::optional<AccountModel>> MasterServices::createAccount(const AccountWrite& account, FailText fail) {
+    const ApiAnswer answer = co_await ApiReq::post("accounts", accountBody(account));
     co_return modelFromData<AccountModel>(answer, fail);
 }
 
-QCoro::Task<std::optional<AccountModel>> MasterServices::updateAccount(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("accounts", json.toUtf8());
+QCoro::Task<std::optional<AccountModel>> MasterServices::createAccount(const AccountModel& account, FailText fail) {
+    const ApiAnswer answer = co_await ApiReq::post("accounts", accountModelToJson(account));
+    co_return modelFromData<AccountModel>(answer, fail);
+}
+
+QCoro::Task<std::optional<AccountModel>> MasterServices::updateAccount(const AccountWrite& account) {
+    const ApiAnswer answer = co_await ApiReq::patch("accounts", accountBody(account));
     co_return modelFromData<AccountModel>(answer);
 }
 
-QCoro::Task<bool> MasterServices::deleteAccount(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("accounts", json.toUtf8());
+QCoro::Task<bool> MasterServices::deleteAccount(const QString& accountId) {
+    const ApiAnswer answer = co_await ApiReq::del("accounts", services::idBody(accountId));
     co_return flagSuccess(answer);
 }
 
@@ -53,8 +83,11 @@ QCoro::Task<bool> MasterServices::favouriteAccount(QString accountId) {
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> MasterServices::accountBatchUpdate(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("accounts/batch/update", json.toUtf8());
+QCoro::Task<bool> MasterServices::accountBatchUpdate(const AccountBatch& batch) {
+    const QJsonObject body{{QStringLiteral("_id"), QJsonArray::fromStringList(batch.accountIds)},
+                           {QStringLiteral("locations"), QJsonArray::fromStringList(batch.locationIds)},
+                           {QStringLiteral("group"), batch.groupId}};
+    const ApiAnswer answer = co_await ApiReq::patch("accounts/batch/update", services::jsonBody(body));
     co_return flagAnswer(answer, FailText::always("Accounts Batch Update Failed"));
 }
 
@@ -68,15 +101,15 @@ QCoro::Task<std::optional<QList<AccountGroupModel>>> MasterServices::getAccountG
     co_return co_await services::listFromDataInBackground<AccountGroupModel>(std::move(answer));
 }
 
-QCoro::Task<std::optional<bool>> MasterServices::createAccountGroup(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("accounts/group", json.toUtf8());
+QCoro::Task<std::optional<bool>> MasterServices::createAccountGroup(const AccountGroupWrite& group) {
+    const ApiAnswer answer = co_await ApiReq::post("accounts/group", groupBody(group));
     // Nothing unless kept: a refusal is no saved group, told once.
     if (!flagAnswer(answer)) co_return std::nullopt;
     co_return true;
 }
 
-QCoro::Task<std::optional<bool>> MasterServices::updateAccountGroup(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("accounts/group", json.toUtf8());
+QCoro::Task<std::optional<bool>> MasterServices::updateAccountGroup(const AccountGroupWrite& group) {
+    const ApiAnswer answer = co_await ApiReq::patch("accounts/group", groupBody(group));
     // Nothing unless kept: a refusal is no saved group, told once.
     if (!flagAnswer(answer)) co_return std::nullopt;
     co_return true;
@@ -105,43 +138,43 @@ QCoro::Task<std::optional<VoucherModel>> MasterServices::getVoucherDetails(QStri
     co_return modelFromData<VoucherModel>(answer);
 }
 
-QCoro::Task<bool> MasterServices::postPaymentVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("payment", json.toUtf8());
+QCoro::Task<bool> MasterServices::postPaymentVoucher(const VoucherModel& voucher) {
+    const ApiAnswer answer = co_await ApiReq::post("payment", voucherModelToJson(voucher));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> MasterServices::patchPaymentVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("payment", json.toUtf8());
+QCoro::Task<bool> MasterServices::patchPaymentVoucher(const VoucherModel& voucher) {
+    const ApiAnswer answer = co_await ApiReq::patch("payment", voucherModelToJson(voucher));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> MasterServices::postReceiptVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("receipt", json.toUtf8());
+QCoro::Task<bool> MasterServices::postReceiptVoucher(const VoucherModel& voucher) {
+    const ApiAnswer answer = co_await ApiReq::post("receipt", voucherModelToJson(voucher));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> MasterServices::patchReceiptVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("receipt", json.toUtf8());
+QCoro::Task<bool> MasterServices::patchReceiptVoucher(const VoucherModel& voucher) {
+    const ApiAnswer answer = co_await ApiReq::patch("receipt", voucherModelToJson(voucher));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> MasterServices::postJournalVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("journal", json.toUtf8());
+QCoro::Task<bool> MasterServices::postJournalVoucher(const VoucherModel& voucher) {
+    const ApiAnswer answer = co_await ApiReq::post("journal", voucherModelToJson(voucher));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> MasterServices::updateJournalVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("journal", json.toUtf8());
+QCoro::Task<bool> MasterServices::updateJournalVoucher(const VoucherModel& voucher) {
+    const ApiAnswer answer = co_await ApiReq::patch("journal", voucherModelToJson(voucher));
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> MasterServices::deleteJournalVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("journal", json.toUtf8());
+QCoro::Task<bool> MasterServices::deleteJournalVoucher(const QString& voucherId) {
+    const ApiAnswer answer = co_await ApiReq::del("journal", services::idBody(voucherId));
     co_return announceSuccess(answer, kVoucherDeleted);
 }
 
-QCoro::Task<bool> MasterServices::deleteReceiptVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("receipt", json.toUtf8());
+QCoro::Task<bool> MasterServices::deleteReceiptVoucher(const QString& voucherId) {
+    const ApiAnswer answer = co_await ApiReq::del("receipt", services::idBody(voucherId));
     co_return announceSuccess(answer, kVoucherDeleted);
 }
 
@@ -153,8 +186,8 @@ QCoro::Task<std::optional<QList<LedgerAioItemModel>>> MasterServices::getVoucher
     co_return co_await services::listFromDataInBackground<LedgerAioItemModel>(std::move(answer));
 }
 
-QCoro::Task<bool> MasterServices::postBbmSettlementVoucher(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("accounts/bbm/create-voucher", json.toUtf8());
+QCoro::Task<bool> MasterServices::postBbmSettlementVoucher(const BbmSettlementModel& settlement) {
+    const ApiAnswer answer = co_await ApiReq::post("accounts/bbm/create-voucher", services::jsonBody(settlement));
     co_return flagSuccess(answer);
 }
 
@@ -163,18 +196,18 @@ QCoro::Task<std::optional<QList<StockTransferModel>>> MasterServices::getStockTr
     co_return co_await services::listFromDataInBackground<StockTransferModel>(std::move(answer));
 }
 
-QCoro::Task<bool> MasterServices::newStockTransfer(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("stockTransfer", json.toUtf8());
+QCoro::Task<bool> MasterServices::newStockTransfer(const StockTransferModel& transfer) {
+    const ApiAnswer answer = co_await ApiReq::post("stockTransfer", stockTransferModelToJson(transfer));
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> MasterServices::updateStockTransfer(QString json) {
-    const ApiAnswer answer = co_await ApiReq::patch("stockTransfer", json.toUtf8());
+QCoro::Task<bool> MasterServices::updateStockTransfer(const StockTransferModel& transfer) {
+    const ApiAnswer answer = co_await ApiReq::patch("stockTransfer", stockTransferModelToJson(transfer));
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> MasterServices::deleteStockTransfer(QString json) {
-    const ApiAnswer answer = co_await ApiReq::del("stockTransfer", json.toUtf8());
+QCoro::Task<bool> MasterServices::deleteStockTransfer(const QString& transferId) {
+    const ApiAnswer answer = co_await ApiReq::del("stockTransfer", services::idBody(transferId));
     co_return announceSuccess(answer, kVoucherDeleted);
 }
 

@@ -19,9 +19,12 @@ QCoro::Task<std::optional<RecordPage<HrmAttendanceModel>>> MyPortalServices::get
     co_return co_await services::recordPage<HrmAttendanceModel>(ApiPath("hrm/app/attendance/get/all").query(query));
 }
 
-QCoro::Task<MyPortalServices::PunchOutcome> MyPortalServices::postPunchTransaction(QString json) {
+QCoro::Task<MyPortalServices::PunchOutcome> MyPortalServices::postPunchTransaction(const Punch& punch) {
     using Kind = PunchOutcome::Kind;
-    const ApiAnswer answer = co_await ApiReq::post("hrm/attendance/verify/qrcode", json.toUtf8());
+    const QJsonObject body{{QStringLiteral("action"), punch.action},
+                           {QStringLiteral("qrCode"), punch.qrCode},
+                           {QStringLiteral("image"), punch.image}};
+    const ApiAnswer answer = co_await ApiReq::post("hrm/attendance/verify/qrcode", services::jsonBody(body));
     if (!answer) co_return PunchOutcome{Kind::noAnswer, QString()};
     const QString response = responseText(answer).trimmed();
     if (answerSuccess(answer)) co_return PunchOutcome{Kind::done, response};

@@ -31,9 +31,15 @@ public:
     static QCoro::Task<std::optional<MyPortalDashboardDataModel>> getDashboardData();
     // A page whose "docs" are the user's attendance entries.
     static QCoro::Task<std::optional<RecordPage<HrmAttendanceModel>>> getAllAttendance(QueryParams query);
-    // `json` is {"action", "qrCode", "image"}. Done only when "success" is true: a punch that the
-    // server did not confirm is never told as made.
-    static QCoro::Task<PunchOutcome> postPunchTransaction(QString json);
+    // A punch: {"action": "Punch In" and the like, "image": the uploaded photo's path, "qrCode": the
+    // scanned code}.
+    struct Punch {
+        QString action;
+        QString qrCode;
+        QString image;
+    };
+    // Done only when "success" is true: a punch that the server did not confirm is never told as made.
+    static QCoro::Task<PunchOutcome> postPunchTransaction(const Punch& punch);
 };
 
 }  // namespace kemora

@@ -4,8 +4,9 @@
 
 namespace kemora {
 
-QCoro::Task<std::optional<LedgerAioItemModel>> SearchServices::getSearchResult(QString json) {
-    const ApiAnswer answer = co_await ApiReq::post("search", json.toUtf8());
+QCoro::Task<std::optional<LedgerAioItemModel>> SearchServices::getSearchResult(const Search& search) {
+    const QJsonObject body{{QStringLiteral("type"), search.type}, {QStringLiteral("query"), search.query}};
+    const ApiAnswer answer = co_await ApiReq::post("search", services::jsonBody(body));
     co_return services::modelFromData<LedgerAioItemModel>(answer);
 }
 

@@ -14,8 +14,12 @@ class SearchServices {
 public:
     SearchServices() = delete;
 
-    // `json` is {"type": the chosen kind, "query": the trimmed search text}.
-    static QCoro::Task<std::optional<LedgerAioItemModel>> getSearchResult(QString json);
+    // Sends {"query": the text, "type": the chosen kind}.
+    struct Search {
+        QString type;
+        QString query;  // trimmed by the caller
+    };
+    static QCoro::Task<std::optional<LedgerAioItemModel>> getSearchResult(const Search& search);
     // The records a search found as the results page takes them: the record alone in a list, so that
     // none of its own keys (a "data" the server added) is read as the page's.
     static QJsonArray foundRecords(const LedgerAioItemModel& found);

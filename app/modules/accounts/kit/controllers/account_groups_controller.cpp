@@ -117,15 +117,13 @@ void AccountGroupsController::chooseParent(const QString& id) {
         }
 }
 
-QByteArray AccountGroupsController::saveBody(const QString& id) const {
+MasterServices::AccountGroupWrite AccountGroupsController::saveBody(const QString& id) const {
     // A child group carries no parent: a choice made while "Parant" was on and then undone is dropped.
-    const QList<QPair<QString, QJsonValue>> fields{{QStringLiteral("_id"), id},
-                                                   {QStringLiteral("name"), groupName.text()},
-                                                   {QStringLiteral("description"), groupDescription.text()},
-                                                   {QStringLiteral("isChild"), childFlag.value()},
-                                                   {QStringLiteral("parant"), childFlag.value() ? QString() : parentId.value()}};
-    // The keys go in this order (a JSON object of Qt would sort them).
-    return orderedJsonObjectText(fields);
+    return {.id = id,
+            .name = groupName.text(),
+            .description = groupDescription.text(),
+            .isChild = childFlag.value(),
+            .parentId = childFlag.value() ? QString() : parentId.value()};
 }
 
 QCoro::Task<> AccountGroupsController::saveHandler(QString id) {
@@ -136,7 +134,7 @@ QCoro::Task<> AccountGroupsController::saveHandler(QString id) {
         co_return;
     }
     QPointer<AccountGroupsController> self(this);
-    const QString body = QString::fromUtf8(saveBody(id));
+    const MasterServices::AccountGroupWrite body = saveBody(id);
     const bool edit = isEditMode.value();
     const std::optional<bool> done = edit ? co_await MasterServices::updateAccountGroup(body) : co_await MasterServices::createAccountGroup(body);
     if (!self) co_return;

@@ -7,6 +7,7 @@
 // saved with "Parant" off is sent without a parent, whatever was chosen before.
 #pragma once
 
+#include "app/data/api/services/master_services.h"
 #include "app/data/models/account_group_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_types.h"
@@ -52,7 +53,7 @@ public:
     QList<AccountGroupModel> parentOptions() const;
     void chooseParent(const QString& id);
     // The body of a save, keys in order.
-    QByteArray saveBody(const QString& id) const;
+    MasterServices::AccountGroupWrite saveBody(const QString& id) const;
     QCoro::Task<> saveHandler(QString id);
     // One page of the groups as the list screen pages them (its model over accountGroups, one row
     // each by accountGroupRow, numbered from 1).

@@ -165,8 +165,7 @@ QCoro::Task<> AccountListBase::deleteAsked(QString id) {
     const bool yes = co_await confirm(QStringLiteral("Are you sure you want to remove"));
     if (!self || !yes) co_return;
     isLoading.set(true);
-    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
-    const bool deleted = co_await MasterServices::deleteAccount(body);
+    const bool deleted = co_await MasterServices::deleteAccount(id);
     if (!self) co_return;
     if (deleted) snackbarV2(AlertType::success, QStringLiteral("Sucess"));
     isLoading.set(false);

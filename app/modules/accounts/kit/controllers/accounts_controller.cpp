@@ -178,12 +178,9 @@ void AccountsController::showBatchUpdateDialogue() {
 
 QCoro::Task<> AccountsController::batchUpdateHandler() {
     QPointer<AccountsController> self(this);
-    QJsonArray ids;
-    for (const QString& id : selectedIds.value()) ids.append(id);
-    QJsonArray locations;
-    for (const MultiSelectItem& item : batchLocations.value()) locations.append(item.value.toString());
-    QJsonObject body{{QStringLiteral("_id"), ids}, {QStringLiteral("locations"), locations}, {QStringLiteral("group"), batchGroup.value()}};
-    const bool done = co_await MasterServices::accountBatchUpdate(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    MasterServices::AccountBatch batch{.accountIds = selectedIds.value(), .locationIds = {}, .groupId = batchGroup.value()};
+    for (const MultiSelectItem& item : batchLocations.value()) batch.locationIds << item.value.toString();
+    const bool done = co_await MasterServices::accountBatchUpdate(batch);
     if (!self || !done) co_return;
     snackbarV2(AlertType::success, QStringLiteral("Batch Update Success"));
     if (closeBatchUpdate) closeBatchUpdate();

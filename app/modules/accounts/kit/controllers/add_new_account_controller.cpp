@@ -87,7 +87,7 @@ QStringList AddNewAccountController::getPermissions(bool edit) {
     return both;
 }
 
-std::optional<QJsonObject> AddNewAccountController::requestBody() {
+std::optional<MasterServices::AccountWrite> AddNewAccountController::requestBody() {
     // Every number is read before anything is sent; one that does not read is named to the user.
     auto refuse = [](const QString& field) {
         snackbarV2(AlertType::error, QStringLiteral("Please enter a valid number for ") + field);
@@ -128,11 +128,8 @@ std::optional<QJsonObject> AddNewAccountController::requestBody() {
     a.group = accountModel.value().group;
     a.inventoryPriceGroup = accountModel.value().inventoryPriceGroup;
     a.isCostCentreEnabled = accountModel.value().isCostCentreEnabled;
-    QJsonObject body = QJsonDocument::fromJson(accountModelToJson(a)).object();
     // The phone goes as a number (the record keeps a phone as text).
-    body[QStringLiteral("phone")] = phone ? QJsonValue(double(*phone)) : QJsonValue(QJsonValue::Null);
-    if (!a.id) body[QStringLiteral("_id")] = QJsonValue(QJsonValue::Null);
-    return body;
+    return MasterServices::AccountWrite{.account = a, .phone = phone ? QJsonValue(double(*phone)) : QJsonValue(QJsonValue::Null)};
 }
 
 QCoro::Task<> AddNewAccountController::saveHandler() {
@@ -147,14 +144,13 @@ QCoro::Task<> AddNewAccountController::saveHandler() {
         snackbarV2(AlertType::error, QStringLiteral("Please enter the phone number"));
         co_return;
     }
-    const std::optional<QJsonObject> body = requestBody();
+    const std::optional<MasterServices::AccountWrite> body = requestBody();
     if (!body) co_return;
     QPointer<AddNewAccountController> self(this);
     isLoading.set(true);
-    const QString json = QString::fromUtf8(QJsonDocument(*body).toJson(QJsonDocument::Compact));
     const bool edit = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the page shown
-    std::optional<AccountModel> saved = edit ? co_await MasterServices::updateAccount(json) : co_await MasterServices::createAccount(json);
+    std::optional<AccountModel> saved = edit ? co_await MasterServices::updateAccount(*body) : co_await MasterServices::createAccount(*body);
     if (self) isLoading.set(false);
     if (!saved) co_return;
     if (AddNewAccountController::saved) AddNewAccountController::saved();

@@ -3,6 +3,7 @@
 // every number field before anything is sent, and POSTs or PATCHes "accounts".
 #pragma once
 
+#include "app/data/api/services/master_services.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/media_model.h"
 #include "app/platform/controller.h"
@@ -46,7 +47,7 @@ public:
     // The permission names that gate the editor; a customer-only user gets the one customer type.
     QStringList getPermissions(bool edit);
     // The request body, or none (with an error toast naming the field) when a number does not read.
-    std::optional<QJsonObject> requestBody();
+    std::optional<MasterServices::AccountWrite> requestBody();
     QCoro::Task<> saveHandler();
 };
 

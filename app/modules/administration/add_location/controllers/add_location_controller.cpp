@@ -170,7 +170,7 @@ QCoro::Task<bool> AddLocationController::saveHandler() {
     QPointer<AddLocationController> self(this);
     isSaving.set(true);
     const PageWatch page;  // the form closes only while it is still the page shown
-    const bool saved = co_await BuisinessServices::updateLocation(QString::fromUtf8(locationModelToJson(*checked.record)));
+    const bool saved = co_await BuisinessServices::updateLocation(*checked.record);
     if (self) isSaving.set(false);
     if (!saved) co_return false;
     if (self) location.set(*checked.record);

@@ -278,16 +278,13 @@ QCoro::Task<> SettingsController::pickLogoImage() {
     if (r.picked() && !r.pictures.isEmpty()) logoPath.set(r.pictures.first().path);
 }
 
-QByteArray SettingsController::businessDataJson() const {
-    QJsonObject data;
-    const std::pair<const char*, const TextController*> fields[] = {
-        {"name", &businessName},       {"mailId", &businessEmail},     {"contactNo", &businessPhone},
-        {"contactNo2", &businessPhone2}, {"website", &businessWebsite}, {"gstin", &businessGstin},
-    };
-    for (const auto& [key, field] : fields)
-        if (!field->text.value().isEmpty()) data.insert(QLatin1String(key), field->text.value());
-    data.insert(QStringLiteral("folder"), QStringLiteral("logos"));
-    return QJsonDocument(data).toJson(QJsonDocument::Compact);
+BuisinessServices::BusinessProfile SettingsController::businessProfile() const {
+    return {.name = businessName.text.value(),
+            .mailId = businessEmail.text.value(),
+            .contactNo = businessPhone.text.value(),
+            .contactNo2 = businessPhone2.text.value(),
+            .website = businessWebsite.text.value(),
+            .gstin = businessGstin.text.value()};
 }
 
 QCoro::Task<> SettingsController::saveBusinessData() {
@@ -295,7 +292,7 @@ QCoro::Task<> SettingsController::saveBusinessData() {
     if (!saving) co_return;
     QPointer<SettingsController> self(this);
     const QString path = logoPath.value();
-    auto call = BuisinessServices::updateBusinessData(QString::fromUtf8(businessDataJson()), path);
+    auto call = BuisinessServices::updateBusinessData(businessProfile(), path);
     const bool ok = co_await std::move(call);
     if (!self || !ok) co_return;
     snackbarV2(AlertType::success, QStringLiteral("Updated, Please restart the app"));

@@ -4,6 +4,7 @@
 // as "Settings could not be saved", never as saved.
 #pragma once
 
+#include "app/data/api/services/business_services.h"
 #include "app/data/constant.h"
 #include "app/data/models/printer_model.h"
 #include "app/data/models/settings_model.h"
@@ -109,8 +110,8 @@ public:
     // -- Company ---------------------------------------------------------------------------------
     void initBusinessData();
     QCoro::Task<> pickLogoImage();
-    // The "data" text of the profile save: non-empty fields, then "folder": "logos".
-    QByteArray businessDataJson() const;
+    // The profile as the form holds it (the save sends the filled-in fields).
+    BuisinessServices::BusinessProfile businessProfile() const;
     QCoro::Task<> saveBusinessData();
     QCoro::Task<> refetchLogo();
 

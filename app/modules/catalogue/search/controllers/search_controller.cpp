@@ -27,9 +27,8 @@ SearchAppController::SearchAppController(QObject* parent) : Controller(parent) {
 QCoro::Task<> SearchAppController::searchHandler() {
     QPointer<SearchAppController> self(this);
     isLoading.set(true);
-    const QJsonObject body{{QStringLiteral("type"), typeController.text.value()},
-                           {QStringLiteral("query"), queryController.text.value().trimmed()}};
-    auto call = SearchServices::getSearchResult(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    auto call = SearchServices::getSearchResult(
+        {.type = typeController.text.value(), .query = queryController.text.value().trimmed()});
     const auto result = co_await std::move(call);
     if (!self) co_return;
     if (result) {

@@ -40,15 +40,10 @@ QString CustomizeFieldController::generalHeading() const {
     return QStringLiteral("Contact Information ") + titleSuffix.value();
 }
 
-QJsonObject CustomizeFieldController::saveBody() const {
-    QJsonArray general, additional;
-    for (const CustomFieldWidgetModel& f : generalFormLines) general.append(f.toJson());
-    for (const CustomFieldWidgetModel& f : additionalFormLines) additional.append(f.toJson());
-    return {{QStringLiteral("type"), ref()}, {QStringLiteral("generalFormLines"), general},
-            {QStringLiteral("additionalFormLines"), additional}};
+QCoro::Task<bool> CustomizeFieldController::send() {
+    return CrmServices::updateSettingsFormField(
+        CrmServices::SettingsFormFields{.type = ref(), .general = generalFormLines.value(), .additional = additionalFormLines.value()});
 }
-
-QCoro::Task<bool> CustomizeFieldController::send(QString json) { return CrmServices::updateSettingsFormField(std::move(json)); }
 
 void CustomizeFieldController::unregister() {
     Registry& r = Registry::instance();

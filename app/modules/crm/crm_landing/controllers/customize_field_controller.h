@@ -28,10 +28,9 @@ public:
     QString generalHeading() const override;
     QString chipText() const override { return {}; }
     bool capitalisedKinds() const override { return false; }
-    QJsonObject saveBody() const override;
 
 protected:
-    QCoro::Task<bool> send(QString json) override;
+    QCoro::Task<bool> send() override;
     void afterSave(bool) override {}
     void unregister() override;
 };

@@ -85,7 +85,7 @@ QCoro::Task<bool> CrmPipelinesSettingsController::statusChangeHandler(QString pi
     const bool was = p.isActive.value_or(false);
     p.isActive = !was;
     pipelines.replace(row, p);
-    auto call = CrmServices::updatePipeLine(QString::fromUtf8(QJsonDocument(p.toJson()).toJson(QJsonDocument::Compact)));
+    auto call = CrmServices::updatePipeLine(p);
     const bool done = co_await std::move(call);
     if (!self) co_return done;
     if (done) {

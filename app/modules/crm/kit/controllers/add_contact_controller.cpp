@@ -107,10 +107,10 @@ QString AddContactController::saveError() const {
     return {};
 }
 
-QJsonObject AddContactController::contactBody() const {
+CrmContactModel AddContactController::contactRecord() const {
     CrmContactModel c = contact.value();
     c.dataLines = dataLines.value();
-    return c.toJson();
+    return c;
 }
 
 QCoro::Task<bool> AddContactController::saveContactHandler() {
@@ -127,14 +127,15 @@ QCoro::Task<bool> AddContactController::saveContactHandler() {
     const PageWatch dialog;  // the form: closed after the save only while it is still on top
     const bool edit = isEditMode.value();
     const auto callBack = onCallBack;  // the opener hears of the save even when the form was cancelled meanwhile
-    const QString json = QString::fromUtf8(QJsonDocument(contactBody()).toJson(QJsonDocument::Compact));
+    const CrmContactModel sent = contactRecord();
     std::optional<CrmContactModel> stored;
     if (edit) {
-        auto call = CrmServices::updateContact(json);
+        auto call = CrmServices::updateContact(sent);
         if (!co_await std::move(call)) co_return false;
-        stored = CrmContactModel::fromJson(QJsonDocument::fromJson(json.toUtf8()).object());
+        // The contact as sent, read back as the list reads one.
+        stored = CrmContactModel::fromJson(QJsonObject(sent.toJson()));
     } else {
-        auto call = CrmServices::createContactRecord(json);
+        auto call = CrmServices::createContactRecord(sent);
         const CrmServices::CreatedContact answer = co_await std::move(call);
         if (!answer.saved) co_return false;
         stored = answer.record;

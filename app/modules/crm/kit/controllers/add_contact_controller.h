@@ -67,7 +67,7 @@ public:
     // Why a save is refused before anything is sent (the phone's length); empty when it may go.
     QString saveError() const;
 
-    QJsonObject contactBody() const;
+    CrmContactModel contactRecord() const;
     // Saves; one save at a time. True when the server kept it (the dialog is closed then).
     QCoro::Task<bool> saveContactHandler();
     void cancel();

@@ -47,7 +47,7 @@ void AddReminderController::setTimeHandler(const QDateTime& moment) {
     timeController.setText(timeFieldText(local.time()));
 }
 
-std::optional<QJsonObject> AddReminderController::requestBody() const {
+std::optional<ReminderModel> AddReminderController::requestBody() const {
     const std::optional<QDateTime> when = readFormDateTime(dateController.text.value(), timeController.text.value());
     if (!when) return std::nullopt;
     ReminderModel out;
@@ -60,7 +60,7 @@ std::optional<QJsonObject> AddReminderController::requestBody() const {
     out.date = *when;
     const QString notify = notifyBeforeController.text.value().trimmed();
     out.notifyBefore = notify.isEmpty() ? 0.0 : notify.toDouble();
-    return out.toJson();
+    return out;
 }
 
 QCoro::Task<bool> AddReminderController::saveHandler() {
@@ -74,7 +74,7 @@ QCoro::Task<bool> AddReminderController::saveHandler() {
         snackbarV2(AlertType::error, QStringLiteral("Please Select Reminder Type"));
         co_return false;
     }
-    const std::optional<QJsonObject> body = requestBody();
+    const std::optional<ReminderModel> body = requestBody();
     if (!body) {  // a typed date or time that names no moment
         snackbarV2(AlertType::error, QStringLiteral("Please Enter Required Fields"));
         co_return false;
@@ -83,8 +83,7 @@ QCoro::Task<bool> AddReminderController::saveHandler() {
     QPointer<AddReminderController> self(this);
     const PageWatch dialog;
     const bool edit = isEditMode.value();
-    const QString json = QString::fromUtf8(QJsonDocument(*body).toJson(QJsonDocument::Compact));
-    auto call = edit ? CrmServices::updateReminder(reminder.value().id.value_or(QString()), json) : CrmServices::addReminder(json);
+    auto call = edit ? CrmServices::updateReminder(reminder.value().id.value_or(QString()), *body) : CrmServices::addReminder(*body);
     const bool ok = co_await std::move(call);
     if (!self) co_return ok;
     isLoading.set(false);

@@ -47,7 +47,7 @@ public:
     void setData(bool isEditMode, std::function<void()> callback, std::optional<ReminderModel> reminder);
     void setTimeHandler(const QDateTime& moment);
     // What a save sends; nothing when the date and time do not read.
-    std::optional<QJsonObject> requestBody() const;
+    std::optional<ReminderModel> requestBody() const;
     QCoro::Task<bool> saveHandler();
     void cancel();
 };

@@ -126,15 +126,12 @@ void AddStageItemController::openCreateContact() {
     });
 }
 
-QJsonObject AddStageItemController::leadBody() const {
+StageItemModel AddStageItemController::leadRecord() const {
     StageItemModel item = stageItem.value();
     QList<DataLine> lines = dataLines.value();
     custom_field_widget_model::fillLeadDefaults(lines, formOf(pipeline.value()));
     item.dataLines = lines;
-    item.parentStage = std::nullopt;
-    QJsonObject body = item.toJson();
-    body.remove(QStringLiteral("parentStage"));
-    return body;
+    return item;
 }
 
 QCoro::Task<bool> AddStageItemController::saveStageItemHandler() {
@@ -146,8 +143,8 @@ QCoro::Task<bool> AddStageItemController::saveStageItemHandler() {
     QPointer<AddStageItemController> self(this);
     const PageWatch dialog;  // the form: closed after the save only while it is still on top
     const bool edit = isEdit.value();
-    const QString json = QString::fromUtf8(QJsonDocument(leadBody()).toJson(QJsonDocument::Compact));
-    auto call = edit ? CrmServices::updateLEAD(json) : CrmServices::addLEAD(json);
+    const StageItemModel lead = leadRecord();
+    auto call = edit ? CrmServices::updateLEAD(lead) : CrmServices::addLEAD(lead);
     const bool done = co_await std::move(call);
     if (!done) co_return false;  // the dialog keeps everything entered
     snackbarV2(AlertType::success, edit ? QStringLiteral("Update Success") : QStringLiteral("Success"));

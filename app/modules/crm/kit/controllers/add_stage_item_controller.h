@@ -66,7 +66,7 @@ public:
     void openCreateContact();
 
     // What a save sends: the lead with the dialog's lines, an empty value taking its field's default.
-    QJsonObject leadBody() const;
+    StageItemModel leadRecord() const;
     // Sends the lead; one save at a time. True when the server kept it (the dialog is closed then).
     QCoro::Task<bool> saveStageItemHandler();
     void cancel();

@@ -66,7 +66,7 @@ void CreatePipelineController::permissionDeleteHandler(int index) {
     if (index >= 0 && index < selectedRoles.size()) selectedRoles.removeAt(index);
 }
 
-QJsonObject CreatePipelineController::pipelineBody() const {
+PipeLineModel CreatePipelineController::pipelineRecord() const {
     PipeLineModel p = isEditMode.value() ? pipeline.value() : PipeLineModel{};
     p.name = nameController.text.value();
     p.pluralName = pluralNameController.text.value();
@@ -74,7 +74,7 @@ QJsonObject CreatePipelineController::pipelineBody() const {
     p.icon = currentIcon();
     p.allowedRoles = selectedRoles.value();
     p.isLeadSourceRequired = isLeadSourceRequired.value();
-    return p.toJson();
+    return p;
 }
 
 QCoro::Task<bool> CreatePipelineController::createPipeLineHandler() {
@@ -87,8 +87,8 @@ QCoro::Task<bool> CreatePipelineController::createPipeLineHandler() {
     const PageWatch dialog;  // the form: closed after the save only while it is still on top
     const std::function<void()> after = onDone;  // the opener reloads even when the form was cancelled meanwhile
     const bool edit = isEditMode.value();
-    const QString json = QString::fromUtf8(QJsonDocument(pipelineBody()).toJson(QJsonDocument::Compact));
-    auto call = edit ? CrmServices::updatePipeLine(json) : CrmServices::addPipeLine(json);
+    const PipeLineModel p = pipelineRecord();
+    auto call = edit ? CrmServices::updatePipeLine(p) : CrmServices::addPipeLine(p);
     const bool done = co_await std::move(call);
     if (!done) co_return false;
     if (self) {

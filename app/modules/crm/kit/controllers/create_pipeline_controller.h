@@ -60,7 +60,7 @@ public:
     void addPermissionHandler(const UserRoleModel& role);
     void permissionDeleteHandler(int index);
     // What a save sends: the edited record with the form's values, or a new one.
-    QJsonObject pipelineBody() const;
+    PipeLineModel pipelineRecord() const;
     // Saves; one save at a time. True when the server kept it (the dialog is closed then).
     QCoro::Task<bool> createPipeLineHandler();
     void cancel();

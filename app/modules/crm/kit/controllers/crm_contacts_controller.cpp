@@ -162,7 +162,7 @@ void CrmContactsController::showBatchUpdateDialogue() {
 
 void CrmContactsController::setBatchValue(const QString& fieldId, const QString& value) { batchValues.insert(fieldId, value); }
 
-QJsonObject CrmContactsController::batchBody(const CrmContactModel& contact) const {
+CrmContactModel CrmContactsController::batchRecord(const CrmContactModel& contact) const {
     custom_field_widget_model::FormLines lines =
         AddContactController::contactFormLines ? AddContactController::contactFormLines() : custom_field_widget_model::FormLines{};
     CrmContactModel c = contact;
@@ -172,7 +172,7 @@ QJsonObject CrmContactsController::batchBody(const CrmContactModel& contact) con
         const QString value = batchValues.value(id).trimmed();
         if (!id.isEmpty() && !value.isEmpty()) line.value = value;
     }
-    return c.toJson();
+    return c;
 }
 
 QCoro::Task<bool> CrmContactsController::batchUpdateHandler() {
@@ -195,12 +195,12 @@ QCoro::Task<bool> CrmContactsController::batchUpdateHandler() {
     QPointer<CrmContactsController> self(this);
     const PageWatch dialog;  // the batch dialog: closed after the run only while it is still on top
     // Every body is made now, from the page as it was when the save was pressed.
-    QStringList bodies;
+    QList<CrmContactModel> bodies;
     for (const QString& id : ids)
         for (const CrmContactModel& c : contacts)
-            if (c.id.value_or(QString()) == id) bodies << QString::fromUtf8(QJsonDocument(batchBody(c)).toJson(QJsonDocument::Compact));
+            if (c.id.value_or(QString()) == id) bodies << batchRecord(c);
     qsizetype kept = 0;
-    for (const QString& body : bodies) {
+    for (const CrmContactModel& body : bodies) {
         auto call = CrmServices::updateContact(body);
         const bool saved = co_await std::move(call);
         if (!self) co_return false;

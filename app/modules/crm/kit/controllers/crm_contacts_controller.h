@@ -74,7 +74,7 @@ public:
     void setBatchValue(const QString& fieldId, const QString& value);
     // What a batch update sends for `contact`: its whole record with a line for every form field
     // and the typed values in their lines.
-    QJsonObject batchBody(const CrmContactModel& contact) const;
+    CrmContactModel batchRecord(const CrmContactModel& contact) const;
     // Sends the batch update; one at a time. True when every ticked contact was kept.
     QCoro::Task<bool> batchUpdateHandler();
 

@@ -207,10 +207,7 @@ QCoro::Task<> CrmLandingController::onDragStageItemToStageHandler(QString source
 }
 
 QCoro::Task<bool> CrmLandingController::changeStageHandler(QString leadId, QString stageId, bool isMobile) {
-    StageItemModel lead;
-    lead.id = leadId;
-    const QJsonObject body = crm_pipeline_model::moveLeadBody(lead, stageId);
-    auto call = CrmServices::updateLEAD(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    auto call = CrmServices::updateLEAD(CrmServices::LeadMove{.leadId = leadId, .stageId = stageId});
     const bool done = co_await std::move(call);
     if (done && isMobile) snackbarV2(AlertType::success, QStringLiteral("Lead Stage Updated"));
     co_return done;

@@ -101,22 +101,6 @@ QString PipelineStagesController::missingKindMessage() const {
     return {};
 }
 
-QJsonArray PipelineStagesController::stagesBody() const {
-    QJsonArray out;
-    const QString parent = pipeline.value().id.value_or(QString());
-    for (StageModel s : stages) {
-        s.parent = parent;
-        s.stageItemLines.clear();
-        QJsonObject o = s.toJson();
-        // Every key is sent, null where the stage has no value: a new stage goes with a null "_id".
-        for (const char* key : {"parent", "name", "type", "color", "sortIndex", "_id"})
-            if (!o.contains(QLatin1String(key))) o.insert(QLatin1String(key), QJsonValue::Null);
-        o.insert(QStringLiteral("stageItemLines"), QJsonArray());
-        out.append(o);
-    }
-    return out;
-}
-
 QCoro::Task<bool> PipelineStagesController::save() {
     const QString missing = missingKindMessage();
     if (!missing.isEmpty()) {
@@ -136,8 +120,7 @@ QCoro::Task<bool> PipelineStagesController::save() {
             for (const StageModel& s : stages) named = named && !s.name.value_or(QString()).trimmed().isEmpty();
             showNameErrors.set(!named);
             if (named) {
-                const QString json = QString::fromUtf8(QJsonDocument(stagesBody()).toJson(QJsonDocument::Compact));
-                auto call = CrmServices::addStages(json);
+                auto call = CrmServices::addStages(pipeline.value().id.value_or(QString()), stages.value());
                 done = co_await std::move(call);
                 // A failure has been told by the services (the server's reason, else their text).
                 if (self && done) {

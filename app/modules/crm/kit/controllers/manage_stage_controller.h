@@ -51,8 +51,6 @@ public:
     void setColor(int index, const QString& color);
     // The message a save is refused with for missing kinds, or "" when every kind is there.
     QString missingKindMessage() const;
-    // What a save sends: every stage with the pipeline's id as "parent" and no leads.
-    QJsonArray stagesBody() const;
     // "Save": the kind rules, then the save, then `onSaved`. True when the server kept the stages.
     QCoro::Task<bool> save();
     void cancel();

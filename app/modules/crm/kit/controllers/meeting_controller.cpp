@@ -218,7 +218,7 @@ QString MeetingController::missingRequiredField() const {
     return {};
 }
 
-std::optional<QJsonObject> MeetingController::requestBody() {
+std::optional<MeetingModel> MeetingController::requestBody() {
     const std::optional<QDateTime> start = readFormDateTime(dateController.text.value(), startTimeController.text.value());
     std::optional<QDateTime> end = readFormDateTime(dateController.text.value(), endTimeController.text.value());
     if (!start || !end) return std::nullopt;
@@ -244,7 +244,7 @@ std::optional<QJsonObject> MeetingController::requestBody() {
     out.attachments = attachments.value();
     out.organizer = held.organizer;
     out.participants = held.participants;
-    return out.toJson();
+    return out;
 }
 
 QCoro::Task<bool> MeetingController::saveHandler() {
@@ -261,7 +261,7 @@ QCoro::Task<bool> MeetingController::saveHandler() {
         snackbarV2(AlertType::error, kMeetingDurationRefused);
         co_return false;
     }
-    const std::optional<QJsonObject> body = requestBody();
+    const std::optional<MeetingModel> body = requestBody();
     if (!body) {  // a typed date or time that names no moment
         snackbarV2(AlertType::error, required);
         co_return false;
@@ -273,8 +273,7 @@ QCoro::Task<bool> MeetingController::saveHandler() {
     QPointer<MeetingController> self(this);
     const PageWatch dialog;
     const bool edit = isEditMode.value();
-    const QString json = QString::fromUtf8(QJsonDocument(*body).toJson(QJsonDocument::Compact));
-    auto call = edit ? CrmServices::updateMeeting(meeting.value().id.value_or(QString()), json) : CrmServices::addMeeting(json);
+    auto call = edit ? CrmServices::updateMeeting(meeting.value().id.value_or(QString()), *body) : CrmServices::addMeeting(*body);
     const bool ok = co_await std::move(call);
     if (!ok) co_return false;
     snackbarV2(AlertType::success, edit ? QStringLiteral("Meeting Updated Successfully") : QStringLiteral("Meeting Added Successfully"));

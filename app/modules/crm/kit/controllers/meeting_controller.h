@@ -83,7 +83,7 @@ public:
     // A required field that is empty; empty when none is.
     QString missingRequiredField() const;
     // What a save sends; nothing when the date and times do not read.
-    std::optional<QJsonObject> requestBody();
+    std::optional<MeetingModel> requestBody();
     QCoro::Task<bool> saveHandler();
     void cancel();
 };

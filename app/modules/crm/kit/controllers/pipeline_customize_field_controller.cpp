@@ -78,15 +78,6 @@ void PipelineCustomizeFieldController::removeField(bool general, int index) {
     titleSuffix.refresh();
 }
 
-QJsonObject PipelineCustomizeFieldController::saveBody() const {
-    QJsonArray general, additional;
-    for (const CustomFieldWidgetModel& f : generalFormLines) general.append(f.toJson());
-    for (const CustomFieldWidgetModel& f : additionalFormLines) additional.append(f.toJson());
-    return {{QStringLiteral("parentId"), pipeline.value().id.value_or(QString())},
-            {QStringLiteral("generalFormLines"), general},
-            {QStringLiteral("additionalFormLines"), additional}};
-}
-
 QCoro::Task<bool> PipelineCustomizeFieldController::saveHandler() {
     const SaveInFlight saving(this, isSaving);
     if (!saving) {
@@ -95,7 +86,7 @@ QCoro::Task<bool> PipelineCustomizeFieldController::saveHandler() {
     }
     QPointer<PipelineCustomizeFieldController> self(this);
     const PageWatch dialog;  // the editor: closed after the save only while it is still on top
-    auto call = send(QString::fromUtf8(QJsonDocument(saveBody()).toJson(QJsonDocument::Compact)));
+    auto call = send();
     const bool done = co_await std::move(call);
     if (!done) co_return false;
     snackbarV2(AlertType::success, QStringLiteral("Success"));
@@ -108,7 +99,11 @@ QCoro::Task<bool> PipelineCustomizeFieldController::saveHandler() {
     co_return true;
 }
 
-QCoro::Task<bool> PipelineCustomizeFieldController::send(QString json) { return CrmServices::updateFormField(std::move(json)); }
+QCoro::Task<bool> PipelineCustomizeFieldController::send() {
+    return CrmServices::updateFormField({.pipelineId = pipeline.value().id.value_or(QString()),
+                                         .general = generalFormLines.value(),
+                                         .additional = additionalFormLines.value()});
+}
 
 void PipelineCustomizeFieldController::afterSave(bool editorClosed) {
     // A lead dialog beneath shows the old fields: it closes, and the next one opens on the new form.

@@ -63,13 +63,13 @@ public:
     void moveField(bool general, int oldRow, int dropRow);
     // The field at `index` of a group goes back to the end of the unused list.
     void removeField(bool general, int index);
-    virtual QJsonObject saveBody() const;
     // Sends both groups; one save at a time. True when the server kept them (the editor is closed then).
     QCoro::Task<bool> saveHandler();
     void cancel();
 
 protected:
-    virtual QCoro::Task<bool> send(QString json);
+    // Sends both groups through the door of the lines being edited (here the pipeline's lead form).
+    virtual QCoro::Task<bool> send();
     // After a kept save: a lead dialog beneath closes and the CRM home shows the pipeline's new form.
     // `editorClosed`: the editor was on top and has been closed.
     virtual void afterSave(bool editorClosed);

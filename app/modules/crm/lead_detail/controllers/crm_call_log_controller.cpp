@@ -80,7 +80,7 @@ void CrmCallLogController::setData(const CrmFollowUpLogModel& log) {
     if (log.direction) callType.set(*log.direction);
 }
 
-std::optional<QJsonObject> CrmCallLogController::requestBody() const {
+std::optional<CrmFollowUpLogModel> CrmCallLogController::requestBody() const {
     const std::optional<QDateTime> when = readFormDateTime(dateController.text.value(), timeController.text.value());
     if (!when) return std::nullopt;
     const CrmFollowUpLogModel& held = logData.value();
@@ -95,7 +95,7 @@ std::optional<QJsonObject> CrmCallLogController::requestBody() const {
     log.outcome = callOutcome.value();
     log.direction = callType.value();
     log.description = descriptionController.text.value();
-    return log.toJson();
+    return log;
 }
 
 QCoro::Task<bool> CrmCallLogController::saveHandler() {
@@ -108,7 +108,7 @@ QCoro::Task<bool> CrmCallLogController::saveHandler() {
         snackbarV2(AlertType::error, required);
         co_return false;
     }
-    const std::optional<QJsonObject> body = requestBody();
+    const std::optional<CrmFollowUpLogModel> body = requestBody();
     if (!body) {  // a typed date or time that names no moment
         snackbarV2(AlertType::error, required);
         co_return false;
@@ -116,8 +116,7 @@ QCoro::Task<bool> CrmCallLogController::saveHandler() {
     QPointer<CrmCallLogController> self(this);
     const PageWatch dialog;
     const bool edit = isEdit.value();
-    const QString json = QString::fromUtf8(QJsonDocument(*body).toJson(QJsonDocument::Compact));
-    auto call = edit ? CrmServices::updateFollowUpLog(json, logData.value().id.value_or(QString())) : CrmServices::createFollowUpLog(json);
+    auto call = edit ? CrmServices::updateFollowUpLog(*body, logData.value().id.value_or(QString())) : CrmServices::createFollowUpLog(*body);
     const bool ok = co_await std::move(call);
     if (!ok) co_return false;
     snackbarV2(AlertType::success, edit ? QStringLiteral("Call Log Updated Successfully") : QStringLiteral("Call Log Added Successfully"));

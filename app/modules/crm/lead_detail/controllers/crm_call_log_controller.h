@@ -50,7 +50,7 @@ public:
     void setDateTimeHandler(const QDateTime& moment);
     void setData(const CrmFollowUpLogModel& log);
     // The log a save sends (its date as read from the fields); nothing when they do not read.
-    std::optional<QJsonObject> requestBody() const;
+    std::optional<CrmFollowUpLogModel> requestBody() const;
     QCoro::Task<bool> saveHandler();
     void resetData();
     void cancel();

@@ -94,8 +94,7 @@ QCoro::Task<bool> CrmNoteController::saveHandler() {
     n.attachments = attachments.value();
     if (!edit) n.date = timing::now();
     noteData.set(n);
-    const QString json = QString::fromUtf8(QJsonDocument(n.toJson()).toJson(QJsonDocument::Compact));
-    auto call = edit ? CrmServices::upateCrmLeadNote(json, n.id.value_or(QString())) : CrmServices::createCrmLeadNote(json);
+    auto call = edit ? CrmServices::upateCrmLeadNote(n, n.id.value_or(QString())) : CrmServices::createCrmLeadNote(n);
     const bool ok = co_await std::move(call);
     if (!ok) co_return false;
     snackbarV2(AlertType::success, edit ? QStringLiteral("Update Success") : QStringLiteral("Success"));

@@ -93,15 +93,8 @@ QList<LeadSourceModel> LeadSourceController::toggled(QList<LeadSourceModel> list
     return list;
 }
 
-QJsonObject LeadSourceController::updateBody(const QList<LeadSourceModel>& list) {
-    QJsonArray sources;
-    for (const LeadSourceModel& s : list) sources.append(s.toJson());
-    return {{QStringLiteral("type"), QStringLiteral("leadSources")}, {QStringLiteral("leadSources"), sources}};
-}
-
 QCoro::Task<bool> LeadSourceController::updateHandler(QList<LeadSourceModel> list) {
-    co_return co_await CrmServices::updateSettingsFormField(
-        QString::fromUtf8(QJsonDocument(updateBody(list)).toJson(QJsonDocument::Compact)));
+    co_return co_await CrmServices::updateSettingsFormField(list);
 }
 
 void LeadSourceController::showPending() {

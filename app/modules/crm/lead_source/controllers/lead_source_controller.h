@@ -48,7 +48,6 @@ public:
     void statusChangeHandler(const LeadSourceModel& source);
     // The list with `source` switched: appended when absent, else its entry taken out.
     static QList<LeadSourceModel> toggled(QList<LeadSourceModel> list, const LeadSourceModel& source);
-    static QJsonObject updateBody(const QList<LeadSourceModel>& list);
     // Sends one list; true when the server kept it.
     static QCoro::Task<bool> updateHandler(QList<LeadSourceModel> list);
 

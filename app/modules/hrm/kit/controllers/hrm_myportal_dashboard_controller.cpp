@@ -68,11 +68,7 @@ QCoro::Task<> HrmMyportalDashboardController::punchHandler(QString action) {
         if (!self) co_return;
         isLoading = false;
         if (!media) co_return;  // "Update Failed" has been shown; no punch without the photo
-        QJsonObject request;
-        request.insert(QStringLiteral("action"), action);
-        request.insert(QStringLiteral("qrCode"), *code);
-        request.insert(QStringLiteral("image"), media->path.value_or(QString()));
-        co_await postPunch(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));
+        co_await postPunch({.action = action, .qrCode = *code, .image = media->path.value_or(QString())});
         if (!self) co_return;
         co_await getDashboardData();
     } catch (...) {
@@ -80,10 +76,10 @@ QCoro::Task<> HrmMyportalDashboardController::punchHandler(QString action) {
     }
 }
 
-QCoro::Task<bool> HrmMyportalDashboardController::postPunch(QString json) {
+QCoro::Task<bool> HrmMyportalDashboardController::postPunch(MyPortalServices::Punch punch) {
     QPointer<HrmMyportalDashboardController> self(this);
     isLoading = true;
-    auto call = MyPortalServices::postPunchTransaction(std::move(json));
+    auto call = MyPortalServices::postPunchTransaction(punch);
     const MyPortalServices::PunchOutcome outcome = co_await std::move(call);
     // The portal may have been left while the punch was on its way: nothing to show then.
     if (!self) co_return outcome.isDone();

@@ -3,6 +3,7 @@
 // code, take a front-camera photo, upload it, post the punch.
 #pragma once
 
+#include "app/data/api/services/my_portal_services.h"
 #include "app/data/models/hrm_attendance_model.h"
 #include "app/data/models/hrm_user_model.h"
 #include "app/platform/controller.h"
@@ -41,7 +42,7 @@ public:
     // Posts the punch `json` ({"action", "qrCode", "image"}) and shows its result: the success
     // dialog with the answer's "response" when the server confirmed it, else the error dialog
     // (with the server's reason when it gave one). True when the punch was made.
-    QCoro::Task<bool> postPunch(QString json);
+    QCoro::Task<bool> postPunch(MyPortalServices::Punch punch);
 
     // The result dialogs (the answer's message), installed by the module's views at start so that
     // the controller includes no view.

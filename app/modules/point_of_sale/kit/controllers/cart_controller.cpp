@@ -412,23 +412,22 @@ QCoro::Task<> CartController::saveCartHandler() {
         snackbarV2(AlertType::error, QStringLiteral("Please enter a valid Pincode"));
         co_return;
     }
-    QJsonObject account = AccountModel{}.toJson();
-    for (auto it = account.begin(); it != account.end(); ++it) it.value() = QJsonValue();
-    const QString location = cartLocationId();
-    account.insert(QStringLiteral("locations"), QJsonArray{location});
-    account.insert(QStringLiteral("name"), name);
-    account.insert(QStringLiteral("phone"), phone.toLongLong());
-    account.insert(QStringLiteral("address"),
-                   QJsonObject{{QStringLiteral("address"), addressController.text.value()},
-                               {QStringLiteral("country"), countryController.text.value()},
-                               {QStringLiteral("state"), stateController.text.value()},
-                               {QStringLiteral("stateCode"), stateCodeController.text.value()},
-                               {QStringLiteral("pinCode"), pin.isEmpty() ? QJsonValue() : QJsonValue(pin.toLongLong())}});
-    account.insert(QStringLiteral("type"), QStringLiteral("sundry-debtors"));
+    MasterServices::AccountWrite account;
+    account.account.locations = QStringList{cartLocationId()};
+    account.account.name = name;
+    account.account.type = QStringLiteral("sundry-debtors");
+    account_model::Address address;
+    address.address = addressController.text.value();
+    address.country = countryController.text.value();
+    address.state = stateController.text.value();
+    address.stateCode = stateCodeController.text.value();
+    account.account.address = address;
+    account.phone = phone.toLongLong();
+    account.pinCode = pin.isEmpty() ? QJsonValue() : QJsonValue(pin.toLongLong());
+    account.withAddress2 = false;
     isLoading.set(true);
     const std::optional<AccountModel> created =
-        co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(account).toJson(QJsonDocument::Compact)),
-                                               FailText::always(QStringLiteral("Customer creation failed")));
+        co_await MasterServices::createAccount(account, FailText::always(QStringLiteral("Customer creation failed")));
     if (!self) co_return;
     isLoading.set(false);
     if (!created) co_return;  // told once: the server's reason, else the text above

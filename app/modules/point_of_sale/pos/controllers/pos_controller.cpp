@@ -692,7 +692,7 @@ QCoro::Task<> PosController::saveStep2Handler() {
                 account.type = QStringLiteral("sundry-debtors");
                 account.locations = QStringList{posLocationId()};
                 isLoading.set(true);
-                auto call = MasterServices::createAccount(QString::fromUtf8(accountModelToJson(account)), FailText::always(QStringLiteral("Customer creation failed")));
+                auto call = MasterServices::createAccount(account, FailText::always(QStringLiteral("Customer creation failed")));
                 const std::optional<AccountModel> made = co_await std::move(call);
                 if (!self) co_return;
                 isLoading.set(false);

@@ -832,14 +832,14 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
             if (!self) co_return;
             if (yes) {
                 QString problem;
-                const std::optional<QJsonObject> account = newCustomerAccount(&problem);
+                const std::optional<MasterServices::AccountWrite> account = newCustomerAccount(&problem);
                 if (!account) {
                     snackbarV2(AlertType::error, problem);
                     co_return;
                 }
                 isLoading.set(true);
                 const std::optional<AccountModel> created =
-                    co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(*account).toJson(QJsonDocument::Compact)),
+                    co_await MasterServices::createAccount(*account,
                                                            FailText::always(QStringLiteral("Customer creation failed")));
                 if (!self) co_return;
                 isLoading.set(false);
@@ -1231,7 +1231,7 @@ void PosV2Controller::keypadPressed(const QString& key, bool longPress) {
     balanceAmountHandler();
 }
 
-std::optional<QJsonObject> PosV2Controller::newCustomerAccount(QString* problem) const {
+std::optional<MasterServices::AccountWrite> PosV2Controller::newCustomerAccount(QString* problem) const {
     // Phone and PIN become numbers on the account: only digits may get that far.
     static const QRegularExpression phoneDigits(QStringLiteral("^\\d{1,15}$"));
     static const QRegularExpression pinDigits(QStringLiteral("^\\d{1,9}$"));
@@ -1258,13 +1258,8 @@ std::optional<QJsonObject> PosV2Controller::newCustomerAccount(QString* problem)
     const QString code = stateCodeController.text.value();
     address.stateCode = code.isEmpty() ? stateCodeOf(stateController.text.value()) : code;
     a.address = address;
-    QJsonObject json = QJsonDocument::fromJson(account_model::accountModelToJson(a)).object();
-    json.insert(QStringLiteral("phone"), phone.toLongLong());
-    QJsonObject addressJson = json.value(QStringLiteral("address")).toObject();
-    addressJson.insert(QStringLiteral("pinCode"), pin.isEmpty() ? QJsonValue() : QJsonValue(pin.toLongLong()));
-    addressJson.insert(QStringLiteral("address2"), QJsonValue());
-    json.insert(QStringLiteral("address"), addressJson);
-    return json;
+    return MasterServices::AccountWrite{
+        .account = a, .phone = phone.toLongLong(), .pinCode = pin.isEmpty() ? QJsonValue() : QJsonValue(pin.toLongLong())};
 }
 
 // ---- orders ----
@@ -1478,14 +1473,14 @@ QCoro::Task<> PosV2Controller::completeCustomer(bool fromAddBox) {
     if (typed) {
         // The phone becomes an integer on the account: it is checked first, and the cashier told why.
         QString problem;
-        const std::optional<QJsonObject> account = newCustomerAccount(&problem);
+        const std::optional<MasterServices::AccountWrite> account = newCustomerAccount(&problem);
         if (!account) {
             snackbarV2(AlertType::error, problem);
             co_return;
         }
         if (fromAddBox) isLoading.set(true);
         const std::optional<AccountModel> created =
-            co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(*account).toJson(QJsonDocument::Compact)),
+            co_await MasterServices::createAccount(*account,
                                                    FailText::always(QStringLiteral("Customer creation failed")));
         if (!self) co_return;
         // Whatever the answer, the page is not left covered.

@@ -3,6 +3,7 @@
 // and the screen state. Every view of the screen reads this one controller and calls its handlers.
 #pragma once
 
+#include "app/data/api/services/master_services.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/category_model.h"
 #include "app/data/models/order_model.h"
@@ -255,7 +256,7 @@ public:
     // The date and time picker: "dd-MM-yyyy HH:mm", or nothing when either step is cancelled.
     static inline std::function<QCoro::Task<std::optional<QString>>()> pickDateTime;
     // The account of a customer typed at the counter; nothing (and why) when the phone or PIN is not digits.
-    std::optional<QJsonObject> newCustomerAccount(QString* problem = nullptr) const;
+    std::optional<MasterServices::AccountWrite> newCustomerAccount(QString* problem = nullptr) const;
     QCoro::Task<> handlePhoneNumberSearch(QString phone);
 
     // Page Up: the cash drawer. The toast follows the printers' answer.

@@ -71,10 +71,9 @@ QCoro::Task<bool> RepairCallLogsController::saveHandler() {
     entry.outcome = outcome.value();
     entry.direction = direction.value();
     entry.description = descriptionController.text.value();
-    const QString json = QString::fromUtf8(QJsonDocument(entry.toJson()).toJson(QJsonDocument::Compact));
     QPointer<RepairCallLogsController> self(this);
     const bool editing = isEdit.value();
-    auto call = editing ? CrmServices::updateFollowUpLog(json, log.id.value_or(QString())) : CrmServices::createFollowUpLog(json);
+    auto call = editing ? CrmServices::updateFollowUpLog(entry, log.id.value_or(QString())) : CrmServices::createFollowUpLog(entry);
     const bool ok = co_await std::move(call);
     if (!ok || !self) co_return ok;
     snackbarV2(AlertType::success, editing ? QStringLiteral("Call Log Updated Successfully") : QStringLiteral("Call Log Added Successfully"));

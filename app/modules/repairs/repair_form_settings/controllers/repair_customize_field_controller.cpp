@@ -5,6 +5,7 @@
 #include "app/session/session_state.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 
 namespace kemora {
@@ -41,8 +42,7 @@ QJsonObject RepairCustomizeFieldController::saveBody() const {
                           QJsonObject{{QStringLiteral("additional"), additional}, {QStringLiteral("general"), general}}}}}};
 }
 
-QCoro::Task<bool> RepairCustomizeFieldController::send(QString) {
-    // The settings door takes the section itself: the text made of it is not read back.
+QCoro::Task<bool> RepairCustomizeFieldController::send() {
     const std::optional<BusinessSettings> saved = co_await SettingsServices::updateBusinessSettings(saveBody());
     if (!saved) co_return false;
     if (SessionState* s = SessionState::current()) s->businessSettings.set(*saved);

@@ -37,11 +37,11 @@ public:
     QString generalHeading() const override { return QStringLiteral("General Information"); }
     QString chipText() const override { return {}; }
     // {"repairModuleSettings": {"formFieldLines": {"additional": […], "general": […]}}}
-    QJsonObject saveBody() const override;
+    QJsonObject saveBody() const;
 
 protected:
     // The session takes the server's answer.
-    QCoro::Task<bool> send(QString json) override;
+    QCoro::Task<bool> send() override;
     void afterSave(bool) override {}
     void unregister() override;
 };

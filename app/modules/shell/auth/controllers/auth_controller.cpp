@@ -97,8 +97,7 @@ QCoro::Task<> AuthController::runCheck() {
     state->token.set(key);
     state->userType.set(type);
 
-    const QString device = QString::fromUtf8(QJsonDocument(getId()).toJson(QJsonDocument::Compact));
-    auto call = Services::verifyLogin(session.businessId.value_or(QString()), device);
+    auto call = Services::verifyLogin(session.businessId.value_or(QString()), getId());
     const ApiAnswer answer = co_await std::move(call);
     if (!self || !answer) co_return;
     const sign_in::CheckAnswer checked = sign_in::readCheckAnswer(*answer, type);
@@ -126,13 +125,12 @@ QCoro::Task<> AuthController::runCheck() {
     landOn(checked.route);
 }
 
-QJsonObject AuthController::getId() {
+Services::Device AuthController::getId() {
     const QString release = QSysInfo::kernelVersion();
-    return QJsonObject{{QStringLiteral("platform"), QStringLiteral("windows")},
-                       {QStringLiteral("info"), QString::fromLatin1(QSysInfo::machineUniqueId())},
-                       {QStringLiteral("os_version"), release.isEmpty() ? QStringLiteral("N/A") : release},
-                       {QStringLiteral("device_model"), QStringLiteral("N/A")},
-                       {QStringLiteral("otherInfo"), QJsonObject{}}};
+    return {.platform = QStringLiteral("windows"),
+            .info = QString::fromLatin1(QSysInfo::machineUniqueId()),
+            .osVersion = release.isEmpty() ? QStringLiteral("N/A") : release,
+            .deviceModel = QStringLiteral("N/A")};
 }
 
 QString AuthController::fullNumber() const {
@@ -179,9 +177,7 @@ QCoro::Task<> AuthController::submitOtp() {
         isLoading.set(false);
         co_return;
     }
-    const QString body = QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("password"), code}}).toJson(QJsonDocument::Compact));
-    auto call = Services::loginSubmitOtp(body, fullNumber(), userType.value());
+    auto call = Services::loginSubmitOtp(code, fullNumber(), userType.value());
     const ApiAnswer answer = co_await std::move(call);
     if (!self) co_return;
     if (!answer) {

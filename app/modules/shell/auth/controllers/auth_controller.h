@@ -2,6 +2,7 @@
 // the one-time code of each user type, and the saved sessions of this machine.
 #pragma once
 
+#include "app/data/api/services/auth_services.h"
 #include "app/data/models/business_model.h"
 #include "app/data/models/session_model.h"
 #include "app/data/models/user_device_model.h"
@@ -58,7 +59,7 @@ public:
 
     QCoro::Task<> sessionInit();
     QCoro::Task<> checkLoginV2();
-    static QJsonObject getId();  // this machine's description for the device check
+    static Services::Device getId();  // this machine's description for the device check
     QCoro::Task<> getOtp();
     QCoro::Task<> submitOtp();
     QCoro::Task<bool> sessionHandler(UserModel user, QString token, BusinessModel business, QString type, QString name);

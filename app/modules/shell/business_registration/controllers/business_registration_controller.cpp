@@ -66,7 +66,7 @@ void BusinessRegistrationController::backHandler() {
     if (currentStep.value() > 0) currentStep.set(currentStep.value() - 1);
 }
 
-QByteArray BusinessRegistrationController::registrationBody() const {
+BuisinessServices::Registration BusinessRegistrationController::registrationBody() const {
     SessionState* session = SessionState::current();
     const std::optional<QString> phone = session ? session->user.value().phone : std::nullopt;
     const QString name = businessNameController.text.value();
@@ -106,10 +106,7 @@ QByteArray BusinessRegistrationController::registrationBody() const {
     user.mailId = mail;
     user.password = passwordController.text.value();
 
-    const QJsonObject body{{QStringLiteral("businessData"), QString::fromUtf8(businessModelToJson(business))},
-                           {QStringLiteral("locationData"), QString::fromUtf8(locationModelToJson(location))},
-                           {QStringLiteral("userData"), QString::fromUtf8(userModelToJson(user))}};
-    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return {.business = business, .location = location, .user = user};
 }
 
 QCoro::Task<bool> BusinessRegistrationController::registerHandler() {
@@ -119,7 +116,7 @@ QCoro::Task<bool> BusinessRegistrationController::registerHandler() {
     }
     QPointer<BusinessRegistrationController> self(this);
     isLoading.set(true);
-    const bool registered = co_await BuisinessServices::registerBusiness(QString::fromUtf8(registrationBody()));
+    const bool registered = co_await BuisinessServices::registerBusiness(registrationBody());
     if (!self) co_return registered;
     isLoading.set(false);
     if (!registered) co_return false;

@@ -2,6 +2,7 @@
 // request that registers the business, its first location and the user's own account.
 #pragma once
 
+#include "app/data/api/services/business_services.h"
 #include "app/data/models/currency_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
@@ -57,8 +58,8 @@ public:
     void backHandler();
     QCoro::Task<bool> registerHandler();
 
-    // The request body: three members holding the records' JSON texts.
-    QByteArray registrationBody() const;
+    // What the registration sends: the business, its first location and its owner.
+    BuisinessServices::Registration registrationBody() const;
     // The state picker's choice: the name into "State", its code into "State Code".
     void chooseState(const QString& code);
     // The pin code field's filter: digits only, at most 6.

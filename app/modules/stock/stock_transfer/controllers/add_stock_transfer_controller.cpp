@@ -275,10 +275,9 @@ QCoro::Task<> AddStockTransferController::saveHandler() {
         snackbarV2(AlertType::error, built.error);
         co_return;
     }
-    const QString json = QString::fromUtf8(stockTransferModelToJson(*built.transfer));
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await MasterServices::updateStockTransfer(json) : co_await MasterServices::newStockTransfer(json);
+    const bool ok = editing ? co_await MasterServices::updateStockTransfer(*built.transfer) : co_await MasterServices::newStockTransfer(*built.transfer);
     if (!self || !ok) co_return;
     if (page.stillShown() && closeForm) closeForm();
     snackbarV2(AlertType::success, editing ? QStringLiteral("Stock Transfer Updated successfully") : QStringLiteral("Stock Transfer Added successfully"));

@@ -96,8 +96,7 @@ void StockTransferController::deleteHandler(const QString& id) {
 
 QCoro::Task<bool> StockTransferController::deleteNow(QString id) {
     QPointer<StockTransferController> self(this);
-    const QString json = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
-    const bool deleted = co_await MasterServices::deleteStockTransfer(json);
+    const bool deleted = co_await MasterServices::deleteStockTransfer(id);
     if (deleted && self) co_await self->getData();
     co_return deleted;
 }

@@ -128,12 +128,12 @@ void AddBbmSettlementController::selectionChanged(const QString& id) {
         if (documents.at(i).id.value_or(QString()) == id) documents.replace(i, documents.at(i));
 }
 
-QJsonObject AddBbmSettlementController::body() const {
+BbmSettlementModel AddBbmSettlementController::body() const {
     BbmSettlementModel s = settlement.value();
     s.account = account.value();
     s.narration = narrationController.text.value();
     s.location = SessionAccess::currentLocationId();
-    return s.toJson();
+    return s;
 }
 
 QCoro::Task<> AddBbmSettlementController::saveHandler() {
@@ -150,9 +150,9 @@ QCoro::Task<> AddBbmSettlementController::saveHandler() {
         co_return;
     }
     isLoading.set(true);
-    const QJsonObject sent = body();
+    const BbmSettlementModel sent = body();
     const PageWatch page;  // the page closes only while it is still the one shown
-    const bool saved = co_await MasterServices::postBbmSettlementVoucher(QString::fromUtf8(QJsonDocument(sent).toJson(QJsonDocument::Compact)));
+    const bool saved = co_await MasterServices::postBbmSettlementVoucher(sent);
     if (self) isLoading.set(false);
     if (!saved) co_return;  // the selection and narration stay for another try
     if (self && page.stillShown() && closePage) closePage();

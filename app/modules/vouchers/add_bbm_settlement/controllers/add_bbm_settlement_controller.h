@@ -46,7 +46,7 @@ public:
     void selectAllVouchers();
     void removeVoucherHandler(const QString& id);
     // The body as sent: the account, the narration, the location and the selected lines.
-    QJsonObject body() const;
+    BbmSettlementModel body() const;
     QCoro::Task<> saveHandler();
 
 private:

@@ -315,7 +315,7 @@ QCoro::Task<> VoucherForm::saveHandler() {
     const QString saved = savedMessage(edit);
     const PageWatch page;
     QPointer<VoucherForm> self(this);
-    const bool ok = co_await send(QString::fromUtf8(voucherModelToJson(*built)), edit);
+    const bool ok = co_await send(*built, edit);
     if (!ok) co_return;
     // The saved voucher moved the balances the payment pickers show.
     AccountsController::reloadPaymentAccounts();
@@ -324,12 +324,12 @@ QCoro::Task<> VoucherForm::saveHandler() {
     snackbarV2(AlertType::success, saved);
 }
 
-QCoro::Task<bool> VoucherForm::send(QString json, bool edit) {
+QCoro::Task<bool> VoucherForm::send(const VoucherModel& voucher, bool edit) {
     if (kind == QLatin1String("payment"))
-        co_return edit ? co_await MasterServices::patchPaymentVoucher(json) : co_await MasterServices::postPaymentVoucher(json);
+        co_return edit ? co_await MasterServices::patchPaymentVoucher(voucher) : co_await MasterServices::postPaymentVoucher(voucher);
     if (kind == QLatin1String("receipt"))
-        co_return edit ? co_await MasterServices::patchReceiptVoucher(json) : co_await MasterServices::postReceiptVoucher(json);
-    co_return edit ? co_await MasterServices::updateJournalVoucher(json) : co_await MasterServices::postJournalVoucher(json);
+        co_return edit ? co_await MasterServices::patchReceiptVoucher(voucher) : co_await MasterServices::postReceiptVoucher(voucher);
+    co_return edit ? co_await MasterServices::updateJournalVoucher(voucher) : co_await MasterServices::postJournalVoucher(voucher);
 }
 
 }  // namespace kemora

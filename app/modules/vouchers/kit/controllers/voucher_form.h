@@ -147,7 +147,7 @@ protected:
     virtual QString savedMessage(bool edit) const = 0;
 
 private:
-    QCoro::Task<bool> send(QString json, bool edit);
+    QCoro::Task<bool> send(const VoucherModel& voucher, bool edit);
 };
 
 }  // namespace kemora

@@ -280,10 +280,9 @@ QCoro::Task<> VoucherListController::deleteAsked(VoucherModel voucher) {
     const bool yes = co_await confirm(QStringLiteral("Are you sure you want to remove"));
     if (!self || !yes) co_return;
     const QString id = voucher.id.value_or(QString());
-    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
     // Payment vouchers are deleted where receipts are.
-    const bool done = voucher.type.value_or(m_kind.voucherType) == QLatin1String("journal") ? co_await MasterServices::deleteJournalVoucher(body)
-                                                                                            : co_await MasterServices::deleteReceiptVoucher(body);
+    const bool done = voucher.type.value_or(m_kind.voucherType) == QLatin1String("journal") ? co_await MasterServices::deleteJournalVoucher(id)
+                                                                                            : co_await MasterServices::deleteReceiptVoucher(id);
     if (!self || !done) co_return;
     Q_EMIT deleted(id);
     getVouchers();

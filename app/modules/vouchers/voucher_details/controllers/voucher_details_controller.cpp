@@ -217,9 +217,8 @@ QCoro::Task<> VoucherDetailsController::deleteAsked(VoucherModel v) {
     const bool yes = co_await confirm(QStringLiteral("Are you sure you want to remove"));
     if (!self || !yes) co_return;
     const QString id = v.id.value_or(QString());
-    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
-    const bool done = v.type.value_or(QString()).toLower() == QLatin1String("journal") ? co_await MasterServices::deleteJournalVoucher(body)
-                                                                                       : co_await MasterServices::deleteReceiptVoucher(body);
+    const bool done = v.type.value_or(QString()).toLower() == QLatin1String("journal") ? co_await MasterServices::deleteJournalVoucher(id)
+                                                                                       : co_await MasterServices::deleteReceiptVoucher(id);
     if (!self || !done) co_return;
     // A deleted voucher leaves the screen; its opener reloads.
     Q_EMIT deleted(id);

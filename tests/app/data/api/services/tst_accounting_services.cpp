@@ -77,6 +77,27 @@ QString sample() {
     return path;
 }
 
+QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+template <class T>
+T rec(const QString& text) {
+    return T::fromJson(object(text));
+}
+// The account form's write: the record with the phone as a number.
+MasterServices::AccountWrite accountWrite() { return {.account = rec<AccountModel>(kAccount), .phone = 9847012345LL}; }
+QString accountSent() {
+    QJsonObject body = QJsonDocument::fromJson(accountModelToJson(rec<AccountModel>(kAccount))).object();
+    body["phone"] = 9847012345LL;
+    return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+QString voucherSent() { return QString::fromUtf8(voucherModelToJson(rec<VoucherModel>(kVoucher))); }
+QString transferSent() { return QString::fromUtf8(stockTransferModelToJson(rec<StockTransferModel>(kTransfer))); }
+QString settlementSent() {
+    return QString::fromUtf8(QJsonDocument(QJsonObject(rec<BbmSettlementModel>(kSettlement).toJson())).toJson(QJsonDocument::Compact));
+}
+MasterServices::AccountGroupWrite groupRecord() {
+    return {.id = "g1", .name = "Debtors", .description = "", .isChild = true, .parentId = "g0"};
+}
+
 QueryParams listQuery() { return QueryParams().add("pageNo", "1").add("limit", "10").add("search", "a b&c"); }
 
 // A delete that tells its own success: only "success" true is done, anything else is the server's text.
@@ -106,24 +127,24 @@ QList<Op> operations() {
          "accounts", "payable=1&location=l1", "", Result::list, none, kTwo},
         {"MasterServices.getAccountDetails", [] { return text(M::getAccountDetails("ac 1")); }, "GET",
          "accounts/detail", "id=ac%201", "", Result::model, none, kOne},
-        {"MasterServices.createAccount", [] { return text(M::createAccount(kAccount)); }, "POST", "accounts", "",
-         kAccount, Result::model, none, kOne},
-        {"MasterServices.updateAccount", [] { return text(M::updateAccount(kAccount)); }, "PATCH", "accounts", "",
-         kAccount, Result::model, none, kOne},
-        {"MasterServices.deleteAccount", [] { return text(M::deleteAccount(kIdBody)); }, "DELETE", "accounts", "",
+        {"MasterServices.createAccount", [] { return text(M::createAccount(accountWrite())); }, "POST", "accounts", "",
+         accountSent(), Result::model, none, kOne},
+        {"MasterServices.updateAccount", [] { return text(M::updateAccount(accountWrite())); }, "PATCH", "accounts", "",
+         accountSent(), Result::model, none, kOne},
+        {"MasterServices.deleteAccount", [] { return text(M::deleteAccount("x1")); }, "DELETE", "accounts", "",
          kIdBody, Result::flagSuccess, none, {}},
         {"MasterServices.favouriteAccount", [] { return text(M::favouriteAccount("ac1")); }, "GET",
          "accounts/favourite/ac1", "", "", Result::flagSuccess, none, {}},
-        {"MasterServices.accountBatchUpdate", [] { return text(M::accountBatchUpdate(kBatch)); }, "PATCH",
+        {"MasterServices.accountBatchUpdate", [] { return text(M::accountBatchUpdate({.accountIds = {"ac1", "ac2"}, .locationIds = {"l1"}, .groupId = "g1"})); }, "PATCH",
          "accounts/batch/update", "", kBatch, Result::flagAnswer, FailText::always("Accounts Batch Update Failed"), {}},
         Op{"MasterServices.importAccounts", [] { return text(M::importAccounts(sample())); }, "POST", "accounts/csv",
            "", "", Result::flagSuccess, none, {}}
             .uploads("theCsv", ""),
         {"MasterServices.getAccountGroup", [] { return text(M::getAccountGroup()); }, "GET", "accounts/group", "", "",
          Result::list, none, kTwo},
-        groupWrite({"MasterServices.createAccountGroup", [] { return text(M::createAccountGroup(kGroup)); }, "POST",
+        groupWrite({"MasterServices.createAccountGroup", [] { return text(M::createAccountGroup(groupRecord())); }, "POST",
                     "accounts/group", "", kGroup, Result::flagAnswer, none, {}}),
-        groupWrite({"MasterServices.updateAccountGroup", [] { return text(M::updateAccountGroup(kGroup)); }, "PATCH",
+        groupWrite({"MasterServices.updateAccountGroup", [] { return text(M::updateAccountGroup(groupRecord())); }, "PATCH",
                     "accounts/group", "", kGroup, Result::flagAnswer, none, {}}),
 
         {"MasterServices.getLedgerData",
@@ -145,35 +166,35 @@ QList<Op> operations() {
          kPage},
         {"MasterServices.getVoucherDetails", [] { return text(M::getVoucherDetails("v1")); }, "GET",
          "payment/detail/v1", "location=loc%201", "", Result::model, none, kOne},
-        {"MasterServices.postPaymentVoucher", [] { return text(M::postPaymentVoucher(kVoucher)); }, "POST", "payment",
-         "", kVoucher, Result::flagAnswer, none, {}},
-        {"MasterServices.patchPaymentVoucher", [] { return text(M::patchPaymentVoucher(kVoucher)); }, "PATCH",
-         "payment", "", kVoucher, Result::flagAnswer, none, {}},
-        {"MasterServices.postReceiptVoucher", [] { return text(M::postReceiptVoucher(kVoucher)); }, "POST", "receipt",
-         "", kVoucher, Result::flagAnswer, none, {}},
-        {"MasterServices.patchReceiptVoucher", [] { return text(M::patchReceiptVoucher(kVoucher)); }, "PATCH",
-         "receipt", "", kVoucher, Result::flagAnswer, none, {}},
-        {"MasterServices.postJournalVoucher", [] { return text(M::postJournalVoucher(kVoucher)); }, "POST", "journal",
-         "", kVoucher, Result::flagAnswer, none, {}},
-        {"MasterServices.updateJournalVoucher", [] { return text(M::updateJournalVoucher(kVoucher)); }, "PATCH",
-         "journal", "", kVoucher, Result::flagAnswer, none, {}},
-        announcedDelete({"MasterServices.deleteJournalVoucher", [] { return text(M::deleteJournalVoucher(kIdBody)); },
+        {"MasterServices.postPaymentVoucher", [] { return text(M::postPaymentVoucher(rec<VoucherModel>(kVoucher))); }, "POST", "payment",
+         "", voucherSent(), Result::flagAnswer, none, {}},
+        {"MasterServices.patchPaymentVoucher", [] { return text(M::patchPaymentVoucher(rec<VoucherModel>(kVoucher))); }, "PATCH",
+         "payment", "", voucherSent(), Result::flagAnswer, none, {}},
+        {"MasterServices.postReceiptVoucher", [] { return text(M::postReceiptVoucher(rec<VoucherModel>(kVoucher))); }, "POST", "receipt",
+         "", voucherSent(), Result::flagAnswer, none, {}},
+        {"MasterServices.patchReceiptVoucher", [] { return text(M::patchReceiptVoucher(rec<VoucherModel>(kVoucher))); }, "PATCH",
+         "receipt", "", voucherSent(), Result::flagAnswer, none, {}},
+        {"MasterServices.postJournalVoucher", [] { return text(M::postJournalVoucher(rec<VoucherModel>(kVoucher))); }, "POST", "journal",
+         "", voucherSent(), Result::flagAnswer, none, {}},
+        {"MasterServices.updateJournalVoucher", [] { return text(M::updateJournalVoucher(rec<VoucherModel>(kVoucher))); }, "PATCH",
+         "journal", "", voucherSent(), Result::flagAnswer, none, {}},
+        announcedDelete({"MasterServices.deleteJournalVoucher", [] { return text(M::deleteJournalVoucher("x1")); },
                          "DELETE", "journal", "", kIdBody, Result::flagAnswer, none, {}}),
-        announcedDelete({"MasterServices.deleteReceiptVoucher", [] { return text(M::deleteReceiptVoucher(kIdBody)); },
+        announcedDelete({"MasterServices.deleteReceiptVoucher", [] { return text(M::deleteReceiptVoucher("x1")); },
                          "DELETE", "receipt", "", kIdBody, Result::flagAnswer, none, {}}),
         // The kind label keeps its blank as one encoded value.
         {"MasterServices.getVouchersForBbmSettlement",
          [] { return text(M::getVouchersForBbmSettlement("ac1", "Expense Purchases")); }, "GET",
          "accounts/bbm/get-vouchers/ac1", "type=Expense%20Purchases", "", Result::list, none, kTwo},
-        {"MasterServices.postBbmSettlementVoucher", [] { return text(M::postBbmSettlementVoucher(kSettlement)); },
-         "POST", "accounts/bbm/create-voucher", "", kSettlement, Result::flagSuccess, none, {}},
+        {"MasterServices.postBbmSettlementVoucher", [] { return text(M::postBbmSettlementVoucher(rec<BbmSettlementModel>(kSettlement))); },
+         "POST", "accounts/bbm/create-voucher", "", settlementSent(), Result::flagSuccess, none, {}},
         {"MasterServices.getStockTransfer", [] { return text(M::getStockTransfer()); }, "GET", "stockTransfer", "",
          "", Result::list, none, kTwo},
-        {"MasterServices.newStockTransfer", [] { return text(M::newStockTransfer(kTransfer)); }, "POST",
-         "stockTransfer", "", kTransfer, Result::flagSuccess, none, {}},
-        {"MasterServices.updateStockTransfer", [] { return text(M::updateStockTransfer(kTransfer)); }, "PATCH",
-         "stockTransfer", "", kTransfer, Result::flagSuccess, none, {}},
-        announcedDelete({"MasterServices.deleteStockTransfer", [] { return text(M::deleteStockTransfer(kIdBody)); },
+        {"MasterServices.newStockTransfer", [] { return text(M::newStockTransfer(rec<StockTransferModel>(kTransfer))); }, "POST",
+         "stockTransfer", "", transferSent(), Result::flagSuccess, none, {}},
+        {"MasterServices.updateStockTransfer", [] { return text(M::updateStockTransfer(rec<StockTransferModel>(kTransfer))); }, "PATCH",
+         "stockTransfer", "", transferSent(), Result::flagSuccess, none, {}},
+        announcedDelete({"MasterServices.deleteStockTransfer", [] { return text(M::deleteStockTransfer("x1")); },
                          "DELETE", "stockTransfer", "", kIdBody, Result::flagSuccess, none, {}}),
 
         {"CostCentreServices.getCostCategories", [] { return text(C::getCostCategories(listQuery())); }, "GET",
@@ -278,7 +299,7 @@ private Q_SLOTS:
     void missingSuccess() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{}}}));
-        QVERIFY(!test::await(MasterServices::deleteAccount(kIdBody)));
+        QVERIFY(!test::await(MasterServices::deleteAccount("x1")));
         QVERIFY(!test::await(MasterServices::favouriteAccount("ac1")));
         QVERIFY(!test::await(MasterServices::importAccounts(sample())));
         // Not done, and never in silence.

@@ -47,12 +47,25 @@ const QString kField = R"({"_id":"f1","label":"Serial","type":"text"})";
 const QString kSettings = R"({"repairModuleSettings":{"formFieldLines":{"additional":[],"general":[]}}})";
 const QString kSeries = R"({"_id":"s1","name":"Sales","prefix":"INV-"})";
 const QString kLocation = R"({"_id":"l1","name":"Main"})";
-// Three values that are JSON texts of their own, not nested objects.
-const QString kRegister = QString::fromUtf8(
-    QJsonDocument(QJsonObject{{"businessData", QStringLiteral("{\"name\":\"Acme\"}")},
-                              {"locationData", QStringLiteral("{\"name\":\"Main\"}")},
-                              {"userData", QStringLiteral("{\"name\":\"Asha\",\"password\":\"pw\"}")}})
-        .toJson(QJsonDocument::Compact));
+LocationModel locationRecord() { return LocationModel::fromJson(QJsonDocument::fromJson(kLocation.toUtf8()).object()); }
+// A location door sends what the location's writer makes of it.
+QString locationSent() { return QString::fromUtf8(locationModelToJson(locationRecord())); }
+BuisinessServices::Registration registrationRecord() {
+    BuisinessServices::Registration r;
+    r.business.name = QStringLiteral("Acme");
+    r.location.name = QStringLiteral("Main");
+    r.user.name = QStringLiteral("Asha");
+    r.user.password = QStringLiteral("pw");
+    return r;
+}
+// Three values that are the JSON texts the records' writers make.
+QString registrationSent() {
+    const BuisinessServices::Registration r = registrationRecord();
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{"businessData", QString::fromUtf8(businessModelToJson(r.business))},
+                                                       {"locationData", QString::fromUtf8(locationModelToJson(r.location))},
+                                                       {"userData", QString::fromUtf8(userModelToJson(r.user))}})
+                                 .toJson(QJsonDocument::Compact));
+}
 const QString kTemplate = R"({"_id":"t1","name":"Invoice A4","version":2,"widgetLinesV2":"[]"})";
 
 QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
@@ -144,12 +157,12 @@ QList<Op> operations() {
 
         {"BuisinessServices.getLocations", [] { return text(B::getLocations()); }, "GET", "location", "", "",
          Result::list, none, kTwo},
-        {"BuisinessServices.updateLocation", [] { return text(B::updateLocation(kLocation)); }, "PATCH", "location",
-         "", kLocation, Result::flagAnswer, FailText::always("Location Update Failed"), {}},
-        {"BuisinessServices.registerBusiness", [] { return text(B::registerBusiness(kRegister)); }, "POST",
-         "app/register", "", kRegister, Result::flagAnswer, FailText::always("Registration Failed"), {}},
+        {"BuisinessServices.updateLocation", [] { return text(B::updateLocation(locationRecord())); }, "PATCH", "location",
+         "", locationSent(), Result::flagAnswer, FailText::always("Location Update Failed"), {}},
+        {"BuisinessServices.registerBusiness", [] { return text(B::registerBusiness(registrationRecord())); }, "POST",
+         "app/register", "", registrationSent(), Result::flagAnswer, FailText::always("Registration Failed"), {}},
         Op{"BuisinessServices.updateBusinessData",
-           [] { return text(B::updateBusinessData(R"({"name":"Acme","folder":"logos"})", sample())); }, "PATCH",
+           [] { return text(B::updateBusinessData({.name = "Acme"}, sample())); }, "PATCH",
            "business/self-update", "", "", Result::flagNotRefused, FailText::always("Update Failed"), {}}
             .uploads("theFile", R"({"name":"Acme","folder":"logos"})")
             .on(Answer::none, {"false", {err(kClientFailed)}})
@@ -292,7 +305,7 @@ private Q_SLOTS:
     void businessProfileWithoutLogo() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}}));
-        QVERIFY(test::await(BuisinessServices::updateBusinessData(R"({"name":"Acme","folder":"logos"})", QString())));
+        QVERIFY(test::await(BuisinessServices::updateBusinessData({.name = "Acme"}, QString())));
         const test::RecordedRequest& req = fx.server.requests.first();
         QCOMPARE(req.method, QByteArray("PATCH"));
         const QList<FormPart> parts = parseMultipart(req);

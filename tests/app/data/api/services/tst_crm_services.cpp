@@ -44,7 +44,33 @@ const QString kLog =
 const QString kContact = R"({"_id":"ct1","name":"Asha","phone":"98470"})";
 const QString kMeeting = R"({"title":"Demo","date":"2024-05-02T09:00:00.000Z"})";
 const QString kReminder = R"({"title":"Call","date":"2024-05-03T09:00:00.000Z"})";
-const QString kSettingsBody = R"({"type":"leadSources","leadSources":[{"name":"Walk-in"}]})";
+const QString kSource = R"({"name":"Walk-in"})";
+
+QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+template <class T>
+T rec(const QString& text) {
+    return T::fromJson(object(text));
+}
+// What a record door sends for the record read from `text` (every key its writer knows).
+template <class T>
+QString sent(const QString& text) {
+    return QString::fromUtf8(QJsonDocument(QJsonObject(rec<T>(text).toJson())).toJson(QJsonDocument::Compact));
+}
+QList<crm_pipeline_model::StageModel> stages() {
+    QList<crm_pipeline_model::StageModel> out;
+    for (const QJsonValue& v : QJsonDocument::fromJson(kStages.toUtf8()).array())
+        out << crm_pipeline_model::StageModel::fromJson(v.toObject());
+    return out;
+}
+// Every stage under the pipeline, every key present, no leads; a key the record does not know
+// ("index") is kept as it came.
+const QString kStagesSent =
+    R"([{"_id":"s1","name":"New","index":0,"parent":"pl1","type":null,"color":null,"sortIndex":null,"stageItemLines":[]},)"
+    R"({"_id":null,"name":"Won","index":1,"parent":"pl1","type":null,"color":null,"sortIndex":null,"stageItemLines":[]}])";
+QString leadSent() {
+    return QString::fromUtf8(QJsonDocument(crm_pipeline_model::leadBody(rec<StageItemModel>(kLead))).toJson(QJsonDocument::Compact));
+}
+QString sourcesSent() { return R"({"type":"leadSources","leadSources":[)" + sent<LeadSourceModel>(kSource) + "]}"; }
 
 QList<Op> operations() {
     using C = CrmServices;
@@ -53,56 +79,56 @@ QList<Op> operations() {
     return {
         {"CrmServices.getAllPipelines", [] { return text(C::getAllPipelines(true)); }, "GET", "crm/pipeline/get",
          "isActive=true", "", Result::list, always("PipeLine Fetching Failed"), kTwo},
-        {"CrmServices.addPipeLine", [] { return text(C::addPipeLine(kPipeline)); }, "POST", "crm/pipeline/create", "",
-         kPipeline, Result::flagNotRefused, always("PipeLine Adding Failed"), {}},
-        {"CrmServices.updatePipeLine", [] { return text(C::updatePipeLine(kPipeline)); }, "PATCH",
-         "crm/pipeline/update", "", kPipeline, Result::flagNotRefused, always("PipeLine Update Failed"), {}},
+        {"CrmServices.addPipeLine", [] { return text(C::addPipeLine(rec<PipeLineModel>(kPipeline))); }, "POST", "crm/pipeline/create", "",
+         sent<PipeLineModel>(kPipeline), Result::flagNotRefused, always("PipeLine Adding Failed"), {}},
+        {"CrmServices.updatePipeLine", [] { return text(C::updatePipeLine(rec<PipeLineModel>(kPipeline))); }, "PATCH",
+         "crm/pipeline/update", "", sent<PipeLineModel>(kPipeline), Result::flagNotRefused, always("PipeLine Update Failed"), {}},
         {"CrmServices.getStages", [] { return text(C::getStages("pl 1")); }, "GET", "crm/pipeline/stages/get",
          "parent=pl%201", "", Result::list, always("Stages Fetching Failed"), kTwo},
-        {"CrmServices.addStages", [] { return text(C::addStages(kStages)); }, "POST", "crm/pipeline/stages/create", "",
-         kStages, Result::flagSuccess, always("STAGES Adding Failed"), {}},
-        {"CrmServices.updateFormField", [] { return text(C::updateFormField(kFields)); }, "PATCH",
+        {"CrmServices.addStages", [] { return text(C::addStages("pl1", stages())); }, "POST", "crm/pipeline/stages/create", "",
+         kStagesSent, Result::flagSuccess, always("STAGES Adding Failed"), {}},
+        {"CrmServices.updateFormField", [] { return text(C::updateFormField({.pipelineId = "pl1"})); }, "PATCH",
          "crm/pipeline/field/update", "", kFields, Result::flagNotRefused, always("PipeLine Field Update Failed"), {}},
-        {"CrmServices.addLEAD", [] { return text(C::addLEAD(kLead)); }, "POST", "crm/lead/create", "", kLead,
+        {"CrmServices.addLEAD", [] { return text(C::addLEAD(rec<StageItemModel>(kLead))); }, "POST", "crm/lead/create", "", leadSent(),
          Result::flagNotRefused, always("Lead Adding Failed"), {}},
-        {"CrmServices.updateLEAD", [] { return text(C::updateLEAD(kLead)); }, "PATCH", "crm/lead/update", "", kLead,
+        {"CrmServices.updateLEAD", [] { return text(C::updateLEAD(rec<StageItemModel>(kLead))); }, "PATCH", "crm/lead/update", "", leadSent(),
          Result::flagNotRefused, always("Lead Update Failed"), {}},
         {"CrmServices.getStageItemData", [] { return text(C::getStageItemData("ld1")); }, "GET",
          "crm/lead/details/ld1", "", "", Result::model, none, kOne},
-        {"CrmServices.createCrmLeadNote", [] { return text(C::createCrmLeadNote(kNote)); }, "POST",
-         "crm/lead/notes/create", "", kNote, Result::flagSuccess, none, {}},
-        {"CrmServices.upateCrmLeadNote", [] { return text(C::upateCrmLeadNote(kNote, "n1")); }, "PATCH",
-         "crm/lead/notes/update/n1", "", kNote, Result::flagSuccess, none, {}},
-        {"CrmServices.createFollowUpLog", [] { return text(C::createFollowUpLog(kLog)); }, "POST",
-         "crm/followups/logs/create", "", kLog, Result::flagSuccess, none, {}},
-        {"CrmServices.updateFollowUpLog", [] { return text(C::updateFollowUpLog(kLog, "lg1")); }, "PATCH",
-         "crm/followups/logs/update/lg1", "", kLog, Result::flagSuccess, none, {}},
+        {"CrmServices.createCrmLeadNote", [] { return text(C::createCrmLeadNote(rec<CrmNoteModel>(kNote))); }, "POST",
+         "crm/lead/notes/create", "", sent<CrmNoteModel>(kNote), Result::flagSuccess, none, {}},
+        {"CrmServices.upateCrmLeadNote", [] { return text(C::upateCrmLeadNote(rec<CrmNoteModel>(kNote), "n1")); }, "PATCH",
+         "crm/lead/notes/update/n1", "", sent<CrmNoteModel>(kNote), Result::flagSuccess, none, {}},
+        {"CrmServices.createFollowUpLog", [] { return text(C::createFollowUpLog(rec<CrmFollowUpLogModel>(kLog))); }, "POST",
+         "crm/followups/logs/create", "", sent<CrmFollowUpLogModel>(kLog), Result::flagSuccess, none, {}},
+        {"CrmServices.updateFollowUpLog", [] { return text(C::updateFollowUpLog(rec<CrmFollowUpLogModel>(kLog), "lg1")); }, "PATCH",
+         "crm/followups/logs/update/lg1", "", sent<CrmFollowUpLogModel>(kLog), Result::flagSuccess, none, {}},
 
         {"CrmServices.getCrmContacts",
          [] { return text(C::getCrmContacts(QueryParams().add("pageNo", "1").add("limit", "20"))); }, "GET",
          "crm/contact/get", "pageNo=1&limit=20", "", Result::page, always("Contacts Fetching Failed"), kPage},
-        {"CrmServices.createContact", [] { return text(C::createContact(kContact)); }, "POST", "crm/contact/create",
-         "", kContact, Result::flagNotRefused, always("Contact Create Failed"), {}},
-        {"CrmServices.updateContact", [] { return text(C::updateContact(kContact)); }, "PATCH", "crm/contact/update",
-         "", kContact, Result::flagNotRefused, always("Contact Update Failed"), {}},
-        {"CrmServices.addMeeting", [] { return text(C::addMeeting(kMeeting)); }, "POST", "crm/meeting/create", "",
-         kMeeting, Result::flagAnswer, none, {}},
-        {"CrmServices.updateMeeting", [] { return text(C::updateMeeting("mt1", kMeeting)); }, "PATCH",
-         "crm/meeting/update/mt1", "", kMeeting, Result::flagAnswer, none, {}},
+        {"CrmServices.createContact", [] { return text(C::createContact(rec<CrmContactModel>(kContact))); }, "POST", "crm/contact/create",
+         "", sent<CrmContactModel>(kContact), Result::flagNotRefused, always("Contact Create Failed"), {}},
+        {"CrmServices.updateContact", [] { return text(C::updateContact(rec<CrmContactModel>(kContact))); }, "PATCH", "crm/contact/update",
+         "", sent<CrmContactModel>(kContact), Result::flagNotRefused, always("Contact Update Failed"), {}},
+        {"CrmServices.addMeeting", [] { return text(C::addMeeting(rec<MeetingModel>(kMeeting))); }, "POST", "crm/meeting/create", "",
+         sent<MeetingModel>(kMeeting), Result::flagAnswer, none, {}},
+        {"CrmServices.updateMeeting", [] { return text(C::updateMeeting("mt1", rec<MeetingModel>(kMeeting))); }, "PATCH",
+         "crm/meeting/update/mt1", "", sent<MeetingModel>(kMeeting), Result::flagAnswer, none, {}},
         {"CrmServices.getAllReminders", [] { return text(C::getAllReminders()); }, "GET", "crm/reminder/get/all", "",
          "", Result::page, always("Reminders Fetching Failed"), kPage},
-        {"CrmServices.addReminder", [] { return text(C::addReminder(kReminder)); }, "POST", "crm/reminder/create", "",
-         kReminder, Result::flagAnswer, none, {}},
-        {"CrmServices.updateReminder", [] { return text(C::updateReminder("rm1", kReminder)); }, "PATCH",
-         "crm/reminder/update/rm1", "", kReminder, Result::flagAnswer, none, {}},
+        {"CrmServices.addReminder", [] { return text(C::addReminder(rec<ReminderModel>(kReminder))); }, "POST", "crm/reminder/create", "",
+         sent<ReminderModel>(kReminder), Result::flagAnswer, none, {}},
+        {"CrmServices.updateReminder", [] { return text(C::updateReminder("rm1", rec<ReminderModel>(kReminder))); }, "PATCH",
+         "crm/reminder/update/rm1", "", sent<ReminderModel>(kReminder), Result::flagAnswer, none, {}},
         {"CrmServices.deleteReminder", [] { return text(C::deleteReminder("rm1")); }, "DELETE",
          "crm/reminder/delete/rm1", "", "", Result::flagAnswer, none, {}},
 
         // {"success":false} carries no "data": nothing, silently.
         {"CrmServices.getCrmSettingsData", [] { return text(C::getCrmSettingsData()); }, "GET", "crm/settings/get",
          "", "", Result::model, none, kSettings},
-        {"CrmServices.updateSettingsFormField", [] { return text(C::updateSettingsFormField(kSettingsBody)); },
-         "PATCH", "crm/settings/update", "", kSettingsBody, Result::flagNotRefused,
+        {"CrmServices.updateSettingsFormField", [] { return text(C::updateSettingsFormField(QList<LeadSourceModel>{rec<LeadSourceModel>(kSource)})); },
+         "PATCH", "crm/settings/update", "", sourcesSent(), Result::flagNotRefused,
          always("Settings Field Update Failed"), {}},
         {"CrmServices.getAllCrmLeadSources", [] { return text(C::getAllCrmLeadSources()); }, "GET",
          "crm/settings/lead-sources", "", "", Result::list, none, kTwo},
@@ -118,10 +144,10 @@ QList<EmptyIdCase> emptyIds() {
     return {
         {"getStages", [] { return text(C::getStages("")); }, "-"},
         {"getStageItemData", [] { return text(C::getStageItemData("")); }, "-"},
-        {"upateCrmLeadNote", [] { return text(C::upateCrmLeadNote(kNote, "")); }, "false"},
-        {"updateFollowUpLog", [] { return text(C::updateFollowUpLog(kLog, "")); }, "false"},
-        {"updateMeeting", [] { return text(C::updateMeeting("", kMeeting)); }, "false"},
-        {"updateReminder", [] { return text(C::updateReminder("", kReminder)); }, "false"},
+        {"upateCrmLeadNote", [] { return text(C::upateCrmLeadNote(rec<CrmNoteModel>(kNote), "")); }, "false"},
+        {"updateFollowUpLog", [] { return text(C::updateFollowUpLog(rec<CrmFollowUpLogModel>(kLog), "")); }, "false"},
+        {"updateMeeting", [] { return text(C::updateMeeting("", rec<MeetingModel>(kMeeting))); }, "false"},
+        {"updateReminder", [] { return text(C::updateReminder("", rec<ReminderModel>(kReminder))); }, "false"},
         {"deleteReminder", [] { return text(C::deleteReminder("")); }, "false"},
     };
 }
@@ -158,11 +184,11 @@ private Q_SLOTS:
     void answersWithoutSuccess() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonValue()}}));
-        QVERIFY(test::await(CrmServices::addLEAD(kLead)));
+        QVERIFY(test::await(CrmServices::addLEAD(rec<StageItemModel>(kLead))));
         QCOMPARE(toastTexts(fx.toasts), QStringList{});
-        QVERIFY(!test::await(CrmServices::addStages(kStages)));
+        QVERIFY(!test::await(CrmServices::addStages("pl1", stages())));
         QCOMPARE(toastTexts(fx.toasts), QStringList{err("STAGES Adding Failed")});
-        QVERIFY(!test::await(CrmServices::createFollowUpLog(kLog)));
+        QVERIFY(!test::await(CrmServices::createFollowUpLog(rec<CrmFollowUpLogModel>(kLog))));
         QVERIFY(!test::await(CrmServices::getCrmSettingsData()).has_value());
         QCOMPARE(toastTexts(fx.toasts), (QStringList{err("STAGES Adding Failed"), err(kSomethingWrong)}));
         (void)test::await(CrmServices::getAllPipelines());

@@ -35,6 +35,7 @@ const QString kDepartment = R"({"name":"Service","description":"","icon":"wrench
 const QString kShift = R"({"_id":"s1","name":"Day","startTime":"09:00","endTime":"18:00"})";
 const QString kAttendance = R"({"_id":"at1","user":"u1","date":"2024-05-01","punches":[]})";
 const QString kPunch = R"({"action":"Punch In","qrCode":"loc-1-code","image":"hrm_attendance/p.png"})";
+const MyPortalServices::Punch kPunchRecord{.action = "Punch In", .qrCode = "loc-1-code", .image = "hrm_attendance/p.png"};
 
 QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
 template <class T>
@@ -50,7 +51,7 @@ const HrmDepartmentSave kDepartmentSave{.name = "Service", .description = "", .i
 
 // The punch's outcome as a flag: made or not.
 QCoro::Task<QString> punchText() {
-    const MyPortalServices::PunchOutcome outcome = co_await MyPortalServices::postPunchTransaction(kPunch);
+    const MyPortalServices::PunchOutcome outcome = co_await MyPortalServices::postPunchTransaction(kPunchRecord);
     co_return describe(outcome.isDone());
 }
 
@@ -184,7 +185,7 @@ private Q_SLOTS:
         Fixture fx;
         fx.server.setFallback(
             test::ScriptedAnswer::raw(body, status, status == 200 ? "application/json" : "text/plain"));
-        const MyPortalServices::PunchOutcome outcome = test::await(MyPortalServices::postPunchTransaction(kPunch));
+        const MyPortalServices::PunchOutcome outcome = test::await(MyPortalServices::postPunchTransaction(kPunchRecord));
         QCOMPARE(int(outcome.kind), kind);
         QCOMPARE(outcome.message, message);
         // The services show nothing of their own: the REST client's toast only when no answer came.

@@ -201,7 +201,7 @@ private Q_SLOTS:
             (void)await(InventoryServices::getAllPriceGroup());
             (void)await(InventoryServices::deleteStockAdjustmentVoucher(QStringLiteral("v1")));
             (void)await(CategoryServices::deleteCategory(R"({"_id":"c1"})"));
-            (void)await(MyPortalServices::postPunchTransaction(R"({"action":"Punch In"})"));
+            (void)await(MyPortalServices::postPunchTransaction({.action = "Punch In"}));
             (void)await(ReportsServices::getSalesReports(
                 {.from = QStringLiteral("2024-01-01"), .to = QStringLiteral("2024-01-31"), .type = {}}));
             (void)await(ReportsServices::getPurchases({.from = QStringLiteral("2024-01-01"), .to = QStringLiteral("2024-01-31")}));
@@ -235,9 +235,8 @@ private Q_SLOTS:
         user.id = QString();
         user.phone = QStringLiteral("9847012345");
         user.userHashKey = kPassword;
-        const QString userData = QString::fromUtf8(QJsonDocument(QJsonObject{{"password", kPassword}}).toJson(QJsonDocument::Compact));
-        const QString registration = QString::fromUtf8(
-            QJsonDocument(QJsonObject{{"businessData", "{}"}, {"locationData", "{}"}, {"userData", userData}}).toJson(QJsonDocument::Compact));
+        BuisinessServices::Registration registration;
+        registration.user.password = kPassword;
         {
             LogCapture capture;
             (void)await(AdminServices::postUser(user));

@@ -202,7 +202,7 @@ QList<Op> operations() {
 
         {"TaxServices.getTaxSchemes", [] { return text(TaxServices::getTaxSchemes()); }, "GET", "tax",
          "country=India", "", Result::list, FailText::always("Tax Schemes Fetching Failed"), kTwo},
-        {"SearchServices.getSearchResult", [] { return text(SearchServices::getSearchResult(kSearch)); }, "POST",
+        {"SearchServices.getSearchResult", [] { return text(SearchServices::getSearchResult({.type = "All", .query = "tea"})); }, "POST",
          "search", "", kSearch, Result::model, none, kOne},
     };
 }

@@ -86,18 +86,18 @@ QCoro::Task<QString> said(QCoro::Task<T> task) {
 }
 
 QCoro::Task<QString> contactSaid() {
-    const CrmServices::CreatedContact made = co_await CrmServices::createContactRecord(kBody);
+    const CrmServices::CreatedContact made = co_await CrmServices::createContactRecord(record<CrmContactModel>());
     co_return made.saved || made.record ? QStringLiteral("saved") : QStringLiteral("false");
 }
 
 // byOutcome: the text the caller will show, when the outcome is a refusal.
 QCoro::Task<QString> punchSaid() {
-    const MyPortalServices::PunchOutcome outcome = co_await MyPortalServices::postPunchTransaction(kBody);
+    const MyPortalServices::PunchOutcome outcome = co_await MyPortalServices::postPunchTransaction({.action = kId});
     co_return outcome.kind == MyPortalServices::PunchOutcome::Kind::refused ? outcome.message : QStringLiteral("done");
 }
 
 QCoro::Task<QString> verifySaid() {
-    const ApiAnswer answer = co_await Services::verifyLogin(kId, kBody);
+    const ApiAnswer answer = co_await Services::verifyLogin(kId, {.platform = kId});
     if (!answer || answer->toObject().value(QStringLiteral("success")) != QJsonValue(false))
         co_return QStringLiteral("not a refusal");
     co_return services::responseText(answer);
@@ -111,15 +111,15 @@ QList<Write> writes() {
         {"AdminServices.updateUserRole", [](const QString&) { return said(AdminServices::updateUserRole(record<UserRoleModel>())); }},
         {"AdminServices.deleteUserRole", [](const QString&) { return said(AdminServices::deleteUserRole(kId)); }},
         {"Services.loginGetOtp", [](const QString&) { return said(Services::loginGetOtp(kId, kId)); }},
-        {"Services.loginSubmitOtp", [](const QString&) { return said(Services::loginSubmitOtp(kBody, kId, kId)); }},
+        {"Services.loginSubmitOtp", [](const QString&) { return said(Services::loginSubmitOtp(kId, kId, kId)); }},
         // The sign-in check hands back the refusal as it came: the caller reads the device's state in
         // it and tells the server's reason (AuthController).
         {"Services.verifyLogin", [](const QString&) { return verifySaid(); }, Told::byOutcome},
         {"BookingServices.createBoooking", [](const QString&) { return said(BookingServices::createBoooking(record<BookingModel>())); }},
         {"BookingServices.updateBoooking", [](const QString&) { return said(BookingServices::updateBoooking(record<BookingModel>(), kId)); }},
-        {"BuisinessServices.updateLocation", [](const QString&) { return said(BuisinessServices::updateLocation(kBody)); }},
-        {"BuisinessServices.registerBusiness", [](const QString&) { return said(BuisinessServices::registerBusiness(kBody)); }},
-        {"BuisinessServices.updateBusinessData", [](const QString& file) { return said(BuisinessServices::updateBusinessData(kBody, file)); }},
+        {"BuisinessServices.updateLocation", [](const QString&) { return said(BuisinessServices::updateLocation(record<LocationModel>())); }},
+        {"BuisinessServices.registerBusiness", [](const QString&) { return said(BuisinessServices::registerBusiness({})); }},
+        {"BuisinessServices.updateBusinessData", [](const QString& file) { return said(BuisinessServices::updateBusinessData({.name = kId}, file)); }},
         {"CategoryServices.postNewCategory", [](const QString&) { return said(CategoryServices::postNewCategory(record<CategoryModel>())); }},
         {"CategoryServices.updateCategory", [](const QString&) { return said(CategoryServices::updateCategory(record<CategoryModel>())); }},
         {"CategoryServices.deleteCategory", [](const QString&) { return said(CategoryServices::deleteCategory(kId)); }},
@@ -129,25 +129,25 @@ QList<Write> writes() {
         {"CostCentreServices.updateCostCategory", [](const QString&) { return said(CostCentreServices::updateCostCategory(record<CostCategoryModel>())); }},
         {"CostCentreServices.createCostCentre", [](const QString&) { return said(CostCentreServices::createCostCentre(record<CostCentreModel>())); }},
         {"CostCentreServices.updateCostCentre", [](const QString&) { return said(CostCentreServices::updateCostCentre(record<CostCentreModel>())); }},
-        {"CrmServices.addPipeLine", [](const QString&) { return said(CrmServices::addPipeLine(kBody)); }},
-        {"CrmServices.updatePipeLine", [](const QString&) { return said(CrmServices::updatePipeLine(kBody)); }},
-        {"CrmServices.addStages", [](const QString&) { return said(CrmServices::addStages(kBody)); }},
-        {"CrmServices.updateFormField", [](const QString&) { return said(CrmServices::updateFormField(kBody)); }},
-        {"CrmServices.addLEAD", [](const QString&) { return said(CrmServices::addLEAD(kBody)); }},
-        {"CrmServices.updateLEAD", [](const QString&) { return said(CrmServices::updateLEAD(kBody)); }},
-        {"CrmServices.createCrmLeadNote", [](const QString&) { return said(CrmServices::createCrmLeadNote(kBody)); }},
-        {"CrmServices.upateCrmLeadNote", [](const QString&) { return said(CrmServices::upateCrmLeadNote(kBody, kId)); }},
-        {"CrmServices.createFollowUpLog", [](const QString&) { return said(CrmServices::createFollowUpLog(kBody)); }},
-        {"CrmServices.updateFollowUpLog", [](const QString&) { return said(CrmServices::updateFollowUpLog(kBody, kId)); }},
-        {"CrmServices.createContact", [](const QString&) { return said(CrmServices::createContact(kBody)); }},
+        {"CrmServices.addPipeLine", [](const QString&) { return said(CrmServices::addPipeLine(record<PipeLineModel>())); }},
+        {"CrmServices.updatePipeLine", [](const QString&) { return said(CrmServices::updatePipeLine(record<PipeLineModel>())); }},
+        {"CrmServices.addStages", [](const QString&) { return said(CrmServices::addStages(kId, {})); }},
+        {"CrmServices.updateFormField", [](const QString&) { return said(CrmServices::updateFormField({.pipelineId = kId})); }},
+        {"CrmServices.addLEAD", [](const QString&) { return said(CrmServices::addLEAD(record<StageItemModel>())); }},
+        {"CrmServices.updateLEAD", [](const QString&) { return said(CrmServices::updateLEAD(record<StageItemModel>())); }},
+        {"CrmServices.createCrmLeadNote", [](const QString&) { return said(CrmServices::createCrmLeadNote(record<CrmNoteModel>())); }},
+        {"CrmServices.upateCrmLeadNote", [](const QString&) { return said(CrmServices::upateCrmLeadNote(record<CrmNoteModel>(), kId)); }},
+        {"CrmServices.createFollowUpLog", [](const QString&) { return said(CrmServices::createFollowUpLog(record<CrmFollowUpLogModel>())); }},
+        {"CrmServices.updateFollowUpLog", [](const QString&) { return said(CrmServices::updateFollowUpLog(record<CrmFollowUpLogModel>(), kId)); }},
+        {"CrmServices.createContact", [](const QString&) { return said(CrmServices::createContact(record<CrmContactModel>())); }},
         {"CrmServices.createContactRecord", [](const QString&) { return contactSaid(); }},
-        {"CrmServices.updateContact", [](const QString&) { return said(CrmServices::updateContact(kBody)); }},
-        {"CrmServices.addMeeting", [](const QString&) { return said(CrmServices::addMeeting(kBody)); }},
-        {"CrmServices.updateMeeting", [](const QString&) { return said(CrmServices::updateMeeting(kId, kBody)); }},
-        {"CrmServices.addReminder", [](const QString&) { return said(CrmServices::addReminder(kBody)); }},
-        {"CrmServices.updateReminder", [](const QString&) { return said(CrmServices::updateReminder(kId, kBody)); }},
+        {"CrmServices.updateContact", [](const QString&) { return said(CrmServices::updateContact(record<CrmContactModel>())); }},
+        {"CrmServices.addMeeting", [](const QString&) { return said(CrmServices::addMeeting(record<MeetingModel>())); }},
+        {"CrmServices.updateMeeting", [](const QString&) { return said(CrmServices::updateMeeting(kId, record<MeetingModel>())); }},
+        {"CrmServices.addReminder", [](const QString&) { return said(CrmServices::addReminder(record<ReminderModel>())); }},
+        {"CrmServices.updateReminder", [](const QString&) { return said(CrmServices::updateReminder(kId, record<ReminderModel>())); }},
         {"CrmServices.deleteReminder", [](const QString&) { return said(CrmServices::deleteReminder(kId)); }},
-        {"CrmServices.updateSettingsFormField", [](const QString&) { return said(CrmServices::updateSettingsFormField(kBody)); }},
+        {"CrmServices.updateSettingsFormField", [](const QString&) { return said(CrmServices::updateSettingsFormField(CrmServices::SettingsFormFields{.type = kId})); }},
         {"CustomerServices.patchCustomer", [](const QString&) { return said(CustomerServices::patchCustomer(kObject)); }},
         {"DesignStudioServices.addTemplate", [](const QString&) { return said(DesignStudioServices::addTemplate(record<TemplateModel>(), template_model::DesignerGeneration::Second)); }},
         {"DesignStudioServices.saveTemplate", [](const QString&) { return said(DesignStudioServices::saveTemplate(record<TemplateModel>(), template_model::DesignerGeneration::Second)); }},
@@ -187,26 +187,26 @@ QList<Write> writes() {
         {"ManufacturingServices.createVoucher", [](const QString&) { return said(ManufacturingServices::createVoucher(record<ProductionVoucherModel>())); }},
         {"ManufacturingServices.updateVoucher", [](const QString&) { return said(ManufacturingServices::updateVoucher(record<ProductionVoucherModel>(), kId)); }},
         {"ManufacturingServices.deleteVoucher", [](const QString&) { return said(ManufacturingServices::deleteVoucher(kId)); }},
-        {"MasterServices.createAccount", [](const QString&) { return said(MasterServices::createAccount(kBody)); }},
-        {"MasterServices.updateAccount", [](const QString&) { return said(MasterServices::updateAccount(kBody)); }},
-        {"MasterServices.deleteAccount", [](const QString&) { return said(MasterServices::deleteAccount(kBody)); }},
+        {"MasterServices.createAccount", [](const QString&) { return said(MasterServices::createAccount(MasterServices::AccountWrite{.account = record<AccountModel>()})); }},
+        {"MasterServices.updateAccount", [](const QString&) { return said(MasterServices::updateAccount({.account = record<AccountModel>()})); }},
+        {"MasterServices.deleteAccount", [](const QString&) { return said(MasterServices::deleteAccount(kId)); }},
         {"MasterServices.favouriteAccount", [](const QString&) { return said(MasterServices::favouriteAccount(kId)); }},
-        {"MasterServices.accountBatchUpdate", [](const QString&) { return said(MasterServices::accountBatchUpdate(kBody)); }},
+        {"MasterServices.accountBatchUpdate", [](const QString&) { return said(MasterServices::accountBatchUpdate({.accountIds = {kId}})); }},
         {"MasterServices.importAccounts", [](const QString& file) { return said(MasterServices::importAccounts(file)); }},
-        {"MasterServices.createAccountGroup", [](const QString&) { return said(MasterServices::createAccountGroup(kBody)); }},
-        {"MasterServices.updateAccountGroup", [](const QString&) { return said(MasterServices::updateAccountGroup(kBody)); }},
-        {"MasterServices.postPaymentVoucher", [](const QString&) { return said(MasterServices::postPaymentVoucher(kBody)); }},
-        {"MasterServices.patchPaymentVoucher", [](const QString&) { return said(MasterServices::patchPaymentVoucher(kBody)); }},
-        {"MasterServices.postReceiptVoucher", [](const QString&) { return said(MasterServices::postReceiptVoucher(kBody)); }},
-        {"MasterServices.patchReceiptVoucher", [](const QString&) { return said(MasterServices::patchReceiptVoucher(kBody)); }},
-        {"MasterServices.postJournalVoucher", [](const QString&) { return said(MasterServices::postJournalVoucher(kBody)); }},
-        {"MasterServices.updateJournalVoucher", [](const QString&) { return said(MasterServices::updateJournalVoucher(kBody)); }},
-        {"MasterServices.deleteJournalVoucher", [](const QString&) { return said(MasterServices::deleteJournalVoucher(kBody)); }},
-        {"MasterServices.deleteReceiptVoucher", [](const QString&) { return said(MasterServices::deleteReceiptVoucher(kBody)); }},
-        {"MasterServices.postBbmSettlementVoucher", [](const QString&) { return said(MasterServices::postBbmSettlementVoucher(kBody)); }},
-        {"MasterServices.newStockTransfer", [](const QString&) { return said(MasterServices::newStockTransfer(kBody)); }},
-        {"MasterServices.updateStockTransfer", [](const QString&) { return said(MasterServices::updateStockTransfer(kBody)); }},
-        {"MasterServices.deleteStockTransfer", [](const QString&) { return said(MasterServices::deleteStockTransfer(kBody)); }},
+        {"MasterServices.createAccountGroup", [](const QString&) { return said(MasterServices::createAccountGroup({.id = kId})); }},
+        {"MasterServices.updateAccountGroup", [](const QString&) { return said(MasterServices::updateAccountGroup({.id = kId})); }},
+        {"MasterServices.postPaymentVoucher", [](const QString&) { return said(MasterServices::postPaymentVoucher(record<VoucherModel>())); }},
+        {"MasterServices.patchPaymentVoucher", [](const QString&) { return said(MasterServices::patchPaymentVoucher(record<VoucherModel>())); }},
+        {"MasterServices.postReceiptVoucher", [](const QString&) { return said(MasterServices::postReceiptVoucher(record<VoucherModel>())); }},
+        {"MasterServices.patchReceiptVoucher", [](const QString&) { return said(MasterServices::patchReceiptVoucher(record<VoucherModel>())); }},
+        {"MasterServices.postJournalVoucher", [](const QString&) { return said(MasterServices::postJournalVoucher(record<VoucherModel>())); }},
+        {"MasterServices.updateJournalVoucher", [](const QString&) { return said(MasterServices::updateJournalVoucher(record<VoucherModel>())); }},
+        {"MasterServices.deleteJournalVoucher", [](const QString&) { return said(MasterServices::deleteJournalVoucher(kId)); }},
+        {"MasterServices.deleteReceiptVoucher", [](const QString&) { return said(MasterServices::deleteReceiptVoucher(kId)); }},
+        {"MasterServices.postBbmSettlementVoucher", [](const QString&) { return said(MasterServices::postBbmSettlementVoucher(record<BbmSettlementModel>())); }},
+        {"MasterServices.newStockTransfer", [](const QString&) { return said(MasterServices::newStockTransfer(record<StockTransferModel>())); }},
+        {"MasterServices.updateStockTransfer", [](const QString&) { return said(MasterServices::updateStockTransfer(record<StockTransferModel>())); }},
+        {"MasterServices.deleteStockTransfer", [](const QString&) { return said(MasterServices::deleteStockTransfer(kId)); }},
         {"MediaFilervices.imageUpload", [](const QString& file) { return said(MediaFilervices::imageUpload(kBody, file)); }},
         // The portal tells a refused punch in its own dialog, with the outcome's text.
         {"MyPortalServices.postPunchTransaction", [](const QString&) { return punchSaid(); }, Told::byOutcome},
@@ -283,7 +283,7 @@ QList<Write> writes() {
         {"RepairServices.addRepairStatus", [](const QString&) { return said(RepairServices::addRepairStatus(record<RepairStatusModel>())); }},
         {"RepairServices.updateRepairStatus", [](const QString&) { return said(RepairServices::updateRepairStatus(kId, record<RepairStatusModel>())); }},
         {"RepairServices.deleteRepairStatus", [](const QString&) { return said(RepairServices::deleteRepairStatus(kId)); }},
-        {"SearchServices.getSearchResult", [](const QString&) { return said(SearchServices::getSearchResult(kBody)); }},
+        {"SearchServices.getSearchResult", [](const QString&) { return said(SearchServices::getSearchResult({.type = kId})); }},
         {"SettingsServices.addCustomField", [](const QString&) { return said(SettingsServices::addCustomField(kId, record<CustomFieldWidgetModel>())); }},
         {"SettingsServices.updateCustomField", [](const QString&) { return said(SettingsServices::updateCustomField(kId, record<CustomFieldWidgetModel>())); }},
         {"SettingsServices.deleteCustomField", [](const QString&) { return said(SettingsServices::deleteCustomField(kId)); }},

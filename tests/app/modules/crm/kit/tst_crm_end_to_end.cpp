@@ -190,11 +190,10 @@ private Q_SLOTS:
         SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
         if (QTest::currentTestFailed()) return;
         QWidget* window = prog.window;
-        const QJsonObject fields{{"type", "crmContact"},
-                                 {"generalFormLines", QJsonArray{QJsonObject{{"_id", "cf-company"}, {"title", "Company"},
-                                                                             {"type", "text"}, {"ref", "crmContact"}}}},
-                                 {"additionalFormLines", QJsonArray()}};
-        QVERIFY(test::await(CrmServices::updateSettingsFormField(QString::fromUtf8(QJsonDocument(fields).toJson()))));
+        const CustomFieldWidgetModel companyField = CustomFieldWidgetModel::fromJson(
+            QJsonObject{{"_id", "cf-company"}, {"title", "Company"}, {"type", "text"}, {"ref", "crmContact"}});
+        QVERIFY(test::await(CrmServices::updateSettingsFormField(
+            CrmServices::SettingsFormFields{.type = "crmContact", .general = {companyField}, .additional = {}})));
         fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
         CrmLandingController* landing = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((landing = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);

@@ -651,7 +651,7 @@ private Q_SLOTS:
         // Only a saved stage asks before it goes.
         QVERIFY(s->deleteAsks(0));
         QVERIFY(!s->deleteAsks(3));
-        const QJsonArray body = s->stagesBody();
+        const QJsonArray body = crm_pipeline_model::stagesBody(s->stages.value(), s->pipeline.value().id.value_or(QString()));
         QCOMPARE(body.size(), 4);
         for (const QJsonValue& v : body) {
             QCOMPARE(v.toObject().value("parent").toString(), QString("p-1"));

@@ -196,7 +196,7 @@ private Q_SLOTS:
         QStringList texts;
         for (auto* input : form.findChildren<CustomInputFormField*>()) texts << input->lineEdit()->text();
         QCOMPARE(texts, shown);
-        QJsonArray lines = c->leadBody().value("dataLines").toArray();
+        QJsonArray lines = crm_pipeline_model::leadBody(c->leadRecord()).value("dataLines").toArray();
         QStringList got;
         for (const QJsonValue& l : lines) {
             const QJsonValue v = l.toObject().value("value");

@@ -19,7 +19,7 @@ using namespace kemora;
 using namespace kemora::test::services_table;
 
 namespace {
-const QString kPunch = R"({"action":"Punch In","qrCode":"loc-1-code","image":"hrm_attendance/p.png"})";
+const MyPortalServices::Punch kPunch{.action = "Punch In", .qrCode = "loc-1-code", .image = "hrm_attendance/p.png"};
 
 QStringList labelTexts(const QWidget* root) {
     QStringList out;

@@ -326,7 +326,7 @@ private Q_SLOTS:
                                   {"transactionLines", QJsonArray{QJsonObject{{"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}}},
                                                                              {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}},
                                                                              {"amount", 4500}}}}};
-        QVERIFY(test::await(MasterServices::postPaymentVoucher(QString::fromUtf8(QJsonDocument(payment).toJson()))));
+        QVERIFY(test::await(MasterServices::postPaymentVoucher(VoucherModel::fromJson(payment))));
 
         ProfitLoss2Controller* c = nullptr;
         openReport(window, nav, QStringLiteral("Accounts"), QStringLiteral("/profit-loss-2"), c);

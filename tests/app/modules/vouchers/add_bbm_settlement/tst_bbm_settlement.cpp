@@ -198,7 +198,7 @@ private Q_SLOTS:
         }
         QCOMPARE(c.selectedLines.size(), 1);
         QCOMPARE(c.selectedLines.at(0).amount.value_or(-1), settled);
-        QCOMPARE(c.body().value("voucherLines").toArray().at(0).toObject().value("amount").toDouble(), settled);
+        QCOMPARE(QJsonObject(c.body().toJson()).value("voucherLines").toArray().at(0).toObject().value("amount").toDouble(), settled);
     }
 
     // Refusals: nothing selected; a save while one runs; a refused save keeps the page.

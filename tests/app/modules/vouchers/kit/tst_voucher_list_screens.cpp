@@ -49,13 +49,13 @@ QStringList shownNumbers(DataGrid* grid) { return test::gridCells(grid, QStringL
 
 using test::account_screens::cellOf;
 
-QString paymentBody(const QString& narration, double rent, double power) {
+VoucherModel paymentBody(const QString& narration, double rent, double power) {
     const QJsonObject cash{{"_id", "a-cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}};
     QJsonArray lines{QJsonObject{{"from", cash}, {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}}, {"amount", rent}}};
     if (power > 0) lines.append(QJsonObject{{"from", cash}, {"to", QJsonObject{{"_id", "ac-loan"}, {"name", "Bank Loan"}}}, {"amount", power}});
     const QJsonObject v{{"date", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}, {"description", narration}, {"finalTotal", rent + power},
                         {"transactionLines", lines}, {"location", "l-kochi"}};
-    return QString::fromUtf8(QJsonDocument(v).toJson(QJsonDocument::Compact));
+    return VoucherModel::fromJson(v);
 }
 
 // Records the system print jobs instead of printing them.
