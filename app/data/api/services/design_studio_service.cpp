@@ -51,9 +51,8 @@ QCoro::Task<bool> DesignStudioServices::importTemplate(const TemplateModel& offe
 
 QCoro::Task<bool> DesignStudioServices::deleteTemplate(QString templateId, QString templateType, FailText fail) {
     if (templateId.isEmpty()) co_return false;
-    const QString body =
-        QString::fromUtf8(QJsonDocument(QJsonObject{{"type", templateType}}).toJson(QJsonDocument::Compact));
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("design-studio/template").segment(templateId), body.toUtf8());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("design-studio/template").segment(templateId),
+                                                  services::jsonBody(QJsonObject{{"type", templateType}}));
     co_return flagSuccess(answer, fail);
 }
 

@@ -118,8 +118,8 @@ QCoro::Task<bool> ProductServices::patchProduct(const ProductModel& product, QSt
 
 QCoro::Task<bool> ProductServices::deleteProduct(QString productId) {
     if (productId.isEmpty()) co_return false;
-    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{"id", productId}}).toJson(QJsonDocument::Compact));
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("product").segment(productId), body.toUtf8());
+    const ApiAnswer answer =
+        co_await ApiReq::del(ApiPath("product").segment(productId), services::jsonBody(QJsonObject{{"id", productId}}));
     co_return flagSuccess(answer, FailText::onNoAnswer("Product Delete Failed"));
 }
 
