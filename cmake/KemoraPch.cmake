@@ -39,9 +39,20 @@ if(KEMORA_PCH_OWN)
     <app/platform/ui/navigator.h> <app/platform/ui/screen_routes.h> <app/session/session_state.h>
     <app/widgets/dialogue.h> <app/widgets/form_containers.h> <app/widgets/form_fields.h>
     <app/widgets/page_scaffold.h> <app/widgets/responsive_widget.h>)
+  # The tests' own: what two thirds or more of the test executables' batches include (the runner,
+  # the servers and windows of the support, the program's window, the session, the grid). With one
+  # executable per area each batch parsed these again, a tenth of the test sources' compile.
+  set(kemora_pch_own_tests ${kemora_pch_own_ui}
+    <app/platform/installation_settings.h> <app/platform/registry.h> <app/platform/timing.h>
+    <app/routes/app_pages.h> <app/routes/my_app.h> <app/session/ui/userstate_controller.h>
+    <app/widgets/buttons.h> <app/widgets/data_grid/data_grid.h> <app/widgets/data_grid/grid_model.h>
+    <tests/support/auth_fixture.h> <tests/support/coro.h> <tests/support/host_window.h>
+    <tests/support/settled_grab.h> <tests/support/shown_widgets.h> <tests/support/sign_in_window.h>
+    <tests/support/standin_process.h> <tests/support/temp_env.h> <tests/support/test_main.h>
+    <tests/support/test_server.h> <tests/support/toast_recorder.h>)
   list(APPEND kemora_pch_core ${kemora_pch_own_core})
   list(APPEND kemora_pch_ui ${kemora_pch_own_ui})
-  list(APPEND kemora_pch_tests ${kemora_pch_own_ui})
+  list(APPEND kemora_pch_tests ${kemora_pch_own_tests})
 endif()
 
 # kemora_pch(<target> core|ui|tests [REUSE_FROM <target>])
