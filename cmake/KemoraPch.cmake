@@ -40,9 +40,13 @@ if(KEMORA_PCH_OWN)
     <app/widgets/dialogue.h> <app/widgets/form_containers.h> <app/widgets/form_fields.h>
     <app/widgets/page_scaffold.h> <app/widgets/responsive_widget.h>)
   # The tests' own: what two thirds or more of the test executables' batches include (the runner,
-  # the servers and windows of the support, the program's window, the session, the grid). With one
-  # executable per area each batch parsed these again, a tenth of the test sources' compile.
+  # the servers and windows of the support, the program's window, the session, the grid, the
+  # records of sales, purchases, products, accounts, settings and users). With one executable per
+  # area each batch parsed and instantiated these again: the records alone took a batch of the
+  # reports' tests 3 of its 18 s.
   set(kemora_pch_own_tests ${kemora_pch_own_ui}
+    <app/data/models/account_model.h> <app/data/models/product_model.h> <app/data/models/purchase_model.h>
+    <app/data/models/sale_model.h> <app/data/models/settings_model.h> <app/data/models/user_model.h>
     <app/platform/installation_settings.h> <app/platform/registry.h> <app/platform/timing.h>
     <app/routes/app_pages.h> <app/routes/my_app.h> <app/session/ui/userstate_controller.h>
     <app/widgets/buttons.h> <app/widgets/data_grid/data_grid.h> <app/widgets/data_grid/grid_model.h>
