@@ -33,20 +33,21 @@ if(KEMORA_PCH_OWN)
   # generates the same header.
   set(kemora_pch_own_core
     <app/data/models/ledger_aio_item_model.h> <app/platform/rx.h> <app/platform/toasts.h>)
+  # The records of sales, purchases, products, accounts, settings and users are read by every batch
+  # of the screens and the tests: parsed and instantiated, they took a batch of the reports' tests 3
+  # of its 18 s.
   set(kemora_pch_own_ui ${kemora_pch_own_core}
-    <app/data/api/api_path.h> <app/data/models/pagination_model.h> <app/helpers/theme_helper.h>
+    <app/data/api/api_path.h> <app/data/models/account_model.h> <app/data/models/pagination_model.h>
+    <app/data/models/product_model.h> <app/data/models/purchase_model.h> <app/data/models/sale_model.h>
+    <app/data/models/settings_model.h> <app/data/models/user_model.h> <app/helpers/theme_helper.h>
     <app/platform/grid/list_grid_state.h> <app/platform/release_off_window.h>
     <app/platform/ui/navigator.h> <app/platform/ui/screen_routes.h> <app/session/session_state.h>
     <app/widgets/dialogue.h> <app/widgets/form_containers.h> <app/widgets/form_fields.h>
     <app/widgets/page_scaffold.h> <app/widgets/responsive_widget.h>)
   # The tests' own: what two thirds or more of the test executables' batches include (the runner,
-  # the servers and windows of the support, the program's window, the session, the grid, the
-  # records of sales, purchases, products, accounts, settings and users). With one executable per
-  # area each batch parsed and instantiated these again: the records alone took a batch of the
-  # reports' tests 3 of its 18 s.
+  # the servers and windows of the support, the program's window, the session, the grid). With one
+  # executable per area each batch parsed and instantiated these again.
   set(kemora_pch_own_tests ${kemora_pch_own_ui}
-    <app/data/models/account_model.h> <app/data/models/product_model.h> <app/data/models/purchase_model.h>
-    <app/data/models/sale_model.h> <app/data/models/settings_model.h> <app/data/models/user_model.h>
     <app/platform/installation_settings.h> <app/platform/registry.h> <app/platform/timing.h>
     <app/routes/app_pages.h> <app/routes/my_app.h> <app/session/ui/userstate_controller.h>
     <app/widgets/buttons.h> <app/widgets/data_grid/data_grid.h> <app/widgets/data_grid/grid_model.h>
