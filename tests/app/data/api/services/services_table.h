@@ -392,4 +392,50 @@ inline void checkEmptyId(Fixture& fx, const EmptyIdCase& c) {
     QCOMPARE(toastTexts(fx.toasts), QStringList{});
 }
 
+// ---- byte tables of the typed doors ----------------------------------------------------------
+
+// A row of a byte table: a typed door called with its fixture, and what the server must receive
+// (what the callers sent when they wrote the text themselves).
+struct BodyCase {
+    const char* name;
+    QByteArray method;
+    std::function<QCoro::Task<bool>()> send;
+    QByteArray sent;
+    bool uploadData = false;  // `sent` is the multipart "data" field of an upload, not the whole body
+};
+
+// A door's task awaited, whatever it gives.
+template <class T>
+QCoro::Task<bool> done(QCoro::Task<T> task) {
+    (void)co_await std::move(task);
+    co_return true;
+}
+
+inline void addBodyRows(const QList<BodyCase>& cases) {
+    QTest::addColumn<QString>("name");
+    for (const BodyCase& c : cases) QTest::newRow(c.name) << QString::fromLatin1(c.name);
+}
+
+// The row `name` sent once to a server answering success: the method and the bytes it received.
+inline void checkBody(const QList<BodyCase>& cases, const QString& name) {
+    BodyCase row;
+    for (const BodyCase& c : cases)
+        if (name == QLatin1String(c.name)) row = c;
+    QVERIFY2(row.send, qPrintable(name));
+    Fixture fx;
+    fx.server.setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "x"}}}}));
+    QVERIFY(await(row.send()));
+    QCOMPARE(fx.server.requests.size(), 1);
+    const RecordedRequest& req = fx.server.requests.first();
+    QCOMPARE(req.method, row.method);
+    if (!row.uploadData) {
+        QCOMPARE(req.body, row.sent);
+        return;
+    }
+    QByteArray data;
+    for (const FormPart& part : parseMultipart(req))
+        if (part.name == "data") data = part.content;
+    QCOMPARE(data, row.sent);
+}
+
 }  // namespace kemora::test::services_table

@@ -35,18 +35,7 @@ const QByteArray kSaleSent =
     R"("subTotal":null,"taxData":null,"taxType":null,"taxValue":null,"taxableValue":null,)"
     R"("updatedAt":null,"voucherSeries":null})";
 
-template <class T>
-QCoro::Task<bool> done(QCoro::Task<T> task) {
-    (void)co_await std::move(task);
-    co_return true;
-}
-
-struct Case {
-    const char* name;
-    QByteArray method;
-    std::function<QCoro::Task<bool>()> send;
-    QByteArray sent;
-};
+using Case = BodyCase;
 
 QList<Case> cases() {
     using P = PosServices;
@@ -88,21 +77,10 @@ class TestTypedBodies : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void bodiesAsBefore_data() {
-        QTest::addColumn<QString>("name");
-        for (const Case& c : cases()) QTest::newRow(c.name) << QString::fromLatin1(c.name);
-    }
+    void bodiesAsBefore_data() { addBodyRows(cases()); }
     void bodiesAsBefore() {
         QFETCH(QString, name);
-        Case row;
-        for (const Case& c : cases())
-            if (name == QLatin1String(c.name)) row = c;
-        Fixture fx;
-        fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "x"}}}}));
-        QVERIFY(test::await(row.send()));
-        QCOMPARE(fx.server.requests.size(), 1);
-        QCOMPARE(fx.server.requests.first().method, row.method);
-        QCOMPARE(fx.server.requests.first().body, row.sent);
+        checkBody(cases(), name);
     }
 };
 

@@ -298,19 +298,7 @@ const QByteArray OLD_punch =
 const QByteArray OLD_search =
     "{\"query\":\"tea ₹\",\"type\":\"All\"}";
 
-template <class T>
-QCoro::Task<bool> done(QCoro::Task<T> task) {
-    (void)co_await std::move(task);
-    co_return true;
-}
-
-struct Case {
-    const char* name;
-    QByteArray method;
-    std::function<QCoro::Task<bool>()> send;
-    QByteArray sent;
-    bool multipartData = false;  // compare the "data" part of an upload, not the whole body
-};
+using Case = BodyCase;
 
 QList<Case> cases() {
     using C = CrmServices;
@@ -384,29 +372,10 @@ class TestTypedBodiesCrmMaster : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void bodiesAsBefore_data() {
-        QTest::addColumn<QString>("name");
-        for (const Case& c : cases()) QTest::newRow(c.name) << QString::fromLatin1(c.name);
-    }
+    void bodiesAsBefore_data() { addBodyRows(cases()); }
     void bodiesAsBefore() {
         QFETCH(QString, name);
-        Case row;
-        for (const Case& c : cases())
-            if (name == QLatin1String(c.name)) row = c;
-        Fixture fx;
-        fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "x"}}}}));
-        QVERIFY(test::await(row.send()));
-        QCOMPARE(fx.server.requests.size(), 1);
-        const test::RecordedRequest& req = fx.server.requests.first();
-        QCOMPARE(req.method, row.method);
-        if (!row.multipartData) {
-            QCOMPARE(req.body, row.sent);
-            return;
-        }
-        QByteArray data;
-        for (const FormPart& part : parseMultipart(req))
-            if (part.name == "data") data = part.content;
-        QCOMPARE(data, row.sent);
+        checkBody(cases(), name);
     }
 };
 

@@ -59,18 +59,7 @@ UserModel adminUser() {
     return user;
 }
 
-template <class T>
-QCoro::Task<bool> done(QCoro::Task<T> task) {
-    (void)co_await std::move(task);
-    co_return true;
-}
-
-struct Case {
-    const char* name;
-    QByteArray method;
-    std::function<QCoro::Task<bool>()> send;
-    QByteArray sent;
-};
+using Case = BodyCase;
 
 // What the old callers sent for those fixtures: each record's writer, compact (keys sorted, every
 // key it knows, unset ones null).
@@ -253,21 +242,10 @@ class TestTypedBodiesPeopleProjects : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void bodiesAsBefore_data() {
-        QTest::addColumn<QString>("name");
-        for (const Case& c : cases()) QTest::newRow(c.name) << QString::fromLatin1(c.name);
-    }
+    void bodiesAsBefore_data() { addBodyRows(cases()); }
     void bodiesAsBefore() {
         QFETCH(QString, name);
-        Case row;
-        for (const Case& c : cases())
-            if (name == QLatin1String(c.name)) row = c;
-        Fixture fx;
-        fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "x"}}}}));
-        QVERIFY(test::await(row.send()));
-        QCOMPARE(fx.server.requests.size(), 1);
-        QCOMPARE(fx.server.requests.first().method, row.method);
-        QCOMPARE(fx.server.requests.first().body, row.sent);
+        checkBody(cases(), name);
     }
 };
 

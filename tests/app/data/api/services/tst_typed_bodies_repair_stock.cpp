@@ -20,12 +20,6 @@ T rec(const QByteArray& text) {
     return T::fromJson(object(text));
 }
 
-template <class T>
-QCoro::Task<bool> done(QCoro::Task<T> task) {
-    (void)co_await std::move(task);
-    co_return true;
-}
-
 // A category with a name in Malayalam and a rupee sign.
 const QByteArray kCategory = R"({"_id":"c1","name":"ചായ ₹","description":"hot","isChild":false})";
 const QByteArray kProduct = R"({"_id":"p1","name":"Tea","isVariable":false,"openingStock":2.5})";
@@ -59,13 +53,7 @@ CrmNoteModel note() {
     return n;
 }
 
-struct Case {
-    const char* name;
-    QByteArray method;
-    std::function<QCoro::Task<bool>()> send;
-    QByteArray sent;
-    bool upload = false;  // `sent` is the multipart "data" field
-};
+using Case = BodyCase;
 
 QList<Case> cases() {
     using P = ProductServices;
@@ -254,29 +242,10 @@ class TestTypedBodiesRepairStock : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void bodiesAsBefore_data() {
-        QTest::addColumn<QString>("name");
-        for (const Case& c : cases()) QTest::newRow(c.name) << QString::fromLatin1(c.name);
-    }
+    void bodiesAsBefore_data() { addBodyRows(cases()); }
     void bodiesAsBefore() {
         QFETCH(QString, name);
-        Case row;
-        for (const Case& c : cases())
-            if (name == QLatin1String(c.name)) row = c;
-        Fixture fx;
-        fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "x"}}}}));
-        QVERIFY(test::await(row.send()));
-        QCOMPARE(fx.server.requests.size(), 1);
-        const test::RecordedRequest& req = fx.server.requests.first();
-        QCOMPARE(req.method, row.method);
-        if (!row.upload) {
-            QCOMPARE(req.body, row.sent);
-            return;
-        }
-        QByteArray data;
-        for (const FormPart& part : parseMultipart(req))
-            if (part.name == "data") data = part.content;
-        QCOMPARE(data, row.sent);
+        checkBody(cases(), name);
     }
 };
 
