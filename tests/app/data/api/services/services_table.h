@@ -392,6 +392,17 @@ inline void checkEmptyId(Fixture& fx, const EmptyIdCase& c) {
     QCOMPARE(toastTexts(fx.toasts), QStringList{});
 }
 
+// A record read from a JSON text, and what a record door sends for it (its writer, compact: every
+// key the writer knows, sorted).
+template <class T>
+T recordOf(const QString& text) {
+    return T::fromJson(QJsonDocument::fromJson(text.toUtf8()).object());
+}
+template <class T>
+QString sentOf(const QString& text) {
+    return QString::fromUtf8(QJsonDocument(recordOf<T>(text).toJson()).toJson(QJsonDocument::Compact));
+}
+
 // ---- byte tables of the typed doors ----------------------------------------------------------
 
 // A row of a byte table: a typed door called with its fixture, and what the server must receive

@@ -56,14 +56,6 @@ const QString kLandedCost = R"({"_id":"lc1","voucherNo":"LC-1","finalTotal":100}
 
 // The records the cost master and landed cost doors take, read from the texts above; each door
 // sends what the record's writer makes of it (every key it knows).
-template <class T>
-T recordOf(const QString& text) {
-    return T::fromJson(QJsonDocument::fromJson(text.toUtf8()).object());
-}
-template <class T>
-QString sentOf(const QString& text) {
-    return QString::fromUtf8(QJsonDocument(recordOf<T>(text).toJson()).toJson(QJsonDocument::Compact));
-}
 LandedCostVoucherModel landedCost() { return recordOf<LandedCostVoucherModel>(kLandedCost); }
 
 QString sample() {

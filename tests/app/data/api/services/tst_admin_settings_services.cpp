@@ -69,18 +69,9 @@ QString registrationSent() {
 const QString kTemplate = R"({"_id":"t1","name":"Invoice A4","version":2,"widgetLinesV2":"[]"})";
 
 QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
-template <class T>
-T rec(const QString& text) {
-    return T::fromJson(object(text));
-}
-// What a record door sends for the record read from `text` (every key its writer knows).
-template <class T>
-QString sent(const QString& text) {
-    return QString::fromUtf8(QJsonDocument(rec<T>(text).toJson()).toJson(QJsonDocument::Compact));
-}
-QString userSent() { return QString::fromUtf8(userModelToJson(rec<UserModel>(kUser))); }
+QString userSent() { return QString::fromUtf8(userModelToJson(recordOf<UserModel>(kUser))); }
 QString templateSent() {
-    return QString::fromUtf8(QJsonDocument(template_model::templateSaveBody(rec<TemplateModel>(kTemplate),
+    return QString::fromUtf8(QJsonDocument(template_model::templateSaveBody(recordOf<TemplateModel>(kTemplate),
                                                                           template_model::DesignerGeneration::Second))
                                  .toJson(QJsonDocument::Compact));
 }
@@ -108,16 +99,16 @@ QList<Op> operations() {
     return {
         {"AdminServices.getAllUsers", [] { return text(A::getAllUsers()); }, "GET", "user", "", "", Result::list, none,
          kTwo},
-        {"AdminServices.postUser", [] { return text(A::postUser(rec<UserModel>(kUser))); }, "POST", "user", "", userSent(),
+        {"AdminServices.postUser", [] { return text(A::postUser(recordOf<UserModel>(kUser))); }, "POST", "user", "", userSent(),
          Result::flagAnswer, FailText::always("User Adding Failed"), {}},
-        {"AdminServices.updateUser", [] { return text(A::updateUser(rec<UserModel>(kUser))); }, "PATCH", "user", "", userSent(),
+        {"AdminServices.updateUser", [] { return text(A::updateUser(recordOf<UserModel>(kUser))); }, "PATCH", "user", "", userSent(),
          Result::flagAnswer, FailText::always("User Update Failed"), {}},
         {"AdminServices.getAllUserRoles", [] { return text(A::getAllUserRoles()); }, "GET", "user-role/all", "", "",
          Result::list, none, kTwo},
-        {"AdminServices.createUserRole", [] { return text(A::createUserRole(rec<UserRoleModel>(kRole))); }, "POST", "user-role/create", "",
-         sent<UserRoleModel>(kRole), Result::flagSuccess, FailText::onNoAnswer("User Role Creation Failed"), {}},
-        {"AdminServices.updateUserRole", [] { return text(A::updateUserRole(rec<UserRoleModel>(kRole))); }, "PATCH", "user-role/update",
-         "", sent<UserRoleModel>(kRole), Result::flagSuccess, FailText::onNoAnswer("User Role Update Failed"), {}},
+        {"AdminServices.createUserRole", [] { return text(A::createUserRole(recordOf<UserRoleModel>(kRole))); }, "POST", "user-role/create", "",
+         sentOf<UserRoleModel>(kRole), Result::flagSuccess, FailText::onNoAnswer("User Role Creation Failed"), {}},
+        {"AdminServices.updateUserRole", [] { return text(A::updateUserRole(recordOf<UserRoleModel>(kRole))); }, "PATCH", "user-role/update",
+         "", sentOf<UserRoleModel>(kRole), Result::flagSuccess, FailText::onNoAnswer("User Role Update Failed"), {}},
         {"AdminServices.deleteUserRole", [] { return text(A::deleteUserRole("r1")); }, "DELETE",
          "user-role/delete/r1", "", "", Result::flagSuccess, none, {}},
         {"AdminServices.getAllCurrencies", [] { return text(A::getAllCurrencies()); }, "GET", "currency/all", "", "",
@@ -125,11 +116,11 @@ QList<Op> operations() {
 
         {"SettingsServices.getAllCustomField", [] { return text(S::getAllCustomField("jobSheet")); }, "GET",
          "settings/custom-field/get", "ref=jobSheet", "", Result::list, none, kTwo},
-        {"SettingsServices.addCustomField", [] { return text(S::addCustomField("crmPipeline", rec<CustomFieldWidgetModel>(kField))); }, "POST",
-         "settings/custom-field/create/crmPipeline", "", sent<CustomFieldWidgetModel>(kField), Result::flagSuccess,
+        {"SettingsServices.addCustomField", [] { return text(S::addCustomField("crmPipeline", recordOf<CustomFieldWidgetModel>(kField))); }, "POST",
+         "settings/custom-field/create/crmPipeline", "", sentOf<CustomFieldWidgetModel>(kField), Result::flagSuccess,
          FailText::always("Custom Field Adding Failed"), {}},
-        {"SettingsServices.updateCustomField", [] { return text(S::updateCustomField("f1", rec<CustomFieldWidgetModel>(kField))); }, "PATCH",
-         "settings/custom-field/update/f1", "", sent<CustomFieldWidgetModel>(kField), Result::flagSuccess,
+        {"SettingsServices.updateCustomField", [] { return text(S::updateCustomField("f1", recordOf<CustomFieldWidgetModel>(kField))); }, "PATCH",
+         "settings/custom-field/update/f1", "", sentOf<CustomFieldWidgetModel>(kField), Result::flagSuccess,
          FailText::always("Custom Field Updating Failed"), {}},
         {"SettingsServices.deleteCustomField", [] { return text(S::deleteCustomField("f1")); }, "DELETE",
          "settings/custom-field/delete/f1", "", "{}", Result::flagSuccess,
@@ -142,12 +133,12 @@ QList<Op> operations() {
         {"SettingsServices.getVoucherSeries", [] { return text(S::getVoucherSeries()); }, "GET",
          "settings/voucherSeries/get/all", "location=loc%201", "", Result::list, none, kTwo},
         // The series tell the server's verdict: its words as a success only when it succeeded.
-        Op{"SettingsServices.createVoucherSeries", [] { return text(S::createVoucherSeries(rec<VoucherSeriesModel>(kSeries))); }, "POST",
-           "settings/voucherSeries/create", "", sent<VoucherSeriesModel>(kSeries), Result::flagSuccess, none, {}}
+        Op{"SettingsServices.createVoucherSeries", [] { return text(S::createVoucherSeries(recordOf<VoucherSeriesModel>(kSeries))); }, "POST",
+           "settings/voucherSeries/create", "", sentOf<VoucherSeriesModel>(kSeries), Result::flagSuccess, none, {}}
             .on(Answer::failed, {"false", {err(kNotDone)}})
             .on(Answer::ok, {"true", {ok("Voucher Series Creating Successful")}}),
-        Op{"SettingsServices.updateVoucherSeries", [] { return text(S::updateVoucherSeries(rec<VoucherSeriesModel>(kSeries), "s1")); },
-           "PATCH", "settings/voucherSeries/update/s1", "", sent<VoucherSeriesModel>(kSeries), Result::flagSuccess, none, {}}
+        Op{"SettingsServices.updateVoucherSeries", [] { return text(S::updateVoucherSeries(recordOf<VoucherSeriesModel>(kSeries), "s1")); },
+           "PATCH", "settings/voucherSeries/update/s1", "", sentOf<VoucherSeriesModel>(kSeries), Result::flagSuccess, none, {}}
             .on(Answer::failed, {"false", {err(kNotDone)}})
             .on(Answer::ok, {"true", {ok("Voucher Series Updating Successful")}}),
         Op{"SettingsServices.applyDefualtVoucherSeries", [] { return text(S::applyDefualtVoucherSeries("s1")); },
@@ -178,13 +169,13 @@ QList<Op> operations() {
         {"DesignStudioServices.getAllTemplate", [kind] { return text(D::getAllTemplate(kind)); }, "GET",
          "design-studio/template/designs", "private=0&location=loc%201&type=Invoice&version=2", "", Result::list,
          none, kTwo},
-        {"DesignStudioServices.addTemplate", [] { return text(D::addTemplate(rec<TemplateModel>(kTemplate), kSecond)); }, "POST",
+        {"DesignStudioServices.addTemplate", [] { return text(D::addTemplate(recordOf<TemplateModel>(kTemplate), kSecond)); }, "POST",
          "design-studio/template/create", "", templateSent(), Result::flagSuccess, none, {}},
-        {"DesignStudioServices.saveTemplate", [] { return text(D::saveTemplate(rec<TemplateModel>(kTemplate), kSecond)); }, "PATCH",
+        {"DesignStudioServices.saveTemplate", [] { return text(D::saveTemplate(recordOf<TemplateModel>(kTemplate), kSecond)); }, "PATCH",
          "design-studio/template/update", "", templateSent(), Result::flagSuccess, none, {}},
-        {"DesignStudioServices.importTemplate", [] { return text(D::importTemplate(rec<TemplateModel>(kTemplate))); },
+        {"DesignStudioServices.importTemplate", [] { return text(D::importTemplate(recordOf<TemplateModel>(kTemplate))); },
          "POST", "design-studio/template/create", "",
-         QString::fromUtf8(template_model::templateImportBody(rec<TemplateModel>(kTemplate))), Result::flagSuccess, none, {}},
+         QString::fromUtf8(template_model::templateImportBody(recordOf<TemplateModel>(kTemplate))), Result::flagSuccess, none, {}},
         {"DesignStudioServices.deleteTemplate", [] { return text(D::deleteTemplate("t 1", "Invoice")); }, "DELETE",
          "design-studio/template/t%201", "", R"({"type":"Invoice"})", Result::flagSuccess, none, {}},
         {"DesignStudioServices.applyDefault", [] { return text(D::applyDefault("t1")); }, "POST",
@@ -200,10 +191,10 @@ QList<Op> operations() {
 QList<EmptyIdCase> emptyIds() {
     return {
         {"deleteUserRole", [] { return text(AdminServices::deleteUserRole("")); }, "false"},
-        {"addCustomField", [] { return text(SettingsServices::addCustomField("", rec<CustomFieldWidgetModel>(kField))); }, "false"},
-        {"updateCustomField", [] { return text(SettingsServices::updateCustomField("", rec<CustomFieldWidgetModel>(kField))); }, "false"},
+        {"addCustomField", [] { return text(SettingsServices::addCustomField("", recordOf<CustomFieldWidgetModel>(kField))); }, "false"},
+        {"updateCustomField", [] { return text(SettingsServices::updateCustomField("", recordOf<CustomFieldWidgetModel>(kField))); }, "false"},
         {"deleteCustomField", [] { return text(SettingsServices::deleteCustomField("")); }, "false"},
-        {"updateVoucherSeries", [] { return text(SettingsServices::updateVoucherSeries(rec<VoucherSeriesModel>(kSeries), "")); }, "false"},
+        {"updateVoucherSeries", [] { return text(SettingsServices::updateVoucherSeries(recordOf<VoucherSeriesModel>(kSeries), "")); }, "false"},
         {"applyDefualtVoucherSeries", [] { return text(SettingsServices::applyDefualtVoucherSeries("")); }, "false"},
         {"deleteTemplate", [] { return text(DesignStudioServices::deleteTemplate("", "Invoice")); }, "false"},
     };
@@ -272,7 +263,7 @@ private Q_SLOTS:
         QFETCH(QStringList, toasts);
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(answer));
-        QCOMPARE(test::await(SettingsServices::createVoucherSeries(rec<VoucherSeriesModel>(kSeries))), result);
+        QCOMPARE(test::await(SettingsServices::createVoucherSeries(recordOf<VoucherSeriesModel>(kSeries))), result);
         QCOMPARE(toastTexts(fx.toasts), toasts);
     }
 

@@ -37,16 +37,6 @@ const QString kAttendance = R"({"_id":"at1","user":"u1","date":"2024-05-01","pun
 const QString kPunch = R"({"action":"Punch In","qrCode":"loc-1-code","image":"hrm_attendance/p.png"})";
 const MyPortalServices::Punch kPunchRecord{.action = "Punch In", .qrCode = "loc-1-code", .image = "hrm_attendance/p.png"};
 
-QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
-template <class T>
-T rec(const QString& text) {
-    return T::fromJson(object(text));
-}
-// What a record door sends for the record read from `text` (every key its writer knows).
-template <class T>
-QString sent(const QString& text) {
-    return QString::fromUtf8(QJsonDocument(rec<T>(text).toJson()).toJson(QJsonDocument::Compact));
-}
 const HrmDepartmentSave kDepartmentSave{.name = "Service", .description = "", .icon = "wrench"};
 
 // The punch's outcome as a flag: made or not.
@@ -68,10 +58,10 @@ QList<Op> operations() {
          always("HRM Users Fetching Failed"), kPage},
         {"HrmServices.getStaffData", [] { return text(H::getStaffData("u1")); }, "GET", "hrm/user/get/single/u1", "",
          "", Result::model, always("HRM User Data Fetch Failed"), kOne},
-        {"HrmServices.createUser", [] { return text(H::createUser(rec<HrmUserModel>(kUser))); }, "POST", "hrm/user/create", "", sent<HrmUserModel>(kUser),
+        {"HrmServices.createUser", [] { return text(H::createUser(recordOf<HrmUserModel>(kUser))); }, "POST", "hrm/user/create", "", sentOf<HrmUserModel>(kUser),
          Result::flagSuccess, onNoAnswer("HRM User Create Failed"), {}},
-        {"HrmServices.updateUser", [] { return text(H::updateUser(rec<HrmUserModel>(kUser), "u1")); }, "PATCH", "hrm/user/update/u1", "",
-         sent<HrmUserModel>(kUser), Result::flagSuccess, onNoAnswer("HRM User Update Failed"), {}},
+        {"HrmServices.updateUser", [] { return text(H::updateUser(recordOf<HrmUserModel>(kUser), "u1")); }, "PATCH", "hrm/user/update/u1", "",
+         sentOf<HrmUserModel>(kUser), Result::flagSuccess, onNoAnswer("HRM User Update Failed"), {}},
         {"HrmServices.getDepartrments", [] { return text(H::getDepartrments()); }, "GET", "hrm/department/get/all", "",
          "", Result::list, always("HRM Department Fetching Failed"), kTwo},
         {"HrmServices.createDepartrment", [] { return text(H::createDepartrment(kDepartmentSave)); }, "POST",
@@ -82,20 +72,20 @@ QList<Op> operations() {
          {}},
         {"HrmServices.getShifts", [] { return text(H::getShifts()); }, "GET", "hrm/shift/get/all", "", "",
          Result::list, always("HRM Shift Fetching Failed"), kTwo},
-        {"HrmServices.createShift", [] { return text(H::createShift(rec<HrmShiftModel>(kShift))); }, "POST", "hrm/shift/create", "",
-         sent<HrmShiftModel>(kShift), Result::flagSuccess, onNoAnswer("HRM Shift Creating Failed"), {}},
-        {"HrmServices.upateShift", [] { return text(H::upateShift(rec<HrmShiftModel>(kShift), "s1")); }, "PATCH", "hrm/shift/update/s1",
-         "", sent<HrmShiftModel>(kShift), Result::flagSuccess, onNoAnswer("HRM Shift Update Failed"), {}},
+        {"HrmServices.createShift", [] { return text(H::createShift(recordOf<HrmShiftModel>(kShift))); }, "POST", "hrm/shift/create", "",
+         sentOf<HrmShiftModel>(kShift), Result::flagSuccess, onNoAnswer("HRM Shift Creating Failed"), {}},
+        {"HrmServices.upateShift", [] { return text(H::upateShift(recordOf<HrmShiftModel>(kShift), "s1")); }, "PATCH", "hrm/shift/update/s1",
+         "", sentOf<HrmShiftModel>(kShift), Result::flagSuccess, onNoAnswer("HRM Shift Update Failed"), {}},
         {"HrmServices.getAllAttendance",
          [] { return text(H::getAllAttendance(QueryParams().add("pageNo", "0").add("limit", "all").add("useCurrentData", "1"))); },
          "GET", "hrm/attendance/get/all", "pageNo=0&limit=all&useCurrentData=1", "", Result::page,
          always("User Attendance Fetching Failed"), kPage},
         // A save the server refuses is told by the server's text.
-        Op{"HrmServices.addMannualAttendence", [] { return text(H::addMannualAttendence(rec<HrmAttendanceModel>(kAttendance))); }, "POST",
-           "hrm/attendance/create/mannual", "", sent<HrmAttendanceModel>(kAttendance), Result::flagSuccess, onNoAnswer("User Attendance Adding Failed"), {}}
+        Op{"HrmServices.addMannualAttendence", [] { return text(H::addMannualAttendence(recordOf<HrmAttendanceModel>(kAttendance))); }, "POST",
+           "hrm/attendance/create/mannual", "", sentOf<HrmAttendanceModel>(kAttendance), Result::flagSuccess, onNoAnswer("User Attendance Adding Failed"), {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
-        Op{"HrmServices.updateAttendence", [] { return text(H::updateAttendence(rec<HrmAttendanceModel>(kAttendance), "at1")); }, "PATCH",
-           "hrm/attendance/update/at1", "", sent<HrmAttendanceModel>(kAttendance), Result::flagSuccess, onNoAnswer("User Attendance Update Failed"), {}}
+        Op{"HrmServices.updateAttendence", [] { return text(H::updateAttendence(recordOf<HrmAttendanceModel>(kAttendance), "at1")); }, "PATCH",
+           "hrm/attendance/update/at1", "", sentOf<HrmAttendanceModel>(kAttendance), Result::flagSuccess, onNoAnswer("User Attendance Update Failed"), {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
         // Its success text only when "success" is true; a refusal is told by the server's text.
         Op{"HrmServices.deleteAttendence", [] { return text(H::deleteAttendence("at1")); }, "DELETE",
@@ -126,10 +116,10 @@ QList<EmptyIdCase> emptyIds() {
     using H = HrmServices;
     return {
         {"getStaffData", [] { return text(H::getStaffData("")); }, "-"},
-        {"updateUser", [] { return text(H::updateUser(rec<HrmUserModel>(kUser), "")); }, "false"},
+        {"updateUser", [] { return text(H::updateUser(recordOf<HrmUserModel>(kUser), "")); }, "false"},
         {"updateDepartrment", [] { return text(H::updateDepartrment(kDepartmentSave, "")); }, "false"},
-        {"upateShift", [] { return text(H::upateShift(rec<HrmShiftModel>(kShift), "")); }, "false"},
-        {"updateAttendence", [] { return text(H::updateAttendence(rec<HrmAttendanceModel>(kAttendance), "")); }, "false"},
+        {"upateShift", [] { return text(H::upateShift(recordOf<HrmShiftModel>(kShift), "")); }, "false"},
+        {"updateAttendence", [] { return text(H::updateAttendence(recordOf<HrmAttendanceModel>(kAttendance), "")); }, "false"},
         {"deleteAttendence", [] { return text(H::deleteAttendence("")); }, "false"},
     };
 }
@@ -196,7 +186,7 @@ private Q_SLOTS:
     void writeWithoutSuccessFlag() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{}}}));
-        QVERIFY(!test::await(HrmServices::createShift(rec<HrmShiftModel>(kShift))));
+        QVERIFY(!test::await(HrmServices::createShift(recordOf<HrmShiftModel>(kShift))));
         QCOMPARE(toastTexts(fx.toasts), QStringList{err(kSomethingWrong)});
     }
 };

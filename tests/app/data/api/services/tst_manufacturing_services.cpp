@@ -24,36 +24,26 @@ const QString kVoucher = R"({"voucherNo":"PV-1","date":"01-04-2024","lines":[]})
 const QJsonObject kPage{{"totalDocs", 2}, {"totalPages", 1}, {"docs", QJsonArray{QJsonObject{{"_id", "a"}},
                                                                                   QJsonObject{{"_id", "b"}}}}};
 
-QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
-template <class T>
-T rec(const QString& text) {
-    return T::fromJson(object(text));
-}
-// What a record door sends for the record read from `text` (every key its writer knows).
-template <class T>
-QString sent(const QString& text) {
-    return QString::fromUtf8(QJsonDocument(rec<T>(text).toJson()).toJson(QJsonDocument::Compact));
-}
 
 QList<Op> operations() {
     using M = ManufacturingServices;
     return {
         {"ManufacturingServices.getBoms", [] { return text(M::getBoms()); }, "GET", "manufacturing/bom/get/all", "",
          "", Result::page, FailText::none(), kPage},
-        Op{"ManufacturingServices.createBom", [] { return text(M::createBom(rec<BillOfMaterialModel>(kBom))); }, "POST",
-         "manufacturing/bom/create", "", sent<BillOfMaterialModel>(kBom), Result::flagSuccess, FailText::none(), {}}
+        Op{"ManufacturingServices.createBom", [] { return text(M::createBom(recordOf<BillOfMaterialModel>(kBom))); }, "POST",
+         "manufacturing/bom/create", "", sentOf<BillOfMaterialModel>(kBom), Result::flagSuccess, FailText::none(), {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
         // An id with a blank and a slash reaches the server as one segment.
-        Op{"ManufacturingServices.updateBom", [] { return text(M::updateBom(rec<BillOfMaterialModel>(kBom), "bom 1/x")); }, "PATCH",
-         "manufacturing/bom/update/bom%201%2Fx", "", sent<BillOfMaterialModel>(kBom), Result::flagSuccess, FailText::none(), {}}
+        Op{"ManufacturingServices.updateBom", [] { return text(M::updateBom(recordOf<BillOfMaterialModel>(kBom), "bom 1/x")); }, "PATCH",
+         "manufacturing/bom/update/bom%201%2Fx", "", sentOf<BillOfMaterialModel>(kBom), Result::flagSuccess, FailText::none(), {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
         {"ManufacturingServices.getVouchers", [] { return text(M::getVouchers()); }, "GET",
          "manufacturing/voucher/get/all", "", "", Result::page, FailText::none(), kPage},
-        Op{"ManufacturingServices.createVoucher", [] { return text(M::createVoucher(rec<ProductionVoucherModel>(kVoucher))); }, "POST",
-         "manufacturing/voucher/create", "", sent<ProductionVoucherModel>(kVoucher), Result::flagSuccess, FailText::none(), {}}
+        Op{"ManufacturingServices.createVoucher", [] { return text(M::createVoucher(recordOf<ProductionVoucherModel>(kVoucher))); }, "POST",
+         "manufacturing/voucher/create", "", sentOf<ProductionVoucherModel>(kVoucher), Result::flagSuccess, FailText::none(), {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
-        Op{"ManufacturingServices.updateVoucher", [] { return text(M::updateVoucher(rec<ProductionVoucherModel>(kVoucher), "pv1")); }, "PATCH",
-         "manufacturing/voucher/update/pv1", "", sent<ProductionVoucherModel>(kVoucher), Result::flagSuccess, FailText::none(), {}}
+        Op{"ManufacturingServices.updateVoucher", [] { return text(M::updateVoucher(recordOf<ProductionVoucherModel>(kVoucher), "pv1")); }, "PATCH",
+         "manufacturing/voucher/update/pv1", "", sentOf<ProductionVoucherModel>(kVoucher), Result::flagSuccess, FailText::none(), {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
         Op{"ManufacturingServices.deleteVoucher", [] { return text(M::deleteVoucher("pv1")); }, "DELETE",
          "manufacturing/voucher/delete/pv1", "", "", Result::flagSuccess, FailText::none(), {}}
@@ -92,7 +82,7 @@ private Q_SLOTS:
     void missingSuccessIsFalseAndPagesKeepRawDocs() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{}}}));
-        QVERIFY(!test::await(ManufacturingServices::createBom(rec<BillOfMaterialModel>(kBom))));
+        QVERIFY(!test::await(ManufacturingServices::createBom(recordOf<BillOfMaterialModel>(kBom))));
         QCOMPARE(fx.toasts.toasts.size(), 1);
         QCOMPARE(fx.toasts.toasts.at(0).type, AlertType::error);
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{{"totalDocs", 0}}}}));
@@ -106,8 +96,8 @@ private:
     static QList<EmptyIdCase> emptyIds() {
         using M = ManufacturingServices;
         return {
-            {"updateBom", [] { return text(M::updateBom(rec<BillOfMaterialModel>(kBom), "")); }, "false"},
-            {"updateVoucher", [] { return text(M::updateVoucher(rec<ProductionVoucherModel>(kVoucher), "")); }, "false"},
+            {"updateBom", [] { return text(M::updateBom(recordOf<BillOfMaterialModel>(kBom), "")); }, "false"},
+            {"updateVoucher", [] { return text(M::updateVoucher(recordOf<ProductionVoucherModel>(kVoucher), "")); }, "false"},
             {"deleteVoucher", [] { return text(M::deleteVoucher("")); }, "false"},
         };
     }

@@ -61,16 +61,6 @@ const QString kPriceGroup = R"({"_id":"g1","name":"Wholesale"})";
 const QString kVoucher = R"({"_id":"sv1","voucherNo":"PS-1","adjustmentLines":[]})";
 const QString kSearch = R"({"type":"All","query":"tea"})";
 
-QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
-template <class T>
-T rec(const QString& text) {
-    return T::fromJson(object(text));
-}
-// What a record door sends for the record read from `text`.
-template <class T>
-QString sent(const QString& text) {
-    return QString::fromUtf8(QJsonDocument(rec<T>(text).toJson()).toJson(QJsonDocument::Compact));
-}
 
 QString sample() {
     static QString path;
@@ -114,16 +104,16 @@ QList<Op> operations() {
          kBrandEdit, Result::model, FailText::always("Brand Update Failed"), kOne},
         {"ProductServices.getVariation", [] { return text(P::getVariation()); }, "GET", "variation", "", "",
          Result::list, none, kTwo},
-        {"ProductServices.postVariation", [] { return text(P::postVariation(rec<VariationModel>(kVariation))); }, "POST", "variation",
-         "", sent<VariationModel>(kVariation), Result::flagSuccess, FailText::onNoAnswer("Variation Creating Failed"), {}},
-        {"ProductServices.updateVariation", [] { return text(P::updateVariation(rec<VariationModel>(kVariation))); }, "PATCH",
-         "variation", "", sent<VariationModel>(kVariation), Result::flagSuccess, FailText::onNoAnswer("Variation Update Failed"), {}},
+        {"ProductServices.postVariation", [] { return text(P::postVariation(recordOf<VariationModel>(kVariation))); }, "POST", "variation",
+         "", sentOf<VariationModel>(kVariation), Result::flagSuccess, FailText::onNoAnswer("Variation Creating Failed"), {}},
+        {"ProductServices.updateVariation", [] { return text(P::updateVariation(recordOf<VariationModel>(kVariation))); }, "PATCH",
+         "variation", "", sentOf<VariationModel>(kVariation), Result::flagSuccess, FailText::onNoAnswer("Variation Update Failed"), {}},
         {"ProductServices.getUnits", [] { return text(P::getUnits(" kg ")); }, "GET", "unit", "search=kg", "",
          Result::list, none, kTwo},
-        {"ProductServices.postNewProduct", [] { return text(P::postNewProduct(rec<ProductModel>(kProduct))); }, "POST", "product", "",
-         sent<ProductModel>(kProduct), Result::flagAnswer, none, {}},
-        {"ProductServices.patchProduct", [] { return text(P::patchProduct(rec<ProductModel>(kProduct), "p1")); }, "PATCH",
-         "product/p1", "", sent<ProductModel>(kProduct), Result::flagAnswer, none, {}},
+        {"ProductServices.postNewProduct", [] { return text(P::postNewProduct(recordOf<ProductModel>(kProduct))); }, "POST", "product", "",
+         sentOf<ProductModel>(kProduct), Result::flagAnswer, none, {}},
+        {"ProductServices.patchProduct", [] { return text(P::patchProduct(recordOf<ProductModel>(kProduct), "p1")); }, "PATCH",
+         "product/p1", "", sentOf<ProductModel>(kProduct), Result::flagAnswer, none, {}},
         {"ProductServices.deleteProduct", [] { return text(P::deleteProduct("p/1")); }, "DELETE", "product/p%2F1",
          "", R"({"id":"p/1"})", Result::flagSuccess, FailText::onNoAnswer("Product Delete Failed"), {}},
         Op{"ProductServices.updateVariationItem", [] { return text(P::updateVariationItem("pv1", kPrices)); },
@@ -146,10 +136,10 @@ QList<Op> operations() {
          Result::list, none, kTwo},
         {"CategoryServices.getCategoryDetails", [] { return text(C::getCategoryDetails("c1")); }, "GET",
          "category/c1", "", "", Result::model, none, kOne},
-        {"CategoryServices.postNewCategory", [] { return text(C::postNewCategory(rec<CategoryModel>(kCategory))); }, "POST", "category",
-         "", sent<CategoryModel>(kCategory), Result::flagAnswer, FailText::always("Category Creating Failed"), {}},
-        {"CategoryServices.updateCategory", [] { return text(C::updateCategory(rec<CategoryModel>(kCategory))); }, "PATCH", "category",
-         "", sent<CategoryModel>(kCategory), Result::flagAnswer, FailText::always("Category Update Failed"), {}},
+        {"CategoryServices.postNewCategory", [] { return text(C::postNewCategory(recordOf<CategoryModel>(kCategory))); }, "POST", "category",
+         "", sentOf<CategoryModel>(kCategory), Result::flagAnswer, FailText::always("Category Creating Failed"), {}},
+        {"CategoryServices.updateCategory", [] { return text(C::updateCategory(recordOf<CategoryModel>(kCategory))); }, "PATCH", "category",
+         "", sentOf<CategoryModel>(kCategory), Result::flagAnswer, FailText::always("Category Update Failed"), {}},
         {"CategoryServices.deleteCategory", [] { return text(C::deleteCategory("c1")); }, "DELETE",
          "category", "", kCategoryDelete, Result::flagAnswer, FailText::always("Category Deletef Failed"), {}},
         Op{"CategoryServices.categoryImageUpload",
@@ -164,10 +154,10 @@ QList<Op> operations() {
 
         {"InventoryServices.getAllPriceGroup", [] { return text(I::getAllPriceGroup()); }, "GET",
          "inventory/price-groups/get/all", "", "", Result::list, none, kTwo},
-        {"InventoryServices.addPriceGroup", [] { return text(I::addPriceGroup(rec<PriceGroupModel>(kPriceGroup))); }, "POST",
-         "inventory/price-groups/create", "", sent<PriceGroupModel>(kPriceGroup), Result::flagAnswer, none, {}},
-        {"InventoryServices.updatePriceGroup", [] { return text(I::updatePriceGroup("g1", rec<PriceGroupModel>(kPriceGroup))); }, "PATCH",
-         "inventory/price-groups/update/g1", "", sent<PriceGroupModel>(kPriceGroup), Result::flagAnswer, none, {}},
+        {"InventoryServices.addPriceGroup", [] { return text(I::addPriceGroup(recordOf<PriceGroupModel>(kPriceGroup))); }, "POST",
+         "inventory/price-groups/create", "", sentOf<PriceGroupModel>(kPriceGroup), Result::flagAnswer, none, {}},
+        {"InventoryServices.updatePriceGroup", [] { return text(I::updatePriceGroup("g1", recordOf<PriceGroupModel>(kPriceGroup))); }, "PATCH",
+         "inventory/price-groups/update/g1", "", sentOf<PriceGroupModel>(kPriceGroup), Result::flagAnswer, none, {}},
         {"InventoryServices.deletePriceGroup", [] { return text(I::deletePriceGroup("g1")); }, "DELETE",
          "inventory/price-groups/delete/g1", "", "", Result::flagAnswer,
          FailText::always("Price Group Delete Failed"), {}},
@@ -177,11 +167,11 @@ QList<Op> operations() {
         {"InventoryServices.getStockAdjustmentVoucherById",
          [] { return text(I::getStockAdjustmentVoucherById("sv 1")); }, "GET",
          "inventory/physical-stock-voucher/get/sv%201", "", "", Result::model, none, kOne},
-        {"InventoryServices.postStockAdjustmentVoucher", [] { return text(I::postStockAdjustmentVoucher(rec<PhysicalStockVoucher>(kVoucher))); },
-         "POST", "inventory/physical-stock-voucher/create", "", sent<PhysicalStockVoucher>(kVoucher), Result::flagAnswer, none, {}},
+        {"InventoryServices.postStockAdjustmentVoucher", [] { return text(I::postStockAdjustmentVoucher(recordOf<PhysicalStockVoucher>(kVoucher))); },
+         "POST", "inventory/physical-stock-voucher/create", "", sentOf<PhysicalStockVoucher>(kVoucher), Result::flagAnswer, none, {}},
         {"InventoryServices.patchStockAdjustmentVoucher",
-         [] { return text(I::patchStockAdjustmentVoucher(rec<PhysicalStockVoucher>(kVoucher), "sv1")); }, "PATCH",
-         "inventory/physical-stock-voucher/update/sv1", "", sent<PhysicalStockVoucher>(kVoucher), Result::flagAnswer, none, {}},
+         [] { return text(I::patchStockAdjustmentVoucher(recordOf<PhysicalStockVoucher>(kVoucher), "sv1")); }, "PATCH",
+         "inventory/physical-stock-voucher/update/sv1", "", sentOf<PhysicalStockVoucher>(kVoucher), Result::flagAnswer, none, {}},
         // The deletion is announced only when the server confirms it; a refusal says the server's text.
         Op{"InventoryServices.deleteStockAdjustmentVoucher", [] { return text(I::deleteStockAdjustmentVoucher("sv1")); },
            "DELETE", "inventory/physical-stock-voucher/delete/sv1", "", "", Result::flagSuccess, none, {}}
@@ -191,10 +181,10 @@ QList<Op> operations() {
          "GET", "inventory/stock-journal/get/all", "pageNo=2&limit=25&location=l1", "", Result::page, none, kPage},
         {"InventoryServices.getStockJournalVoucherById", [] { return text(I::getStockJournalVoucherById("sj1")); },
          "GET", "inventory/stock-journal/get/sj1", "", "", Result::model, none, kOne},
-        {"InventoryServices.postStockJournalVoucher", [] { return text(I::postStockJournalVoucher(rec<StockJournalVoucherModel>(kVoucher))); },
-         "POST", "inventory/stock-journal/create", "", sent<StockJournalVoucherModel>(kVoucher), Result::flagAnswer, none, {}},
-        {"InventoryServices.patchStockJournalVoucher", [] { return text(I::patchStockJournalVoucher(rec<StockJournalVoucherModel>(kVoucher), "sj1")); },
-         "PATCH", "inventory/stock-journal/update/sj1", "", sent<StockJournalVoucherModel>(kVoucher), Result::flagAnswer, none, {}},
+        {"InventoryServices.postStockJournalVoucher", [] { return text(I::postStockJournalVoucher(recordOf<StockJournalVoucherModel>(kVoucher))); },
+         "POST", "inventory/stock-journal/create", "", sentOf<StockJournalVoucherModel>(kVoucher), Result::flagAnswer, none, {}},
+        {"InventoryServices.patchStockJournalVoucher", [] { return text(I::patchStockJournalVoucher(recordOf<StockJournalVoucherModel>(kVoucher), "sj1")); },
+         "PATCH", "inventory/stock-journal/update/sj1", "", sentOf<StockJournalVoucherModel>(kVoucher), Result::flagAnswer, none, {}},
         Op{"InventoryServices.deleteStockJournalVoucher", [] { return text(I::deleteStockJournalVoucher("sj1")); },
            "DELETE", "inventory/stock-journal/delete/sj1", "", "", Result::flagSuccess, none, {}}
             .on(Answer::failed, {"false", {err(kNotDone)}})
@@ -214,18 +204,18 @@ QList<EmptyIdCase> emptyIds() {
     return {
         {"getProductData", [] { return text(P::getProductData("", {})); }, "-"},
         {"getSku", [] { return text(P::getSku("")); }, "-"},
-        {"patchProduct", [] { return text(P::patchProduct(rec<ProductModel>(kProduct), "")); }, "false"},
+        {"patchProduct", [] { return text(P::patchProduct(recordOf<ProductModel>(kProduct), "")); }, "false"},
         {"deleteProduct", [] { return text(P::deleteProduct("")); }, "false"},
         {"updateVariationItem", [] { return text(P::updateVariationItem("", kPrices)); }, "-"},
         {"searchProductVariations", [] { return text(P::searchProductVariations("")); }, "-"},
         {"getCategoryDetails", [] { return text(C::getCategoryDetails("")); }, "-"},
-        {"updatePriceGroup", [] { return text(I::updatePriceGroup("", rec<PriceGroupModel>(kPriceGroup))); }, "false"},
+        {"updatePriceGroup", [] { return text(I::updatePriceGroup("", recordOf<PriceGroupModel>(kPriceGroup))); }, "false"},
         {"deletePriceGroup", [] { return text(I::deletePriceGroup("")); }, "false"},
         {"getStockAdjustmentVoucherById", [] { return text(I::getStockAdjustmentVoucherById("")); }, "-"},
-        {"patchStockAdjustmentVoucher", [] { return text(I::patchStockAdjustmentVoucher(rec<PhysicalStockVoucher>(kVoucher), "")); }, "false"},
+        {"patchStockAdjustmentVoucher", [] { return text(I::patchStockAdjustmentVoucher(recordOf<PhysicalStockVoucher>(kVoucher), "")); }, "false"},
         {"deleteStockAdjustmentVoucher", [] { return text(I::deleteStockAdjustmentVoucher("")); }, "false"},
         {"getStockJournalVoucherById", [] { return text(I::getStockJournalVoucherById("")); }, "-"},
-        {"patchStockJournalVoucher", [] { return text(I::patchStockJournalVoucher(rec<StockJournalVoucherModel>(kVoucher), "")); }, "false"},
+        {"patchStockJournalVoucher", [] { return text(I::patchStockJournalVoucher(recordOf<StockJournalVoucherModel>(kVoucher), "")); }, "false"},
         {"deleteStockJournalVoucher", [] { return text(I::deleteStockJournalVoucher("")); }, "false"},
     };
 }

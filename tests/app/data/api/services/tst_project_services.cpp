@@ -38,16 +38,6 @@ const QString kStageGroup = R"({"_id":"sg1","name":"Default","stages":["s1"]})";
 const QString kTask = R"({"_id":"tk1","name":"Call back","stage":"ts1","tags":["urgent"]})";
 const QString kTaskStages = R"([{"_id":"ts1","name":"To do","index":0},{"name":"Done","index":1}])";
 
-QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
-template <class T>
-T rec(const QString& text) {
-    return T::fromJson(object(text));
-}
-// What a record door sends for the record read from `text` (every key its writer knows).
-template <class T>
-QString sent(const QString& text) {
-    return QString::fromUtf8(QJsonDocument(rec<T>(text).toJson()).toJson(QJsonDocument::Compact));
-}
 const ProjectGroupSave kGroupSave{.id = "g1", .name = "Web", .description = "", .isChild = true, .parentId = "g0"};
 const ProjectStageSave kStageSave{.name = "Design", .description = "first"};
 // What the task form sent for kTask: every key the board reads, null where unset, the lists [], and
@@ -76,11 +66,11 @@ QList<Op> operations() {
          "project/detail/pj%201", "", "", Result::model, always("Project Data Fetching Failed"), kOne},
         {"ProjectServices.getProjectReport", [] { return text(P::getProjectReport("pj1")); }, "GET",
          "project/report/pj1", "", "", Result::raw, always("Project Report Fetching Failed"), kReport},
-        Op{"ProjectServices.createProject", [] { return text(P::createProject(rec<ProjectModel>(kProject))); }, "POST", "project", "",
-         sent<ProjectModel>(kProject), Result::model, always("Project Adding Failed"), kOne}
+        Op{"ProjectServices.createProject", [] { return text(P::createProject(recordOf<ProjectModel>(kProject))); }, "POST", "project", "",
+         sentOf<ProjectModel>(kProject), Result::model, always("Project Adding Failed"), kOne}
             .on(Answer::bare, {"-", {err("Project Adding Failed")}}),
-        Op{"ProjectServices.updateProjects", [] { return text(P::updateProjects(rec<ProjectModel>(kProject))); }, "PATCH", "project", "",
-         sent<ProjectModel>(kProject), Result::model, always("Projects Update Failed"), kOne}
+        Op{"ProjectServices.updateProjects", [] { return text(P::updateProjects(recordOf<ProjectModel>(kProject))); }, "PATCH", "project", "",
+         sentOf<ProjectModel>(kProject), Result::model, always("Projects Update Failed"), kOne}
             .on(Answer::bare, {"-", {err("Projects Update Failed")}}),
         {"ProjectServices.deleteProject", [] { return text(P::deleteProject("pj1")); }, "DELETE",
          "project/delete/pj1", "", "", Result::flagSuccess, onNoAnswer("Project Delete Failed"), {}},
@@ -98,11 +88,11 @@ QList<Op> operations() {
          "project/stage/update/s1", "", kStage, Result::flagSuccess, always("Update Project Stage Failed"), {}},
         {"ProjectServices.getStageGroups", [] { return text(P::getStageGroups()); }, "GET",
          "project/stage-group/get/all", "", "", Result::list, always("Project Stage Group Fetching Failed"), kTwo},
-        {"ProjectServices.createStageGroup", [] { return text(P::createStageGroup(rec<ProjectStageGroupModel>(kStageGroup))); }, "POST",
-         "project/stage-group/create", "", sent<ProjectStageGroupModel>(kStageGroup), Result::flagSuccess,
+        {"ProjectServices.createStageGroup", [] { return text(P::createStageGroup(recordOf<ProjectStageGroupModel>(kStageGroup))); }, "POST",
+         "project/stage-group/create", "", sentOf<ProjectStageGroupModel>(kStageGroup), Result::flagSuccess,
          always("Create Project Stage Group Failed"), {}},
-        {"ProjectServices.updateStageGroup", [] { return text(P::updateStageGroup("sg1", rec<ProjectStageGroupModel>(kStageGroup))); }, "PATCH",
-         "project/stage-group/update/sg1", "", sent<ProjectStageGroupModel>(kStageGroup), Result::flagSuccess,
+        {"ProjectServices.updateStageGroup", [] { return text(P::updateStageGroup("sg1", recordOf<ProjectStageGroupModel>(kStageGroup))); }, "PATCH",
+         "project/stage-group/update/sg1", "", sentOf<ProjectStageGroupModel>(kStageGroup), Result::flagSuccess,
          always("Update Project Stage Group Failed"), {}},
 
         {"TaskServices.getAllTask",
@@ -110,9 +100,9 @@ QList<Op> operations() {
          "task/get/all", "pageNo=1&limit=50", "", Result::page, always("Task Fetching Failed"), kPage},
         {"TaskServices.getTask", [] { return text(TaskServices::getTask("tk1")); }, "GET", "task/get/tk1", "", "",
          Result::model, always("Task Fetching Failed"), kOne},
-        {"TaskServices.addTask", [] { return text(TaskServices::addTask(rec<TaskModel>(kTask))); }, "POST", "task/create", "", kTaskSent,
+        {"TaskServices.addTask", [] { return text(TaskServices::addTask(recordOf<TaskModel>(kTask))); }, "POST", "task/create", "", kTaskSent,
          Result::flagNotRefused, always("Task Adding Failed"), {}},
-        {"TaskServices.updateTask", [] { return text(TaskServices::updateTask(rec<TaskModel>(kTask))); }, "PATCH", "task/update", "",
+        {"TaskServices.updateTask", [] { return text(TaskServices::updateTask(recordOf<TaskModel>(kTask))); }, "PATCH", "task/update", "",
          kTaskSent, Result::flagNotRefused, always("Task Update Failed"), {}},
         {"TaskServices.getStages", [] { return text(TaskServices::getStages()); }, "GET", "task/stage/get/all", "", "",
          Result::list, always("STAGES Fetching Failed"), kTwo},
@@ -128,7 +118,7 @@ QList<EmptyIdCase> emptyIds() {
         {"getProjectReport", [] { return text(P::getProjectReport("")); }, "-"},
         {"deleteProject", [] { return text(P::deleteProject("")); }, "false"},
         {"updateStage", [] { return text(P::updateStage("", kStageSave)); }, "false"},
-        {"updateStageGroup", [] { return text(P::updateStageGroup("", rec<ProjectStageGroupModel>(kStageGroup))); }, "false"},
+        {"updateStageGroup", [] { return text(P::updateStageGroup("", recordOf<ProjectStageGroupModel>(kStageGroup))); }, "false"},
         {"getTask", [] { return text(TaskServices::getTask("")); }, "-"},
     };
 }
@@ -163,7 +153,7 @@ private Q_SLOTS:
     void taskAnswersWithoutSuccess() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", kOne}}));
-        QVERIFY(test::await(TaskServices::addTask(rec<TaskModel>(kTask))));
+        QVERIFY(test::await(TaskServices::addTask(recordOf<TaskModel>(kTask))));
         const auto task = test::await(TaskServices::getTask("tk1"));
         QVERIFY(task.has_value());
         QCOMPARE(task->id.value_or(QString()), QString("pj1"));

@@ -40,14 +40,6 @@ const QString kCategory =
 
 // The records the write doors take, read from the texts above; each door sends what the record's
 // writer makes of it (every key it knows).
-template <class T>
-T recordOf(const QString& text) {
-    return T::fromJson(QJsonDocument::fromJson(text.toUtf8()).object());
-}
-template <class T>
-QString sentOf(const QString& text) {
-    return QString::fromUtf8(QJsonDocument(recordOf<T>(text).toJson()).toJson(QJsonDocument::Compact));
-}
 PurchaseModel purchase() { return recordOf<PurchaseModel>(kPurchase); }
 
 QueryParams listQuery() { return QueryParams().add("pageNo", "1").add("limit", "10").add("search", "B&1"); }

@@ -76,16 +76,6 @@ const QString kImport =
 const QString kMaster = R"({"_id":"x1","name":"Charger"})";
 const QString kFolder = R"({"folder":"jobsheet"})";
 
-QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
-template <class T>
-T rec(const QString& text) {
-    return T::fromJson(object(text));
-}
-// What a record door sends for the record read from `text`.
-template <class T>
-QString sent(const QString& text) {
-    return QString::fromUtf8(QJsonDocument(rec<T>(text).toJson()).toJson(QJsonDocument::Compact));
-}
 QList<SparesUsedModel> spareLines() {
     QList<SparesUsedModel> lines;
     for (const QJsonValue& v : QJsonDocument::fromJson(kSpares.toUtf8()).array()) lines << SparesUsedModel::fromJson(v.toObject());
@@ -96,7 +86,7 @@ QString sparesSent() {
     for (const SparesUsedModel& l : spareLines()) array.append(l.toJson());
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
-CrmNoteModel note() { return rec<CrmNoteModel>(kNoteRecord); }
+CrmNoteModel note() { return recordOf<CrmNoteModel>(kNoteRecord); }
 
 QString sample() {
     static QString path;
@@ -124,10 +114,10 @@ QList<Op> operations() {
         {"RepairServices.getJobSheet", [] { return text(R::getJobSheet("j 1", "l1")); }, "GET",
          "repair/jobsheet/detail", "_id=j%201&location=l1", "", Result::model, always("JobSheet fetching Failed"),
          kOne},
-        {"RepairServices.addJobSheet", [] { return text(R::addJobSheet(rec<JobSheetModel>(kJobSheet))); }, "POST", "repair/jobsheet", "",
-         sent<JobSheetModel>(kJobSheet), Result::model, always("JobSheet Adding Failed"), kOne},
-        {"RepairServices.editJobSheet", [] { return text(R::editJobSheet(rec<JobSheetModel>(kJobSheet))); }, "PATCH", "repair/jobsheet",
-         "", sent<JobSheetModel>(kJobSheet), Result::model, always("JobSheet Update Failed"), kOne},
+        {"RepairServices.addJobSheet", [] { return text(R::addJobSheet(recordOf<JobSheetModel>(kJobSheet))); }, "POST", "repair/jobsheet", "",
+         sentOf<JobSheetModel>(kJobSheet), Result::model, always("JobSheet Adding Failed"), kOne},
+        {"RepairServices.editJobSheet", [] { return text(R::editJobSheet(recordOf<JobSheetModel>(kJobSheet))); }, "PATCH", "repair/jobsheet",
+         "", sentOf<JobSheetModel>(kJobSheet), Result::model, always("JobSheet Update Failed"), kOne},
         {"RepairServices.deletJobSheet", [] { return text(R::deletJobSheet("j1/2")); }, "DELETE",
          "repair/jobsheet/delete/j1%2F2", "", "", Result::flagSuccess, FailText::onNoAnswer("JobSheet Delete Failed"),
          {}},
@@ -192,36 +182,36 @@ QList<Op> operations() {
 
         {"RepairServices.getAllAccessories", [] { return text(R::getAllAccessories("d 1")); }, "GET",
          "repair/accessories/get/all", "device=d%201", "", Result::list, always("Accessories fetching Failed"), kTwo},
-        {"RepairServices.addAccessories", [] { return text(R::addAccessories(rec<RepairAccessoriesModel>(kMaster))); }, "POST",
-         "repair/accessories/create", "", sent<RepairAccessoriesModel>(kMaster), Result::flagAnswer, always("Accessories add Failed"), {}},
-        {"RepairServices.updateAccessories", [] { return text(R::updateAccessories("x1", rec<RepairAccessoriesModel>(kMaster))); }, "PATCH",
-         "repair/accessories/update/x1", "", sent<RepairAccessoriesModel>(kMaster), Result::flagAnswer, always("Accessories Update Failed"), {}},
+        {"RepairServices.addAccessories", [] { return text(R::addAccessories(recordOf<RepairAccessoriesModel>(kMaster))); }, "POST",
+         "repair/accessories/create", "", sentOf<RepairAccessoriesModel>(kMaster), Result::flagAnswer, always("Accessories add Failed"), {}},
+        {"RepairServices.updateAccessories", [] { return text(R::updateAccessories("x1", recordOf<RepairAccessoriesModel>(kMaster))); }, "PATCH",
+         "repair/accessories/update/x1", "", sentOf<RepairAccessoriesModel>(kMaster), Result::flagAnswer, always("Accessories Update Failed"), {}},
         {"RepairServices.deleteAccessories", [] { return text(R::deleteAccessories("x1")); }, "DELETE",
          "repair/accessories/delete/x1", "", "", Result::flagAnswer, always("Accessories Delete Failed"), {}},
         {"RepairServices.getCheckList", [] { return text(R::getCheckList()); }, "GET", "repair/checklist/get/all", "",
          "", Result::list, always("CheckList fetching Failed"), kTwo},
-        {"RepairServices.addCheckList", [] { return text(R::addCheckList(rec<RepairCheckListModel>(kMaster))); }, "POST",
-         "repair/checklist/create", "", sent<RepairCheckListModel>(kMaster), Result::flagAnswer, always("CheckList add Failed"), {}},
-        {"RepairServices.updateCheckList", [] { return text(R::updateCheckList("x1", rec<RepairCheckListModel>(kMaster))); }, "PATCH",
-         "repair/checklist/update/x1", "", sent<RepairCheckListModel>(kMaster), Result::flagAnswer, always("CheckList Update Failed"), {}},
+        {"RepairServices.addCheckList", [] { return text(R::addCheckList(recordOf<RepairCheckListModel>(kMaster))); }, "POST",
+         "repair/checklist/create", "", sentOf<RepairCheckListModel>(kMaster), Result::flagAnswer, always("CheckList add Failed"), {}},
+        {"RepairServices.updateCheckList", [] { return text(R::updateCheckList("x1", recordOf<RepairCheckListModel>(kMaster))); }, "PATCH",
+         "repair/checklist/update/x1", "", sentOf<RepairCheckListModel>(kMaster), Result::flagAnswer, always("CheckList Update Failed"), {}},
         {"RepairServices.deleteCheckList", [] { return text(R::deleteCheckList("x1")); }, "DELETE",
          "repair/checklist/delete/x1", "", "", Result::flagAnswer, always("CheckList Delete Failed"), {}},
         {"RepairServices.getRepairSuggestion", [] { return text(R::getRepairSuggestion("complaints")); }, "GET",
          "repair/suggestion/get/all", "type=complaints", "", Result::list, always("Repair Suggestion fetching Failed"),
          kTwo},
-        {"RepairServices.addRepairSuggestion", [] { return text(R::addRepairSuggestion(rec<RepairSuggestionModel>(kMaster))); }, "POST",
-         "repair/suggestion/create", "", sent<RepairSuggestionModel>(kMaster), Result::flagAnswer, always("Repair Suggestion Add Failed"), {}},
-        {"RepairServices.updateRepairSuggestion", [] { return text(R::updateRepairSuggestion("x1", rec<RepairSuggestionModel>(kMaster))); },
-         "PATCH", "repair/suggestion/update/x1", "", sent<RepairSuggestionModel>(kMaster), Result::flagAnswer,
+        {"RepairServices.addRepairSuggestion", [] { return text(R::addRepairSuggestion(recordOf<RepairSuggestionModel>(kMaster))); }, "POST",
+         "repair/suggestion/create", "", sentOf<RepairSuggestionModel>(kMaster), Result::flagAnswer, always("Repair Suggestion Add Failed"), {}},
+        {"RepairServices.updateRepairSuggestion", [] { return text(R::updateRepairSuggestion("x1", recordOf<RepairSuggestionModel>(kMaster))); },
+         "PATCH", "repair/suggestion/update/x1", "", sentOf<RepairSuggestionModel>(kMaster), Result::flagAnswer,
          always("Repair Suggestion Update Failed"), {}},
         {"RepairServices.deleteRepairSuggestion", [] { return text(R::deleteRepairSuggestion("x1")); }, "DELETE",
          "repair/suggestion/delete/x1", "", "", Result::flagAnswer, always("Repair Suggestion Delete Failed"), {}},
         {"RepairServices.getRepairStatus", [] { return text(R::getRepairStatus()); }, "GET", "repair/status/get/all",
          "", "", Result::list, always("Repair Status fetching Failed"), kTwo},
-        {"RepairServices.addRepairStatus", [] { return text(R::addRepairStatus(rec<RepairStatusModel>(kMaster))); }, "POST",
-         "repair/status/create", "", sent<RepairStatusModel>(kMaster), Result::flagAnswer, always("Repair Status add Failed"), {}},
-        {"RepairServices.updateRepairStatus", [] { return text(R::updateRepairStatus("x1", rec<RepairStatusModel>(kMaster))); }, "PATCH",
-         "repair/status/update/x1", "", sent<RepairStatusModel>(kMaster), Result::flagAnswer, always("Repair Status Update Failed"), {}},
+        {"RepairServices.addRepairStatus", [] { return text(R::addRepairStatus(recordOf<RepairStatusModel>(kMaster))); }, "POST",
+         "repair/status/create", "", sentOf<RepairStatusModel>(kMaster), Result::flagAnswer, always("Repair Status add Failed"), {}},
+        {"RepairServices.updateRepairStatus", [] { return text(R::updateRepairStatus("x1", recordOf<RepairStatusModel>(kMaster))); }, "PATCH",
+         "repair/status/update/x1", "", sentOf<RepairStatusModel>(kMaster), Result::flagAnswer, always("Repair Status Update Failed"), {}},
         {"RepairServices.deleteRepairStatus", [] { return text(R::deleteRepairStatus("x1")); }, "DELETE",
          "repair/status/delete/x1", "", "", Result::flagAnswer, always("Repair Status Delete Failed"), {}},
     };
@@ -239,13 +229,13 @@ QList<EmptyIdCase> emptyIds() {
         {"requestSparesParts", [] { return text(R::requestSparesParts("", spareLines())); }, "false"},
         {"sparesPartsApprove", [] { return text(R::sparesPartsApprove("", kApproval)); }, "false"},
         {"sparesPartsVerify", [] { return text(R::sparesPartsVerify("", kVerification)); }, "false"},
-        {"updateAccessories", [] { return text(R::updateAccessories("", rec<RepairAccessoriesModel>(kMaster))); }, "false"},
+        {"updateAccessories", [] { return text(R::updateAccessories("", recordOf<RepairAccessoriesModel>(kMaster))); }, "false"},
         {"deleteAccessories", [] { return text(R::deleteAccessories("")); }, "false"},
-        {"updateCheckList", [] { return text(R::updateCheckList("", rec<RepairCheckListModel>(kMaster))); }, "false"},
+        {"updateCheckList", [] { return text(R::updateCheckList("", recordOf<RepairCheckListModel>(kMaster))); }, "false"},
         {"deleteCheckList", [] { return text(R::deleteCheckList("")); }, "false"},
-        {"updateRepairSuggestion", [] { return text(R::updateRepairSuggestion("", rec<RepairSuggestionModel>(kMaster))); }, "false"},
+        {"updateRepairSuggestion", [] { return text(R::updateRepairSuggestion("", recordOf<RepairSuggestionModel>(kMaster))); }, "false"},
         {"deleteRepairSuggestion", [] { return text(R::deleteRepairSuggestion("")); }, "false"},
-        {"updateRepairStatus", [] { return text(R::updateRepairStatus("", rec<RepairStatusModel>(kMaster))); }, "false"},
+        {"updateRepairStatus", [] { return text(R::updateRepairStatus("", recordOf<RepairStatusModel>(kMaster))); }, "false"},
         {"deleteRepairStatus", [] { return text(R::deleteRepairStatus("")); }, "false"},
     };
 }
