@@ -33,8 +33,7 @@ QCoro::Task<bool> CategoryServices::deleteCategory(const QString& categoryId) {
 }
 
 QCoro::Task<std::optional<MediaModel>> CategoryServices::categoryImageUpload(const QString& filePath) {
-    const QString data = QString::fromUtf8(jsonBody(QJsonObject{{QStringLiteral("folder"), QStringLiteral("product_category")}}));
-    const ApiAnswer answer = co_await ApiReq::postFormData("files", "theFile", filePath, data);
+    const ApiAnswer answer = co_await services::uploadFile(filePath, QStringLiteral("product_category"));
     co_return modelFromData<MediaModel>(answer, FailText::always("Update Failed"), Condition::successTrue);
 }
 

@@ -139,8 +139,7 @@ QCoro::Task<std::optional<bool>> ProductServices::updateVariationItem(QString va
 }
 
 QCoro::Task<std::optional<MediaModel>> ProductServices::productImageUpload(const QString& filePath) {
-    const QString data = QString::fromUtf8(jsonBody(QJsonObject{{QStringLiteral("folder"), QStringLiteral("products")}}));
-    const ApiAnswer answer = co_await ApiReq::postFormData("files", "theFile", filePath, data);
+    const ApiAnswer answer = co_await services::uploadFile(filePath, QStringLiteral("products"));
     // No answer: the REST client has spoken. A refusal tells the server's reason ("Update Failed"
     // when it gives none); an answer without a stored file is a silent nothing.
     if (!answer) co_return std::nullopt;

@@ -109,8 +109,7 @@ QCoro::Task<bool> RepairServices::deletJobSheet(QString jobSheetId) {
 }
 
 QCoro::Task<std::optional<MediaModel>> RepairServices::repairImageUpload(const QString& filePath) {
-    const QString data = QString::fromUtf8(jsonBody(QJsonObject{{QStringLiteral("folder"), QStringLiteral("jobsheet")}}));
-    const ApiAnswer answer = co_await ApiReq::postFormData("files", "theFile", filePath, data);
+    const ApiAnswer answer = co_await services::uploadFile(filePath, QStringLiteral("jobsheet"));
     co_return modelFromData<MediaModel>(answer, FailText::always("Update Failed"), Condition::successNotFalse);
 }
 

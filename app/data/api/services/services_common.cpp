@@ -54,6 +54,11 @@ QByteArray jsonBody(const QJsonObject& body) { return QJsonDocument(body).toJson
 
 QByteArray idBody(const QString& id) { return jsonBody(QJsonObject{{QStringLiteral("_id"), id}}); }
 
+QCoro::Task<ApiAnswer> uploadFile(QString filePath, QString folder) {
+    const QString data = QString::fromUtf8(jsonBody(QJsonObject{{QStringLiteral("folder"), folder}}));
+    co_return co_await ApiReq::postFormData("files", QStringLiteral("theFile"), std::move(filePath), data);
+}
+
 bool refusedBySuccess(const QJsonValue& answer) {
     if (!answer.isObject()) return false;
     return saysNo(answer.toObject().value(QStringLiteral("success")));

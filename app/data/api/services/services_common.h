@@ -43,6 +43,8 @@ QByteArray jsonBody(const T& record) {
 }
 // The body that names one record by its id: {"_id":…}.
 QByteArray idBody(const QString& id);
+// A file sent to the shared "files" route, filed under `folder` (its "data" field {"folder":…}).
+QCoro::Task<ApiAnswer> uploadFile(QString filePath, QString folder);
 
 // The condition a result puts on an answer besides having come at all.
 enum class Condition {

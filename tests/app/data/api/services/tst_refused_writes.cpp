@@ -307,7 +307,7 @@ QStringList writesInSources(QStringList* problems) {
     const QDir dir(folder);
     const QRegularExpression definition(QStringLiteral(R"(^QCoro::Task<(.+?)>\s+(\w+)::(\w+)\()"),
                                         QRegularExpression::MultilineOption);
-    const QRegularExpression sends(QStringLiteral(R"(ApiReq::(post|patch|del|postFormData)\()"));
+    const QRegularExpression sends(QStringLiteral(R"((ApiReq::(post|patch|del|postFormData)|services::uploadFile)\()"));
     const QRegularExpression flag(QStringLiteral(R"(^(bool|std::optional<bool>)$)"));
     QStringList found;
     for (const QString& name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDir::Name)) {
