@@ -2,6 +2,7 @@
 
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
+#include "app/widgets/banded_scroll_bar.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -310,6 +311,9 @@ V2CartLinesView::V2CartLinesView(PosV2Controller* c, QWidget* parent) : QAbstrac
     setFocusPolicy(Qt::NoFocus);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long cart's bar is repainted at every added line: painted in bands, it keeps its fills on
+    // this thread instead of waiting for the raster engine's pool.
+    setVerticalScrollBar(new BandedScrollBar(Qt::Vertical));
     // The lines lie on the window's ground, as the tiles did. The view paints that ground itself, so
     // the viewport is opaque and a scroll moves the pixels on show instead of painting them again.
     viewport()->setBackgroundRole(QPalette::Window);
