@@ -69,7 +69,7 @@ constexpr int kRowGap = 2;
 // The staged showing's work in a piece: a row drawn ahead is one unit, the scroll bar three.
 constexpr int kRowWork = 1;
 constexpr int kBarWork = 3;
-constexpr int kPieceWork = 5;
+constexpr int kPieceWork = 3;
 
 // The fonts a row is drawn in.
 QFont titleFont() { return appFont(13, 500); }
@@ -947,12 +947,16 @@ bool PickerPopup::stageStep() {
     auto* view = static_cast<PickerRowsView*>(m_list);
     const int step = m_stageStep++;
     if (step == 0) {
-        // Placed and laid out, and every row on screen shaped (the first row's shaping is most of it).
+        // Placed and laid out; then, a piece of its own, every row on screen shaped (the first row's
+        // shaping is most of it).
         ensurePolished();
         place();
         layOutHidden();
         setHighlight(m_stageHighlight);
         m_stageRows = view->shownRows();
+        return true;
+    }
+    if (step == 1) {
         for (const auto& [index, rect] : m_stageRows) view->shapeAhead(index);
         return true;
     }

@@ -760,14 +760,14 @@ private Q_SLOTS:
         });
         qApp->installEventFilter(&watcher);
         // The showing's pieces come one a rest of its timer (a timeout after a wait; the zero ones
-        // between only let what a piece left be done): the first places the panel and shapes its
-        // rows, the second draws its first row; the theme turns before the third.
+        // between only let what a piece left be done): the first places the panel, the second shapes
+        // its rows, the third draws its first row; the theme turns before the fourth.
         const QList<QTimer*> pacers = picker->popup()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(pacers.size(), 1);
         int pieces = 0;
         bool turned = false;
         Watcher turner([&](QObject*, QEvent* event) {
-            if (!turnsDark || event->type() != QEvent::Timer || pacers.constFirst()->interval() == 0 || ++pieces != 3) return;
+            if (!turnsDark || event->type() != QEvent::Timer || pacers.constFirst()->interval() == 0 || ++pieces != 4) return;
             QApplication::setPalette(night);
             turned = !getThemeStatus();
         });
