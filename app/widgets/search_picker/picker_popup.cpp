@@ -882,6 +882,7 @@ PickerPopup::PickerPopup(PickerCore* picker)
 PickerPopup::~PickerPopup() { delete m_shadow; }
 
 void PickerPopup::hideEvent(QHideEvent* event) {
+    m_shadowAfterPaint = false;
     if (m_shadow) m_shadow->hide();
     QFrame::hideEvent(event);
 }
@@ -1001,12 +1002,27 @@ void PickerPopup::showRows(int highlight) {
     place();
     show();
     raise();
+    setHighlight(highlight);
+    // A panel newly shown has its shadow a turn after its first paint: shown together, that paint
+    // also drew the shadow and what lies under it, the longest turn of the whole showing.
+    if (m_shadow && m_shadow->isVisible()) showShadow();
+    else m_shadowAfterPaint = true;
+}
+
+void PickerPopup::showShadow() {
+    if (!isVisible()) return;
     if (!m_shadow) m_shadow = new PopupShadow(parentWidget());
     if (m_shadow->parentWidget() != parentWidget()) m_shadow->setParent(parentWidget());
     static_cast<PopupShadow*>(m_shadow.data())->follow(this);
     m_shadow->show();
     m_shadow->stackUnder(this);
-    setHighlight(highlight);
+}
+
+void PickerPopup::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!m_shadowAfterPaint) return;
+    m_shadowAfterPaint = false;
+    QMetaObject::invokeMethod(this, [this] { showShadow(); }, Qt::QueuedConnection);
 }
 
 void PickerPopup::setHighlight(int index) {

@@ -52,6 +52,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void place();
@@ -60,11 +61,14 @@ private:
     void restartStaging();
     void forgetDrawnAhead();
     void layOutHidden();
+    // The shadow placed under the panel and shown.
+    void showShadow();
     // The panel's geometry under the field in its window, at that height.
     QRect placement(int height) const;
     PickerCore* m_picker;
     int m_prepared = 0;  // the pieces of prepareStep done
     QPointer<QWidget> m_shadow;  // its shadow: a sibling under it, drawn from one blurred picture
+    bool m_shadowAfterPaint = false;  // the shadow is shown once the panel has painted
     PickerOptionsModel* m_model;
     QAbstractItemView* m_list;
     QTimer* m_stage = nullptr;  // the next piece of a staged showing

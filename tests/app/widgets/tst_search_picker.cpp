@@ -556,7 +556,8 @@ private Q_SLOTS:
         QCOMPARE(popup->geometry().topLeft(), picker->box()->mapTo(&form.window, QPoint(0, picker->box()->height() + 2)));
         QCOMPARE(shadows().size(), 1);
         QWidget* shadow = shadows().constFirst();
-        QVERIFY(shadow->isVisible());
+        // Shown a turn after the panel's first paint.
+        QTRY_VERIFY(shadow->isVisible());
         QVERIFY(shadow->geometry().contains(popup->geometry()));
     }
 
@@ -779,7 +780,10 @@ private Q_SLOTS:
         QCOMPARE(turned, turnsDark);
         QCOMPARE(list->verticalScrollBar()->isVisible(), count > 10);
         const auto* shadow = form.window.findChild<QWidget*>(QStringLiteral("pickerShadow"));
-        QVERIFY(shadow && shadow->isVisible());
+        QVERIFY(shadow);
+        // The shadow comes a turn after the panel's first paint; the picture is taken once it is there.
+        QTRY_VERIFY(shadow->isVisible());
+        QVERIFY(test::queuedEventsHandled());
         const QRect area = shadow->geometry().united(picker->popup()->geometry()) & form.window.rect();
         // What the window holds: its backing store as painted, not a fresh rendering of it.
         const auto painted = [&] {
@@ -943,6 +947,16 @@ private Q_SLOTS:
                                     .toJson(QJsonDocument::Compact);
         test::BodyServer bodyServer(body);
         installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(bodyServer.port()));
+        // The program has talked to the server before a picker is typed into (it signed in): the
+        // process's first request, which starts the network stack, is not the picker's.
+        {
+            QNetworkReply* warm = MyHttpOverrides::client()->get(
+                QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(bodyServer.port()))));
+            QSignalSpy warmed(warm, &QNetworkReply::finished);
+            QVERIFY(warmed.wait(10000));
+            QCOMPARE(warm->error(), QNetworkReply::NoError);
+            warm->deleteLater();
+        }
         Form form;
         auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {});
         form.place(picker);
@@ -951,7 +965,9 @@ private Q_SLOTS:
         // paint has run (the next turn of the loop).
         qint64 paintedAt = 0;
         bool painting = false;
+        bool shadowPainted = false;
         Watcher watcher([&](QObject* object, QEvent* event) {
+            if (event->type() == QEvent::Paint && object->objectName() == QLatin1String("pickerShadow")) shadowPainted = true;
             if (event->type() != QEvent::Paint || painting || paintedAt) return;
             PickerPopup* popup = picker->popup();
             if (!popup || object != popup->list()->viewport() || popup->list()->model()->rowCount() != 10000) return;
@@ -965,10 +981,12 @@ private Q_SLOTS:
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("an"));
         // Waited for as the program's loop waits, never sleeping between turns (see turnUntil).
         QVERIFY(test::turnUntil([&] { return paintedAt != 0; }, 60000));
+        // The pauses are watched until the showing is whole, its shadow painted too (a turn later).
+        QVERIFY(test::turnUntil([&] { return shadowPainted; }, 60000));
         watch.stop();
         qApp->removeEventFilter(&watcher);
 
-        QCOMPARE(bodyServer.requests(), 1);
+        QCOMPARE(bodyServer.requests(), 2);
         QCOMPARE(picker->options().size(), 10000);
         QCOMPARE(picker->rowAt(9999).title, QStringLiteral("Anand Traders 9999"));
         QVERIFY(picker->isPopupOpen());
