@@ -44,7 +44,10 @@ void setTimeZone(const char* tz) {
 }
 
 void prepareEnvironment() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a run names a real window system (KEMORA_TEST_PLATFORM=xcb under Xvfb, say):
+    // the benchmarks of window pauses are also read where a user meets the program.
+    const QByteArray platform = qgetenv("KEMORA_TEST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     qputenv("QT_HASH_SEED", "0");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("QT_LOGGING_RULES", "kemora.*.debug=false");

@@ -268,6 +268,8 @@ private Q_SLOTS:
         QWidget* window = m_app->window();
         window->resize(1366, 768);
         window->show();
+        // Under a real window system with no window manager (Xvfb), nothing else activates it.
+        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         // The administrator signs in with the demo code. Sign-in reads the 12,000 products of the
         // long lists: a loaded machine takes a while, and a checklist that gives up fails at once.
