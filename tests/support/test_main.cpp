@@ -10,25 +10,56 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kemora::test {
 
 namespace {
-std::map<std::string, TestClassRunner>& testClasses() {
-    static std::map<std::string, TestClassRunner> classes;
+struct TestClass {
+    std::string area;
+    TestClassRunner run;
+};
+
+std::map<std::string, TestClass>& testClasses() {
+    static std::map<std::string, TestClass> classes;
     return classes;
+}
+
+// The area of a test file as tests/CMakeLists.txt names its executable `tst_<area>`:
+// "tests/app/modules/crm/leads/tst_x.cpp" is "app_modules_crm", "tests/app/data/models/tst_x.cpp"
+// "app_data", "tests/scripts/tst_x.cpp" "scripts".
+std::string areaOfFile(std::string_view file) {
+    // -ffile-prefix-map makes __FILE__ relative to the source folder; without it the folder leads.
+    const std::string_view sourceDir = KEMORA_DEFAULT_SOURCE_DIR "/";
+    if (file.starts_with(sourceDir)) file.remove_prefix(sourceDir.size());
+    const std::string_view tests = "tests/";
+    if (!file.starts_with(tests)) return {};
+    file.remove_prefix(tests.size());
+    std::vector<std::string_view> folders;
+    for (std::size_t slash = file.find('/'); slash != std::string_view::npos; slash = file.find('/')) {
+        folders.push_back(file.substr(0, slash));
+        file.remove_prefix(slash + 1);
+    }
+    const bool module = folders.size() >= 2 && folders[0] == "app" && folders[1] == "modules";
+    std::string area;
+    for (std::size_t i = 0; i < std::min<std::size_t>(module ? 3 : 2, folders.size()); ++i) {
+        if (i) area += '_';
+        area += folders[i];
+    }
+    return area;
 }
 }  // namespace
 
-bool registerTestClass(const char* name, TestClassRunner run) {
-    testClasses().emplace(name, run);
+bool registerTestClass(const char* name, const char* file, TestClassRunner run) {
+    testClasses().emplace(name, TestClass{areaOfFile(file), run});
     return true;
 }
 
@@ -100,7 +131,7 @@ namespace {
 // preferences, time zone) that one class may leave changed.
 int runEachClass(int argc, char** argv) {
     int failed = 0;
-    for (const auto& [name, run] : kemora::test::testClasses()) {
+    for (const auto& [name, testClass] : kemora::test::testClasses()) {
         QStringList args{QStringLiteral("-class"), QString::fromStdString(name)};
         for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
         QProcess child;
@@ -113,6 +144,22 @@ int runEachClass(int argc, char** argv) {
     }
     std::printf("%d classes, %d failed\n", int(kemora::test::testClasses().size()), failed);
     return failed == 0 ? 0 : 1;
+}
+
+// The executables of the shared batches (tests/CMakeLists.txt) link the classes of several areas:
+// each keeps those of the area it is named after, so `tst_app_modules_crm` runs and knows only the
+// classes of tests/app/modules/crm. An executable named otherwise (a copy, say) keeps them all.
+// False when its area has no class here.
+bool keepOwnArea(const char* program) {
+    std::string_view name = program;
+    if (const std::size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    if (name.ends_with(".exe")) name.remove_suffix(4);
+    if (!name.starts_with("tst_")) return true;
+    name.remove_prefix(4);
+    std::erase_if(kemora::test::testClasses(), [name](const auto& entry) { return entry.second.area != name; });
+    if (!kemora::test::testClasses().empty()) return true;
+    std::fprintf(stderr, "no test class of the area %.*s in this executable\n", int(name.size()), name.data());
+    return false;
 }
 
 }  // namespace
@@ -135,6 +182,7 @@ int main(int argc, char** argv) {
     // is linked statically (the benchmarks' build) nothing else pulls them in, and the screens under
     // measure would draw without their icons. In a shared library they are registered already.
     Q_INIT_RESOURCE(ui);
+    if (!keepOwnArea(argv[0])) return 2;
     const char* only = nullptr;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -158,5 +206,5 @@ int main(int argc, char** argv) {
     rest.push_back(nullptr);
     QApplication app(restCount, rest.data());
     kemora::test::prepareApplication(app);
-    return found->second(restCount, rest.data());
+    return found->second.run(restCount, rest.data());
 }

@@ -1,4 +1,4 @@
-// Every test class registers itself with the one runner `main` of its folder's executable: a fixed
+// Every test class registers itself with the one runner `main` of its area's executable: a fixed
 // locale, time zone, hash seed and style, and the offscreen platform, so that dates, amounts and
 // grabbed screens compare the same on every machine.
 //
@@ -6,8 +6,10 @@
 //   KEMORA_TEST_MAIN(TestFoo)
 //   #include "tst_foo.moc"
 //
-// `tst_<folder> -class TestFoo [QtTest arguments]` runs one class (CTest runs each so); with no
-// -class the runner runs every class of the executable, each in a process of its own.
+// `tst_<area> -class TestFoo [QtTest arguments]` runs one class (CTest runs each so); with no
+// -class the runner runs every class of its area, each in a process of its own. The executables of
+// the shared batches hold the classes of several areas: each knows only those of the area it is
+// named after, read from the file that registered them.
 #pragma once
 
 #include "tests/support/try_loop.h"
@@ -18,9 +20,11 @@
 
 #include <optional>
 
-// A data column of an optional figure, read by tests of several folders of one executable: declared
-// once here, since two declarations in one batch clash.
+// Data columns of an optional figure and an optional text, read by tests of several areas that
+// compile in one batch: declared once here, since two declarations in one batch clash (and one
+// after another file's QCOMPARE of the type has instantiated it fails too).
 Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace kemora::test {
 // Sets the environment before the application object exists.
@@ -38,14 +42,15 @@ QString screenshotDir();
 int endOfClass(int status);
 
 using TestClassRunner = int (*)(int argc, char** argv);
-bool registerTestClass(const char* name, TestClassRunner run);
+// `file` is the test's own source (__FILE__, relative to the source folder), which names its area.
+bool registerTestClass(const char* name, const char* file, TestClassRunner run);
 }  // namespace kemora::test
 
 // The class name must be unique across all tests: CTest names each entry after it.
 #define KEMORA_TEST_MAIN(TestObject)                                                        \
     namespace {                                                                             \
     const bool kemoraRegistered##TestObject = ::kemora::test::registerTestClass(            \
-        #TestObject, [](int argc, char** argv) {                                            \
+        #TestObject, __FILE__, [](int argc, char** argv) {                                  \
             TestObject tc;                                                                  \
             return ::kemora::test::endOfClass(QTest::qExec(&tc, argc, argv));               \
         });                                                                                 \

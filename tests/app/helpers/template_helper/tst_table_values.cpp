@@ -5,8 +5,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_table_values {
 using namespace kemora;

@@ -16,8 +16,6 @@
 #include <QJsonObject>
 
 using TemplateIds = QList<std::pair<QString, bool>>;
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(TemplateIds)
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_initial_services {
