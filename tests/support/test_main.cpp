@@ -36,10 +36,19 @@ std::map<std::string, TestClass>& testClasses() {
 // The area of a test file as tests/CMakeLists.txt names its executable `tst_<area>`:
 // "tests/app/modules/crm/leads/tst_x.cpp" is "app_modules_crm", "tests/app/data/models/tst_x.cpp"
 // "app_data", "tests/scripts/tst_x.cpp" "scripts".
-std::string areaOfFile(std::string_view file) {
-    // -ffile-prefix-map makes __FILE__ relative to the source folder; without it the folder leads.
-    const std::string_view sourceDir = KEMORA_DEFAULT_SOURCE_DIR "/";
-    if (file.starts_with(sourceDir)) file.remove_prefix(sourceDir.size());
+std::string areaOfFile(std::string_view written) {
+    // __FILE__ is the path the compiler was given, as -ffile-prefix-map leaves it: relative to the
+    // source folder; or, through ccache (whose base folder is the source folder), relative to the
+    // build folder the compile ran in ("../../tests/..."); or absolute.
+    QString path = QString::fromUtf8(written.data(), qsizetype(written.size()));
+    if (!path.startsWith(QLatin1String("tests/"))) {
+        if (QDir::isRelativePath(path)) path = QStringLiteral(KEMORA_DEFAULT_BUILD_DIR "/") + path;
+        path = QDir::cleanPath(path);
+        const QString source = QDir::cleanPath(QStringLiteral(KEMORA_DEFAULT_SOURCE_DIR)) + QLatin1Char('/');
+        if (path.startsWith(source)) path.remove(0, source.size());
+    }
+    const std::string whole = path.toStdString();
+    std::string_view file = whole;
     const std::string_view tests = "tests/";
     if (!file.starts_with(tests)) return {};
     file.remove_prefix(tests.size());
