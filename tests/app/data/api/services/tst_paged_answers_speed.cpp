@@ -33,6 +33,8 @@
 #include "tests/support/test_main.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <utility>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -93,20 +95,46 @@ QList<Call> calls() {
     };
 }
 
-// Microseconds per run, the best of a few batches of runs that together take at least ~20 ms, so a
-// small answer is timed over many runs.
+// The runs of `f` that together take at least ~20 ms, so that a small answer is timed over many runs.
 template <class F>
-double microsPerRun(F&& f) {
+int runsFor(F&& f) {
     int runs = 1;
     QElapsedTimer t;
     for (;;) {
         t.start();
         for (int i = 0; i < runs; ++i) f();
-        if (t.nsecsElapsed() > 20'000'000 || runs > (1 << 20)) break;
+        if (t.nsecsElapsed() > 20'000'000 || runs > (1 << 20)) return runs;
         runs *= 4;
     }
-    double best = double(t.nsecsElapsed()) / runs;
-    for (int round = 1; round < test::benchRounds(5); ++round) {
+}
+
+// Microseconds per run of each of `a` and `b`, the best of a few batches of each, the batches of the
+// two taken in turn: a stretch in which the machine is slower falls on both, not on one alone.
+template <class A, class B>
+std::pair<double, double> microsPerRun(A&& a, B&& b) {
+    const int runsA = runsFor(a);
+    const int runsB = runsFor(b);
+    double bestA = 1e300;
+    double bestB = 1e300;
+    QElapsedTimer t;
+    for (int round = 0; round < test::benchRounds(5); ++round) {
+        t.start();
+        for (int i = 0; i < runsA; ++i) a();
+        bestA = std::min(bestA, double(t.nsecsElapsed()) / runsA);
+        t.start();
+        for (int i = 0; i < runsB; ++i) b();
+        bestB = std::min(bestB, double(t.nsecsElapsed()) / runsB);
+    }
+    return {bestA / 1000.0, bestB / 1000.0};
+}
+
+// Microseconds per run of `f` alone, the best of a few batches.
+template <class F>
+double microsPerRun(F&& f) {
+    const int runs = runsFor(f);
+    double best = 1e300;
+    QElapsedTimer t;
+    for (int round = 0; round < test::benchRounds(5); ++round) {
         t.start();
         for (int i = 0; i < runs; ++i) f();
         best = std::min(best, double(t.nsecsElapsed()) / runs);
@@ -213,8 +241,7 @@ void TestPagedAnswersSpeed::eachCallThroughTheRecordReader() {
     QCOMPARE(treeOnce(), documents);
 
     const double decode = microsPerRun([&] { (void)QJsonDocument::fromJson(body); });
-    const double tree = microsPerRun([&] { (void)treeOnce(); });
-    const double records = microsPerRun([&] { (void)readOnce(); });
+    const auto [tree, records] = microsPerRun([&] { (void)treeOnce(); }, [&] { (void)readOnce(); });
     const double factor = records / tree;
     qInfo("%s: %lld bytes, %lld records, decode %.1f us, tree path %.1f us, records %.1f us: %.2fx the tree path, %.2fx decoding",
           call.name, static_cast<long long>(body.size()), static_cast<long long>(documents), decode, tree, records, factor,
