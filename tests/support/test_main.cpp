@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QThreadPool>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,34 +35,22 @@ std::map<std::string, TestClass>& testClasses() {
 // The area of a test file as tests/CMakeLists.txt names its executable `tst_<area>`:
 // "tests/app/modules/crm/leads/tst_x.cpp" is "app_modules_crm", "tests/app/data/models/tst_x.cpp"
 // "app_data", "tests/scripts/tst_x.cpp" "scripts".
-std::string areaOfFile(std::string_view written) {
+std::string areaOfFile(const char* written) {
     // __FILE__ is the path the compiler was given, as -ffile-prefix-map leaves it: relative to the
     // source folder; or, through ccache (whose base folder is the source folder), relative to the
     // build folder the compile ran in ("../../tests/..."); or absolute.
-    QString path = QString::fromUtf8(written.data(), qsizetype(written.size()));
+    QString path = QString::fromUtf8(written);
     if (!path.startsWith(QLatin1String("tests/"))) {
         if (QDir::isRelativePath(path)) path = QStringLiteral(KEMORA_DEFAULT_BUILD_DIR "/") + path;
         path = QDir::cleanPath(path);
         const QString source = QDir::cleanPath(QStringLiteral(KEMORA_DEFAULT_SOURCE_DIR)) + QLatin1Char('/');
         if (path.startsWith(source)) path.remove(0, source.size());
     }
-    const std::string whole = path.toStdString();
-    std::string_view file = whole;
-    const std::string_view tests = "tests/";
-    if (!file.starts_with(tests)) return {};
-    file.remove_prefix(tests.size());
-    std::vector<std::string_view> folders;
-    for (std::size_t slash = file.find('/'); slash != std::string_view::npos; slash = file.find('/')) {
-        folders.push_back(file.substr(0, slash));
-        file.remove_prefix(slash + 1);
-    }
-    const bool module = folders.size() >= 2 && folders[0] == "app" && folders[1] == "modules";
-    std::string area;
-    for (std::size_t i = 0; i < std::min<std::size_t>(module ? 3 : 2, folders.size()); ++i) {
-        if (i) area += '_';
-        area += folders[i];
-    }
-    return area;
+    QStringList folders = path.split(QLatin1Char('/'));
+    if (folders.size() < 2 || folders.takeFirst() != QLatin1String("tests")) return {};
+    folders.removeLast();  // the file's own name
+    const bool module = folders.size() >= 2 && folders[0] == QLatin1String("app") && folders[1] == QLatin1String("modules");
+    return folders.mid(0, module ? 3 : 2).join(QLatin1Char('_')).toStdString();
 }
 }  // namespace
 

@@ -33,15 +33,15 @@
 #include "tests/support/test_main.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
-#include <utility>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSignalSpy>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_paged_answers_speed {
@@ -108,38 +108,22 @@ int runsFor(F&& f) {
     }
 }
 
-// Microseconds per run of each of `a` and `b`, the best of a few batches of each, the batches of the
-// two taken in turn: a stretch in which the machine is slower falls on both, not on one alone.
-template <class A, class B>
-std::pair<double, double> microsPerRun(A&& a, B&& b) {
-    const int runsA = runsFor(a);
-    const int runsB = runsFor(b);
-    double bestA = 1e300;
-    double bestB = 1e300;
+// Microseconds per run of each of `steps`, the best of a few batches of each, the batches of the
+// steps taken in turn: a stretch in which the machine is slower falls on all of them, not on one.
+std::vector<double> microsPerRun(const std::vector<std::function<void()>>& steps) {
+    std::vector<int> runs;
+    for (const auto& step : steps) runs.push_back(runsFor(step));
+    std::vector<double> best(steps.size(), 1e300);
     QElapsedTimer t;
     for (int round = 0; round < test::benchRounds(5); ++round) {
-        t.start();
-        for (int i = 0; i < runsA; ++i) a();
-        bestA = std::min(bestA, double(t.nsecsElapsed()) / runsA);
-        t.start();
-        for (int i = 0; i < runsB; ++i) b();
-        bestB = std::min(bestB, double(t.nsecsElapsed()) / runsB);
+        for (size_t k = 0; k < steps.size(); ++k) {
+            t.start();
+            for (int i = 0; i < runs[k]; ++i) steps[k]();
+            best[k] = std::min(best[k], double(t.nsecsElapsed()) / runs[k]);
+        }
     }
-    return {bestA / 1000.0, bestB / 1000.0};
-}
-
-// Microseconds per run of `f` alone, the best of a few batches.
-template <class F>
-double microsPerRun(F&& f) {
-    const int runs = runsFor(f);
-    double best = 1e300;
-    QElapsedTimer t;
-    for (int round = 0; round < test::benchRounds(5); ++round) {
-        t.start();
-        for (int i = 0; i < runs; ++i) f();
-        best = std::min(best, double(t.nsecsElapsed()) / runs);
-    }
-    return best / 1000.0;
+    for (double& b : best) b /= 1000.0;
+    return best;
 }
 
 }  // namespace
@@ -240,8 +224,9 @@ void TestPagedAnswersSpeed::eachCallThroughTheRecordReader() {
     };
     QCOMPARE(treeOnce(), documents);
 
-    const double decode = microsPerRun([&] { (void)QJsonDocument::fromJson(body); });
-    const auto [tree, records] = microsPerRun([&] { (void)treeOnce(); }, [&] { (void)readOnce(); });
+    const std::vector<double> us =
+        microsPerRun({[&] { (void)QJsonDocument::fromJson(body); }, [&] { (void)treeOnce(); }, [&] { (void)readOnce(); }});
+    const double decode = us[0], tree = us[1], records = us[2];
     const double factor = records / tree;
     qInfo("%s: %lld bytes, %lld records, decode %.1f us, tree path %.1f us, records %.1f us: %.2fx the tree path, %.2fx decoding",
           call.name, static_cast<long long>(body.size()), static_cast<long long>(documents), decode, tree, records, factor,
