@@ -1,4 +1,5 @@
 // Start-up: the application-wide services in their fixed order, then the window on "/auth".
+#include "app/platform/font_configuration.h"
 #include "app/platform/http_overrides.h"
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/notification_helper.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     // linked statically (the release build) nothing else would pull them into the program.
     Q_INIT_RESOURCE(ui);
     using namespace kemora;
+    // Beside the window system's connection (see font_configuration.h).
+    startReadingFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kemora"));
     QApplication::setApplicationName(QStringLiteral("Kemora"));

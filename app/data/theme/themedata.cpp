@@ -2,6 +2,7 @@
 
 #include "app/data/constant/theme_list.h"
 #include "app/data/theme/color_helper.h"
+#include "app/platform/font_configuration.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -169,6 +170,8 @@ QString registerFaces(bool (*wanted)(const QString&)) {
 }  // namespace
 
 QString ThemeConfig::loadBundledFonts() {
+    // The program's first use of the font set.
+    waitForFontConfiguration();
     static const QString family = registerFaces(&isFamilyFace);
     return family;
 }
