@@ -1003,8 +1003,9 @@ void PickerPopup::showRows(int highlight) {
     show();
     raise();
     setHighlight(highlight);
-    // A panel newly shown has its shadow a turn after its first paint: shown together, that paint
-    // also drew the shadow and what lies under it, the longest turn of the whole showing.
+    // A panel newly shown has its shadow after a rest that follows its first paint: shown together,
+    // that paint also drew the shadow and what lies under it, the longest turn of the whole showing;
+    // a turn later without a rest, the loop ran both paints back to back as one.
     if (m_shadow && m_shadow->isVisible()) showShadow();
     else m_shadowAfterPaint = true;
 }
@@ -1022,7 +1023,7 @@ void PickerPopup::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (!m_shadowAfterPaint) return;
     m_shadowAfterPaint = false;
-    QMetaObject::invokeMethod(this, [this] { showShadow(); }, Qt::QueuedConnection);
+    QTimer::singleShot(kRestMs, Qt::PreciseTimer, this, [this] { showShadow(); });
 }
 
 void PickerPopup::setHighlight(int index) {

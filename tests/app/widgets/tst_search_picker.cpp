@@ -947,15 +947,12 @@ private Q_SLOTS:
                                     .toJson(QJsonDocument::Compact);
         test::BodyServer bodyServer(body);
         installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(bodyServer.port()));
-        // The program has talked to the server before a picker is typed into (it signed in): the
-        // process's first request, which starts the network stack, is not the picker's.
+        // The program has read answers before a picker is typed into (it signed in): the process's
+        // first request, which starts the network stack, and its first large answer read off the
+        // window thread, which starts that thread, are not the picker's.
         {
-            QNetworkReply* warm = MyHttpOverrides::client()->get(
-                QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(bodyServer.port()))));
-            QSignalSpy warmed(warm, &QNetworkReply::finished);
-            QVERIFY(warmed.wait(10000));
-            QCOMPARE(warm->error(), QNetworkReply::NoError);
-            warm->deleteLater();
+            const ApiAnswer warm = test::await(ApiReq::getRecords(ApiPath("accounts")));
+            QVERIFY(warm.has_value());
         }
         Form form;
         auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {});
