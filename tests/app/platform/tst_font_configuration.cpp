@@ -1,6 +1,6 @@
-// The system's font configuration read on a thread of its own: started twice it reads once, waited
-// for from two places it returns each time, and the font set Qt then builds on it holds the
-// system's faces and the program's own.
+// The system's font configuration read on a thread of its own: started twice and waited for twice,
+// each call returns, and the font set Qt then builds on that configuration holds the system's faces
+// and the program's own.
 #include "app/data/theme/themedata.h"
 #include "app/platform/font_configuration.h"
 #include "tests/support/test_main.h"
