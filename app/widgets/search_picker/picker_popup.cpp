@@ -517,7 +517,11 @@ struct ShadowStrips {
     QImage top, bottom, left, right;
 };
 
-ShadowStrips shadowStrips(QSize size) {
+// The strips along the panel's width (top and bottom) or down its sides (left and right) of the
+// shadow of `size`: two pieces of work, each a part of a staged preparation.
+enum class StripPair { across, down };
+
+void makeShadowStrips(QSize size, StripPair pair, ShadowStrips& strips) {
     static const std::vector<float> ramp = shadowRamp();
     const int ring = int(ramp.size()) - 1;
     const int w = size.width();
@@ -547,8 +551,13 @@ ShadowStrips shadowStrips(QSize size) {
     };
     const int band = std::min(ring, h / 2);
     const int side = std::min(ring, w / 2);
-    return {part(0, 0, w, band), part(0, h - band, w, band), part(0, band, side, h - 2 * band),
-            part(w - side, band, side, h - 2 * band)};
+    if (pair == StripPair::across) {
+        strips.top = part(0, 0, w, band);
+        strips.bottom = part(0, h - band, w, band);
+    } else {
+        strips.left = part(0, band, side, h - 2 * band);
+        strips.right = part(w - side, band, side, h - 2 * band);
+    }
 }
 
 class PopupShadow : public QWidget {
@@ -564,8 +573,20 @@ public:
         setGeometry(around(panel->geometry()));
         makeStrips(size());
     }
-    // The strips for a panel of that geometry, made ahead of its showing.
-    void prepareFor(const QRect& panel) { makeStrips(around(panel).size()); }
+    // The strips for a panel of that geometry, made ahead of its showing a pair at a time; false once
+    // they are all made.
+    bool prepareFor(const QRect& panel) {
+        const QSize size = around(panel).size();
+        if (m_madeFor == size) return false;
+        if (m_acrossFor != size) {
+            makeShadowStrips(size, StripPair::across, m_strips);
+            m_acrossFor = size;
+            return true;
+        }
+        makeShadowStrips(size, StripPair::down, m_strips);
+        m_madeFor = size;
+        return false;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -597,11 +618,13 @@ private:
     }
     void makeStrips(QSize size) {
         if (m_madeFor == size) return;
-        m_strips = shadowStrips(size);
-        m_madeFor = size;
+        if (m_acrossFor != size) makeShadowStrips(size, StripPair::across, m_strips);
+        makeShadowStrips(size, StripPair::down, m_strips);
+        m_acrossFor = m_madeFor = size;
     }
     ShadowStrips m_strips;
-    QSize m_madeFor;
+    QSize m_acrossFor;  // the size the top and bottom strips are for
+    QSize m_madeFor;    // the size all four are for
 };
 
 // The options' list. It scrolls a row at a time: the scroll bar's value is the row at the top, so
@@ -910,10 +933,9 @@ bool PickerPopup::prepareStep() {
         if (!m_shadow) m_shadow = new PopupShadow(host);
         return true;
     }
-    if (step == 1) {
-        // A long answer fills the panel to its greatest height: its shadow's strips for that size.
-        if (m_shadow) static_cast<PopupShadow*>(m_shadow.data())->prepareFor(placement(look.maxPopupHeight));
-    }
+    // A long answer fills the panel to its greatest height: its shadow's strips for that size, a
+    // pair at a time.
+    if (m_shadow && static_cast<PopupShadow*>(m_shadow.data())->prepareFor(placement(look.maxPopupHeight))) return true;
     return false;
 }
 

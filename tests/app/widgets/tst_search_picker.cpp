@@ -781,7 +781,7 @@ private Q_SLOTS:
         QCOMPARE(list->verticalScrollBar()->isVisible(), count > 10);
         const auto* shadow = form.window.findChild<QWidget*>(QStringLiteral("pickerShadow"));
         QVERIFY(shadow);
-        // The shadow comes a turn after the panel's first paint; the picture is taken once it is there.
+        // The shadow comes a rest after the panel's first paint; the picture is taken once it is there.
         QTRY_VERIFY(shadow->isVisible());
         QVERIFY(test::queuedEventsHandled());
         const QRect area = shadow->geometry().united(picker->popup()->geometry()) & form.window.rect();
@@ -870,10 +870,11 @@ private Q_SLOTS:
         QVERIFY(test::turnUntil([&] { return !timer->isActive(); }));
         timer->removeEventFilter(&watcher);
         watch.stop();
-        // Under the window and styled, then the shadow's strips.
-        QCOMPARE(atPiece.size(), 2);
+        // Under the window and styled, then the shadow's strips along its width, then down its sides.
+        QCOMPARE(atPiece.size(), 3);
         QVERIFY2(restedBetween(atFocus, atPiece[0]), "no rest before the first piece");
-        QVERIFY2(restedBetween(atPiece[0], atPiece[1]), "no rest before the second piece");
+        for (int i = 1; i < atPiece.size(); ++i)
+            QVERIFY2(restedBetween(atPiece[i - 1], atPiece[i]), qPrintable(QStringLiteral("no rest before piece %1").arg(i + 1)));
         QCOMPARE(picker->popup()->parentWidget(), &form.window);
     }
 
