@@ -575,18 +575,7 @@ public:
     }
     // The strips for a panel of that geometry, made ahead of its showing a pair at a time; false once
     // they are all made.
-    bool prepareFor(const QRect& panel) {
-        const QSize size = around(panel).size();
-        if (m_madeFor == size) return false;
-        if (m_acrossFor != size) {
-            makeShadowStrips(size, StripPair::across, m_strips);
-            m_acrossFor = size;
-            return true;
-        }
-        makeShadowStrips(size, StripPair::down, m_strips);
-        m_madeFor = size;
-        return false;
-    }
+    bool prepareFor(const QRect& panel) { return makeNextStrips(around(panel).size()); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -617,10 +606,20 @@ private:
         return panel.translated(0, kShadowDrop).adjusted(-kShadowReach, -kShadowReach, kShadowReach, kShadowReach);
     }
     void makeStrips(QSize size) {
-        if (m_madeFor == size) return;
-        if (m_acrossFor != size) makeShadowStrips(size, StripPair::across, m_strips);
+        while (makeNextStrips(size)) {
+        }
+    }
+    // One pair of the strips for `size` made: the top and bottom first; false once all four are for it.
+    bool makeNextStrips(QSize size) {
+        if (m_madeFor == size) return false;
+        if (m_acrossFor != size) {
+            makeShadowStrips(size, StripPair::across, m_strips);
+            m_acrossFor = size;
+            return true;
+        }
         makeShadowStrips(size, StripPair::down, m_strips);
-        m_acrossFor = m_madeFor = size;
+        m_madeFor = size;
+        return false;
     }
     ShadowStrips m_strips;
     QSize m_acrossFor;  // the size the top and bottom strips are for
@@ -935,8 +934,7 @@ bool PickerPopup::prepareStep() {
     }
     // A long answer fills the panel to its greatest height: its shadow's strips for that size, a
     // pair at a time.
-    if (m_shadow && static_cast<PopupShadow*>(m_shadow.data())->prepareFor(placement(look.maxPopupHeight))) return true;
-    return false;
+    return m_shadow && static_cast<PopupShadow*>(m_shadow.data())->prepareFor(placement(look.maxPopupHeight));
 }
 
 // The pieces of a staged showing: the panel placed and laid out hidden, then each row on screen
