@@ -413,6 +413,17 @@ QCoro::Task<bool> AddProductionVoucherController::saveHandler() {
         snackbarV2(AlertType::error, QStringLiteral("End Date must not be before Start Date"));
         co_return false;
     }
+    // A consumed line goes out at the cost of the batches it is taken from: one whose batches are
+    // not chosen, or no longer add up to what it uses, would be valued at nothing and move no batch.
+    for (int i = 0; i < current.consumedLines.size(); ++i) {
+        const EdLine& line = current.consumedLines.at(i);
+        const double quantity = line.quantity.value_or(0.0);
+        if (!(quantity > 0)) continue;
+        if (!line.batchesPending && money::equal4(voucherBatchTotal(line.variations), quantity)) continue;
+        snackbarV2(AlertType::error, QStringLiteral("Select The Batches Of %1 (Line %2)").arg(voucherLineItem(line)).arg(i + 1));
+        voucher.update([&](ProductionVoucherModel& v) { v.consumedLines[i].batchesPending = true; });
+        co_return false;
+    }
     ProductionVoucherModel record = current;
     record.totalCost = totalCost();
     record.addExpenses = addExpenses();

@@ -105,6 +105,19 @@ QJsonObject batchJson(const char* id, double stock, double purchase) {
             {"purchasePriceExc", purchase}, {"purchasePriceTax", 1}, {"salePriceInc", purchase * 2}};
 }
 
+// Line `index` taken whole from one batch bought at `rate`, as the batch dialog leaves it.
+void takeFromOneBatch(AddProductionVoucherController& c, int index, double rate) {
+    c.voucher.update([&](ProductionVoucherModel& v) {
+        EdLine& line = v.consumedLines[index];
+        Variation row;
+        row.variation = ProductVariationModel::fromJson(batchJson("bt9", 100, rate));
+        row.quantity = line.quantity;
+        line.variations = {row};
+        line.batchesPending = false;
+        line.rate = rate;
+    });
+}
+
 QStringList cellsOf(const GridRow& row, const QList<GridColumn>& columns, const QStringList& keys) {
     QStringList out;
     for (const QString& key : keys) out << row.cells.value(columnIndex(columns, key)).toString();
@@ -920,6 +933,8 @@ private Q_SLOTS:
         QTest::newRow("no such day") << true << "4" << "31-02-2026" << "Start Date must be a day as dd-MM-yyyy";
         // The end (02-12-2026) before the start: refused, not saved (it used to be).
         QTest::newRow("ending before it starts") << true << "4" << "03-12-2026" << "End Date must not be before Start Date";
+        // Raw materials not yet taken from their batches would go out at no cost.
+        QTest::newRow("batches not chosen") << true << "4" << "01-12-2026" << "Select The Batches Of r1 - SKU-r1 (Line 1)";
     }
     void voucherSave() {
         QFETCH(bool, generate);
@@ -950,7 +965,7 @@ private Q_SLOTS:
         prepare(c, bill(2, {rawLine("r1", 3)}, 5), QStringLiteral("4"));
         c.addExpensesController.setText(QStringLiteral("10"));
         QVERIFY(c.generateButtonHandler());
-        c.voucher.update([](ProductionVoucherModel& v) { v.consumedLines[0].rate = 3.0; });
+        takeFromOneBatch(c, 0, 3.0);
         c.setStatus(QStringLiteral("Pending"));
         c.startDateController.setText(QStringLiteral("01-12-2026"));
         c.endDateController.setText(QStringLiteral("03-12-2026"));

@@ -234,6 +234,12 @@ private Q_SLOTS:
         QTRY_COMPARE(form->voucher.value().consumedLines.size(), 2);
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("batchesButton")).size() >= 2, true);
         save(window, "voucher_form_generated");
+        // Saved now, the raw materials would go out at no cost (the voucher at its expenses
+        // alone) and take from no batch: refused, nothing reaches the service.
+        click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Select The Batches Of Loose Tea Leaves - SKU-2001 (Line 1)")));
+        QCOMPARE(prog.nav->currentName(), QStringLiteral("/add-production-voucher"));
+        QVERIFY(!toasts.messages().contains(QStringLiteral("Success")));
 
         // Each raw material's batches: loose tea 3 + 2 of its two batches, pouches 20 of one.
         auto batchesOf = [&](int line, const QList<QString>& typed) {
