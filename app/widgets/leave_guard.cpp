@@ -59,7 +59,15 @@ QWidget* askingBeforeLeaving(QWidget* page) {
 }
 
 void guardedBack() {
-    if (Navigator* nav = Navigator::instance()) nav->goBack();
+    Navigator* nav = Navigator::instance();
+    if (!nav) return;
+    // A form shown as a dialog: its Cancel closes it, once the navigator has asked (it asks before
+    // the press reaches the button while the dialog holds typed data, and presses it when agreed).
+    if (nav->isDialogOnTop() && !nav->topDialogHoldsData()) {
+        nav->back();
+        return;
+    }
+    nav->goBack();
 }
 
 QHBoxLayout* cancelAndSaveRow(QWidget* save) {

@@ -6,8 +6,9 @@
 // the dialogs the issue named open through their own doors over a window signed in on the stand-in
 // (tests/standin). On each: a text typed into its field, then every way out — Escape, Alt+Left, the
 // mouse's back button, a click outside (when that closes it), its own Cancel, Close and back buttons —
-// must show "All unsaved data will be cleared"; "No" keeps the dialog and the text; at last "Yes" lets
-// it go. Untouched, a dialog leaves at once.
+// must show "All unsaved data will be cleared"; "No" keeps the dialog and the text. Then, opened again
+// for each way out, "Yes" lets it go by that way: asked once, and nothing left over what was under it.
+// Untouched, a dialog leaves at once.
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
@@ -21,8 +22,10 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/board_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/picker_choice.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -38,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <memory>
@@ -205,24 +209,28 @@ class TestDialogLeaveGuards : public QObject {
         QVERIFY2(window()->grab().save(png), qPrintable(png));
     }
 
-    // The checks on what is now on top (`guarded`, a dialog's overlay or a page) with `field`, which
-    // the user types into: every way out asks, "No" keeps it and the text, "Yes" at last lets it go.
-    void checkWaysOut(QWidget* guarded, QWidget* field, bool clickOutsideCloses, const QString& name) {
-        QVERIFY(guarded && field);
-        const int depth = nav()->depth();
-        field->setFocus();
-        QTRY_VERIFY(field->hasFocus());
-        const QString before = fieldText(field);
-        QTest::keyClicks(field, QStringLiteral("12"));
-        const QString typed = fieldText(field);
-        QVERIFY2(typed != before, "the field takes no typing");
+    // A dialog (or page) opened for the checks: what guards it, the field the user types into,
+    // whether a click outside closes it, and the depth of the stack under it.
+    struct Opened {
+        QWidget* guarded = nullptr;
+        QWidget* field = nullptr;
+        bool clickOutsideCloses = false;
+        int under = 0;
+    };
+    using Opener = std::function<void(Opened&)>;
+
+    // Every way out of `o`: the back gestures, a click outside where that closes it, and its own
+    // Cancel, Close and back controls.
+    QList<std::pair<QString, std::function<void()>>> waysOut(const Opened& o) {
+        QWidget* field = o.field;
+        QWidget* guarded = o.guarded;
         QList<std::pair<QString, std::function<void()>>> ways{
             {QStringLiteral("Escape"), [field] { QTest::keyClick(field, Qt::Key_Escape); }},
             {QStringLiteral("Alt+Left"), [field] { QTest::keyClick(field, Qt::Key_Left, Qt::AltModifier); }},
             {QStringLiteral("the mouse's back button"),
              [field] { QTest::mouseClick(field, Qt::BackButton, {}, QPoint(field->width() / 2, field->height() / 2)); }},
         };
-        if (clickOutsideCloses)
+        if (o.clickOutsideCloses)
             ways << std::pair<QString, std::function<void()>>{QStringLiteral("a click outside"), [guarded] {
                         QTest::mouseClick(guarded, Qt::LeftButton, {}, QPoint(2, 2));
                     }};
@@ -232,9 +240,36 @@ class TestDialogLeaveGuards : public QObject {
                         if (own) QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(own->width() / 2, own->height() / 2));
                     }};
         }
+        return ways;
+    }
+
+    // Types into the opened field; the text it then holds.
+    QString typeInto(QWidget* field) {
+        field->setFocus();
+        if (!QTest::qWaitFor([field] { return field->hasFocus(); })) return QString();
+        const QString before = fieldText(field);
+        QTest::keyClicks(field, QStringLiteral("12"));
+        const QString typed = fieldText(field);
+        return typed != before ? typed : QString();
+    }
+
+    // The checks on what `open` opens: every way out asks, "No" keeps it and the text; then, opened
+    // again for each way, "Yes" lets it go by that way, with the question asked once and nothing
+    // left standing over what was under it.
+    void checkWaysOut(const Opener& open, const QString& name) {
+        Opened o;
+        open(o);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(o.guarded && o.field);
+        const int depth = nav()->depth();
+        const QString typed = typeInto(o.field);
+        QVERIFY2(!typed.isEmpty(), "the field takes no typing");
+        QList<std::pair<QString, std::function<void()>>> ways = waysOut(o);
         QVERIFY2(ways.size() > 3 || !nav()->isDialogOnTop(), "a dialog with no Cancel, Close or back of its own");
+        QStringList wayNames;
         bool grabbed = false;
         for (const auto& [wayName, leave] : ways) {
+            wayNames << wayName;
             leave();
             QTRY_VERIFY2(questionShown(), qPrintable(wayName + QStringLiteral(" dropped what was typed, unasked")));
             if (!grabbed) {
@@ -243,16 +278,69 @@ class TestDialogLeaveGuards : public QObject {
             }
             answer(QStringLiteral("No"));
             QTRY_COMPARE(nav()->depth(), depth);
-            QVERIFY2(guarded->isVisible(), qPrintable(wayName));
-            QCOMPARE(fieldText(field), typed);
+            QVERIFY2(o.guarded->isVisible(), qPrintable(wayName));
+            QCOMPARE(fieldText(o.field), typed);
         }
-        // Escape, agreed to: it goes (a dialog by its own Cancel, which clears what its controller held).
-        const QPointer<QWidget> gone(guarded);
-        ways.first().second();
-        QTRY_VERIFY(questionShown());
-        answer(QStringLiteral("Yes"));
-        QTRY_VERIFY(nav()->depth() < depth);
-        QTRY_VERIFY(!gone || !gone->isVisible());
+
+        // Each way, agreed to: it goes, asked once.
+        int asked = 0;
+        OwnerId lastQuestion = 0;
+        const QMetaObject::Connection counting = connect(nav(), &Navigator::stackChanged, this, [this, &asked, &lastQuestion] {
+            if (questionShown() && nav()->topId() != lastQuestion) {
+                lastQuestion = nav()->topId();
+                ++asked;
+            }
+        });
+        const auto stopCounting = qScopeGuard([counting] { disconnect(counting); });
+        for (int i = 0; i < wayNames.size(); ++i) {
+            const QString& wayName = wayNames.at(i);
+            if (i > 0) {
+                o = Opened{};
+                open(o);
+                if (QTest::currentTestFailed()) return;
+                QVERIFY2(o.guarded && o.field, qPrintable(wayName));
+                QVERIFY2(!typeInto(o.field).isEmpty(), qPrintable(wayName));
+            }
+            const QList<std::pair<QString, std::function<void()>>> again = waysOut(o);
+            auto way = std::find_if(again.begin(), again.end(), [&wayName](const auto& w) { return w.first == wayName; });
+            QVERIFY2(way != again.end(), qPrintable(wayName + QStringLiteral(" is gone on opening again")));
+            const QPointer<QWidget> gone(o.guarded);
+            asked = 0;
+            lastQuestion = 0;
+            way->second();
+            QTRY_VERIFY2(questionShown(), qPrintable(wayName));
+            answer(QStringLiteral("Yes"));
+            QTRY_VERIFY2(nav()->depth() == o.under && !questionShown(),
+                         qPrintable(wayName + QStringLiteral(": \"Yes\" left %1 entries over the %2 under it, a question on top: %3")
+                                                  .arg(nav()->depth()).arg(o.under).arg(questionShown())));
+            QTRY_VERIFY2(!gone || !gone->isVisible(), qPrintable(wayName));
+            QVERIFY2(asked == 1, qPrintable(wayName + QStringLiteral(": asked %1 times").arg(asked)));
+        }
+    }
+
+    // The entry form opened through the opener `kind`.
+    void openProbe(const QString& kind, Opened& o) {
+        o.under = nav()->depth();
+        o.clickOutsideCloses = openThrough(kind);
+        QTRY_VERIFY(nav()->isDialogOnTop() && shown(nav()->currentWidget(), QStringLiteral("probeForm")));
+        o.guarded = nav()->currentWidget();
+        o.field = shown(o.guarded, QStringLiteral("probeField"));
+    }
+
+    // The dialog or sheet now on top, once `name` shows in it, with `fieldName` (a line edit, or a
+    // field holding one) as what is typed into.
+    void takeTopDialog(Opened& o, const QString& name, const QString& fieldName) {
+        QTRY_VERIFY2(nav()->isDialogOnTop() && shown(nav()->currentWidget(), name), qPrintable(m_fixture->toasts.messages().join(QStringLiteral(" | "))));
+        o.guarded = nav()->currentWidget();
+        QWidget* field = nullptr;
+        QTRY_VERIFY((field = shown(o.guarded, fieldName)) != nullptr);
+        const bool textBox = qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field) || qobject_cast<QTextEdit*>(field);
+        o.field = textBox ? field : field->findChild<QLineEdit*>();
+    }
+
+    void tap(QWidget* w) {
+        QVERIFY(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
     }
 
 private Q_SLOTS:
@@ -317,52 +405,54 @@ private Q_SLOTS:
     void everyOpenerAsks() {
         QFETCH(QString, kind);
         const int depth = nav()->depth();
-        const bool clickOutside = openThrough(kind);
-        QTRY_VERIFY(nav()->isDialogOnTop() && shown(nav()->currentWidget(), QStringLiteral("probeForm")));
-        QWidget* overlay = nav()->currentWidget();
+        Opened o;
+        openProbe(kind, o);
+        if (QTest::currentTestFailed()) return;
         // Untouched, it leaves at once.
-        QAbstractButton* cancel = ownWaysOut(overlay).isEmpty() ? nullptr : qobject_cast<QAbstractButton*>(ownWaysOut(overlay).first());
+        QAbstractButton* cancel = ownWaysOut(o.guarded).isEmpty() ? nullptr : qobject_cast<QAbstractButton*>(ownWaysOut(o.guarded).first());
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton, {}, QPoint(cancel->width() / 2, cancel->height() / 2));
         QTRY_COMPARE(nav()->depth(), depth);
         QVERIFY(!questionShown());
-        openThrough(kind);
-        QTRY_VERIFY(nav()->isDialogOnTop() && shown(nav()->currentWidget(), QStringLiteral("probeForm")));
-        overlay = nav()->currentWidget();
-        checkWaysOut(overlay, shown(overlay, QStringLiteral("probeField")), clickOutside, kind);
+        checkWaysOut([this, kind](Opened& opened) { openProbe(kind, opened); }, kind);
     }
 
     // The dialogs and sheets met in use, each through its own door.
     void namedDialogsAsk_data() {
         QTest::addColumn<QString>("door");
-        for (const char* door : {"add spares over a job sheet", "call log over a job sheet", "add task", "print labels"})
+        for (const char* door : {"add spares over a job sheet", "call log over a job sheet", "add task", "print labels",
+                                 "add customer over a job sheet", "add staff", "add attendance", "cost centres over a payment"})
             QTest::newRow(door) << QString::fromLatin1(door);
     }
     void namedDialogsAsk() {
         QFETCH(QString, door);
         if (door == QLatin1String("add spares over a job sheet") || door == QLatin1String("call log over a job sheet")) {
-            fire(nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-6")}));
-            QTRY_COMPARE(nav()->currentName(), QStringLiteral("/repair-details"));
-            auto* detail = Registry::instance().find<RepairDetailsController>();
-            QTRY_VERIFY_WITH_TIMEOUT(detail && detail->jobSheet.value().id == QStringLiteral("js-6") && !detail->isLoading.value(), 10000);
             const bool spares = door.startsWith(QLatin1String("add spares"));
-            QWidget* chip = nullptr;
-            QTRY_VERIFY((chip = shown(nav()->currentWidget(), spares ? QStringLiteral("quickAddSpares") : QStringLiteral("quickCallLog"))));
-            QTest::mouseClick(chip, Qt::LeftButton, {}, QPoint(chip->width() / 2, chip->height() / 2));
-            QTRY_VERIFY2(nav()->isDialogOnTop() &&
-                             shown(nav()->currentWidget(), spares ? QStringLiteral("AddSparesView") : QStringLiteral("callLogPanel")),
-                         qPrintable(m_fixture->toasts.messages().join(QStringLiteral(" | "))));
-            QWidget* overlay = nav()->currentWidget();
+            auto open = [this, spares](Opened& o) {
+                if (nav()->currentName() != QLatin1String("/repair-details"))
+                    fire(nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-6")}));
+                QTRY_COMPARE(nav()->currentName(), QStringLiteral("/repair-details"));
+                auto* detail = Registry::instance().find<RepairDetailsController>();
+                QTRY_VERIFY_WITH_TIMEOUT(detail && detail->jobSheet.value().id == QStringLiteral("js-6") && !detail->isLoading.value(), 10000);
+                o.under = nav()->depth();
+                QWidget* chip = nullptr;
+                QTRY_VERIFY((chip = shown(nav()->currentWidget(), spares ? QStringLiteral("quickAddSpares") : QStringLiteral("quickCallLog"))));
+                tap(chip);
+                if (spares) takeTopDialog(o, QStringLiteral("AddSparesView"), QStringLiteral("qtyField"));
+                else takeTopDialog(o, QStringLiteral("callLogPanel"), QStringLiteral("descriptionField"));
+            };
             if (spares) {
                 // A line picked and nothing typed: Escape asks too.
+                Opened o;
+                open(o);
+                if (QTest::currentTestFailed()) return;
+                QWidget* overlay = o.guarded;
                 auto* c = Registry::instance().find<AddSparesController>();
                 QVERIFY(c);
                 const ProductModel product = ProductModel::fromJson(QJsonObject{{"_id", "p-probe"}, {"name", "Probe Cable"}, {"inStock", 5}});
                 const ProductVariationModel batch = ProductVariationModel::fromJson(QJsonObject{{"_id", "v-probe"}, {"quantity", 5}});
                 c->addProductHandler(product, batch);
-                QWidget* add = shown(overlay, QStringLiteral("addLineButton"));
-                QVERIFY(add);
-                QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+                tap(shown(overlay, QStringLiteral("addLineButton")));
                 QTRY_COMPARE(c->itemLines.size(), 1);
                 // The line shows in the dialog's list.
                 QTRY_VERIFY([overlay] {
@@ -375,41 +465,99 @@ private Q_SLOTS:
                 answer(QStringLiteral("No"));
                 QTRY_VERIFY(nav()->currentWidget() == overlay);
                 QCOMPARE(c->itemLines.size(), 1);
+                QTest::keyClick(overlay, Qt::Key_Escape);
+                QTRY_VERIFY(questionShown());
+                answer(QStringLiteral("Yes"));
+                QTRY_COMPARE(nav()->depth(), o.under);
             }
-            QWidget* qty = spares ? shown(overlay, QStringLiteral("qtyField")) : nullptr;
-            checkWaysOut(overlay, spares ? (qty ? qty->findChild<QLineEdit*>() : nullptr) : shown(overlay, QStringLiteral("descriptionField")), false,
-                         spares ? QStringLiteral("add_spares") : QStringLiteral("call_log"));
+            checkWaysOut(open, spares ? QStringLiteral("add_spares") : QStringLiteral("call_log"));
             return;
         }
         if (door == QLatin1String("add task")) {
-            QVERIFY(openBoard<TaskController>(nav(), window(), QStringLiteral("/task"), QStringLiteral("taskSection1"), 15000));
-            QWidget* add = shown(window(), QStringLiteral("addTaskButton"));
-            QVERIFY(add);
-            QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
-            QTRY_VERIFY(nav()->isDialogOnTop() && shown(nav()->currentWidget(), QStringLiteral("taskEditor")));
-            QWidget* overlay = nav()->currentWidget();
-            QWidget* name = shown(overlay, QStringLiteral("taskName"));
-            QVERIFY(name);
-            checkWaysOut(overlay, name->findChild<QLineEdit*>(), false, QStringLiteral("add_task"));
+            auto open = [this](Opened& o) {
+                if (nav()->currentName() != QLatin1String("/task"))
+                    QVERIFY(openBoard<TaskController>(nav(), window(), QStringLiteral("/task"), QStringLiteral("taskSection1"), 15000));
+                o.under = nav()->depth();
+                tap(shown(window(), QStringLiteral("addTaskButton")));
+                takeTopDialog(o, QStringLiteral("taskEditor"), QStringLiteral("taskName"));
+            };
+            checkWaysOut(open, QStringLiteral("add_task"));
             // Left as its Cancel leaves: the editor's controller goes with it, so the next "Add Task" starts empty.
             QTRY_VERIFY(!Registry::instance().isRegistered<AddTaskItemController>());
             return;
         }
+        if (door == QLatin1String("add customer over a job sheet")) {
+            auto open = [this](Opened& o) {
+                if (nav()->currentName() != QLatin1String("/add-job-sheet")) fire(nav()->pushNamed(QStringLiteral("/add-job-sheet")));
+                QTRY_COMPARE(nav()->currentName(), QStringLiteral("/add-job-sheet"));
+                o.under = nav()->depth();
+                QWidget* add = nullptr;
+                QTRY_VERIFY((add = shown<QAbstractButton>(nav()->currentWidget(), QStringLiteral("intakeAddCustomer"))) != nullptr);
+                tap(add);
+                takeTopDialog(o, QStringLiteral("AddNewAccountLargescreenView"), QStringLiteral("nameField"));
+            };
+            checkWaysOut(open, QStringLiteral("add_customer"));
+            return;
+        }
+        if (door == QLatin1String("add staff") || door == QLatin1String("add attendance")) {
+            const bool staff = door == QLatin1String("add staff");
+            auto open = [this, staff](Opened& o) {
+                if (nav()->currentName() != QLatin1String("/hrm-landing")) fire(nav()->pushNamed(QStringLiteral("/hrm-landing")));
+                QTRY_COMPARE(nav()->currentName(), QStringLiteral("/hrm-landing"));
+                QWidget* menu = nullptr;
+                QTRY_VERIFY((menu = shown(window(), staff ? QStringLiteral("hrmMenuStaffs") : QStringLiteral("hrmMenuAttendance"))) != nullptr);
+                tap(menu);
+                o.under = nav()->depth();
+                QWidget* add = nullptr;
+                QTRY_VERIFY((add = shown(window(), staff ? QStringLiteral("newStaffButton") : QStringLiteral("newAttendanceButton"))) != nullptr);
+                tap(add);
+                if (staff) takeTopDialog(o, QStringLiteral("addStaffDialog"), QStringLiteral("staffFirstName"));
+                else takeTopDialog(o, QStringLiteral("addAttendanceDialog"), QStringLiteral("attendanceBonus"));
+            };
+            checkWaysOut(open, staff ? QStringLiteral("add_staff") : QStringLiteral("add_attendance"));
+            return;
+        }
+        if (door == QLatin1String("cost centres over a payment")) {
+            // An indirect expense's amount, Enter: the split opens.
+            auto open = [this](Opened& o) {
+                if (nav()->currentName() != QLatin1String("/add-payment-voucher"))
+                    fire(nav()->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{false, QVariant(), QVariant()}));
+                QTRY_COMPARE(nav()->currentName(), QStringLiteral("/add-payment-voucher"));
+                QVERIFY(repliesDrained());
+                o.under = nav()->depth();
+                pickFirstShown(nav()->currentWidget(), QStringLiteral("paymentAccount"), QStringLiteral("Cash"));
+                pickFirstShown(nav()->currentWidget(), QStringLiteral("entryAccount"), QStringLiteral("Shop"));
+                QLineEdit* amount = nullptr;
+                QTRY_VERIFY((amount = shown<QLineEdit>(nav()->currentWidget(), QStringLiteral("entryAmount"))) != nullptr);
+                amount->setFocus();
+                amount->selectAll();
+                QTest::keyClicks(amount, QStringLiteral("100"));
+                QTest::keyClick(amount, Qt::Key_Return);
+                takeTopDialog(o, QStringLiteral("costCentreWiseEntryView"), QStringLiteral("costCentreAmount"));
+            };
+            checkWaysOut(open, QStringLiteral("cost_centres"));
+            return;
+        }
         // Print Labels above the shell: a product's line added, its count typed.
-        fire(nav()->pushNamed(QStringLiteral("/print-labels")));
-        QTRY_COMPARE(nav()->currentName(), QStringLiteral("/print-labels"));
-        QWidget* page = nav()->currentWidget();
-        auto* c = Registry::instance().find<PrintLabelsController>();
-        QVERIFY(c);
-        QVERIFY(repliesDrained());
-        const ProductModel product = ProductModel::fromJson(QJsonObject{{"_id", "p-probe"}, {"name", "Probe Cable"}});
-        const ProductVariationModel batch = ProductVariationModel::fromJson(QJsonObject{{"_id", "v-probe"}, {"quantity", 5}});
-        c->addProductHandler(product, batch, 2);
-        QTRY_COMPARE(c->labelItems.size(), 1);
-        QWidget* count = nullptr;
-        QTRY_VERIFY((count = shown<QLineEdit>(page, QStringLiteral("labelCount"))) != nullptr);
-        if (auto* line = qobject_cast<QLineEdit*>(count)) line->clear();
-        checkWaysOut(page, count, false, QStringLiteral("print_labels"));
+        auto open = [this](Opened& o) {
+            o.under = nav()->depth();
+            fire(nav()->pushNamed(QStringLiteral("/print-labels")));
+            QTRY_COMPARE(nav()->currentName(), QStringLiteral("/print-labels"));
+            QWidget* page = nav()->currentWidget();
+            auto* c = Registry::instance().find<PrintLabelsController>();
+            QVERIFY(c);
+            QVERIFY(repliesDrained());
+            const ProductModel product = ProductModel::fromJson(QJsonObject{{"_id", "p-probe"}, {"name", "Probe Cable"}});
+            const ProductVariationModel batch = ProductVariationModel::fromJson(QJsonObject{{"_id", "v-probe"}, {"quantity", 5}});
+            c->addProductHandler(product, batch, 2);
+            QTRY_COMPARE(c->labelItems.size(), 1);
+            QWidget* count = nullptr;
+            QTRY_VERIFY((count = shown<QLineEdit>(page, QStringLiteral("labelCount"))) != nullptr);
+            if (auto* line = qobject_cast<QLineEdit*>(count)) line->clear();
+            o.guarded = page;
+            o.field = count;
+        };
+        checkWaysOut(open, QStringLiteral("print_labels"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -29,6 +30,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kemora::accounts_kit {
 
@@ -218,9 +221,10 @@ void addAccountDialog(const QString& type, std::function<void(const AccountModel
     QPointer<AddNewAccountController> self(c);
     fire([](Navigator* nav, QPointer<AddNewAccountController> self, std::function<void(const AccountModel&)> onSaved) -> QCoro::Task<> {
         const NavResult result = co_await nav->showDialog([self]() -> QWidget* {
-            auto* form = new AddNewAccountForm(self, false);
-            form->setMinimumSize(900, 560);
-            return form;
+            // On a panel of its own: the form has no background, and the page under it would show through.
+            return makeDialogFrame(new AddNewAccountForm(self, false), dialogBackground(), [](QSize window) {
+                return QSize(std::min(window.width() - 32, 1100), std::min(window.height() - 32, 640));
+            });
         }, {.dismissible = false});
         if (self) Registry::instance().remove<AddNewAccountController>(true);
         if (result && result->isValid() && onSaved) onSaved(AccountModel::fromJson(result->toJsonObject()));

@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace kemora::hrm_landing {
 
 // Named, not anonymous: the module's files compile together.
@@ -395,29 +397,29 @@ QWidget* formBody(Ctl* c) {
     return scroll;
 }
 
-QCoro::Task<> askThenCancel(QPointer<Ctl> c) {
-    const NavResult answer = co_await ConfirmationHelper::confirmationPopup(
-        QStringLiteral("All unsaved data will be cleared"), [] { if (Navigator* nav = Navigator::instance()) nav->back(true); },
-        [] { if (Navigator* nav = Navigator::instance()) nav->back(false); });
-    if (c && answer && answer->toBool()) c->cancelButton();
-}
-
 void guardedCancel(QPointer<Ctl> c) {
     if (!c) return;
-    // Entries are never dropped unasked.
-    if (c->hasUnsavedEntries()) {
-        auto t = askThenCancel(c);
-        Q_UNUSED(t);
-    } else {
-        c->cancelButton();
+    // Entries are never dropped unasked: the navigator asks before a press on Cancel (or Escape)
+    // while the sheet holds them, and presses Cancel for the user on "Yes"; one question.
+    Navigator* nav = Navigator::instance();
+    if (nav && nav->topDialogHoldsData()) {
+        nav->goBack();
+        return;
     }
+    c->cancelButton();
 }
 
 }  // namespace attendance_form
 
+namespace {
+// The attendance panel now open: a panel closing after another has opened leaves the new one's hooks.
+OwnerId g_attendancePanel = 0;
+}  // namespace
+
 void showAddAttendanceDialog(AddAttendanceController* c) {
     if (!c) return;
     QPointer<AddAttendanceController> controller(c);
+    const auto shown = std::make_shared<OwnerId>(0);
     const OwnerId id = administration_kit::openSidePanel(
         [controller]() -> QWidget* {
             if (!controller) return new QWidget;
@@ -431,6 +433,8 @@ void showAddAttendanceDialog(AddAttendanceController* c) {
                 },
                 {.onCancel = [controller] { attendance_form::guardedCancel(controller); }});
             frame->setObjectName(QStringLiteral("addAttendanceDialog"));
+            // What the sheet holds besides typed text (a picked staff member, a punch) asks as typing does.
+            Navigator::setHoldsData(frame, [controller] { return controller && controller->hasUnsavedEntries(); });
             frame->setAutoFillBackground(true);
             // The panel is left only through "Cancel" (which asks while it holds entries) or a save
             // the server took: a click outside or Escape does not close it.
@@ -438,13 +442,16 @@ void showAddAttendanceDialog(AddAttendanceController* c) {
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, controller->isLoading);
             return frame;
         },
-        false, [controller] {
-            if (!controller) return;
+        false, [controller, shown] {
+            // The panel's hooks go with it, unless a newer panel has taken them since.
+            if (!controller || *shown != g_attendancePanel) return;
             controller->closeDialog = nullptr;
             controller->focusPunchTime = nullptr;
             controller->focusProject = nullptr;
             controller->focusWorkForceTitle = nullptr;
         });
+    *shown = id;
+    g_attendancePanel = id;
     c->closeDialog = [id] {
         if (Navigator* nav = Navigator::instance()) nav->closeEntry(id);
     };

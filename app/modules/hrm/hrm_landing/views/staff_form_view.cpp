@@ -35,6 +35,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace kemora::hrm_landing {
 
 namespace {
@@ -228,18 +230,18 @@ QWidget* formBody(AddStaffController* c) {
     return scroll;
 }
 
-QCoro::Task<> askThenCancel(QPointer<AddStaffController> c) {
-    const NavResult answer = co_await ConfirmationHelper::confirmationPopup(
-        QStringLiteral("All unsaved data will be cleared"), [] { if (Navigator* nav = Navigator::instance()) nav->back(true); },
-        [] { if (Navigator* nav = Navigator::instance()) nav->back(false); });
-    if (c && answer && answer->toBool()) c->cancelButton();
-}
 
+}  // namespace
+
+namespace {
+// The staff panel now open: a panel closing after another has opened leaves the new one's hooks.
+OwnerId g_staffPanel = 0;
 }  // namespace
 
 void showAddStaffDialog(AddStaffController* c) {
     if (!c) return;
     QPointer<AddStaffController> controller(c);
+    const auto shown = std::make_shared<OwnerId>(0);
     const OwnerId id = administration_kit::openSidePanel(
         [controller]() -> QWidget* {
             if (!controller) return new QWidget;
@@ -253,22 +255,26 @@ void showAddStaffDialog(AddStaffController* c) {
                 },
                 {.onCancel = [controller] {
                     if (!controller) return;
-                    // Entries are never dropped unasked.
-                    if (controller->hasUnsavedEntries()) {
-                        auto t = askThenCancel(controller);
-                        Q_UNUSED(t);
-                    } else {
-                        controller->cancelButton();
+                    // Entries are never dropped unasked: the navigator asks before a press on Cancel
+                    // reaches it while the sheet holds them, and presses it for the user on "Yes".
+                    Navigator* nav = Navigator::instance();
+                    if (nav && nav->topDialogHoldsData()) {
+                        nav->goBack();
+                        return;
                     }
+                    controller->cancelButton();
                 }});
             frame->setObjectName(QStringLiteral("addStaffDialog"));
+            // What the sheet holds besides typed text (a picked role, a photo) asks as typing does.
+            Navigator::setHoldsData(frame, [controller] { return controller && controller->hasUnsavedEntries(); });
             frame->setAutoFillBackground(true);
             administration_kit::coverWhileLoading(frame, controller->isUploading);
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, controller->isSaving);
             return frame;
         },
-        false, [controller] {
-            if (controller) {
+        false, [controller, shown] {
+            // The panel's hooks go with it, unless a newer panel has taken them since.
+            if (controller && *shown == g_staffPanel) {
                 controller->closeDialog = nullptr;
                 controller->validateFields = nullptr;
             }
@@ -278,6 +284,8 @@ void showAddStaffDialog(AddStaffController* c) {
                 Q_UNUSED(t);
             }
         });
+    *shown = id;
+    g_staffPanel = id;
     c->closeDialog = [id] {
         if (Navigator* nav = Navigator::instance()) nav->closeEntry(id);
     };

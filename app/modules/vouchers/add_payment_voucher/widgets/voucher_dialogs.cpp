@@ -2,6 +2,7 @@
 
 #include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/form_pieces.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -36,6 +37,16 @@ QScrollArea* scrollOver(QWidget* body, const QString& name) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
     return scroll;
+}
+
+// Escape is the dialog's Cancel, asked first while it holds what was typed (the navigator then
+// presses Cancel for the user on "Yes").
+std::function<void()> askingEscape(std::function<void()> cancel) {
+    return [cancel = std::move(cancel)] {
+        Navigator* nav = Navigator::instance();
+        if (nav && nav->topDialogHoldsData()) nav->goBack();
+        else cancel();
+    };
 }
 
 }  // namespace
@@ -110,7 +121,7 @@ CostCentreWiseEntryView::CostCentreWiseEntryView(VoucherForm* c, double lineAmou
     bindButtonFocus(saveButton, &c->dialogSaveFocusNode);
     bottom->addWidget(saveButton);
     root->addLayout(bottom);
-    installVoucherKeys(this, {.altEnter = save, .escape = cancel});
+    installVoucherKeys(this, {.altEnter = save, .escape = askingEscape(cancel)});
 
     rebuildShares();
     c->editedCostCentreLines.subscribe(this, [this] { rebuildShares(); });
@@ -232,7 +243,7 @@ BillWiseEntryView::BillWiseEntryView(PartyVoucherController* c, int lineIndex, Q
     buttons->addWidget(saveButton, small && !c->isPayment() ? 1 : 0);
     bottom->addItem(buttons);
     root->addLayout(bottom);
-    if (!small) installVoucherKeys(this, {.altEnter = save, .escape = cancel, .altR = reload});
+    if (!small) installVoucherKeys(this, {.altEnter = save, .escape = askingEscape(cancel), .altR = reload});
 
     rebuildDocuments();
     c->pendingDues.subscribe(this, [this] { rebuildDocuments(); });
