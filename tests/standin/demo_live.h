@@ -1,7 +1,8 @@
 // The demo's live channel: the socket.io test server (tests/peers/socketio_server.js, started with
 // "--forward=<stand-in>/live/") tells the stand-in its address at "live/channel", and from then on the
 // stand-in announces there what the service announces on its own (an order saved at one till shows
-// at the others), by POST "<channel>/announce" {"event", "payload"}. Without a channel nothing is
+// at the others, a task kept by one user shows on the others' boards), by POST "<channel>/announce"
+// {"event", "payload"}. Without a channel nothing is
 // announced. Header-only.
 #pragma once
 
@@ -37,6 +38,11 @@ public:
     // A saved order, as the service announces it: {"collection": "orders", "type": "new"|"update", "doc"}.
     void orderChanged(const QString& type, const QJsonObject& order) {
         announce(QStringLiteral("onDocumentUpdated"), QJsonObject{{"collection", "orders"}, {"type", type}, {"doc", order}});
+    }
+
+    // A kept task, as the service announces any document: {"collection": "tasks", "type", "doc"}.
+    void taskChanged(const QString& type, const QJsonObject& task) {
+        announce(QStringLiteral("onDocumentUpdated"), QJsonObject{{"collection", "tasks"}, {"type", type}, {"doc", task}});
     }
 
     void announce(const QString& event, const QJsonObject& payload) {

@@ -196,7 +196,14 @@ public:
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_bookings.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_projects.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_tasks.handle(methodName(request.method()), path, request.query(), request.body())) return {reply->status, reply->body};
+        if (auto reply = m_tasks.handle(methodName(request.method()), path, request.query(), request.body())) {
+            // Open boards hear of a task kept here over the live channel, as they hear of moves.
+            const QJsonObject saved = reply->body.value("data").toObject();
+            if (reply->body.value("success").toBool() && (path == QLatin1String("task/create") || path == QLatin1String("task/update")) &&
+                !saved.isEmpty())
+                m_live.taskChanged(post ? QStringLiteral("new") : QStringLiteral("update"), saved);
+            return {reply->status, reply->body};
+        }
         if (auto reply = m_manufacturing.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_stock.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_expensePurchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};

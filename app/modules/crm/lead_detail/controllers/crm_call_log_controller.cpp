@@ -37,8 +37,10 @@ CrmCallLogController* CrmCallLogController::fresh() {
     return r.find<CrmCallLogController>();
 }
 
-void CrmCallLogController::showAddCallLogDialogCrm(const StageItemModel& lead, std::optional<CrmFollowUpLogModel> editData) {
+void CrmCallLogController::showAddCallLogDialogCrm(const StageItemModel& lead, std::optional<CrmFollowUpLogModel> editData,
+                                                   std::function<void()> onSaved) {
     CrmCallLogController* c = fresh();
+    c->onSaved = std::move(onSaved);
     CrmFollowUpLogModel log;
     log.refType = QStringLiteral("CRMStageItem");
     if (editData) {
@@ -116,10 +118,13 @@ QCoro::Task<bool> CrmCallLogController::saveHandler() {
     QPointer<CrmCallLogController> self(this);
     const PageWatch dialog;
     const bool edit = isEdit.value();
+    // Kept apart from the controller, which a dialog closed meanwhile takes with it.
+    const std::function<void()> saved = onSaved;
     auto call = edit ? CrmServices::updateFollowUpLog(*body, logData.value().id.value_or(QString())) : CrmServices::createFollowUpLog(*body);
     const bool ok = co_await std::move(call);
     if (!ok) co_return false;
     snackbarV2(AlertType::success, edit ? QStringLiteral("Call Log Updated Successfully") : QStringLiteral("Call Log Added Successfully"));
+    if (saved) saved();
     if (!self) co_return true;
     if (closeDialog && dialog.stillShown()) closeDialog();
     resetData();

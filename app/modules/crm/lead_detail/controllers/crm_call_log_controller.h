@@ -43,8 +43,11 @@ public:
     static inline std::function<void()> closeDialog;
 
     static CrmCallLogController* fresh();
-    // Opens the dialog for `lead`: a new log, or `editData` to edit.
-    static void showAddCallLogDialogCrm(const StageItemModel& lead, std::optional<CrmFollowUpLogModel> editData = std::nullopt);
+    // Opens the dialog for `lead`: a new log, or `editData` to edit; `onSaved` runs once the server
+    // has kept it (the opener shows the log at once).
+    static void showAddCallLogDialogCrm(const StageItemModel& lead, std::optional<CrmFollowUpLogModel> editData = std::nullopt,
+                                        std::function<void()> onSaved = {});
+    std::function<void()> onSaved;
 
     void onInit() override;
     void setDateTimeHandler(const QDateTime& moment);

@@ -169,10 +169,15 @@ void LeadDetailController::addReminder() {
     AddReminderController::showAddReminderDialog(false, reminder, [self] { if (self) self->reload(); });
 }
 
-void LeadDetailController::addCallLog() { CrmCallLogController::showAddCallLogDialogCrm(leadData.value()); }
+// A log saved shows at once on the Call tab and in "Last activity": the lead loads again.
+void LeadDetailController::addCallLog() {
+    QPointer<LeadDetailController> self(this);
+    CrmCallLogController::showAddCallLogDialogCrm(leadData.value(), std::nullopt, [self] { if (self) self->reload(); });
+}
 
 void LeadDetailController::editCallLog(const CrmFollowUpLogModel& log) {
-    CrmCallLogController::showAddCallLogDialogCrm(leadData.value(), log);
+    QPointer<LeadDetailController> self(this);
+    CrmCallLogController::showAddCallLogDialogCrm(leadData.value(), log, [self] { if (self) self->reload(); });
 }
 
 void LeadDetailController::addMeeting(bool withLocation) {
@@ -180,7 +185,8 @@ void LeadDetailController::addMeeting(bool withLocation) {
     meeting.refType = QStringLiteral("CRM");
     meeting.refId = leadData.value().id.value_or(QString());
     if (withLocation) meeting.location = SessionAccess::currentLocationId();
-    MeetingController::showCreateMeetingDialog(false, meeting);
+    QPointer<LeadDetailController> self(this);
+    MeetingController::showCreateMeetingDialog(false, meeting, [self] { if (self) self->reload(); });
 }
 
 void LeadDetailController::editMeeting(const MeetingModel& meeting) {

@@ -3,6 +3,7 @@
 #include "app/data/api/services/hrm_services.h"
 #include "app/data/api/services/page_in_background.h"
 #include "app/helpers/date_input_formatters.h"
+#include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
@@ -259,6 +260,8 @@ QCoro::Task<bool> AddAttendanceController::saveHandler() {
                             : co_await HrmServices::addMannualAttendence(day);
     if (!self || !saved) co_return saved;  // a refusal has been told; the panel keeps everything
     snackbarV2(AlertType::success, edit ? QStringLiteral("Attendance Updated Successfully") : QStringLiteral("Attendance Added Successfully"));
+    // The list behind the panel shows the saved day now, not at its next load.
+    if (HrmHooks::installed.attendanceSaved) HrmHooks::installed.attendanceSaved();
     // A panel closed meanwhile was emptied by its Cancel; one opened since holds new entries.
     if (page.stillShown()) closeAndReset();
     co_return true;

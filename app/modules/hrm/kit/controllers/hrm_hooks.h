@@ -25,6 +25,9 @@ struct HrmHooks {
     // for a new day or on a copy of `day` (hrm_landing).
     std::function<void(const HrmUserModel* record)> openStaffForm;
     std::function<void(const HrmAttendanceModel* day)> openAttendanceForm;
+    // A day saved by the attendance form: an open attendance list loads again, so it shows the day
+    // at once (hrm_attendance).
+    std::function<void()> attendanceSaved;
 
     static HrmHooks installed;
 };

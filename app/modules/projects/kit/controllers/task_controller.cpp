@@ -33,10 +33,14 @@ std::function<void()> lateAnswerReload(QPointer<TaskController> self) {
 }  // namespace
 
 void TaskController::onInit() {
-    // Another user's move, relayed by the server: the board shows the server's order, so it is read
-    // again (without the overlay, as after a move of this user's own).
-    connect(&SocketService::instance(), &SocketService::serverEvent, this, [this](const QString& event, const QJsonValue&) {
-        if (event != QLatin1String("onTaskStageItemParentUpdated") && event != QLatin1String("onTaskStageItemIndexUpdated")) return;
+    // Another user's move, relayed by the server, or a task another user kept (the server's document
+    // event for the collection "tasks"): the board shows the server's stages, so they are read again
+    // (without the overlay, as after a move of this user's own).
+    connect(&SocketService::instance(), &SocketService::serverEvent, this, [this](const QString& event, const QJsonValue& data) {
+        const bool moved = event == QLatin1String("onTaskStageItemParentUpdated") || event == QLatin1String("onTaskStageItemIndexUpdated");
+        const bool kept = event == QLatin1String("onDocumentUpdated") &&
+                          data.toObject().value(QLatin1String("collection")).toString() == QLatin1String("tasks");
+        if (!moved && !kept) return;
         if (loadMode.value() == 0) fire(getStageData(false));
     });
     fire(getStageData());

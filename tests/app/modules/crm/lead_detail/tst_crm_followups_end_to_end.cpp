@@ -128,7 +128,7 @@ private Q_SLOTS:
                 if (t->isVisible() && t->text() == QLatin1String("Sent by mail with the price list")) shownOnPage = true;
             return shownOnPage;
         }(), kWait);
-        // The call log from the Call section's "New": no reload follows it, the refresh shows it.
+        // The call log from the Call section's "New": shown at once, without the refresh button.
         c->selectedTab.set(2);
         QTRY_VERIFY_WITH_TIMEOUT((add = shown(window, QStringLiteral("newInSection"))) != nullptr, kWait);
         click(add);
@@ -141,8 +141,6 @@ private Q_SLOTS:
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/lead_detail_e2e_call_1366x768.png")));
         click(dialog->findChild<SaveButton*>());
         QTRY_VERIFY_WITH_TIMEOUT(!shown(window, QStringLiteral("callLogDialog")), kWait);
-        QCOMPARE(c->leadData.value().callLogs.size(), callsBefore);
-        click(shown(window, QStringLiteral("refreshLead")));
         QTRY_COMPARE_WITH_TIMEOUT(c->leadData.value().callLogs.size(), callsBefore + 1, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(shown(window, QStringLiteral("followupCard")) != nullptr, kWait);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/lead_detail_e2e_calls_1366x768.png")));

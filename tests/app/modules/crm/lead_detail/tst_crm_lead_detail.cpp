@@ -208,17 +208,18 @@ private Q_SLOTS:
         QCOMPARE(LeadDetailController::currentStageIndex(c->leadData.value()), 1);
     }
 
-    // A note or reminder saved from the page reloads the lead; a call log or meeting does not.
+    // Whatever is saved from the page (a note, reminder, call log or meeting, new or edited) reloads
+    // the lead, so its tab and "Last activity" show it at once.
     void savesThatReloadTheLead_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("loads");
         QTest::newRow("note") << "note" << 2;
         QTest::newRow("reminder") << "reminder" << 2;
-        QTest::newRow("call log") << "call" << 1;
-        QTest::newRow("meeting") << "meeting" << 1;
+        QTest::newRow("call log") << "call" << 2;
+        QTest::newRow("meeting") << "meeting" << 2;
         QTest::newRow("an edited note") << "edit note" << 2;
         QTest::newRow("an edited meeting") << "edit meeting" << 2;
-        QTest::newRow("an edited call log") << "edit call" << 1;
+        QTest::newRow("an edited call log") << "edit call" << 2;
     }
     void savesThatReloadTheLead() {
         QFETCH(QString, action);
@@ -245,11 +246,26 @@ private Q_SLOTS:
             saved = "crm/reminder/create";
             QCOMPARE(requestsTo(saved).first().json().toObject().value("refId").toString(), QString("l-1"));
         } else if (action == "call") {
+            // The service keeps the log with the lead and as its latest activity.
+            m_server->on(kApi + "crm/followups/logs/create", [this](const test::RecordedRequest& r) {
+                QJsonObject log = r.json().toObject();
+                log.insert("_id", "cl-9");
+                QJsonArray logs = m_lead.value("callLogs").toArray();
+                logs.append(log);
+                m_lead.insert("callLogs", logs);
+                QJsonArray activity = m_lead.value("activityLogs").toArray();
+                activity.append(QJsonObject{{"date", log.value("date")}, {"description", "Incoming call: Busy"}, {"refType", "call"}});
+                m_lead.insert("activityLogs", activity);
+                return ScriptedAnswer::json(ok(log));
+            }, "POST");
+            const qsizetype before = c->leadData.value().callLogs.size();
             c->addCallLog();
             auto* l = Registry::instance().find<CrmCallLogController>();
             l->callOutcome.set(QStringLiteral("Busy"));
             QVERIFY(test::await(l->saveHandler()));
             saved = "crm/followups/logs/create";
+            QTRY_COMPARE(c->leadData.value().callLogs.size(), before + 1);
+            QCOMPARE(c->leadData.value().activityLogs.last().description.value_or(QString()), QStringLiteral("Incoming call: Busy"));
         } else if (action == "edit note") {
             m_server->on(kApi + "crm/lead/notes/update/n-1", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
             c->editNote(c->leadData.value().notes.first());

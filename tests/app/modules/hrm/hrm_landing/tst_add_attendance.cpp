@@ -877,10 +877,12 @@ private Q_SLOTS:
         click(saveButton);
         QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog")) ||
                     !window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))->isVisible());
+        // The list behind the panel shows the day at once, without its refresh button.
+        QTRY_VERIFY(hasDay());
         QWidget* page = window->findChild<QWidget*>(QStringLiteral("HrmAttendanceView"));
         QVERIFY(page);
-        click(page->findChild<QWidget*>(QStringLiteral("refreshButton")));
-        QTRY_VERIFY(hasDay());
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = page->findChild<DataGrid*>(QString())) != nullptr && grid->shown()->rowCount() == int(list->attendanceList.size()));
     }
 
 };

@@ -2,6 +2,7 @@
 // the stand-in, as the real server applies them, and acknowledges them after), in the program's own
 // window: the administrator signs in, opens the task area, creates a task from "Add Task", drags it
 // to the next stage; after the reload it stands there, and still does when the area is opened again.
+// Another user's moves and new tasks show on the board left open.
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 #include "app/helpers/socket_service.h"
@@ -26,6 +27,10 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -212,6 +217,54 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(shownIds(3).contains(second), kWait);
         QVERIFY(!shownIds(1).contains(second));
         other.close();
+        SocketService::closeSocket();
+    }
+
+    // A task kept by another user (another client of the service, here a plain REST call) shows on
+    // the board left open here, in its stage, as another user's move does.
+    void anotherUsersNewTaskShows() {
+        StandinAuthFixture f(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        test::openLiveChannel(m_peer->url(), QStringLiteral("tok-demo"), kWait);
+        if (QTest::currentTestFailed()) return;
+        TaskController* c = test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"), QStringLiteral("taskSection1"), kWait);
+        QVERIFY(c);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && c->stages.size() >= 2, kWait);
+        const TaskStageModel stage = c->stages.at(1);
+        const int announced = m_peer->count(QStringLiteral("ANNOUNCED onDocumentUpdated"));
+
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(m_standin.base() + QStringLiteral("/task/create")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        request.setRawHeader("Authorization", "Bearer " + f.state->token.value().toUtf8());
+        const QJsonObject task{{"title", "Call the supplier back"},
+                               {"parentStage", QJsonObject{{"_id", stage.id.value_or(QString())}, {"name", stage.name.value_or(QString())}}}};
+        std::unique_ptr<QNetworkReply> reply(network.post(request, QJsonDocument(task).toJson(QJsonDocument::Compact)));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(kWait));
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        QVERIFY2(answer.value("success").toBool(), qPrintable(QJsonDocument(answer).toJson()));
+        const QString id = answer.value("data").toObject().value("_id").toString();
+        QVERIFY(!id.isEmpty());
+        QVERIFY(m_peer->waitFor(QStringLiteral("ANNOUNCED onDocumentUpdated"), announced + 1, kWait));
+
+        const auto shownIds = [&](int column) {
+            QStringList ids;
+            const QList<BoardColumn*> cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"));
+            if (column >= cols.size()) return ids;
+            const BoardItemModel* m = cols.at(column)->model();
+            for (int row = 0; row < m->rowCount(); ++row) ids << m->data(m->index(row), BoardItemModel::IdRole).toString();
+            return ids;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shownIds(1).contains(id), kWait);
+        QVERIFY(titles(c->stages.at(1)).contains(QStringLiteral("Call the supplier back")));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_live_new_1366x768.png")));
         SocketService::closeSocket();
     }
 };
