@@ -10,6 +10,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/sales/kit/controllers/sale_cart_parts.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
@@ -589,6 +590,8 @@ QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
     if (!ok) co_return;
     // The returns list, when open, shows the saved return (its page and filters read again).
     if (auto* list = Registry::instance().findIfRegistered<SaleReturnsController>()) list->searchHandler();
+    // So does the sales list: the sale taken back now carries the return against its due.
+    if (auto* sales = Registry::instance().findIfRegistered<SalesController>()) sales->filterHandler(false);
     if (self && page.stillShown()) {
         if (sheet && Navigator::instance()) Navigator::instance()->closeEntry(sheet);
         closeForm();
