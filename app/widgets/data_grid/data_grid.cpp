@@ -115,8 +115,10 @@ void DataGrid::build(GridModel* model) {
             Q_EMIT stateChanged();
         });
         connect(header, &QHeaderView::sectionMoved, this, [this] { Q_EMIT stateChanged(); });
-        connect(view, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-            if (!index.isValid()) return;
+        connect(view, &QAbstractItemView::clicked, this, [this, view](const QModelIndex& index) {
+            // A click that toggled the row's tick box (the delegate says so) is no tap on the row:
+            // a tick would otherwise also open the record.
+            if (!index.isValid() || view->property(GridDelegate::kTickClick).toBool()) return;
             Q_EMIT rowTapped(index.row());
             if (m_options.onRowTap) m_options.onRowTap(m_proxy->shownRow(index.row()));
         });

@@ -485,11 +485,14 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 }
 
 bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) {
+    // The view hears of a click that toggled a tick (see kTickClick); a new press forgets it.
+    if (event->type() == QEvent::MouseButtonPress) m_view->setProperty(kTickClick, false);
     if (event->type() == QEvent::MouseButtonRelease && index.column() == m_grid->model()->checkColumn()) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (checkRect(option.rect, m_grid->style().cellPadding).adjusted(-4, -4, 4, 4).contains(me->pos())) {
             const bool on = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
             model->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            m_view->setProperty(kTickClick, true);
             return true;
         }
     }

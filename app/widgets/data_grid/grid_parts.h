@@ -107,6 +107,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override;
     static QRect checkRect(const QRect& cell, int padding);
+    // The view's property that is true while the click now ending toggled a row's tick box: the view
+    // emits `clicked` for it all the same, and the grid takes it for no tap on the row.
+    static constexpr const char* kTickClick = "kemoraTickClick";
 
     // Lays out the texts of the cells the view shows at its present size and scroll, until
     // `deadline`; true once every one is.

@@ -209,7 +209,8 @@ private Q_SLOTS:
         cols[6].footer = GridFooter::sum;
         QList<GridColumn> noFooter = cols;
         noFooter[6].footer = GridFooter::none;
-        DataGrid grid(noFooter, {.filterRow = true, .checkable = true});
+        QStringList tapped;
+        DataGrid grid(noFooter, {.filterRow = true, .checkable = true, .onRowTap = [&](const GridRow& r) { tapped << r.id; }});
         grid.setRows(test::salesRows(12));
         grid.resize(1200, 600);
         grid.show();
@@ -228,6 +229,15 @@ private Q_SLOTS:
         QCOMPARE(grid.model()->checkedIds(), QStringList{"s1"});
         QVERIFY(grid.showFooter());
         QVERIFY(grid.snapshot().showFooter);
+        // The tick is no tap on the row (which opens its record); the rest of the row is, and the
+        // next tick is again none.
+        QCOMPARE(tapped, QStringList{});
+        QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 4, cell.center().y()));
+        QCOMPARE(tapped, QStringList{"s1"});
+        QCOMPARE(grid.model()->checkedIds(), QStringList{"s1"});
+        QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, GridDelegate::checkRect(cell, 10).center());
+        QCOMPARE(grid.model()->checkedIds(), QStringList{});
+        QCOMPARE(tapped, QStringList{"s1"});
 
         DataGrid sums(cols, {.filterRow = true});
         sums.setRows(test::salesRows(12));
