@@ -132,13 +132,16 @@ QCoro::Task<> HrmLandingController::getAttendanceData() {
 void HrmLandingController::setAbsentData() {
     QSet<QString> present;
     present.reserve(attendanceList.size());
-    for (const HrmAttendanceModel& a : attendanceList) present.insert(a.user ? a.user->id.value_or(QString()) : QString());
+    // Present is punched in, as the figure cards count it: a day kept without a punch-in (a staff
+    // member marked absent) leaves its staff member absent, so the chart's shares match the cards.
+    for (const HrmAttendanceModel& a : attendanceList)
+        if (a.punchInTime) present.insert(a.user ? a.user->id.value_or(QString()) : QString());
     QList<HrmUserModel> absent;
     absent.reserve(staffList.size());
     for (const HrmUserModel& s : staffList)
-        if (attendanceList.isEmpty() || !present.contains(s.id.value_or(QString()))) absent.append(s);
+        if (!present.contains(s.id.value_or(QString()))) absent.append(s);
     AttendanceStats stats;
-    stats.presentCount = int(attendanceList.size());
+    stats.presentCount = totalPresent();
     stats.absentCount = int(absent.size());
     stats.totalCount = stats.presentCount + stats.absentCount;
     absentList.assign(std::move(absent));

@@ -24,8 +24,8 @@
 
 namespace kemora {
 
-// Today's counts that the dashboard's chart draws. `presentCount` counts every attendance record
-// of today (also one without a punch-in time); `leaveCount` is always 0.
+// Today's counts that the dashboard's chart draws. `presentCount` counts today's records with a
+// punch-in time (as the "Total Present" card); `leaveCount` is always 0.
 struct AttendanceStats {
     int presentCount = 0;
     int absentCount = 0;

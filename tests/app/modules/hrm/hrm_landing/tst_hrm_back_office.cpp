@@ -116,8 +116,12 @@ private Q_SLOTS:
         QTest::newRow("no attendance: all absent") << QStringList{"a", "b", "c"} << R{} << QStringList{"a", "b", "c"} << 0 << 3 << 0;
         QTest::newRow("two records of one person") << QStringList{"a", "b"} << R{{"a", true}, {"a", true}} << QStringList{"b"} << 2 << 3 << 2;
         QTest::newRow("a record without user matches nobody") << QStringList{"a", "b"} << R{{"", true}} << QStringList{"a", "b"} << 1 << 3 << 1;
+        // A day kept without a punch-in leaves its staff member absent: the chart's shares are the cards'.
         QTest::newRow("present counts only the punched in") << QStringList{"a", "b", "c"} << R{{"a", true}, {"b", false}}
-                                                            << QStringList{"c"} << 2 << 3 << 1;
+                                                            << QStringList{"b", "c"} << 1 << 3 << 1;
+        QTest::newRow("three of six punched in, one marked absent")
+            << QStringList{"a", "b", "c", "d", "e", "f"} << R{{"a", true}, {"b", true}, {"c", true}, {"d", false}}
+            << QStringList{"d", "e", "f"} << 3 << 6 << 3;
     }
     void absentData() {
         QFETCH(QStringList, staffIds);
@@ -163,7 +167,8 @@ private Q_SLOTS:
         c.setAbsentData();
         const qint64 ms = timer.elapsed();
         qInfo("setAbsentData over 2,000 staff and 2,000 records: %lld ms", static_cast<long long>(ms));
-        QCOMPARE(c.absentList.size(), qsizetype(1000));
+        // Of the staff, the even numbers below 2,000 have a day; two in three of those punched in.
+        QCOMPARE(c.absentList.size(), qsizetype(2000 - 666));
 #ifdef KEMORA_BENCH_BOUNDS
         QVERIFY2(ms < 20, qPrintable(QString::number(ms)));
 #endif

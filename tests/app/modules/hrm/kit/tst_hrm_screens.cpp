@@ -144,11 +144,13 @@ private Q_SLOTS:
         QVERIFY(test::tapSideMenu(QStringLiteral("/hrm-landing")));
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/hrm-landing"));
         QTRY_VERIFY(test::shown(window, "HrmDashBoardViewLarge"));
-        // Today's demo attendance: four records, three punched in; two of the six staff absent.
+        // Today's demo attendance: four records, three punched in; the other three of the six staff
+        // absent (one of them kept without a punch-in), and the chart says so: half present.
         QTRY_COMPARE(hrm->totalDocs(), 6);
-        QTRY_COMPARE(hrm->attendanceStats().presentCount, 4);
+        QTRY_COMPARE(hrm->attendanceStats().presentCount, 3);
         QCOMPARE(hrm->totalPresent(), 3);
-        QTRY_COMPARE(hrm->absentList.size(), qsizetype(2));
+        QTRY_COMPARE(hrm->absentList.size(), qsizetype(3));
+        QCOMPARE(hrm->attendanceStats().totalCount, 6);
         QTRY_VERIFY(test::shown(window, "strengthChart"));
         save(window, QStringLiteral("dashboard_1366x768"));
 
