@@ -130,7 +130,10 @@ QList<QWidget*> tenetRows(const ProjectModel& p) {
 
 QList<QWidget*> projectInfoRows(const ProjectModel& p) {
     const QString fee = p.agreedFee ? project_report_model::unitsText(money::toUnits4(*p.agreedFee)) : QStringLiteral("N/A");
-    return {infoRow(QStringLiteral("Group:"), p.group ? p.group->name.value_or(QString()) : QString()), infoRow(QStringLiteral("Team:"), QStringLiteral("N/A")),
+    // The team is the staff member the project is assigned to, as the projects list shows it.
+    const QString staff = p.assignedStaff ? p.assignedStaff->name.value_or(QString()) : QString();
+    return {infoRow(QStringLiteral("Group:"), p.group ? p.group->name.value_or(QString()) : QString()),
+            infoRow(QStringLiteral("Team:"), staff.isEmpty() ? QStringLiteral("N/A") : staff),
             infoRow(QStringLiteral("Agreed Fee:"), fee), infoRow(QStringLiteral("Team Leader:"), QStringLiteral("N/A")),
             infoRow(QStringLiteral("Team Manager:"), QStringLiteral("N/A"))};
 }

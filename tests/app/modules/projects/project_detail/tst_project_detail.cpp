@@ -299,16 +299,22 @@ private Q_SLOTS:
     void layouts_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("small");
-        QTest::newRow("767") << 767 << true;
-        QTest::newRow("768") << 768 << false;
-        QTest::newRow("1366") << 1366 << false;
-        QTest::newRow("1950") << 1950 << false;
+        // "Team:" names the staff member the project is assigned to, as the projects list does.
+        QTest::addColumn<QString>("staff");
+        QTest::newRow("767") << 767 << true << QString();
+        QTest::newRow("768") << 768 << false << QString();
+        QTest::newRow("1366") << 1366 << false << QString();
+        QTest::newRow("1950") << 1950 << false << QString();
+        QTest::newRow("767, assigned") << 767 << true << QStringLiteral("Asha (Admin)");
+        QTest::newRow("1366, assigned") << 1366 << false << QStringLiteral("Asha (Admin)");
     }
     void layouts() {
         QFETCH(int, width);
         QFETCH(bool, small);
+        QFETCH(QString, staff);
         QJsonObject bare = project("p1", false);
         bare.insert("customer", QJsonObject{{"_id", "c1"}, {"name", "Walk-in"}});
+        if (!staff.isEmpty()) bare.insert("assignedStaff", QJsonObject{{"_id", "u1"}, {"name", staff}});
         server->on("/project/detail/p1", data(bare), "GET");
         server->on("/project/report/p1", data(QJsonObject{{"aioData", sixEntries()}}), "GET");
         test::HostWindow host;
@@ -327,7 +333,7 @@ private Q_SLOTS:
             if (t->isVisible()) info.insert(t->property("label").toString(), t->text());
         QCOMPARE(info.value("End Date:"), QStringLiteral("N/A"));
         QCOMPARE(info.value("Agreed Fee:"), QStringLiteral("N/A"));
-        QCOMPARE(info.value("Team:"), QStringLiteral("N/A"));
+        QCOMPARE(info.value("Team:"), staff.isEmpty() ? QStringLiteral("N/A") : staff);
         QCOMPARE(test::shown<CustomText>(window, QStringLiteral("clientPhone"))->text(), QStringLiteral("N/A"));
         QCOMPARE(test::shown<CustomText>(window, QStringLiteral("clientMail"))->text(), QStringLiteral("N/A"));
         QCOMPARE(test::shown<QWidget>(window, QStringLiteral("printProjectButton")) != nullptr, !small);
