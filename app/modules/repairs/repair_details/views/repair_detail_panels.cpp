@@ -418,7 +418,11 @@ QWidget* invoiceInfoWidget(RepairDetailsController* c) {
     column->setContentsMargins(0, 0, 0, 0);
     if (!js.isInvoiced.value_or(false) || !js.invoice) {
         column->addWidget(emptyPicture(QStringLiteral("assets/svg/no_activity.svg")), 0, Qt::AlignHCenter);
-        column->addWidget(greyText(QStringLiteral("The Invoice Has Not Been Generated Yet"), QStringLiteral("noInvoice")), 0, Qt::AlignHCenter);
+        // Centred by its own text, not by the layout: a layout's alignment sizes a wrapped label by its
+        // one-line height, and a narrow card cut its second line.
+        QLabel* none = greyText(QStringLiteral("The Invoice Has Not Been Generated Yet"), QStringLiteral("noInvoice"));
+        none->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        column->addWidget(none);
         return detailCard(QStringLiteral("Invoice Details"), body, nullptr, QStringLiteral("invoiceInfo"));
     }
     const sale_model::SaleModel& sale = *js.invoice;

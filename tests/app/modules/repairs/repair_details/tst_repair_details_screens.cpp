@@ -142,6 +142,19 @@ private Q_SLOTS:
         // The author by name, beside its icon.
         QCOMPARE(shownTexts(page, QStringLiteral("addedBy")), QStringList{QStringLiteral("Asha (Admin)")});
         save(window, QStringLiteral("detail"));
+        // Not invoiced yet: the note is whole, every wrapped line of it inside its card, on every
+        // width of the layout.
+        for (const QSize size : {QSize(1366, 768), QSize(1280, 720), QSize(1100, 768), QSize(1024, 700)}) {
+            resizeUntilHeld(window, size);
+            QLabel* none = nullptr;
+            QWidget* invoiceCard = nullptr;
+            QTRY_VERIFY((none = shown<QLabel>(nav->currentWidget(), QStringLiteral("noInvoice"))) != nullptr &&
+                        (invoiceCard = shown(nav->currentWidget(), QStringLiteral("invoiceInfo"))) != nullptr);
+            QTRY_VERIFY2(none->height() >= none->heightForWidth(none->width()),
+                         qPrintable(QStringLiteral("%1 wide: %2 high, needs %3").arg(size.width()).arg(none->height()).arg(none->heightForWidth(none->width()))));
+            QVERIFY(QRect(QPoint(0, 0), invoiceCard->size()).contains(QRect(none->mapTo(invoiceCard, QPoint(0, 0)), none->size())));
+        }
+        resizeUntilHeld(window, {1366, 768});
 
         // ---- a note, then a status change: both there after the reloads ----
         QTest::mouseClick(shown(page, QStringLiteral("quickAddNote")), Qt::LeftButton);
