@@ -86,8 +86,10 @@ public:
             const double total = taxable + tax;
             const bool paid = i % 3 != 2;
             const QDateTime when = base.addDays(-i);
-            QJsonArray taxLines = local ? QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}}, QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}
-                                        : QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}}};
+            // Each line with its rate, as the service keeps them: half the 18 % on each of a local sale's two.
+            QJsonArray taxLines = local ? QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}, {"percentage", 9}},
+                                                     QJsonObject{{"title", "SGST"}, {"amount", tax / 2}, {"percentage", 9}}}
+                                        : QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}, {"percentage", 18}}};
             QJsonObject sale{
                 {"_id", QString("s-%1").arg(12 - i)}, {"uId", QString("U-%1").arg(12 - i)}, {"invoiceNo", QString("INV-%1").arg(1012 - i)},
                 {"refNo", i % 2 ? QJsonValue(QString("REF-%1").arg(40 + i)) : QJsonValue()},

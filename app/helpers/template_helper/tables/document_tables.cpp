@@ -192,8 +192,10 @@ ElementPtr getProductTableV2(const TableRequest& r) {
         QList<std::pair<QString, QString>> summary{{QStringLiteral("Sub Total (Exc. Tax)"), total(QStringLiteral("$taxableValue"))}};
         if (sale.taxData)
             for (const sale_model::TaxLine& tax : sale.taxData->taxLines)
-                summary.append({tax.title.value_or(QString()) + QStringLiteral(" @") +
-                                    shortestNumber(tax.percentage.value_or(0)) + QLatin1Char('%'),
+                // A line that carries no rate prints its title alone: "@0.0%" beside its amount
+                // would be a rate the invoice never had.
+                summary.append({tax.title.value_or(QString()) +
+                                    (tax.percentage ? QStringLiteral(" @") + shortestNumber(*tax.percentage) + QLatin1Char('%') : QString()),
                                 template_values::fixed2(tax.amount.value_or(0))});
         TextStyle titles = styling.itemText();
         titles.size = item.size.value_or(roll ? 8 : 10);

@@ -248,6 +248,34 @@ private Q_SLOTS:
         QCOMPARE(p.pages[0].contains("276.00"), footer);
     }
 
+    // The summary's tax lines with the rate each carries; one kept without a rate shows its title
+    // alone, never a rate of 0 beside a tax table that says 9 %.
+    void summaryTaxLineRates_data() {
+        QTest::addColumn<QJsonObject>("cgst");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("with its rate") << QJsonObject{{"title", "CGST"}, {"percentage", 9}, {"amount", 71.91}} << "CGST @9.0%";
+        QTest::newRow("half a rate") << QJsonObject{{"title", "CGST"}, {"percentage", 2.5}, {"amount", 71.91}} << "CGST @2.5%";
+        QTest::newRow("without a rate") << QJsonObject{{"title", "CGST"}, {"amount", 71.91}} << "CGST";
+    }
+    void summaryTaxLineRates() {
+        QFETCH(QJsonObject, cgst);
+        QFETCH(QString, shown);
+        TemplateWidgetModel t = table({column("Item", "$itemName", 3), column("Amount", "$totalAmount", 2, "Right")});
+        t.bottomBorder = true;
+        QJsonObject tax = taxBlock("LGST", {}, 799, 143.82);
+        tax.insert("taxLines", QJsonArray{cgst});
+        Probe probe;
+        const Printed p = printed(probe, templ("Invoice", "A4", {t}), invoice({{"taxData", tax}}, 2));
+        const QStringList l = lines(p.pages.value(0));
+        bool found = false;
+        for (const QString& line : l)
+            if (line.startsWith(shown + QLatin1Char(' ')) || line == shown || line.contains(QLatin1Char(' ') + shown + QLatin1Char(' ')))
+                found = true;
+        QVERIFY2(found, qPrintable(p.pages.value(0)));
+        QVERIFY2(p.pages[0].contains("71.91"), qPrintable(p.pages.value(0)));
+        QVERIFY2(!p.pages[0].contains("@0.0%") && !p.pages[0].contains("@0%"), qPrintable(p.pages.value(0)));
+    }
+
     // On roll paper every line is listed and the footer holds the invoice's totals.
     void rollListsEveryLineWithGrandTotals() {
         TemplateWidgetModel t = table({column("Item", "$itemName", 3), column("Amount", "$totalAmount", 2)});
