@@ -379,6 +379,20 @@ TemplateCardOnline::TemplateCardOnline(const QString& thumbnail, std::function<v
 
 namespace {
 
+// What an empty picker says. The sales and the products are taken from their lists as loaded, with
+// no request of the gallery's own: until that list has been opened there is nothing to choose.
+QString emptyPickerText(TemplateTypes kind) {
+    switch (kind) {
+    case TemplateTypes::Invoice:
+    case TemplateTypes::InvoicePos:
+        return QStringLiteral("No bills to show: open the sales list once to load them");
+    case TemplateTypes::Barcode:
+        return QStringLiteral("No products to show: open the product list once to load them");
+    default:
+        return QStringLiteral("No records found");
+    }
+}
+
 class SamplePicker : public QWidget {
 public:
     SamplePicker(InvoiceGalleryController* c, TemplateModel t) : m_controller(c), m_template(std::move(t)) {
@@ -431,6 +445,16 @@ private:
         for (int i = 0; i < m_tabs.size(); ++i) m_tabs.at(i)->setSelected(i == m_controller->voucherTab.value());
         deleteLayoutRowsLater(m_rows);
         const QList<GalleryPickerRow> rows = m_controller->pickerRows();
+        if (rows.isEmpty()) {
+            auto* none = new QLabel(emptyPickerText(m_controller->selectedKind()));
+            none->setObjectName(QStringLiteral("pickerEmpty"));
+            none->setWordWrap(true);
+            none->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            QPalette ink = none->palette();
+            ink.setColor(QPalette::WindowText, withOpacity(inkColor(), 0.6));
+            none->setPalette(ink);
+            m_rows->addWidget(none);
+        }
         for (int i = 0; i < rows.size(); ++i) {
             auto* row = new QPushButton;
             row->setObjectName(QStringLiteral("pickerRow"));

@@ -27,6 +27,7 @@
 
 #include <QImage>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -581,14 +582,17 @@ private Q_SLOTS:
     // shows them when they come, for every kind, as it does for vouchers.
     void pickerShowsSamplesThatComeAfterItOpens_data() {
         QTest::addColumn<int>("kind");
-        QTest::newRow("Invoice") << int(TemplateTypes::Invoice);
-        QTest::newRow("JobSheet") << int(TemplateTypes::JobSheet);
-        QTest::newRow("Barcode") << int(TemplateTypes::Barcode);
-        QTest::newRow("PurchaseVoucher") << int(TemplateTypes::PurchaseVoucher);
-        QTest::newRow("KOT") << int(TemplateTypes::KOT);
+        // Until then it says why it is empty (the sales and products come from their lists as loaded).
+        QTest::addColumn<QString>("empty");
+        QTest::newRow("Invoice") << int(TemplateTypes::Invoice) << "No bills to show: open the sales list once to load them";
+        QTest::newRow("JobSheet") << int(TemplateTypes::JobSheet) << "No records found";
+        QTest::newRow("Barcode") << int(TemplateTypes::Barcode) << "No products to show: open the product list once to load them";
+        QTest::newRow("PurchaseVoucher") << int(TemplateTypes::PurchaseVoucher) << "No records found";
+        QTest::newRow("KOT") << int(TemplateTypes::KOT) << "No records found";
     }
     void pickerShowsSamplesThatComeAfterItOpens() {
         QFETCH(int, kind);
+        QFETCH(QString, empty);
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Gallery")));
         auto* c = openedGallery();
@@ -602,6 +606,9 @@ private Q_SLOTS:
         QWidget* picker = nullptr;
         QTRY_VERIFY((picker = test::shown(host.host(), QStringLiteral("gallerySamplePicker"))) != nullptr);
         QVERIFY(!test::shown(picker, QStringLiteral("pickerRow")));
+        QLabel* note = nullptr;
+        QTRY_VERIFY((note = test::shown<QLabel>(picker, QStringLiteral("pickerEmpty"))) != nullptr);
+        QCOMPARE(note->text(), empty);
         switch (TemplateTypes(kind)) {
         case TemplateTypes::Invoice: {
             SaleModel sale;
@@ -635,6 +642,7 @@ private Q_SLOTS:
         }
         }
         QTRY_VERIFY(test::shown(picker, QStringLiteral("pickerRow")));
+        QTRY_VERIFY(!test::shown(picker, QStringLiteral("pickerEmpty")));
     }
 
     void samplesFromLongLivedLists_data() {
