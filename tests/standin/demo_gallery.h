@@ -184,8 +184,14 @@ private:
             nodes << text("Job Sheet", "$jobSheetNo") << text("Customer", "$customerName") << text("Device", "$device")
                   << text("Status", "$status");
         } else if (type == "Barcode") {
-            // A variant's label names it: "Cotton Shirt Red M".
-            nodes << text({}, "$itemName $variation1Value $variation2Value $variation3Value") << text("Price", "$salePrice");
+            // A variant's label names it ("Cotton Shirt Red M"), carries its code as a Code 128 barcode
+            // with the code printed under it, and its price.
+            const QJsonObject code = version == 2
+                                         ? QJsonObject{{"value", "$sku"}, {"barcodeType", "Code128"}, {"showBarcodeValue", true},
+                                                       {"width", 110}, {"height", 36}}
+                                         : QJsonObject{{"value", "$sku"}, {"color", "Code128"}, {"topBorder", true}, {"width", 110}, {"height", 36}};
+            nodes << text({}, "$itemName $variation1Value $variation2Value $variation3Value") << node("barcode", code)
+                  << text("Price", "$salePrice");
         } else if (type == "Voucher") {
             // Its kind ("Payment Voucher"), the cash or bank it passes through, and a line for each
             // account with its debit or credit (the party paid, a journal's sides).
@@ -220,7 +226,11 @@ private:
     static QJsonObject templateOf(const QString& id, const QString& title, const QString& type, int version, bool isDefault) {
         const bool roll = type == QLatin1String("InvoicePos") || type == QLatin1String("KOT") || type == QLatin1String("KotPos");
         const QString content = QString::fromUtf8(QJsonDocument(contentOf(type, version)).toJson(QJsonDocument::Compact));
+        // Labels four across and five down an A4 sheet, as a label sheet is bought.
+        const bool labels = type == QLatin1String("Barcode");
         return {{"_id", id},
+                {"noOfItemPerPage", labels ? 20 : QJsonValue()},
+                {"noOfItemPerRow", labels ? 4 : QJsonValue()},
                 {"title", title},
                 {"type", type},
                 {"version", version},

@@ -27,6 +27,7 @@
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/modules/labels/print_labels/label_support.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/barcode_read.h"
 #include "tests/support/session_at.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
@@ -382,6 +383,13 @@ private Q_SLOTS:
         QVERIFY2(printed.contains(QStringLiteral("Cotton Shirt Red M")), qPrintable(printed));
         QVERIFY2(printed.contains(QStringLiteral("Cotton Shirt Red L")), qPrintable(printed));
         QVERIFY2(printed.contains(QStringLiteral("Masala Tea 250g")), qPrintable(printed));
+        // The demo's labels share one sheet, each with its code as a barcode that reads back.
+        const QString path = probe.write(jobs.jobs[0]);
+        QCOMPARE(Probe::pageSizes(path).size(), 1);
+        QStringList skus;
+        for (const auto& item : c->labelItems) skus << item.sku.value_or(QString());
+        const QString read = test::readCode128(probe.render(path, 1, 200));
+        QVERIFY2(!read.isEmpty() && skus.contains(read), qPrintable(read + QStringLiteral(" of ") + skus.join(QLatin1Char(','))));
     }
 
     // The second screen in the program's window on the stand-in: two products picked through the
