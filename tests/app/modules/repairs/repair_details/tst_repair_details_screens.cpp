@@ -144,7 +144,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("detail"));
         // Not invoiced yet: the note is whole, every wrapped line of it inside its card, on every
         // width of the layout.
-        for (const QSize size : {QSize(1366, 768), QSize(1280, 720), QSize(1100, 768), QSize(1024, 700)}) {
+        for (const QSize size : {QSize(1366, 768), QSize(1280, 720), QSize(1100, 768), QSize(1024, 700), QSize(900, 700), QSize(600, 800)}) {
             resizeUntilHeld(window, size);
             QLabel* none = nullptr;
             QWidget* invoiceCard = nullptr;
@@ -153,6 +153,7 @@ private Q_SLOTS:
             QTRY_VERIFY2(none->height() >= none->heightForWidth(none->width()),
                          qPrintable(QStringLiteral("%1 wide: %2 high, needs %3").arg(size.width()).arg(none->height()).arg(none->heightForWidth(none->width()))));
             QVERIFY(QRect(QPoint(0, 0), invoiceCard->size()).contains(QRect(none->mapTo(invoiceCard, QPoint(0, 0)), none->size())));
+            QVERIFY(invoiceCard->grab().save(screenshotDir() + QStringLiteral("/repair_details_no_invoice_%1.png").arg(size.width())));
         }
         resizeUntilHeld(window, {1366, 768});
 
