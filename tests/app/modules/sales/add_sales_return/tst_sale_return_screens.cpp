@@ -11,6 +11,7 @@
 #include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/sale_returns/views/sale_returns_view.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/registry.h"
@@ -89,6 +90,18 @@ private Q_SLOTS:
         save(window, "list");
         resizeTo(window, {1366, 768});
 
+        // The sales list held as its page holds it, the sale to be taken back on it with nothing returned.
+        auto* salesList = Registry::instance().put<SalesController>();
+        salesList->filterHandler(true);
+        const auto onSalesList = [salesList]() -> std::optional<SaleModel> {
+            for (const SaleModel& s : salesList->sales.value())
+                if (s.id == QStringLiteral("s-12")) return s;
+            return std::nullopt;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!salesList->isLoading.value() && onSalesList(), 10000);
+        QCOMPARE(onSalesList()->saleReturnTotal.value_or(0), 0.0);
+        const double dueBefore = onSalesList()->dueAmount.value_or(0);
+
         // The form on a sale of the stand-in.
         const std::optional<SaleModel> sale = test::await(PosServices::getSaleData(QueryParams().add("id", "s-12")));
         QVERIFY(sale);
@@ -146,6 +159,10 @@ private Q_SLOTS:
         QTest::mouseClick(totals->saveButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale return has been saved successfully")), 10000);
         QTRY_COMPARE(app.navigator()->names(), (QStringList{QStringLiteral("/layout"), QStringLiteral("/sale-returns")}));
+        // The sales list shows the sale with the return against it at once, its due less by as much
+        // (never below nothing), without a refresh.
+        QTRY_VERIFY_WITH_TIMEOUT(onSalesList() && onSalesList()->saleReturnTotal.value_or(0) == 240.0, 10000);
+        QCOMPARE(onSalesList()->dueAmount.value_or(-1), std::max(0.0, dueBefore - 240.0));
 
         // The list shows it after a refresh.
         QTest::mouseClick(test::shown<QAbstractButton>(window, "refreshButton"), Qt::LeftButton);

@@ -8,7 +8,6 @@
 #include "app/platform/grid/grid_types.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
@@ -658,41 +657,6 @@ private Q_SLOTS:
         QVERIFY(saved);
         QVERIFY(test::waitUntil([&] { return list->sales.size() == 2; }));
         QCOMPARE(list->sales.at(1).id.value_or(QString()), QStringLiteral("sr-new"));
-    }
-
-    // A return saved while the sales list is open: the list reads its page again (with its filter),
-    // so the sale taken back shows its new due and its return at once.
-    void savedReturnUpdatesTheSalesList() {
-        settings(true, false, false, "Exclusive");
-        bool saved = false;
-        server->on("sale", [&saved](const test::RecordedRequest&) {
-            const QJsonObject sale{{"_id", "s-77"}, {"invoiceNo", "INV-77"}, {"saleType", "Sales"}, {"isPaid", false},
-                                   {"finalTotal", 100}, {"dueAmount", saved ? 55 : 100}, {"saleReturnTotal", saved ? 45 : 0}};
-            return ScriptedAnswer::json(pageOfReturns(QJsonArray{sale}));
-        }, "GET");
-        server->on("sale/return", [&saved](const test::RecordedRequest&) {
-            saved = true;
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}});
-        }, "POST");
-        auto* list = Registry::instance().put<SalesController>();
-        list->paymentController.setText(QStringLiteral("Due"));
-        list->filterHandler(false);
-        QVERIFY(test::waitUntil([&] { return list->sales.size() == 1 && !list->isLoading.value(); }));
-        QCOMPARE(list->sales.at(0).dueAmount.value_or(-1), 100.0);
-        AddSalesReturnController* c = form(argumentsOf(false, QJsonObject{{"_id", "s-77"}, {"invoiceNo", "INV-77"}}));
-        test::await(c->selectProductHandler(productModel(productOf("tea", QJsonArray{batchOf("tea-b", 100)}))));
-        c->entryLine.set("unitPrice", "45");
-        c->entryLine.set("quantity", "1");
-        QVERIFY(c->subTotalAmountHandler(true));
-        QVERIFY(c->confirmAddProductHandler());
-        chooseAnil(c);
-        test::await(c->saveSaleHandler());
-        QVERIFY(saved);
-        QVERIFY(test::waitUntil([&] { return list->sales.size() == 1 && list->sales.at(0).dueAmount.value_or(-1) == 55.0; }));
-        QCOMPARE(list->sales.at(0).saleReturnTotal.value_or(-1), 45.0);
-        const auto loads = server->requestsTo("sale");
-        QCOMPARE(loads.last().query.queryItemValue("type"), QStringLiteral("Sales"));
-        QCOMPARE(loads.last().query.queryItemValue("payment"), QStringLiteral("Due"));
     }
 
     void refusedSaveKeepsSheetAndForm_data() {
