@@ -16,6 +16,7 @@
 #include "app/routes/app_pages.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_parts.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/form_fields.h"
@@ -184,6 +185,18 @@ private Q_SLOTS:
         });
         click(shown(page(), "exportPdf"));
         QTRY_COMPARE(pdfTitle, QString("CRM Contacts"));
+        // A row's tick box ticks it and opens nothing.
+        const int tickColumn = list->grid()->model()->checkColumn();
+        QTableView* tickView = nullptr;
+        for (DataGrid::Pane pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
+            if (QTableView* v = list->grid()->view(pane); v && v->isVisible() && !v->isColumnHidden(tickColumn) && v->columnWidth(tickColumn) > 0)
+                tickView = v;
+        QVERIFY(tickView);
+        const QRect fourth = tickView->visualRect(tickView->model()->index(3, tickColumn));
+        QTest::mouseClick(tickView->viewport(), Qt::LeftButton, {}, GridDelegate::checkRect(fourth, list->grid()->style().cellPadding).center());
+        QTRY_COMPARE(c->selectedIds.value().size(), 4);
+        QVERIFY(c->selectedIds.value().contains(QStringLiteral("c-9")));
+        QCOMPARE(m_window.nav()->currentName(), QString("/crm-contacts"));
         // A row opens the detail page.
         QTableView* view = list->grid()->view(DataGrid::middlePane);
         QVERIFY(view);
