@@ -18,6 +18,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/images.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -609,6 +610,9 @@ private Q_SLOTS:
         QLabel* note = nullptr;
         QTRY_VERIFY((note = test::shown<QLabel>(picker, QStringLiteral("pickerEmpty"))) != nullptr);
         QCOMPARE(note->text(), empty);
+        if (TemplateTypes(kind) == TemplateTypes::Invoice)
+            QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/invoice_gallery_picker_empty_%1x%2.png")
+                                                                             .arg(host.host()->width()).arg(host.host()->height())));
         switch (TemplateTypes(kind)) {
         case TemplateTypes::Invoice: {
             SaleModel sale;
