@@ -75,6 +75,9 @@ enum class IconKind {
     eye,
     print,
     send,
+    arrowLeft,
+    userAdd,
+    addBox,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

@@ -8,6 +8,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
@@ -162,7 +163,7 @@ ExpPurchasePaymentView::ExpPurchasePaymentView(QWidget* parent)
     root->setSpacing(0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 8, 8, 8);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName("backButton");
     back->setFixedWidth(36);
     connect(back, &QPushButton::clicked, this, [] {

@@ -93,9 +93,8 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
     m_lines = area.lines;
     root->addWidget(scroll, 1);
 
-    QLabel* overlay = formLoadingOverlay(scroll, "purchaseLoading");
-    m_c->isLoading.subscribe(this, [this, overlay, scroll] {
-        coverLines(overlay, scroll, m_c->isLoading.value());
+    formLoadingOverlay(scroll, m_c->isLoading, "purchaseLoading");
+    m_c->isLoading.subscribe(this, [this] {
         // Under the overlay the lines are not painted one by one as an import adds them: a long
         // table repainted per line held the window for longer and longer.
         m_lines->setUpdatesEnabled(!m_c->isLoading.value());

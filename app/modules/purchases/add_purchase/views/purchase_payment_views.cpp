@@ -10,6 +10,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/payment_lines_list.h"
@@ -476,10 +477,9 @@ AddPurchasePaymentView::AddPurchasePaymentView(QWidget* parent)
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet("#paymentBar { background: #1f6feb; }");
     auto* top = new QHBoxLayout(bar);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22, QColor(Qt::white));
     back->setObjectName("backButton");
     back->setFixedWidth(36);
-    back->setStyleSheet("color: white; border: none; font-size: 18px;");
     connect(back, &QPushButton::clicked, this, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     });

@@ -4,6 +4,7 @@
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/retire_widget.h"
@@ -47,7 +48,7 @@ AddVariationLinesView::AddVariationLinesView(PurchaseBatchEntry* entry, ProductM
     bar->setStyleSheet(QStringLiteral("#batchLinesBar { background: palette(button); }"));
     auto* top = new QHBoxLayout(bar);
     top->setContentsMargins(8, 8, 8, 8);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName(QStringLiteral("batchLinesBack"));
     back->setFixedWidth(36);
     back->setFocusPolicy(Qt::NoFocus);
