@@ -78,6 +78,8 @@ enum class IconKind {
     arrowLeft,
     userAdd,
     addBox,
+    minus,
+    barcode,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

@@ -54,7 +54,7 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
         if (c) fire(c->searchProductsHandler(QString(), text));
     });
     bar->addWidget(field, 1);
-    auto* clear = new QPushButton(QStringLiteral("✕"));
+    auto* clear = new IconPushButton(IconKind::close, QStringLiteral("Clear"), 18);
     clear->setObjectName(QStringLiteral("clearSearch"));
     clear->setFixedWidth(32);
     clear->setFocusPolicy(Qt::NoFocus);
@@ -215,7 +215,8 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
 
     // A variable product keeps "Add": the sheet says why it cannot join.
     if (line < 0 || p.isVariable.value_or(false)) {
-        auto* add = new QPushButton(QStringLiteral("+ Add"));
+        auto* add = new QPushButton(QStringLiteral("Add"));
+        add->setIcon(makeIcon(IconKind::add, inkColor(), 16));
         add->setObjectName(QStringLiteral("addProduct"));
         connect(add, &QPushButton::clicked, add, [c, p] {
             if (c) c->getConfirmBottomSheet(p);

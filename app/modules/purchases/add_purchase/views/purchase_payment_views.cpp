@@ -10,6 +10,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/helpers/theme_helper.h"
 #include "app/widgets/form_pieces.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
@@ -286,7 +287,8 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
                                             {"sundry-debtors", "sundry-creditors"});
     supplier->setObjectName("quickPaySupplier");
     supplierRow->addWidget(paymentTitled("Supplier", supplier), 1);
-    auto* addSupplier = new QPushButton(QStringLiteral("+ New"));
+    auto* addSupplier = new IconPushButton(IconKind::userAdd, QStringLiteral("New Supplier"), 20);
+    addSupplier->setFramed();
     addSupplier->setObjectName("newSupplierButton");
     QObject::connect(addSupplier, &QPushButton::clicked, addSupplier, [guard] {
         accounts_kit::addAccountDialog(QStringLiteral("sundry-creditors"), [guard](const AccountModel& a) {
@@ -337,7 +339,8 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
     bindLineEdit(date, &c->purchaseDateController, &c->purchaseDateFocusNode);
     auto* pick = new QToolButton;
     pick->setObjectName("quickPayDatePick");
-    pick->setText(QStringLiteral("…"));
+    pick->setIcon(makeIcon(IconKind::calendar, inkColor(), 18));
+    pick->setToolTip(QStringLiteral("Pick a date"));
     QObject::connect(pick, &QToolButton::clicked, pick, [guard] {
         auto run = [](QPointer<AddPurchaseController> g) -> QCoro::Task<> {
             const std::optional<QDate> day = co_await pickDate();

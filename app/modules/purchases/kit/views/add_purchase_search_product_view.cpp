@@ -50,7 +50,7 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOpti
         if (m_o.owner && m_o.search) fire(m_o.search->searchProductsHandler(text));
     });
     bar->addWidget(field, 1);
-    auto* clear = new QPushButton(QStringLiteral("✕"));
+    auto* clear = new IconPushButton(IconKind::close, QStringLiteral("Clear"), 18);
     clear->setObjectName(QStringLiteral("clearSearch"));
     clear->setFixedWidth(32);
     clear->setFocusPolicy(Qt::NoFocus);

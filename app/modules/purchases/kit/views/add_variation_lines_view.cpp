@@ -96,10 +96,10 @@ AddVariationLinesView::AddVariationLinesView(PurchaseBatchEntry* entry, ProductM
         if (m_close) m_close(QVariantList{false, QVariant::fromValue(batches)});
     });
 
-    auto* fab = new QPushButton(QStringLiteral("+"), this);
+    auto* fab = new IconPushButton(IconKind::add, QStringLiteral("Add batch"), 24, QColor(Qt::white), this);
     fab->setObjectName(QStringLiteral("addBatchFab"));
     fab->setFixedSize(52, 52);
-    fab->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 24px; border: none; border-radius: 26px;"));
+    fab->setStyleSheet(QStringLiteral("QPushButton { background: #1f6feb; border: none; border-radius: 26px; }"));
     connect(fab, &QPushButton::clicked, this, [this] { openAddSheet(); });
     m_fab = fab;
 
@@ -165,10 +165,10 @@ QWidget* AddVariationLinesView::card(int i) {
     if (anySlot) left->addWidget(values);
     else delete values;
     row->addLayout(left, 1);
-    auto* remove = new QPushButton(QStringLiteral("−"));
+    auto* remove = new IconPushButton(IconKind::minus, QStringLiteral("Remove"), 18, QColor(Qt::white));
     remove->setObjectName(QStringLiteral("removeBatch_%1").arg(i));
     remove->setFixedWidth(50);
-    remove->setStyleSheet(QStringLiteral("color: white; background: #f08c00; border: none; border-radius: 6px; font-size: 18px;"));
+    remove->setStyleSheet(QStringLiteral("QPushButton { background: #f08c00; border: none; border-radius: 6px; }"));
     connect(remove, &QPushButton::clicked, this, [this, i] { m_entry->removeVariationLine(i); });
     row->addWidget(remove, 0, Qt::AlignVCenter);
     return box;

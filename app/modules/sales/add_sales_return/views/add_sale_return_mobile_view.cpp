@@ -120,10 +120,10 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     auto* fabRow = new QHBoxLayout;
     fabRow->setContentsMargins(12, 4, 12, 8);
     fabRow->addStretch(1);
-    auto* fab = new QPushButton(QStringLiteral("+"));
+    auto* fab = new IconPushButton(IconKind::add, QStringLiteral("Add product"), 26, QColor(Qt::white));
     fab->setObjectName(QStringLiteral("addFab"));
     fab->setFixedSize(52, 52);
-    fab->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 26px; border-radius: 26px; border: none;"));
+    fab->setStyleSheet(QStringLiteral("QPushButton { background: #1f6feb; border-radius: 26px; border: none; }"));
     connect(fab, &QPushButton::clicked, this, [c] {
         if (c) openReturnProductSearch(c);
     });
@@ -358,7 +358,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
         if (c) fire(c->searchProductsHandler(QString(), text));
     });
     bar->addWidget(field, 1);
-    auto* clear = new QPushButton(QStringLiteral("✕"));
+    auto* clear = new IconPushButton(IconKind::close, QStringLiteral("Clear"), 18);
     clear->setObjectName(QStringLiteral("clearSearch"));
     clear->setFixedWidth(32);
     connect(clear, &QPushButton::clicked, this, [c, field] {
@@ -368,7 +368,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
         fire(c->searchProductsHandler());
     });
     bar->addWidget(clear);
-    auto* scan = new QPushButton(QStringLiteral("▥"));
+    auto* scan = new IconPushButton(IconKind::barcode, QStringLiteral("Scan"), 20);
     scan->setObjectName(QStringLiteral("scanButton"));
     scan->setFixedWidth(36);
     connect(scan, &QPushButton::clicked, this, [c] {
@@ -506,7 +506,8 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             });
             row->addWidget(add);
         } else {
-            auto* minus = new QPushButton(QStringLiteral("−"));
+            auto* minus = new IconPushButton(IconKind::minus, QStringLiteral("Less"), 16);
+            minus->setFramed();
             minus->setObjectName(QStringLiteral("cardMinus"));
             minus->setFixedWidth(32);
             connect(minus, &QPushButton::clicked, minus, [c, id = p.id.value_or(QString())] {
@@ -517,7 +518,8 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             qty->setAlignment(Qt::AlignCenter);
             qty->setFixedWidth(56);
             bindLineEdit(qty, &m_c->lineFields.text(QStringLiteral("quantity"), line));
-            auto* plus = new QPushButton(QStringLiteral("+"));
+            auto* plus = new IconPushButton(IconKind::add, QStringLiteral("More"), 16);
+            plus->setFramed();
             plus->setObjectName(QStringLiteral("cardPlus"));
             plus->setFixedWidth(32);
             connect(plus, &QPushButton::clicked, plus, [c, id = p.id.value_or(QString())] {
