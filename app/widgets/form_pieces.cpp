@@ -59,6 +59,18 @@ void IconPushButton::changeEvent(QEvent* event) {
 
 void IconPushButton::paintIcon() { setIcon(makeIcon(m_icon, m_color.value_or(inkColor()), m_size)); }
 
+QPushButton* searchFootBar(const QString& name, const QColor& background) {
+    auto* bar = new QPushButton;
+    bar->setObjectName(name);
+    bar->setFixedHeight(52);
+    bar->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 16px; border: none;").arg(background.name()));
+    bar->setIcon(makeIcon(IconKind::arrowRight, Qt::white, 20));
+    bar->setIconSize(QSize(20, 20));
+    // Right to left puts the arrow after the text.
+    bar->setLayoutDirection(Qt::RightToLeft);
+    return bar;
+}
+
 QPushButton* formBackArrow() {
     auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName("backButton");

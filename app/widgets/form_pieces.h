@@ -46,6 +46,9 @@ private:
 
 // The back arrow of a form's bar: back through the navigator.
 QPushButton* formBackArrow();
+// The bar at the foot of a product search page: "<qty> Qty" and the total in white on `background`,
+// ended by a forward arrow; its text is set by the page.
+QPushButton* searchFootBar(const QString& name, const QColor& background);
 // Up and Down without modifiers, while a widget has the focus, move the focus along the form:
 // `step(true)` forward, `step(false)` back; the key is then taken. Anything else is left to the caller.
 bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step);

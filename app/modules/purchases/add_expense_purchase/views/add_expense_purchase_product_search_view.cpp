@@ -47,7 +47,7 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
     bar->addWidget(back);
     auto* field = new QLineEdit;
     field->setObjectName(QStringLiteral("searchField"));
-    field->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), QLineEdit::LeadingPosition);
+    field->addAction(makeIcon(IconKind::search, inkColor(), 16), QLineEdit::LeadingPosition);
     if (m_c) bindLineEdit(field, &m_c->searchController);
     // Every change searches at once, across every category; only the latest answer lands.
     connect(field, &QLineEdit::textEdited, this, [c](const QString& text) {
@@ -65,9 +65,8 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
         fire(c->searchProductsHandler());
     });
     bar->addWidget(clear);
-    auto* scan = new QPushButton(QStringLiteral("▥"));
+    auto* scan = new IconPushButton(IconKind::barcode, QStringLiteral("Scan"), 20);
     scan->setObjectName(QStringLiteral("scanButton"));
-    scan->setToolTip(QStringLiteral("Scan"));
     scan->setFixedWidth(36);
     scan->setFocusPolicy(Qt::NoFocus);
     scan->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeHelper::primaryColor().name()));
@@ -96,11 +95,7 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
 
     m_body = new QVBoxLayout;
     root->addLayout(m_body, 1);
-    m_foot = new QPushButton;
-    m_foot->setObjectName(QStringLiteral("searchFootBar"));
-    m_foot->setFixedHeight(52);
-    m_foot->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 16px; border: none;")
-                              .arg(ThemeHelper::primaryColor().name()));
+    m_foot = searchFootBar(QStringLiteral("searchFootBar"), ThemeHelper::primaryColor());
     connect(m_foot, &QPushButton::clicked, this, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     });
@@ -144,7 +139,7 @@ void AddExpensePurchaseProductSearchView::rebuildFoot() {
     m_foot->setVisible(shown);
     if (!shown) return;
     m_foot->setText(purchases_kit::decimalFigureText(m_c->qtyTotal()) + QStringLiteral(" Qty        ") + purchases_kit::formCurrencySymbol() +
-                    QString::number(m_c->grandTotal(), 'f', 2) + QStringLiteral("  →"));
+                    QString::number(m_c->grandTotal(), 'f', 2));
 }
 
 void AddExpensePurchaseProductSearchView::rebuildBody() {

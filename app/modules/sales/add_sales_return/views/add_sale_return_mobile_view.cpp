@@ -404,10 +404,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
 
     m_body = new QVBoxLayout;
     root->addLayout(m_body, 1);
-    m_bottom = new QPushButton;
-    m_bottom->setObjectName(QStringLiteral("searchBottomBar"));
-    m_bottom->setFixedHeight(52);
-    m_bottom->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 16px; border: none;"));
+    m_bottom = searchFootBar(QStringLiteral("searchBottomBar"), QColor(0x1f6feb));
     connect(static_cast<QPushButton*>(m_bottom), &QPushButton::clicked, this, [this] { leave(); });
     root->addWidget(m_bottom);
     if (m_c) {
@@ -435,7 +432,7 @@ void AddSaleReturnProductSearchView::rebuildBottom() {
     if (!m_c) return;
     m_bottom->setVisible(!m_c->itemLines.isEmpty());
     static_cast<QPushButton*>(m_bottom)->setText(AddSalesReturnController::plain(m_c->qtyTotal()) + QStringLiteral(" Qty") +
-                                                 QStringLiteral("        ") + m_c->grandTotalText(true) + QStringLiteral("  →"));
+                                                 QStringLiteral("        ") + m_c->grandTotalText(true));
 }
 
 void AddSaleReturnProductSearchView::rebuildBody() {
