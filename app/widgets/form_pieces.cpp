@@ -1,5 +1,6 @@
 #include "app/widgets/form_pieces.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/line_column.h"
 
@@ -28,8 +29,50 @@ QWidget* titledField(const QString& title, QWidget* child, bool required) {
     return box;
 }
 
+IconPushButton::IconPushButton(IconKind icon, const QString& tooltip, int iconSize, std::optional<QColor> color,
+                               QWidget* parent)
+    : QPushButton(parent), m_icon(icon), m_size(iconSize), m_color(color) {
+    setFlat(true);
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+    setIconSize(QSize(iconSize, iconSize));
+    setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 4px; }"));
+    setCursor(Qt::PointingHandCursor);
+    paintIcon();
+}
+
+void IconPushButton::setIconKind(IconKind icon) {
+    m_icon = icon;
+    paintIcon();
+}
+
+void IconPushButton::setFramed() {
+    setFlat(false);
+    setStyleSheet(QStringLiteral("QPushButton { border: 1px solid palette(mid); border-radius: 6px; padding: 5px; }"));
+}
+
+void IconPushButton::changeEvent(QEvent* event) {
+    // The theme changes the application's palette: the ink follows it.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) paintIcon();
+    QPushButton::changeEvent(event);
+}
+
+void IconPushButton::paintIcon() { setIcon(makeIcon(m_icon, m_color.value_or(inkColor()), m_size)); }
+
+QPushButton* searchFootBar(const QString& name, const QColor& background) {
+    auto* bar = new QPushButton;
+    bar->setObjectName(name);
+    bar->setFixedHeight(52);
+    bar->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 16px; border: none;").arg(background.name()));
+    bar->setIcon(makeIcon(IconKind::arrowRight, Qt::white, 20));
+    bar->setIconSize(QSize(20, 20));
+    // Right to left puts the arrow after the text.
+    bar->setLayoutDirection(Qt::RightToLeft);
+    return bar;
+}
+
 QPushButton* formBackArrow() {
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName("backButton");
     back->setFocusPolicy(Qt::NoFocus);
     back->setFixedWidth(36);

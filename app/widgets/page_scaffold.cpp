@@ -4,6 +4,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/top_bars.h"
 
@@ -30,11 +31,8 @@ PageScaffold makePageScaffold(const QString& title, QWidget* parent, bool centre
     bar->setStyleSheet(QStringLiteral("#pageBar { border-bottom: 1px solid %1; }").arg(appBarLineColor().name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 4, 12, 4);
-    auto* back = new QPushButton(QStringLiteral("←"), bar);
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22, std::nullopt, bar);
     back->setObjectName(QStringLiteral("back"));
-    back->setFlat(true);
-    back->setToolTip(QStringLiteral("Back"));
-    back->setStyleSheet(QStringLiteral("font-size: 18px; border: none; padding: 4px 10px;"));
     // The back gesture: a page that guards its unsaved entries asks first.
     QObject::connect(back, &QPushButton::clicked, s.page, [] {
         if (Navigator* nav = Navigator::instance()) nav->goBack();

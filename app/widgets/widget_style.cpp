@@ -32,6 +32,11 @@ QByteArray glyph(IconKind kind) {
     case IconKind::chevronDown: return "<path d='M7 10l5 5 5-5'/>";
     case IconKind::chevronLeft: return "<path d='M14 6l-6 6 6 6'/>";
     case IconKind::arrowRight: return "<path d='M5 12h14M13 6l6 6-6 6'/>";
+    case IconKind::arrowLeft: return "<path d='M19 12H5M11 6l-6 6 6 6'/>";
+    case IconKind::userAdd: return "<circle cx='9' cy='8' r='3.5'/><path d='M3 20a6 6 0 0 1 12 0M19 8v6M16 11h6'/>";
+    case IconKind::addBox: return "<rect x='4' y='4' width='16' height='16' rx='2'/><path d='M12 8v8M8 12h8'/>";
+    case IconKind::minus: return "<path d='M5 12h14'/>";
+    case IconKind::barcode: return "<path d='M4 6v12M7 6v12M10 6v12M14 6v12M16 6v12M20 6v12'/>";
     case IconKind::bank:
         return "<path d='M3 10l9-5 9 5M5 10v8M9.5 10v8M14.5 10v8M19 10v8M3 20h18'/>";
     case IconKind::cash:

@@ -75,6 +75,11 @@ enum class IconKind {
     eye,
     print,
     send,
+    arrowLeft,
+    userAdd,
+    addBox,
+    minus,
+    barcode,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

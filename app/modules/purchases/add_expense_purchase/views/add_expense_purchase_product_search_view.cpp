@@ -8,6 +8,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/placeholders.h"
@@ -36,7 +37,7 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 8, 8, 0);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
     back->setFocusPolicy(Qt::NoFocus);
@@ -46,14 +47,14 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
     bar->addWidget(back);
     auto* field = new QLineEdit;
     field->setObjectName(QStringLiteral("searchField"));
-    field->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), QLineEdit::LeadingPosition);
+    field->addAction(makeIcon(IconKind::search, inkColor(), 16), QLineEdit::LeadingPosition);
     if (m_c) bindLineEdit(field, &m_c->searchController);
     // Every change searches at once, across every category; only the latest answer lands.
     connect(field, &QLineEdit::textEdited, this, [c](const QString& text) {
         if (c) fire(c->searchProductsHandler(QString(), text));
     });
     bar->addWidget(field, 1);
-    auto* clear = new QPushButton(QStringLiteral("✕"));
+    auto* clear = new IconPushButton(IconKind::close, QStringLiteral("Clear"), 18);
     clear->setObjectName(QStringLiteral("clearSearch"));
     clear->setFixedWidth(32);
     clear->setFocusPolicy(Qt::NoFocus);
@@ -64,9 +65,8 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
         fire(c->searchProductsHandler());
     });
     bar->addWidget(clear);
-    auto* scan = new QPushButton(QStringLiteral("▥"));
+    auto* scan = new IconPushButton(IconKind::barcode, QStringLiteral("Scan"), 20);
     scan->setObjectName(QStringLiteral("scanButton"));
-    scan->setToolTip(QStringLiteral("Scan"));
     scan->setFixedWidth(36);
     scan->setFocusPolicy(Qt::NoFocus);
     scan->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeHelper::primaryColor().name()));
@@ -95,11 +95,7 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
 
     m_body = new QVBoxLayout;
     root->addLayout(m_body, 1);
-    m_foot = new QPushButton;
-    m_foot->setObjectName(QStringLiteral("searchFootBar"));
-    m_foot->setFixedHeight(52);
-    m_foot->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 16px; border: none;")
-                              .arg(ThemeHelper::primaryColor().name()));
+    m_foot = searchFootBar(QStringLiteral("searchFootBar"), ThemeHelper::primaryColor());
     connect(m_foot, &QPushButton::clicked, this, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     });
@@ -143,7 +139,7 @@ void AddExpensePurchaseProductSearchView::rebuildFoot() {
     m_foot->setVisible(shown);
     if (!shown) return;
     m_foot->setText(purchases_kit::decimalFigureText(m_c->qtyTotal()) + QStringLiteral(" Qty        ") + purchases_kit::formCurrencySymbol() +
-                    QString::number(m_c->grandTotal(), 'f', 2) + QStringLiteral("  →"));
+                    QString::number(m_c->grandTotal(), 'f', 2));
 }
 
 void AddExpensePurchaseProductSearchView::rebuildBody() {
@@ -214,7 +210,8 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
 
     // A variable product keeps "Add": the sheet says why it cannot join.
     if (line < 0 || p.isVariable.value_or(false)) {
-        auto* add = new QPushButton(QStringLiteral("+ Add"));
+        auto* add = new QPushButton(QStringLiteral("Add"));
+        add->setIcon(makeIcon(IconKind::add, inkColor(), 16));
         add->setObjectName(QStringLiteral("addProduct"));
         connect(add, &QPushButton::clicked, add, [c, p] {
             if (c) c->getConfirmBottomSheet(p);

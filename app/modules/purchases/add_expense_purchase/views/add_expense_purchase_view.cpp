@@ -142,15 +142,7 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     m_rows = area.rows;
     root->addWidget(scroll, 1);
 
-    auto* overlay = new QLabel(scroll);
-    overlay->setObjectName("expenseLoading");
-    overlay->setAlignment(Qt::AlignCenter);
-    const QPixmap icon(QStringLiteral(":/assets/icons/icon.png"));
-    if (icon.isNull()) overlay->setText(QStringLiteral("…"));
-    else overlay->setPixmap(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    overlay->setStyleSheet("background: rgba(0, 0, 0, 60);");
-    overlay->hide();
-    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { purchases_kit::coverLines(overlay, scroll, m_c->isLoading.value()); });
+    purchases_kit::formLoadingOverlay(scroll, m_c->isLoading, "expenseLoading");
 
     root->addWidget(new ExpensePurchaseTotalBar(m_c));
 

@@ -1,6 +1,7 @@
 #include "app/modules/purchases/add_expense_purchase/views/expense_purchase_payment_views.h"
 
 #include "app/helpers/form_helper.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
@@ -8,6 +9,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
@@ -162,7 +164,7 @@ ExpPurchasePaymentView::ExpPurchasePaymentView(QWidget* parent)
     root->setSpacing(0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 8, 8, 8);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName("backButton");
     back->setFixedWidth(36);
     connect(back, &QPushButton::clicked, this, [] {
@@ -356,18 +358,20 @@ QWidget* ExpPurchasePaymentView::multiPay() {
     options->setWidget(optionsHost);
     auto rebuildOptions = [this, optionsLayout] {
         deleteLayoutRowsLater(optionsLayout);
-        auto option = [this](const QString& title, const QString& icon, const QString& accountId) {
-            auto* b = new QPushButton(icon + QStringLiteral("  ") + title);
+        auto option = [this](const QString& title, IconKind icon, const QString& accountId) {
+            auto* b = new QPushButton(title);
+            b->setIcon(makeIcon(icon, inkColor(), 18));
+            b->setIconSize(QSize(18, 18));
             b->setObjectName(QStringLiteral("paymentOption_") + title);
             b->setFlat(true);
             b->setStyleSheet("text-align: left; font-weight: 600; padding: 8px;");
             connect(b, &QPushButton::clicked, this, [this, title, accountId] { m_c->addPaymentLineV2(accountId, title); });
             return b;
         };
-        optionsLayout->addWidget(option(QStringLiteral("Advance Balance"), QStringLiteral("⇄"), QString()));
+        optionsLayout->addWidget(option(QStringLiteral("Advance Balance"), IconKind::swap, QString()));
         for (const AccountModel& a : m_c->paymentAccounts()) {
             const QString name = a.name.value_or(QString());
-            optionsLayout->addWidget(option(name, name.toLower().contains("bank") ? QStringLiteral("🏦") : QStringLiteral("👛"),
+            optionsLayout->addWidget(option(name, name.toLower().contains("bank") ? IconKind::bank : IconKind::cash,
                                             a.id.value_or(QString())));
         }
         optionsLayout->addStretch(1);

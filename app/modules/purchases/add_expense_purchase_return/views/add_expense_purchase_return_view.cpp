@@ -70,9 +70,7 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
         formLinesArea("expenseReturnLinesScroll", "expenseReturnLines", buildAdjustments(), 12);
     m_rows = area.rows;
     root->addWidget(area.scroll, 1);
-    QLabel* overlay = purchases_kit::formLoadingOverlay(area.scroll, "expenseReturnLoading");
-    QScrollArea* scroll = area.scroll;
-    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { purchases_kit::coverLines(overlay, scroll, m_c->isLoading.value()); });
+    purchases_kit::formLoadingOverlay(area.scroll, m_c->isLoading, "expenseReturnLoading");
 
     const purchases_kit::BottomTotalFigures figures =
         purchases_kit::lineFormFigures<Controller>(m_c, &m_c->totalsRefresh, [](const Controller& c) { return c.decimals; });

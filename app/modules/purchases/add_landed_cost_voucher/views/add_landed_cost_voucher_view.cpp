@@ -165,8 +165,7 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(QWidget* parent)
     scroll->setWidget(page);
     root->addWidget(scroll, 1);
 
-    QLabel* overlay = purchases_kit::formLoadingOverlay(scroll, "landedCostLoading");
-    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { purchases_kit::coverLines(overlay, scroll, m_c->isLoading.value()); });
+    purchases_kit::formLoadingOverlay(scroll, m_c->isLoading, "landedCostLoading");
 
     m_c->voucherChanged.subscribe(this, [this] { redraw(); });
     redraw();

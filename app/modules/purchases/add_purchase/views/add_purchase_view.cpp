@@ -4,6 +4,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_search_sheet.h"
@@ -22,6 +23,7 @@
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -93,9 +95,8 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
     m_lines = area.lines;
     root->addWidget(scroll, 1);
 
-    QLabel* overlay = formLoadingOverlay(scroll, "purchaseLoading");
-    m_c->isLoading.subscribe(this, [this, overlay, scroll] {
-        coverLines(overlay, scroll, m_c->isLoading.value());
+    formLoadingOverlay(scroll, m_c->isLoading, "purchaseLoading");
+    m_c->isLoading.subscribe(this, [this] {
         // Under the overlay the lines are not painted one by one as an import adds them: a long
         // table repainted per line held the window for longer and longer.
         m_lines->setUpdatesEnabled(!m_c->isLoading.value());
@@ -147,16 +148,6 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
     newSupplier->setToolTip(QStringLiteral("New supplier"));
     QPushButton* newProduct = newProductButton();
     newProduct->setToolTip(QStringLiteral("New product"));
-    auto* import = new ExcelButton(
-        [c = QPointer<AddPurchaseController>(m_c)] {
-            if (!c || c->isLoading.value()) return;
-            auto task = c->importExcelHandler();
-            Q_UNUSED(task);
-        },
-        QStringLiteral("Import"));
-    import->setObjectName("importPurchaseLines");
-    import->setToolTip(QStringLiteral("Purchase lines from a spreadsheet"));
-    b->addWidget(import);
     b->addWidget(newSupplier);
     b->addWidget(newProduct);
     row->addWidget(titledField(QString(), buttons), 1);
@@ -188,6 +179,17 @@ QWidget* AddPurchaseLargescreenView::buildAdjustments() {
     connect(roundOff, &QLineEdit::returnPressed, this, [this] { m_c->refreshTick.set(m_c->refreshTick.value() + 1); });
     a.row->addWidget(titledField("Round Off", roundOff));
     a.row->addStretch(1);
+    // The spreadsheet import closes the adjustments row, at its right end.
+    auto* import = new ExcelButton(
+        [c = QPointer<AddPurchaseController>(m_c)] {
+            if (!c || c->isLoading.value()) return;
+            auto task = c->importExcelHandler();
+            Q_UNUSED(task);
+        },
+        QStringLiteral("Import"));
+    import->setObjectName("importPurchaseLines");
+    import->setToolTip(QStringLiteral("Purchase lines from a spreadsheet"));
+    a.row->addWidget(titledField(QString(), import));
     return a.box;
 }
 
@@ -244,7 +246,14 @@ QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
 void AddPurchaseLargescreenView::rebuildRows() {
     m_lines->clear();
     const bool mrp = !m_c->isMrpDisabled();
-    m_lines->insert(0, lineTableHeader("purchaseTableHeader", pricedLineColumns(mrp, mrp ? 1 : 2)));
+    QWidget* head = lineTableHeader("purchaseTableHeader", pricedLineColumns(mrp, mrp ? 1 : 2));
+    // The rows' buttons stand under a three-dot icon.
+    const QList<QLabel*> titles = head->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!titles.isEmpty()) {
+        titles.last()->setObjectName("lineActionsTitle");
+        titles.last()->setPixmap(makeIcon(IconKind::more, inkColor(), 18).pixmap(18, 18));
+    }
+    m_lines->insert(0, head);
     const int n = static_cast<int>(m_c->productLines.size());
     for (int i = 0; i < n; ++i) m_lines->insert(m_lines->count(), buildRow(false, i));
     m_entryRow = buildRow(true, 0);

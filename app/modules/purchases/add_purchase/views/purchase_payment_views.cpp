@@ -10,6 +10,8 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/helpers/theme_helper.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/payment_lines_list.h"
@@ -208,8 +210,10 @@ AddPurchasePaymentAccountsSections::AddPurchasePaymentAccountsSections(QWidget* 
     rebuild();
 }
 
-QWidget* AddPurchasePaymentAccountsSections::buildPaymentOption(const QString& title, const QString& icon, const QString& accountId) {
-    auto* b = new QPushButton(icon + QStringLiteral("  ") + title);
+QWidget* AddPurchasePaymentAccountsSections::buildPaymentOption(const QString& title, IconKind icon, const QString& accountId) {
+    auto* b = new QPushButton(title);
+    b->setIcon(makeIcon(icon, inkColor(), 18));
+    b->setIconSize(QSize(18, 18));
     b->setObjectName(QStringLiteral("payFrom_%1").arg(title));
     b->setStyleSheet("QPushButton { text-align: left; padding: 10px; font-weight: 700; border: none; border-radius: 6px; }"
                      "QPushButton:hover, QPushButton:focus { background: rgba(31, 111, 235, 26); }");
@@ -225,11 +229,11 @@ void AddPurchasePaymentAccountsSections::rebuild() {
         f->setStyleSheet("color: palette(mid);");
         return f;
     };
-    m_list->addWidget(buildPaymentOption(QStringLiteral("Advance Balance"), QStringLiteral("⏳"), QString()));
+    m_list->addWidget(buildPaymentOption(QStringLiteral("Advance Balance"), IconKind::swap, QString()));
     for (const AccountModel& a : m_c->paymentAccounts().value()) {
         m_list->addWidget(divider());
         const QString name = a.name.value_or(QString());
-        m_list->addWidget(buildPaymentOption(name, name.contains("bank", Qt::CaseInsensitive) ? "🏦" : "💵", a.id.value_or(QString())));
+        m_list->addWidget(buildPaymentOption(name, name.contains("bank", Qt::CaseInsensitive) ? IconKind::bank : IconKind::cash, a.id.value_or(QString())));
     }
     m_list->addStretch(1);
 }
@@ -239,7 +243,8 @@ void AddPurchasePaymentAccountsSections::rebuild() {
 QWidget* purchaseSummaryBox(AddPurchaseController* c) {
     auto* box = new QFrame;
     box->setObjectName("purchaseSummary");
-    box->setStyleSheet("#purchaseSummary { border: 1px solid palette(mid); border-radius: 6px; }");
+    box->setStyleSheet(QStringLiteral("#purchaseSummary { border: 1px solid %1; border-radius: 6px; }")
+                           .arg(getBorderColor(getThemeStatus(), false).name()));
     auto* g = new QGridLayout(box);
     auto* items = new QLabel;
     auto* tax = new QLabel;
@@ -285,7 +290,8 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
                                             {"sundry-debtors", "sundry-creditors"});
     supplier->setObjectName("quickPaySupplier");
     supplierRow->addWidget(paymentTitled("Supplier", supplier), 1);
-    auto* addSupplier = new QPushButton(QStringLiteral("+ New"));
+    auto* addSupplier = new IconPushButton(IconKind::userAdd, QStringLiteral("New Supplier"), 20);
+    addSupplier->setFramed();
     addSupplier->setObjectName("newSupplierButton");
     QObject::connect(addSupplier, &QPushButton::clicked, addSupplier, [guard] {
         accounts_kit::addAccountDialog(QStringLiteral("sundry-creditors"), [guard](const AccountModel& a) {
@@ -336,7 +342,8 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
     bindLineEdit(date, &c->purchaseDateController, &c->purchaseDateFocusNode);
     auto* pick = new QToolButton;
     pick->setObjectName("quickPayDatePick");
-    pick->setText(QStringLiteral("…"));
+    pick->setIcon(makeIcon(IconKind::calendar, inkColor(), 18));
+    pick->setToolTip(QStringLiteral("Pick a date"));
     QObject::connect(pick, &QToolButton::clicked, pick, [guard] {
         auto run = [](QPointer<AddPurchaseController> g) -> QCoro::Task<> {
             const std::optional<QDate> day = co_await pickDate();
@@ -425,14 +432,23 @@ QWidget* AddPurchaseMultiPayView(AddPurchaseController* c) {
     amountRow->addWidget(star);
     v->addLayout(amountRow);
     v->addWidget(paymentHeading(QStringLiteral("Accounts")));
-    auto* accounts = new AddPurchasePaymentAccountsSections;
-    accounts->setStyleSheet("#paymentAccountsSections { border: 1px solid palette(mid); }");
-    v->addWidget(accounts, 1);
+    // The accounts and the lines each sit in a bordered box; the two share the free height.
+    auto boxed = [](QWidget* content, const char* name) {
+        auto* box = new QFrame;
+        box->setObjectName(name);
+        box->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 6px; }")
+                               .arg(QLatin1String(name), getBorderColor(getThemeStatus(), false).name()));
+        auto* l = new QVBoxLayout(box);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->addWidget(content);
+        return box;
+    };
+    v->addWidget(boxed(new AddPurchasePaymentAccountsSections, "paymentAccountsBox"), 1);
     auto* lines = new PaymentLinesList(&c->paymentLines, [guard](int i) {
         if (guard) guard->removePaymentLine(i);
     }, {.decimals = c->decimals});
     lines->setObjectName("addPurchasePaymentLines");
-    v->addWidget(lines, 1);
+    v->addWidget(boxed(lines, "paymentLinesBox"), 1);
     v->addWidget(purchaseSummaryBox(c));
     auto* save = paymentButton(QStringLiteral("Save"), "multiPaySaveButton", "#1f6feb");
     QObject::connect(save, &QPushButton::clicked, save, [guard] {
@@ -476,10 +492,9 @@ AddPurchasePaymentView::AddPurchasePaymentView(QWidget* parent)
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet("#paymentBar { background: #1f6feb; }");
     auto* top = new QHBoxLayout(bar);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22, QColor(Qt::white));
     back->setObjectName("backButton");
     back->setFixedWidth(36);
-    back->setStyleSheet("color: white; border: none; font-size: 18px;");
     connect(back, &QPushButton::clicked, this, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     });

@@ -3,6 +3,8 @@
 // "Multi Pay" and "Extra".
 #pragma once
 
+#include "app/widgets/widget_style.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -38,7 +40,7 @@ public:
     explicit AddPurchasePaymentAccountsSections(QWidget* parent = nullptr);
 
 private:
-    QWidget* buildPaymentOption(const QString& title, const QString& icon, const QString& accountId);
+    QWidget* buildPaymentOption(const QString& title, IconKind icon, const QString& accountId);
     void rebuild();
     AddPurchaseController* m_c;
     QVBoxLayout* m_list;

@@ -84,8 +84,7 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
     m_rows = area.rows;
     root->addWidget(scroll, 1);
 
-    QLabel* overlay = purchases_kit::formLoadingOverlay(scroll, "returnLoading");
-    m_c->isLoading.subscribe(this, [this, overlay, scroll] { purchases_kit::coverLines(overlay, scroll, m_c->isLoading.value()); });
+    purchases_kit::formLoadingOverlay(scroll, m_c->isLoading, "returnLoading");
 
     purchases_kit::BottomTotalFigures figures = purchases_kit::lineFormFigures<AddPurchaseReturnController>(
         m_c, &m_c->totalsTrigger, [](const AddPurchaseReturnController& c) { return c.decimalPoints; });

@@ -1,12 +1,14 @@
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 
 #include "app/helpers/form_helper.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/placeholders.h"
@@ -33,7 +35,7 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOpti
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 8, 8, 0);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName(QStringLiteral("searchBack"));
     back->setFixedWidth(36);
     back->setFocusPolicy(Qt::NoFocus);
@@ -42,14 +44,14 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOpti
     auto* field = new QLineEdit;
     field->setObjectName(QStringLiteral("searchField"));
     field->setPlaceholderText(QStringLiteral("Search"));
-    field->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), QLineEdit::LeadingPosition);
+    field->addAction(makeIcon(IconKind::search, inkColor(), 16), QLineEdit::LeadingPosition);
     if (s) bindLineEdit(field, &s->searchController);
     // Every change searches at once, in every category; only the latest answer is shown.
     connect(field, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_o.owner && m_o.search) fire(m_o.search->searchProductsHandler(text));
     });
     bar->addWidget(field, 1);
-    auto* clear = new QPushButton(QStringLiteral("✕"));
+    auto* clear = new IconPushButton(IconKind::close, QStringLiteral("Clear"), 18);
     clear->setObjectName(QStringLiteral("clearSearch"));
     clear->setFixedWidth(32);
     clear->setFocusPolicy(Qt::NoFocus);
@@ -60,9 +62,8 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOpti
         fire(m_o.search->searchProductsHandler());
     });
     bar->addWidget(clear);
-    auto* scan = new QPushButton(QStringLiteral("▥"));
+    auto* scan = new IconPushButton(IconKind::barcode, QStringLiteral("Scan"), 20);
     scan->setObjectName(QStringLiteral("scanButton"));
-    scan->setToolTip(QStringLiteral("Scan"));
     scan->setFixedWidth(36);
     scan->setFocusPolicy(Qt::NoFocus);
     connect(scan, &QPushButton::clicked, this, [this] {
@@ -94,10 +95,7 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOpti
 
     m_body = new QVBoxLayout;
     root->addLayout(m_body, 1);
-    m_bottom = new QPushButton;
-    m_bottom->setObjectName(QStringLiteral("searchBottomBar"));
-    m_bottom->setFixedHeight(52);
-    m_bottom->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 16px; border: none;"));
+    m_bottom = searchFootBar(QStringLiteral("searchBottomBar"), QColor(0x1f6feb));
     connect(m_bottom, &QPushButton::clicked, this, [this] { leave(); });
     root->addWidget(m_bottom);
 
@@ -137,7 +135,7 @@ void AddPurchaseSearchProductView::rebuildBottom() {
     if (!shown) return;
     const QString qty = m_o.bottomQuantity ? m_o.bottomQuantity() : QString();
     const QString total = m_o.bottomTotal ? m_o.bottomTotal() : QString();
-    m_bottom->setText(qty + QStringLiteral(" Qty        ") + total + QStringLiteral("  →"));
+    m_bottom->setText(qty + QStringLiteral(" Qty        ") + total);
 }
 
 QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {

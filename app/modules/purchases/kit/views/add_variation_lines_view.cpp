@@ -4,6 +4,7 @@
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/retire_widget.h"
@@ -47,7 +48,7 @@ AddVariationLinesView::AddVariationLinesView(PurchaseBatchEntry* entry, ProductM
     bar->setStyleSheet(QStringLiteral("#batchLinesBar { background: palette(button); }"));
     auto* top = new QHBoxLayout(bar);
     top->setContentsMargins(8, 8, 8, 8);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName(QStringLiteral("batchLinesBack"));
     back->setFixedWidth(36);
     back->setFocusPolicy(Qt::NoFocus);
@@ -95,10 +96,10 @@ AddVariationLinesView::AddVariationLinesView(PurchaseBatchEntry* entry, ProductM
         if (m_close) m_close(QVariantList{false, QVariant::fromValue(batches)});
     });
 
-    auto* fab = new QPushButton(QStringLiteral("+"), this);
+    auto* fab = new IconPushButton(IconKind::add, QStringLiteral("Add batch"), 24, QColor(Qt::white), this);
     fab->setObjectName(QStringLiteral("addBatchFab"));
     fab->setFixedSize(52, 52);
-    fab->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 24px; border: none; border-radius: 26px;"));
+    fab->setStyleSheet(QStringLiteral("QPushButton { background: #1f6feb; border: none; border-radius: 26px; }"));
     connect(fab, &QPushButton::clicked, this, [this] { openAddSheet(); });
     m_fab = fab;
 
@@ -164,10 +165,10 @@ QWidget* AddVariationLinesView::card(int i) {
     if (anySlot) left->addWidget(values);
     else delete values;
     row->addLayout(left, 1);
-    auto* remove = new QPushButton(QStringLiteral("−"));
+    auto* remove = new IconPushButton(IconKind::minus, QStringLiteral("Remove"), 18, QColor(Qt::white));
     remove->setObjectName(QStringLiteral("removeBatch_%1").arg(i));
     remove->setFixedWidth(50);
-    remove->setStyleSheet(QStringLiteral("color: white; background: #f08c00; border: none; border-radius: 6px; font-size: 18px;"));
+    remove->setStyleSheet(QStringLiteral("QPushButton { background: #f08c00; border: none; border-radius: 6px; }"));
     connect(remove, &QPushButton::clicked, this, [this, i] { m_entry->removeVariationLine(i); });
     row->addWidget(remove, 0, Qt::AlignVCenter);
     return box;

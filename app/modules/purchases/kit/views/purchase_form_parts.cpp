@@ -6,6 +6,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/leave_guard.h"
@@ -100,7 +101,8 @@ QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode*
 }
 
 QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierText) {
-    auto* button = new QPushButton(QStringLiteral("+ Supplier"));
+    auto* button = new IconPushButton(IconKind::userAdd, QStringLiteral("New Supplier"), 20);
+    button->setFramed();
     button->setObjectName("newSupplierButton");
     QPointer<PurchaseLineForm> g(form);
     QObject::connect(button, &QPushButton::clicked, button, [g, supplierText] {
@@ -147,7 +149,8 @@ void openProductForm() {
 }
 
 QPushButton* newProductButton() {
-    auto* button = new QPushButton(QStringLiteral("+ Product"));
+    auto* button = new IconPushButton(IconKind::addBox, QStringLiteral("New Product"), 20);
+    button->setFramed();
     button->setObjectName("newProductButton");
     QObject::connect(button, &QPushButton::clicked, button, &openProductForm);
     return button;
@@ -189,19 +192,10 @@ CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const 
     return list;
 }
 
-QLabel* formLoadingOverlay(QScrollArea* scroll, const QString& name) {
-    auto* overlay = new QLabel(QStringLiteral("…"), scroll);
+QWidget* formLoadingOverlay(QScrollArea* scroll, const Rx<bool>& busy, const QString& name) {
+    auto* overlay = new LoadingOverlay(busy, scroll);
     overlay->setObjectName(name);
-    overlay->setAlignment(Qt::AlignCenter);
-    overlay->setStyleSheet("background: rgba(0, 0, 0, 60); font-size: 28px;");
-    overlay->hide();
     return overlay;
-}
-
-void coverLines(QLabel* overlay, QScrollArea* scroll, bool shown) {
-    overlay->setGeometry(scroll->rect());
-    overlay->setVisible(shown);
-    overlay->raise();
 }
 
 LineColumns pricedLineColumns(bool mrp, int actionStretch) {
@@ -402,14 +396,13 @@ LineCells lineCells(PurchaseLineForm* form, QHBoxLayout* cells, QObject* owner, 
 }
 
 QPushButton* lineActionButton(bool entry, int index, bool marked, QObject* owner, const std::function<void(bool, int)>& clicked) {
-    auto* action = new QPushButton(entry ? QStringLiteral("✓") : (marked ? QStringLiteral("⋮") : QStringLiteral("⊖")));
+    // The entry row's tick adds the line (green), a line's button removes it (orange).
+    auto* action = new IconPushButton(entry ? IconKind::check : IconKind::minusCircle,
+                                      entry ? QStringLiteral("Add") : QStringLiteral("Remove"), 20,
+                                      entry ? QColor(0x2f9e44) : QColor(0xf08c00));
     action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
-    if (marked) {
-        action->setToolTip(entry ? QStringLiteral("Add") : QStringLiteral("Remove"));
-    } else {
-        action->setFocusPolicy(Qt::NoFocus);
-        action->setStyleSheet(entry ? "color: #2f9e44; font-size: 16px;" : "color: #f08c00; font-size: 16px;");
-    }
+    if (marked) action->setFramed();
+    else action->setFocusPolicy(Qt::NoFocus);
     QObject::connect(action, &QPushButton::clicked, owner, [clicked, entry, index] { clicked(entry, index); });
     return action;
 }
@@ -498,15 +491,16 @@ MobileBar mobileBar(const QString& name) {
 QHBoxLayout* mobileSearchStrip(QWidget* owner, const QString& prefix, const std::function<void()>& openSearch) {
     auto* searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(6, 6, 6, 6);
-    auto* search = new QPushButton(QStringLiteral("⌕  Search product.."));
+    auto* search = new QPushButton(QStringLiteral("Search product.."));
+    search->setIcon(makeIcon(IconKind::search, QColor(Qt::gray), 18));
     search->setObjectName(prefix + "SearchBar");
     search->setStyleSheet("text-align: left; color: grey; padding: 10px; border: 1px solid palette(mid); border-radius: 8px;");
     QObject::connect(search, &QPushButton::clicked, owner, openSearch);
     searchRow->addWidget(search, 1);
-    auto* plus = new QPushButton(QStringLiteral("+"));
+    auto* plus = new IconPushButton(IconKind::add, QStringLiteral("Add product"), 22, QColor(Qt::white));
     plus->setObjectName(prefix + "AddProduct");
     plus->setFixedSize(40, 40);
-    plus->setStyleSheet("background: #1f6feb; color: white; font-size: 20px; border: none; border-radius: 20px;");
+    plus->setStyleSheet("QPushButton { background: #1f6feb; border: none; border-radius: 20px; }");
     QObject::connect(plus, &QPushButton::clicked, owner, openSearch);
     searchRow->addWidget(plus);
     return searchRow;

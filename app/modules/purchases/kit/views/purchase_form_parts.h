@@ -29,6 +29,8 @@ namespace kemora {
 class CustomDropDownList;
 struct DropDownItem;
 class RxBase;
+template <class T>
+class Rx;
 class FocusNode;
 class PurchaseLineForm;
 class TextController;
@@ -71,7 +73,7 @@ QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode*
 // The new-account dialog for an account of `type`, `onSaved` with the account kept (filled above the
 // areas: the kit knows no accounts screen).
 inline std::function<void(const QString& type, std::function<void(const AccountModel&)> onSaved)> newAccountDialog;
-// "+ Supplier" ("newSupplierButton"): a new creditor, whose name goes into `supplierText` and who
+// The new-supplier icon button ("newSupplierButton"): a new creditor, whose name goes into `supplierText` and who
 // becomes the form's supplier.
 QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierText);
 // The product form, over the form (a new product to buy or return).
@@ -108,15 +110,14 @@ struct SupplierHeader {
 };
 SupplierHeader supplierHeader(PurchaseLineForm* form, const SupplierHeaderFields& f, QObject* owner,
                               const std::function<void()>& next);
-// "+ Supplier" and "+ Product" side by side under a blank caption, for the header's row.
+// The new-supplier and new-product icon buttons side by side under a blank caption, for the header's row.
 QWidget* supplierProductButtons(PurchaseLineForm* form, TextController* supplierText);
 
 // ---- the large layout's lines ----
 
-// The "…" ("<name>") that covers the lines while the form is busy; hidden until `coverLines`.
-QLabel* formLoadingOverlay(QScrollArea* scroll, const QString& name);
-// Lays the cover over the whole scroll and shows or hides it.
-void coverLines(QLabel* overlay, QScrollArea* scroll, bool shown);
+// The loading overlay ("<name>": the program's icon and a spinner on a veil) over the lines while
+// `busy` holds.
+QWidget* formLoadingOverlay(QScrollArea* scroll, const Rx<bool>& busy, const QString& name);
 
 // The columns of the tables with prices (purchase and return): MRP only when kept; the last, blank,
 // is the row's button with `actionStretch`.

@@ -3,6 +3,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/text_controller.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,8 +54,9 @@ QLineEdit* paymentAmountCell(QWidget* owner, QObject* controller, FocusNode* amo
 QToolButton* paymentAddTick(QWidget* owner, const QString& colour, FocusNode* accountFocus, std::function<void()> add) {
     auto* tick = new QToolButton;
     tick->setObjectName("addPaymentLineButton");
-    tick->setText(QStringLiteral("✓"));
-    tick->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(colour));
+    tick->setIcon(makeIcon(IconKind::check, QColor(colour), 20));
+    tick->setToolTip(QStringLiteral("Add"));
+    tick->setAutoRaise(true);
     QObject::connect(tick, &QToolButton::clicked, owner, [accountFocus, add] {
         add();
         accountFocus->requestFocus();

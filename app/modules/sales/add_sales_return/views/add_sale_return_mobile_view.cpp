@@ -4,6 +4,7 @@
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -77,7 +78,7 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     root->setSpacing(0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 8, 8, 8);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
     connect(back, &QPushButton::clicked, this, [] { guardedBack(); });
@@ -119,10 +120,10 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     auto* fabRow = new QHBoxLayout;
     fabRow->setContentsMargins(12, 4, 12, 8);
     fabRow->addStretch(1);
-    auto* fab = new QPushButton(QStringLiteral("+"));
+    auto* fab = new IconPushButton(IconKind::add, QStringLiteral("Add product"), 26, QColor(Qt::white));
     fab->setObjectName(QStringLiteral("addFab"));
     fab->setFixedSize(52, 52);
-    fab->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 26px; border-radius: 26px; border: none;"));
+    fab->setStyleSheet(QStringLiteral("QPushButton { background: #1f6feb; border-radius: 26px; border: none; }"));
     connect(fab, &QPushButton::clicked, this, [c] {
         if (c) openReturnProductSearch(c);
     });
@@ -342,7 +343,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
     root->setSpacing(6);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 8, 8, 0);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
     connect(back, &QPushButton::clicked, this, [this] { leave(); });
@@ -357,7 +358,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
         if (c) fire(c->searchProductsHandler(QString(), text));
     });
     bar->addWidget(field, 1);
-    auto* clear = new QPushButton(QStringLiteral("✕"));
+    auto* clear = new IconPushButton(IconKind::close, QStringLiteral("Clear"), 18);
     clear->setObjectName(QStringLiteral("clearSearch"));
     clear->setFixedWidth(32);
     connect(clear, &QPushButton::clicked, this, [c, field] {
@@ -367,7 +368,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
         fire(c->searchProductsHandler());
     });
     bar->addWidget(clear);
-    auto* scan = new QPushButton(QStringLiteral("▥"));
+    auto* scan = new IconPushButton(IconKind::barcode, QStringLiteral("Scan"), 20);
     scan->setObjectName(QStringLiteral("scanButton"));
     scan->setFixedWidth(36);
     connect(scan, &QPushButton::clicked, this, [c] {
@@ -403,10 +404,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
 
     m_body = new QVBoxLayout;
     root->addLayout(m_body, 1);
-    m_bottom = new QPushButton;
-    m_bottom->setObjectName(QStringLiteral("searchBottomBar"));
-    m_bottom->setFixedHeight(52);
-    m_bottom->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 16px; border: none;"));
+    m_bottom = searchFootBar(QStringLiteral("searchBottomBar"), QColor(0x1f6feb));
     connect(static_cast<QPushButton*>(m_bottom), &QPushButton::clicked, this, [this] { leave(); });
     root->addWidget(m_bottom);
     if (m_c) {
@@ -434,7 +432,7 @@ void AddSaleReturnProductSearchView::rebuildBottom() {
     if (!m_c) return;
     m_bottom->setVisible(!m_c->itemLines.isEmpty());
     static_cast<QPushButton*>(m_bottom)->setText(AddSalesReturnController::plain(m_c->qtyTotal()) + QStringLiteral(" Qty") +
-                                                 QStringLiteral("        ") + m_c->grandTotalText(true) + QStringLiteral("  →"));
+                                                 QStringLiteral("        ") + m_c->grandTotalText(true));
 }
 
 void AddSaleReturnProductSearchView::rebuildBody() {
@@ -505,7 +503,8 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             });
             row->addWidget(add);
         } else {
-            auto* minus = new QPushButton(QStringLiteral("−"));
+            auto* minus = new IconPushButton(IconKind::minus, QStringLiteral("Less"), 16);
+            minus->setFramed();
             minus->setObjectName(QStringLiteral("cardMinus"));
             minus->setFixedWidth(32);
             connect(minus, &QPushButton::clicked, minus, [c, id = p.id.value_or(QString())] {
@@ -516,7 +515,8 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             qty->setAlignment(Qt::AlignCenter);
             qty->setFixedWidth(56);
             bindLineEdit(qty, &m_c->lineFields.text(QStringLiteral("quantity"), line));
-            auto* plus = new QPushButton(QStringLiteral("+"));
+            auto* plus = new IconPushButton(IconKind::add, QStringLiteral("More"), 16);
+            plus->setFramed();
             plus->setObjectName(QStringLiteral("cardPlus"));
             plus->setFixedWidth(32);
             connect(plus, &QPushButton::clicked, plus, [c, id = p.id.value_or(QString())] {

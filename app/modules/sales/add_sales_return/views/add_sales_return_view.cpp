@@ -5,6 +5,7 @@
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sale_return_mobile_view.h"
 #include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
@@ -115,7 +116,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(12, 8, 12, 8);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
     connect(back, &QPushButton::clicked, this, [] { guardedBack(); });
@@ -168,7 +169,8 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
                                             {.hintText = QStringLiteral("Select Account")});
     customer->setObjectName(QStringLiteral("returnCustomer"));
     header->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer, {.isRequired = true}), 3);
-    auto* addAccount = new QPushButton(QStringLiteral("+"));
+    auto* addAccount = new IconPushButton(IconKind::userAdd, QStringLiteral("Add Account"), 20);
+    addAccount->setFramed();
     addAccount->setObjectName(QStringLiteral("addAccountButton"));
     addAccount->setFixedSize(36, 36);
     connect(addAccount, &QPushButton::clicked, this, [c] {
@@ -388,21 +390,19 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
         auto* actions = new QHBoxLayout;
         actions->setSpacing(2);
         if (entry) {
-            auto* note = new QPushButton(QStringLiteral("✎"));
+            auto* note = new IconPushButton(IconKind::edit, QStringLiteral("Note"), 18);
             note->setObjectName(QStringLiteral("noteButton"));
             connect(note, &QPushButton::clicked, this, [c] {
                 if (c) c->setSellLineNoteHandler();
             });
             actions->addWidget(note);
-            auto* add = new QPushButton(QStringLiteral("+"));
+            auto* add = new IconPushButton(IconKind::add, QStringLiteral("Add"), 20, QColor(0x2e9d4d));
             add->setObjectName(QStringLiteral("addLineButton"));
-            add->setStyleSheet(QStringLiteral("color: #2e9d4d; font-weight: 700;"));
             connect(add, &QPushButton::clicked, this, [this] { addEntryRow(); });
             actions->addWidget(add);
         } else {
-            auto* remove = new QPushButton(QStringLiteral("⊖"));
+            auto* remove = new IconPushButton(IconKind::minusCircle, QStringLiteral("Remove"), 20, QColor(0xf2994a));
             remove->setObjectName(QStringLiteral("remove_%1").arg(i));
-            remove->setStyleSheet(QStringLiteral("color: #f2994a; font-weight: 700;"));
             connect(remove, &QPushButton::clicked, this, [c, i] {
                 if (c) c->removeProduct(i);
             });

@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,10 +46,15 @@ BottomTotalArea::BottomTotalArea(AddSalesReturnController* controller, std::func
     m_total->setStyleSheet(QStringLiteral("color: #2e9d4d; font-size: 20px; font-weight: 500;"));
     row->addWidget(m_total);
     row->addSpacing(38);
-    m_save = new QPushButton(QStringLiteral("✓"));
+    // A white check mark on the primary colour.
+    m_save = new QPushButton;
+    m_save->setIcon(makeIcon(IconKind::check, Qt::white, 30));
+    m_save->setIconSize(QSize(30, 30));
+    m_save->setToolTip(QStringLiteral("Save"));
+    m_save->setAccessibleName(QStringLiteral("Save"));
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setFixedSize(150, 70);
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-size: 30px; border: none; border-radius: 5px; }")
+    m_save->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 5px; }")
                               .arg(ThemeHelper::primaryColor().name()));
     connect(m_save, &QPushButton::clicked, this, [onSave] {
         if (onSave) onSave();

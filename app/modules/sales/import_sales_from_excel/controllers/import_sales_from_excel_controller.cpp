@@ -5,7 +5,6 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/sale_import_rows.h"
 #include "app/modules/documents/kit/helpers/customer_message.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"

@@ -5,6 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/scrolling_column.h"
@@ -39,7 +40,7 @@ bool LinesFormPage::eventFilter(QObject* watched, QEvent* event) {
 QHBoxLayout* formTopBar(QWidget* owner, QLabel* title) {
     auto* top = new QHBoxLayout;
     top->setContentsMargins(12, 8, 12, 8);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
     QObject::connect(back, &QPushButton::clicked, owner, [] { guardedBack(); });

@@ -152,10 +152,13 @@ class TestAddExpensePurchaseScreen : public QObject {
         QTRY_VERIFY(tile(0) && shownChild<QLineEdit>(tile(0), "tileQuantity"));
         QCOMPARE(shownChild<QLineEdit>(tile(0), "tileQuantity")->text(), QStringLiteral("3"));
         QTRY_COMPARE(shownChild<QAbstractButton>(page, "searchFootBar")->text(),
-                     QStringLiteral("3.0 Qty        ") + symbol + QStringLiteral("90.00  →"));
+                     QStringLiteral("3.0 Qty        ") + symbol + QStringLiteral("90.00"));
+        // The bar ends in a forward arrow, an icon after the text.
+        QVERIFY(!shownChild<QAbstractButton>(page, "searchFootBar")->icon().isNull());
+        QCOMPARE(shownChild<QAbstractButton>(page, "searchFootBar")->layoutDirection(), Qt::RightToLeft);
         QTest::mouseClick(shownChild<QAbstractButton>(tile(0), "tileMinus"), Qt::LeftButton);
         QTRY_COMPARE(shownChild<QAbstractButton>(page, "searchFootBar")->text(),
-                     QStringLiteral("2.0 Qty        ") + symbol + QStringLiteral("60.00  →"));
+                     QStringLiteral("2.0 Qty        ") + symbol + QStringLiteral("60.00"));
 
         // A variable product: the sheet opens, "Confirm" says why and adds nothing.
         test::ToastRecorder toasts;

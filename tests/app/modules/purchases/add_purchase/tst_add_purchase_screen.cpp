@@ -110,6 +110,20 @@ private Q_SLOTS:
         QPointer<AddPurchaseController> c = Registry::instance().find<AddPurchaseController>();
         QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "purchaseDate"));
         QCOMPARE(shownChild<QLineEdit>(window, "purchaseDate")->text(), QDate::currentDate().toString("dd-MM-yyyy"));
+        // The import closes the adjustments row, right of "Round Off"; the rows' buttons stand under a
+        // three-dot icon; new supplier and new product are icons, not captions.
+        {
+            QWidget* roundOff = shownChild<QLineEdit>(window, "roundOff");
+            const QPoint roundOffEnd = roundOff->mapTo(window, QPoint(roundOff->width(), 0));
+            const QPoint importAt = shownChild<QAbstractButton>(window, "importPurchaseLines")->mapTo(window, QPoint(0, 0));
+            QVERIFY2(importAt.x() > roundOffEnd.x() && qAbs(importAt.y() - roundOffEnd.y()) < 40,
+                     qPrintable(QStringLiteral("import at %1,%2").arg(importAt.x()).arg(importAt.y())));
+            QVERIFY(!shownChild<QLabel>(window, "lineActionsTitle")->pixmap().isNull());
+            for (const char* name : {"newSupplierButton", "newProductButton"}) {
+                auto* b = shownChild<QPushButton>(window, name);
+                QVERIFY2(b->text().isEmpty() && !b->icon().isNull(), name);
+            }
+        }
 
         pick(shownChild<PickerCore>(window, "purchaseSupplier"), QStringLiteral("Cochin"));
         QTRY_COMPARE(c->selectedSupplier.value().id, std::optional<QString>("ac-cochin"));
