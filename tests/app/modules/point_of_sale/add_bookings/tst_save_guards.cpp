@@ -493,7 +493,15 @@ SaveCase formCase(const QString& form) {
         c->startDateController.setText(QStringLiteral("01-12-2026"));
         c->endDateController.setText(QStringLiteral("03-12-2026"));
         if (!c->generateButtonHandler()) return {};
-        c->voucher.update([](ProductionVoucherModel& v) { v.consumedLines[0].rate = 3.0; });
+        // The flour taken whole from one batch, as the batch dialog leaves it.
+        c->voucher.update([](ProductionVoucherModel& v) {
+            production_voucher_model::Variation row;
+            row.variation = ProductVariationModel::fromJson({{"_id", "bt1"}, {"inStock", 10}, {"purchasePriceExc", 3}});
+            row.quantity = v.consumedLines[0].quantity;
+            v.consumedLines[0].variations = {row};
+            v.consumedLines[0].batchesPending = false;
+            v.consumedLines[0].rate = 3.0;
+        });
         return {[c] { return ignoreResult(c->saveHandler()); }, &c->isLoading};
     }
     if (form == "job sheet") {
