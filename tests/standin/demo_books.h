@@ -26,6 +26,10 @@
 //   closing stock           per location, dated now: Dr Stock-in-hand, Cr Change in Stock by what the
 //                             stock held is worth (the stock report's "Inventory Value (Purchase
 //                             Cost)") over what Stock-in-hand holds before it (see `closingStock`)
+//   opening stock of a product made after the books opened  Dr Stock-in-hand, Cr Capital Account, each
+//                             line's opening quantity at its purchase price (see `openingStockOfNewProducts`)
+//   a receipt's or payment's bill-wise lines ("bbbmLines") settle the bills they name, as a
+//                             settlement does (see `settledFor`); the money is the voucher's own lines
 //   quotation, bill-by-bill settlement (it settles dues only), stock journal, stock transfer,
 //   production, day register: no lines of their own (their stock moves show in the closing stock).
 // The goods bought are costed as bought ("Purchases") and the stock is valued as a periodic account
