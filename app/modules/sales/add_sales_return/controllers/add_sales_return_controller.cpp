@@ -589,6 +589,8 @@ QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
     if (!ok) co_return;
     // The returns list, when open, shows the saved return (its page and filters read again).
     if (auto* list = Registry::instance().findIfRegistered<SaleReturnsController>()) list->searchHandler();
+    // So does the sales list: the sale's due has changed with its return.
+    if (sales_kit::salesListChanged) sales_kit::salesListChanged();
     if (self && page.stillShown()) {
         if (sheet && Navigator::instance()) Navigator::instance()->closeEntry(sheet);
         closeForm();
