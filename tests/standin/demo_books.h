@@ -602,8 +602,9 @@ public:
         for (const QJsonObject& r : returnsOf(kind, og, except)) credit += creditOf(r);
         return std::max(0.0, d->value("finalTotal").toDouble() - paidWith(*d) - settledFor(og) - credit);
     }
-    // A return as the server completes it before keeping it: tied to a document, it carries that
-    // document's number as its reference when it has none; when it says it is paid and brings no
+    // A return as the server completes it before keeping it: tied to a document, it carries as its
+    // reference when it has none the sale's invoice number, or the supplier's bill number of the
+    // purchase (as the return form sends it; our own voucher number is no supplier's bill); when it says it is paid and brings no
     // payment, what exceeds the document's due is refunded from the account the document was paid
     // with (Cash when it was not paid), dated the return's day.
     void completeReturn(const QString& kind, QJsonObject& ret) const {
@@ -611,7 +612,7 @@ public:
         const std::optional<QJsonObject> d = og.isEmpty() ? std::nullopt : m_store.find(kind, og);
         if (!d) return;
         const bool sale = kind == QLatin1String("sale");
-        if (ret.value("refNo").toString().isEmpty()) ret.insert("refNo", d->value(sale ? "invoiceNo" : "voucherNo"));
+        if (ret.value("refNo").toString().isEmpty()) ret.insert("refNo", d->value(sale ? "invoiceNo" : "refNo"));
         const bool saysPaid = ret.value("isPaid").toBool() || ret.value("paymentStatus").toString() == QLatin1String("paid");
         if (!saysPaid || paidWith(ret) > 0) return;
         const double refund = ret.value("finalTotal").toDouble() - outstandingOf(kind, og, ret.value("_id").toString());

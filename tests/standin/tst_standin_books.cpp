@@ -307,7 +307,7 @@ private Q_SLOTS:
         QJsonArray payments;
         if (paidFromBank) payments.append(QJsonObject{{"amount", 720}, {"from", kBank}, {"to", kCochin}});
         const QJsonObject purchase = saved(QStringLiteral("purchase"), {{"location", "l-kochi"}, {"purchaseDate", now()}, {"supplier", kCochin},
-                                                                        {"itemLines", line(5)}, {"taxableValue", 610.17}, {"taxValue", 109.83},
+                                                                        {"refNo", "CT-4471"}, {"itemLines", line(5)}, {"taxableValue", 610.17}, {"taxValue", 109.83},
                                                                         {"finalTotal", 720}, {"paymentLines", payments}});
         QVERIFY(!purchase.isEmpty());
         const QString id = idOf(purchase);
@@ -318,8 +318,9 @@ private Q_SLOTS:
                                        {"itemLines", line(1)}, {"taxableValue", 120}, {"taxValue", 21.6}, {"finalTotal", 141.6},
                                        {"paymentLines", QJsonArray()}, {"ogPurchaseId", id}});
         QVERIFY(!ret.isEmpty());
-        // The return names its purchase and owes nothing: the supplier's debt to us is set off.
-        QCOMPARE(ret.value(QLatin1String("refNo")).toString(), purchase.value(QLatin1String("voucherNo")).toString());
+        // The return names the supplier's bill it takes goods back from (not our own voucher number)
+        // and owes nothing: the supplier's debt to us is set off.
+        QCOMPARE(ret.value(QLatin1String("refNo")).toString(), QStringLiteral("CT-4471"));
         QCOMPARE(ret.value(QLatin1String("paymentStatus")).toString(), QStringLiteral("paid"));
         QCOMPARE(ret.value(QLatin1String("dueAmount")).toDouble(), 0.0);
         // The purchase shows it, owes less, and Bill Wise says so.

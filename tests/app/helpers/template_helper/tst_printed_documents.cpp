@@ -274,6 +274,28 @@ private Q_SLOTS:
         QVERIFY2(printed.contains(QStringLiteral("State: Kerala")), qPrintable(all));
     }
 
+    // A purchase return (a debit note) names the supplier's bill it takes goods back from under
+    // "Supplier Bill No", never our own voucher number of that purchase.
+    void aPurchaseReturnNamesTheSuppliersBill_data() {
+        QTest::addColumn<int>("version");
+        for (int version : {1, 2}) QTest::addRow("v%d", version) << version;
+    }
+    void aPurchaseReturnNamesTheSuppliersBill() {
+        QFETCH(int, version);
+        const std::optional<TemplateModel> t = demoTemplate(QStringLiteral("PurchaseVoucher"), version);
+        QVERIFY(t);
+        const QJsonObject ret = firstOf(QStringLiteral("purchase/search?type=Return"));
+        const QJsonValue og = ret.value("ogPurchaseId");
+        const QString ogId = og.isObject() ? og.toObject().value("_id").toString() : og.toString();
+        const QJsonObject purchase = call(QStringLiteral("purchase/single?id=") + ogId).value("data").toObject();
+        const QString bill = purchase.value("refNo").toString(), ours = purchase.value("voucherNo").toString();
+        QVERIFY2(!bill.isEmpty() && !ours.isEmpty() && bill != ours, qPrintable(bill + QLatin1Char('|') + ours));
+        const QStringList printed = printedLines(*t, purchase_model::PurchaseModel::fromJson(ret), {});
+        const QString all = printed.join(QStringLiteral(" / "));
+        QVERIFY2(printed.contains(QStringLiteral("Supplier Bill No: ") + bill), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("Supplier Bill No: ") + ours), qPrintable(all));
+    }
+
     // The vouchers say who was paid, from where, and on which side: a payment names its party and its
     // cash account, a journal its accounts with their debit and credit.
     void vouchersNameTheirAccounts_data() {
