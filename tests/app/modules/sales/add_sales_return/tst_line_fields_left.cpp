@@ -56,7 +56,7 @@ QList<QLineEdit*> lineFields(QWidget* window) {
     for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
         const QString name = e->objectName();
         if (!name.startsWith(QLatin1String("0_")) || !e->isVisible() || e->isReadOnly() || e->focusPolicy() == Qt::NoFocus) continue;
-        if (name.endsWith(QLatin1String("sku")) || name.contains(QLatin1String("product"), Qt::CaseInsensitive)) continue;
+        if (name.contains(QLatin1String("sku"), Qt::CaseInsensitive) || name.contains(QLatin1String("product"), Qt::CaseInsensitive)) continue;
         out << e;
     }
     std::sort(out.begin(), out.end(), [window](QLineEdit* a, QLineEdit* b) {
