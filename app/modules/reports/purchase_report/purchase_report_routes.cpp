@@ -17,8 +17,10 @@ void registerRoutes(ScreenRoutes& routes) {
                                                             PageScaffold frame = makePageScaffold(QString());
                                                             frame.body->addWidget(new PurchaseReportView, 1);
                                                             // Opened on today's purchases as the server has them, not
-                                                            // on totals of zero until "Filter" is pressed.
-                                                            if (auto* c = Registry::instance().find<PurchaseReportController>()) {
+                                                            // on totals of zero until "Filter" is pressed (without a
+                                                            // location there is nothing to ask for yet).
+                                                            auto* c = Registry::instance().find<PurchaseReportController>();
+                                                            if (c && !c->selectedLocations.isEmpty()) {
                                                                 auto load = c->getReports();
                                                                 Q_UNUSED(load);
                                                             }
