@@ -7,8 +7,22 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <memory>
 
 namespace kemora {
+
+void reworkWhenLeft(QLineEdit* edit, std::function<void()> rework) {
+    auto edited = std::make_shared<bool>(false);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edited] { *edited = true; });
+    // Enter runs the form's own chain, which reworks the line itself.
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [edited] { *edited = false; });
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, edited, rework = std::move(rework)] {
+        if (!*edited) return;
+        *edited = false;
+        if (!edit->text().trimmed().isEmpty()) rework();
+    });
+    edit->setProperty("reworksWhenLeft", true);
+}
 
 void bindLineEdit(QLineEdit* edit, TextController* text, FocusNode* focus) {
     edit->setText(text->text.value());

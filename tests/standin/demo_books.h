@@ -26,6 +26,10 @@
 //   closing stock           per location, dated now: Dr Stock-in-hand, Cr Change in Stock by what the
 //                             stock held is worth (the stock report's "Inventory Value (Purchase
 //                             Cost)") over what Stock-in-hand holds before it (see `closingStock`)
+//   opening stock of a product made after the books opened  Dr Stock-in-hand, Cr Capital Account, each
+//                             line's opening quantity at its purchase price (see `openingStockOfNewProducts`)
+//   a receipt's or payment's bill-wise lines ("bbbmLines") settle the bills they name, as a
+//                             settlement does (see `settledFor`); the money is the voucher's own lines
 //   quotation, bill-by-bill settlement (it settles dues only), stock journal, stock transfer,
 //   production, day register: no lines of their own (their stock moves show in the closing stock).
 // The goods bought are costed as bought ("Purchases") and the stock is valued as a periodic account
@@ -57,6 +61,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -205,10 +210,51 @@ public:
             if (m_store.has(kind))
                 for (const QJsonObject& d : m_store.all(kind)) out += entriesOf(kind, d);
         for (const ExtraEntries& source : m_sources) out += source();
+        out += openingStockOfNewProducts();
         std::stable_sort(out.begin(), out.end(), [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; });
         out += closingStock(out);
         return out;
     }
+
+    // A product made after the books opened enters its opening stock as the service books it: Dr
+    // Stock-in-hand, Cr Capital Account, each line's opening quantity at its purchase price before
+    // tax, at the line's location, dated when the product was made. So the closing stock meets it in
+    // Stock-in-hand and books no profit for goods that were never bought.
+    QList<JournalEntry> openingStockOfNewProducts() const {
+        QList<JournalEntry> out;
+        if (!m_opened || !m_stockValue || !m_store.has(kProduct)) return out;
+        for (const QJsonObject& p : m_store.all(kProduct)) {
+            const QString id = p.value("_id").toString();
+            if (m_seededProducts.contains(id)) continue;
+            const QJsonArray lines = p.value("variationLines").toArray();
+            QHash<QString, double> worth;  // location → value
+            QStringList order;
+            for (const QJsonValue& v : lines) {
+                const QJsonObject line = v.toObject();
+                const double qty = line.contains("openingStock") ? line.value("openingStock").toDouble()
+                                                                 : (lines.size() == 1 ? p.value("openingStock").toDouble() : 0);
+                const double value = std::round(qty * line.value("purchasePriceExc").toDouble() * 10000) / 10000;
+                if (value == 0) continue;
+                const QString at = line.value("location").toString(QStringLiteral("l-kochi"));
+                if (!worth.contains(at)) order << at;
+                worth[at] += value;
+            }
+            for (const QString& at : order) {
+                JournalEntry e;
+                e.kind = e.storeKind = QStringLiteral("openingStock");
+                e.id = id;
+                e.number = p.value("sku").toString();
+                e.date = dateOf(p, "createdAt");
+                e.location = at;
+                e.description = QStringLiteral("Opening stock of %1").arg(p.value("name").toString());
+                e.party = QString::fromLatin1(kCapital);
+                e.lines = {{QString::fromLatin1(kStock), worth.value(at), 0}, {QString::fromLatin1(kCapital), 0, worth.value(at)}};
+                out.append(e);
+            }
+        }
+        return out;
+    }
+    static constexpr const char* kProduct = "product";
 
     // Per location, dated now: Stock-in-hand brought to what the stock held is worth, against Change
     // in Stock (none when it is worth what Stock-in-hand holds).
@@ -300,6 +346,11 @@ public:
                                     if (l.account == QLatin1String(kStock)) counted += l.net();
                 opening[QString::fromLatin1(kStock) + QLatin1Char('@') + at] = m_stockValue(at) - counted;
             }
+        // The products of the catalogue now: their stock is in Stock-in-hand's opening above; one
+        // made later brings its opening stock in its own entry (`openingStockOfNewProducts`).
+        m_seededProducts.clear();
+        if (m_store.has(kProduct))
+            for (const QJsonObject& p : m_store.all(kProduct)) m_seededProducts.insert(p.value("_id").toString());
         m_locations = locations;
         for (const QString& at : locations) {
             double sum = 0;
@@ -308,6 +359,7 @@ public:
             opening[QString::fromLatin1(kCapital) + QLatin1Char('@') + at] = -sum;
         }
         m_accounts.open(opening, booked);
+        m_opened = true;
     }
 
     // What a document still owes: its total less what was paid with it and what settlements took off.
@@ -318,16 +370,43 @@ public:
         return due > 0.004 ? std::round(due * 10000) / 10000 : 0.0;
     }
 
-    // What the kept bill-by-bill settlements took off a document.
+    // What the kept bill-by-bill settlements, and the bill-wise lines of the kept receipts and
+    // payments, took off a document.
     double settledFor(const QString& id) const {
         double settled = 0;
-        if (id.isEmpty() || !m_store.has(kSettlement)) return settled;
-        for (const QJsonObject& s : m_store.all(kSettlement))
-            for (const QJsonValue& l : s.value("voucherLines").toArray())
-                if (l.toObject().value("voucherId").toString() == id) settled += l.toObject().value("amount").toDouble();
+        if (id.isEmpty()) return settled;
+        if (m_store.has(kSettlement))
+            for (const QJsonObject& s : m_store.all(kSettlement))
+                for (const QJsonValue& l : s.value("voucherLines").toArray())
+                    if (l.toObject().value("voucherId").toString() == id) settled += l.toObject().value("amount").toDouble();
+        if (m_store.has(kVoucher))
+            for (const QJsonObject& v : m_store.all(kVoucher))
+                for (const QString& bill : billsOf(v))
+                    if (bill == id) settled += allocatedTo(v, id);
         return settled;
     }
     static constexpr const char* kSettlement = "settlement";
+    static constexpr const char* kVoucher = "voucher";
+    // The bills a receipt or payment allocates to, line by line ("bbbmLines"), each once.
+    static QStringList billsOf(const QJsonObject& voucher) {
+        QStringList out;
+        const QString type = voucher.value("type").toString();
+        if (type != QLatin1String("receipt") && type != QLatin1String("payment")) return out;
+        for (const QJsonValue& l : voucher.value("transactionLines").toArray())
+            for (const QJsonValue& b : l.toObject().value("bbbmLines").toArray()) {
+                const QString id = idOf(b.toObject().value("voucher_Id"));
+                if (!id.isEmpty() && !out.contains(id)) out << id;
+            }
+        return out;
+    }
+    // What a receipt or payment allocates to one bill over all its lines.
+    static double allocatedTo(const QJsonObject& voucher, const QString& bill) {
+        double sum = 0;
+        for (const QJsonValue& l : voucher.value("transactionLines").toArray())
+            for (const QJsonValue& b : l.toObject().value("bbbmLines").toArray())
+                if (idOf(b.toObject().value("voucher_Id")) == bill) sum += b.toObject().value("amountPaid").toDouble();
+        return sum;
+    }
 
     // The stock one document moves.
     static QList<StockMove> stockMovesOf(const QString& kind, const QJsonObject& d) {
@@ -523,8 +602,9 @@ public:
         for (const QJsonObject& r : returnsOf(kind, og, except)) credit += creditOf(r);
         return std::max(0.0, d->value("finalTotal").toDouble() - paidWith(*d) - settledFor(og) - credit);
     }
-    // A return as the server completes it before keeping it: tied to a document, it carries that
-    // document's number as its reference when it has none; when it says it is paid and brings no
+    // A return as the server completes it before keeping it: tied to a document, it carries as its
+    // reference when it has none the sale's invoice number, or the supplier's bill number of the
+    // purchase (as the return form sends it; our own voucher number is no supplier's bill); when it says it is paid and brings no
     // payment, what exceeds the document's due is refunded from the account the document was paid
     // with (Cash when it was not paid), dated the return's day.
     void completeReturn(const QString& kind, QJsonObject& ret) const {
@@ -532,7 +612,7 @@ public:
         const std::optional<QJsonObject> d = og.isEmpty() ? std::nullopt : m_store.find(kind, og);
         if (!d) return;
         const bool sale = kind == QLatin1String("sale");
-        if (ret.value("refNo").toString().isEmpty()) ret.insert("refNo", d->value(sale ? "invoiceNo" : "voucherNo"));
+        if (ret.value("refNo").toString().isEmpty()) ret.insert("refNo", d->value(sale ? "invoiceNo" : "refNo"));
         const bool saysPaid = ret.value("isPaid").toBool() || ret.value("paymentStatus").toString() == QLatin1String("paid");
         if (!saysPaid || paidWith(ret) > 0) return;
         const double refund = ret.value("finalTotal").toDouble() - outstandingOf(kind, og, ret.value("_id").toString());
@@ -737,6 +817,8 @@ private:
     QList<ExtraEntries> m_sources;
     std::function<double(const QString&)> m_stockValue;  // a location's stock at purchase cost, now
     QStringList m_locations;
+    QSet<QString> m_seededProducts;  // the catalogue when the books opened
+    bool m_opened = false;
     mutable QHash<QString, std::pair<QString, QString>> m_names;  // parties outside the chart: name, group
 };
 

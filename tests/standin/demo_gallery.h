@@ -211,8 +211,10 @@ private:
             // The title says what the document is ("Tax Invoice (B2C)", a return's "Revised Tax
             // Invoice (B2C)"); a return names the sale it takes back as its reference.
             nodes << text({}, "$invoiceTitle") << text("Bill No", "$invoiceNumber") << text("Date", "$invoiceDate")
-                  << text("Ref No", "$refNo") << text("Customer", "$customerName")
-                  << table({{1, "$sNo", "#", false}, {6, "$itemName", "Item", false}, {2, "$quantity", "Qty", true}, {3, "$totalAmount", "Amount", true}})
+                  << text("Ref No", "$refNo") << text("Customer", "$customerName");
+            // A tax invoice names its buyer's GSTIN and state (a B2B sale's input tax rests on them).
+            if (type == "InvoicePos" || type == "Invoice") nodes << text("GSTIN", "$customerGstInUin") << text("State", "$customerStateName");
+            nodes << table({{1, "$sNo", "#", false}, {6, "$itemName", "Item", false}, {2, "$quantity", "Qty", true}, {3, "$totalAmount", "Amount", true}})
                   << text("Total", "$totalAmount");
             // A sale's payments: what was paid (a return's refund) and the change given back on a split
             // payment over the total.

@@ -177,8 +177,7 @@ public:
         flow["totalBankCr"] = day.bankOut;
         flow["totalReceivableAmount"] = day.receivable;
         flow["totalPayableAmount"] = day.payable;
-        flow["grossProfit"] = day.grossProfit;
-        flow["netProfit"] = day.grossProfit - day.expenses;
+        // The profits are the profit and loss statement's (main.cpp asks DemoStatements for them).
         QJsonArray expenseLines;
         for (auto it = day.expenseByItem.cbegin(); it != day.expenseByItem.cend(); ++it) {
             const double paid = it.value().second;
@@ -196,7 +195,7 @@ private:
     struct Flow {
         double cashIn = 0, bankIn = 0, cashOut = 0, bankOut = 0;
         double receivable = 0, payable = 0;  // every due still open, whatever its day
-        double grossProfit = 0, expenses = 0;
+        double expenses = 0;
         QMap<QString, std::pair<QString, double>> expenseByItem;  // item id → its name, what it cost
     };
 
@@ -223,15 +222,6 @@ private:
             if (idOf(s.value("location")) != location) continue;
             const bool isReturn = s.value("isSaleReturn").toBool();
             if (!isReturn) f.receivable += s.value("dueAmount").toDouble();
-            if (dayOf(s.value("saleDate")) != today) continue;
-            // What the goods fetched over what they cost (a return gives its margin back).
-            for (const QJsonValue& l : s.value("itemLines").toArray()) {
-                const QJsonObject line = l.toObject();
-                const double price = line.contains("unit_price_exc_tax") ? line.value("unit_price_exc_tax").toDouble()
-                                                                         : line.value("unit_price_inc_tax").toDouble();
-                const double margin = line.value("quantity").toDouble() * (price - costOf(idOf(line.value("product")), idOf(line.value("variation_id"))));
-                f.grossProfit += isReturn ? -margin : margin;
-            }
         }
         for (const char* kind : {"purchase", "expensePurchase"})
             for (const QJsonObject& p : m_store.all(kind)) {
@@ -265,18 +255,6 @@ private:
             }
         }
         return {};
-    }
-
-    // What one of a product costs to buy: its line's (the batch sold) or else its first line's price.
-    double costOf(const QString& product, const QString& batch) const {
-        for (const QJsonValue& v : m_catalogue.products()) {
-            if (v.toObject().value("_id").toString() != product) continue;
-            const QJsonArray lines = v.toObject().value("variationLines").toArray();
-            for (const QJsonValue& l : lines)
-                if (!batch.isEmpty() && l.toObject().value("_id").toString() == batch) return l.toObject().value("purchasePriceExc").toDouble();
-            return lines.isEmpty() ? 0 : lines.first().toObject().value("purchasePriceExc").toDouble();
-        }
-        return 0;
     }
 
     static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }

@@ -126,7 +126,7 @@ public:
         ret.insert("ogPurchaseId", og.value("_id"));
         ret.insert("supplier", og.value("supplier"));
         ret.insert("gstType", og.value("gstType"));
-        ret.insert("refNo", og.value("voucherNo"));
+        ret.insert("refNo", og.value("refNo"));  // the supplier's bill it takes goods back from
         ret.insert("itemLines", QJsonArray{line});
         ret.insert("taxableValue", taxable);
         ret.insert("taxValue", tax);

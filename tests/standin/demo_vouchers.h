@@ -9,6 +9,7 @@
 // and the day book (DemoLedgers). The demo holds one payment, "VO-0001". Header-only.
 #pragma once
 
+#include "demo_books.h"
 #include "document_store.h"
 
 #include <QJsonArray>
@@ -102,6 +103,7 @@ public:
             const bool journal = old && old->value("type").toString() == "journal";
             if (!old || journal != (path == "journal")) return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
             m_store.remove(kKind, id);
+            refreshBills(*old);
             return Reply{200, {{"success", true}, {"data", QJsonObject{{"_id", id}}}}};
         }
         if (method != "POST" && method != "PATCH") return std::nullopt;
@@ -124,14 +126,31 @@ public:
         }
         if (method == "POST") {
             voucher.remove("_id");
-            return Reply{201, {{"success", true}, {"data", m_store.add(kKind, voucher)}}};
+            const QJsonObject kept = m_store.add(kKind, voucher);
+            refreshBills(kept);
+            return Reply{201, {{"success", true}, {"data", kept}}};
         }
         const std::optional<QJsonObject> old = m_store.find(kKind, voucher.value("_id").toString());
         if (!old || old->value("type").toString() != path) return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
-        return Reply{200, {{"success", true}, {"data", *m_store.replace(kKind, voucher.value("_id").toString(), voucher)}}};
+        const QJsonObject kept = *m_store.replace(kKind, voucher.value("_id").toString(), voucher);
+        refreshBills(*old);
+        refreshBills(kept);
+        return Reply{200, {{"success", true}, {"data", kept}}};
     }
 
 private:
+    // The bills a receipt or payment allocates to are kept again, so the store completes each one's
+    // due with what the voucher's bill-wise lines paid (demo_books.h, `settledFor`).
+    void refreshBills(const QJsonObject& voucher) {
+        for (const QString& id : DemoBooks::billsOf(voucher))
+            for (const char* k : {"sale", "purchase", "expensePurchase"})
+                if (m_store.has(k))
+                    if (const std::optional<QJsonObject> d = m_store.find(k, id)) {
+                        m_store.replace(k, id, *d);
+                        break;
+                    }
+    }
+
     // What the server refuses: a voucher without date or lines, a line without an account or with an
     // amount below 0, a journal whose sides do not balance (in 1/10,000).
     static QString refusalOf(const QString& kind, const QJsonObject& v) {

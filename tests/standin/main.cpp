@@ -148,9 +148,21 @@ public:
         if (path == "business/app/all") return {200, {{"success", true}, {"data", m_demo.businesses()}}};
         if (path == "app/dashboard/report") {
             const QDate today = QDate::fromString(request.query().queryItemValue("to"), "dd-MM-yyyy");
-            return {200, {{"success", true},
-                          {"data", m_ledger.dashboard(request.query().queryItemValue("location"),
-                                                      today.isValid() ? today : QDate::currentDate())}}};
+            const QDate day = today.isValid() ? today : QDate::currentDate();
+            QJsonObject report = m_ledger.dashboard(request.query().queryItemValue("location"), day);
+            // The profits are the profit and loss statement's for the same period and location: the
+            // expenses, an expense purchase at its cost before tax and a count's shortage included.
+            QUrlQuery period;
+            const QString from = request.query().queryItemValue("from");
+            period.addQueryItem("from", from.isEmpty() ? day.toString("dd-MM-yyyy") : from);
+            period.addQueryItem("to", day.toString("dd-MM-yyyy"));
+            if (const QString location = request.query().queryItemValue("location"); !location.isEmpty()) period.addQueryItem("location", location);
+            const QJsonObject pl = m_statements.profitLoss(period);
+            QJsonObject flow = report.value("revenueFlow").toObject();
+            flow["grossProfit"] = pl.value("grossProfit");
+            flow["netProfit"] = pl.value("netProfit");
+            report["revenueFlow"] = flow;
+            return {200, {{"success", true}, {"data", report}}};
         }
         if (auto reply = m_businessSettings.handle(methodName(request.method()), path, request.query(), body, user->businessId))
             return {reply->status, reply->body};

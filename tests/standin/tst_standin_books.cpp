@@ -5,7 +5,14 @@
 // paid with when it says it is paid (the cash book, the customer's ledger, the day book and the
 // document's due follow); GST stands in its own accounts and the stock in Stock-in-hand at the stock
 // report's value, a count's loss in its own account, and the dashboard's cash follows the day's
-// documents.
+// documents. A whole business day (new products with opening stock, an inter-state sale, a split
+// cash and bank sale with discount and freight, credit sales settled by a receipt allocated bill by
+// bill, a partial return, a two-rate purchase and its return, an expense purchase, a payment, a
+// journal and a count) moves the trial balance, the profit and loss, the balance sheet, GSTR-1 and
+// the bill-wise dues by what a bookkeeper works out by hand.
+#include "app/data/models/hsn_summary_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/modules/reports/gstr1_report/controllers/gstr1_report_controller.h"
 #include "tests/support/json_call.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -18,6 +25,7 @@
 #include <QNetworkAccessManager>
 #include <QTest>
 #include <QUrl>
+#include <array>
 #include <cmath>
 
 namespace tst_standin_books {
@@ -119,6 +127,18 @@ class TestStandinBooks : public QObject {
         QCOMPARE(paise(assets), paise(liabilities));
         QCOMPARE(paise(result), paise(profitLoss().value(QLatin1String("netProfit")).toDouble()));
     }
+    // An account's balance on the trial balance (debit positive), 0 when it is not there yet.
+    double onTrialBalance(const QString& name) {
+        const double v = onStatement(trialBalance(), name);
+        return std::isnan(v) ? 0.0 : v;
+    }
+    // What is still due on one bill, by the bill-wise list (0 when it is no longer listed).
+    double billDue(bool receivable, const QString& id) {
+        for (const QJsonValue& bill : data(receivable ? QStringLiteral("reports/receivable") : QStringLiteral("reports/payable")).toArray())
+            if (idOf(bill) == id) return bill[QLatin1String("dueAmount")].toDouble();
+        return 0;
+    }
+    QJsonObject dayProfitLoss() { return data(QStringLiteral("reports/pl?from=%1&to=%1&location=l-kochi").arg(today())).toObject(); }
     QJsonObject cashFlow() {
         return data(QStringLiteral("app/dashboard/report?location=l-kochi&to=") + today()).toObject().value(QLatin1String("revenueFlow")).toObject();
     }
@@ -287,7 +307,7 @@ private Q_SLOTS:
         QJsonArray payments;
         if (paidFromBank) payments.append(QJsonObject{{"amount", 720}, {"from", kBank}, {"to", kCochin}});
         const QJsonObject purchase = saved(QStringLiteral("purchase"), {{"location", "l-kochi"}, {"purchaseDate", now()}, {"supplier", kCochin},
-                                                                        {"itemLines", line(5)}, {"taxableValue", 610.17}, {"taxValue", 109.83},
+                                                                        {"refNo", "CT-4471"}, {"itemLines", line(5)}, {"taxableValue", 610.17}, {"taxValue", 109.83},
                                                                         {"finalTotal", 720}, {"paymentLines", payments}});
         QVERIFY(!purchase.isEmpty());
         const QString id = idOf(purchase);
@@ -298,8 +318,9 @@ private Q_SLOTS:
                                        {"itemLines", line(1)}, {"taxableValue", 120}, {"taxValue", 21.6}, {"finalTotal", 141.6},
                                        {"paymentLines", QJsonArray()}, {"ogPurchaseId", id}});
         QVERIFY(!ret.isEmpty());
-        // The return names its purchase and owes nothing: the supplier's debt to us is set off.
-        QCOMPARE(ret.value(QLatin1String("refNo")).toString(), purchase.value(QLatin1String("voucherNo")).toString());
+        // The return names the supplier's bill it takes goods back from (not our own voucher number)
+        // and owes nothing: the supplier's debt to us is set off.
+        QCOMPARE(ret.value(QLatin1String("refNo")).toString(), QStringLiteral("CT-4471"));
         QCOMPARE(ret.value(QLatin1String("paymentStatus")).toString(), QStringLiteral("paid"));
         QCOMPARE(ret.value(QLatin1String("dueAmount")).toDouble(), 0.0);
         // The purchase shows it, owes less, and Bill Wise says so.
@@ -373,6 +394,206 @@ private Q_SLOTS:
         const QJsonObject day = cashFlow();
         QCOMPARE(paise(day.value(QLatin1String("totalCashDr")).toDouble()), paise(cashIn + 344 + 200));
         QCOMPARE(paise(day.value(QLatin1String("totalCashCr")).toDouble()), paise(cashOut + 300 + 1000 + 500));
+        checkStatements();
+    }
+
+    // The business day of a bookkeeper, every figure worked by hand below, compared with what the
+    // stand-in's statements, GSTR-1 (as its screen reads the sales) and the bill-wise lists give.
+    void aWholeBusinessDayAddsUp() {
+        static const QStringList accounts{"Sales", "Sales Returns", "Purchases", "Purchase Returns", "Expense Purchases", "Shop Rent",
+                                          "Stock Shortage & Excess", "Change in Stock", "Output GST", "Input GST", "Cash", "Federal Bank",
+                                          "Stock-in-hand", "Capital Account", "Asha Traders", "Anil Kumar", "Walk-in Customer", "Cochin Textiles"};
+        QHash<QString, double> before;
+        for (const QString& a : accounts) before.insert(a, onTrialBalance(a));
+        const QJsonObject plBefore = profitLoss();
+        const double dashboardBefore = cashFlow().value(QLatin1String("netProfit")).toDouble();
+
+        // Two new products with opening stock at the main store: 100 rice at 250 and 60 oil at 200
+        // (37,000 of stock brought in by the owner).
+        auto product = [&](const QString& name, const QString& sku, double rate, double opening, double cost) {
+            return saved(QStringLiteral("product"),
+                         {{"name", name}, {"sku", sku}, {"type", "Goods"}, {"taxId", rate == 5 ? "1006" : "1515"},
+                          {"taxScheme", QJsonObject{{"_id", QStringLiteral("tax-%1").arg(rate)}, {"name", QStringLiteral("GST %1%").arg(rate)}, {"value", rate}}},
+                          {"variationLines", QJsonArray{QJsonObject{{"openingStock", opening}, {"purchasePriceExc", cost}, {"location", "l-kochi"}}}}});
+        };
+        const QJsonObject rice = product(QStringLiteral("Day Rice 5kg"), QStringLiteral("DAY-RICE"), 5, 100, 250);
+        const QJsonObject oil = product(QStringLiteral("Day Oil 1l"), QStringLiteral("DAY-OIL"), 18, 60, 200);
+        QVERIFY(!rice.isEmpty() && !oil.isEmpty());
+        const QJsonObject riceRef{{"_id", idOf(rice)}, {"name", rice.value("name")}, {"sku", rice.value("sku")}, {"taxId", "1006"}, {"type", "Goods"},
+                                  {"taxScheme", QJsonObject{{"value", 5}}}};
+        const QJsonObject oilRef{{"_id", idOf(oil)}, {"name", oil.value("name")}, {"sku", oil.value("sku")}, {"taxId", "1515"}, {"type", "Goods"},
+                                 {"taxScheme", QJsonObject{{"value", 18}}}};
+        const QJsonObject riceBatch{{"_id", idOf(rice["variationLines"].toArray().first())}, {"location", "l-kochi"}};
+        const QJsonObject oilBatch{{"_id", idOf(oil["variationLines"].toArray().first())}, {"location", "l-kochi"}};
+        auto saleLine = [](const QJsonObject& p, const QJsonObject& batch, double qty, double exc, double rate) {
+            return QJsonObject{{"product", p}, {"variation_id", batch}, {"quantity", qty}, {"unit_price", exc * (1 + rate / 100)},
+                               {"unit_price_exc_tax", exc}, {"unit_price_inc_tax", exc * (1 + rate / 100)}};
+        };
+        auto taxLine = [](const char* title, double amount) { return QJsonObject{{"title", title}, {"amount", amount}}; };
+        auto sale = [&](const QJsonObject& customer, const QJsonArray& lines, const QString& gstType, double taxable, double tax, double total,
+                        const QJsonArray& taxLines, const QJsonArray& payments, const QJsonObject& extra = {}) {
+            QJsonObject body{{"location", "l-kochi"}, {"saleType", "Sales"}, {"saleDate", now()}, {"customer", customer}, {"itemLines", lines},
+                             {"gstType", gstType}, {"taxableValue", taxable}, {"taxValue", tax}, {"finalTotal", total}, {"paymentLines", payments},
+                             {"taxData", QJsonObject{{"taxTreatment", gstType}, {"taxMode", "GST"}, {"totalTaxableAmount", taxable},
+                                                     {"totalTaxAmount", tax}, {"taxLines", taxLines}}}};
+            for (auto it = extra.begin(); it != extra.end(); ++it) body.insert(it.key(), it.value());
+            return saved(QStringLiteral("sale"), body);
+        };
+        const QJsonObject anil{{"_id", "c-1"}, {"name", "Anil Kumar"}};
+
+        // 1. Inter-state, on credit: 10 rice at 300 + IGST 5 % = 3,150.
+        const QJsonObject away = sale(anil, {saleLine(riceRef, riceBatch, 10, 300, 5)}, "IGST", 3000, 150, 3150, {taxLine("IGST", 150)}, {});
+        // 2. Walk-in, two rates, 18 off and 100 freight, paid 1,000 in cash and 1,600 by bank:
+        //    4 oil at 400 (288 GST) + 2 rice at 300 (30 GST) = 2,200 + 318 - 18 + 100 = 2,600.
+        const QJsonObject split = sale(kWalkIn, {saleLine(oilRef, oilBatch, 4, 400, 18), saleLine(riceRef, riceBatch, 2, 300, 5)}, "LGST", 2200, 318, 2600,
+                                       {taxLine("CGST", 144), taxLine("SGST", 144), taxLine("CGST", 15), taxLine("SGST", 15)},
+                                       {QJsonObject{{"amount", 1000}, {"to", kCash}, {"from", kWalkIn}}, QJsonObject{{"amount", 1600}, {"to", kBank}, {"from", kWalkIn}}},
+                                       {{"discount", 18}, {"freightCharges", 100}});
+        // 3. Two credit sales to Asha: 2 rice at 300 (630) and 5 oil at 400 (2,360).
+        const QJsonObject billA = sale(kAsha, {saleLine(riceRef, riceBatch, 2, 300, 5)}, "LGST", 600, 30, 630, {taxLine("CGST", 15), taxLine("SGST", 15)}, {});
+        const QJsonObject billB = sale(kAsha, {saleLine(oilRef, oilBatch, 5, 400, 18)}, "LGST", 2000, 360, 2360, {taxLine("CGST", 180), taxLine("SGST", 180)}, {});
+        QVERIFY(!away.isEmpty() && !split.isEmpty() && !billA.isEmpty() && !billB.isEmpty());
+        // 4. Asha pays 2,000 into the bank, allocated 630 to the first bill and 1,370 to the second.
+        auto allocation = [](const QJsonObject& bill, double due, double paid) {
+            return QJsonObject{{"voucher_Id", idOf(bill)}, {"voucher_No", bill.value("invoiceNo")}, {"amountDue", due}, {"amountPaid", paid}, {"voucherType", "sale"}};
+        };
+        QVERIFY(!saved(QStringLiteral("receipt"), {{"location", "l-kochi"}, {"date", now()}, {"finalTotal", 2000},
+                                                   {"transactionLines", QJsonArray{QJsonObject{{"from", kAsha}, {"to", kBank}, {"amount", 2000}, {"isBbbmEnabled", true},
+                                                                                               {"bbbmLines", QJsonArray{allocation(billA, 630, 630), allocation(billB, 2360, 1370)}}}}}})
+                     .isEmpty());
+        // 5. Anil returns 2 rice of the inter-state sale (630), set against its due.
+        QVERIFY(!saved(QStringLiteral("sale/return"),
+                       {{"location", "l-kochi"}, {"saleDate", now()}, {"customer", anil}, {"isSaleReturn", true}, {"saleType", "Return"}, {"status", "final"},
+                        {"isPaid", false}, {"paymentStatus", "due"}, {"ogSaleId", QJsonObject{{"_id", idOf(away)}}}, {"gstType", "IGST"},
+                        {"itemLines", QJsonArray{saleLine(riceRef, riceBatch, 2, 300, 5)}}, {"taxableValue", 600}, {"taxValue", 30}, {"finalTotal", 630},
+                        {"paymentLines", QJsonArray()}})
+                     .isEmpty());
+        // 6. A two-rate purchase from Cochin Textiles paid by bank: 20 rice at 250 (250 GST) and 10
+        //    oil at 200 (360 GST) = 7,610; then 2 oil go back (472), refunded to the bank.
+        auto purchaseLine = [](const QJsonObject& p, const QJsonObject& batch, double qty, double exc, double rate) {
+            return QJsonObject{{"product", p}, {"qty", qty}, {"unit_price_exc_tax", exc}, {"unit_price_inc_tax", exc * (1 + rate / 100)},
+                               {"variations", QJsonArray{QJsonObject{{"_id", batch.value("_id")}, {"purchaseQty", qty}}}}};
+        };
+        const QJsonObject bought = saved(QStringLiteral("purchase"),
+                                         {{"location", "l-kochi"}, {"purchaseDate", now()}, {"supplier", kCochin}, {"gstType", "LGST"},
+                                          {"itemLines", QJsonArray{purchaseLine(riceRef, riceBatch, 20, 250, 5), purchaseLine(oilRef, oilBatch, 10, 200, 18)}},
+                                          {"taxableValue", 7000}, {"taxValue", 610}, {"finalTotal", 7610},
+                                          {"paymentLines", QJsonArray{QJsonObject{{"amount", 7610}, {"from", kBank}, {"to", kCochin}}}}});
+        QVERIFY(!bought.isEmpty());
+        QVERIFY(!saved(QStringLiteral("purchase/return"),
+                       {{"location", "l-kochi"}, {"purchaseDate", now()}, {"supplier", kCochin}, {"isPurchaseReturn", true}, {"type", "Return"},
+                        {"status", "final"}, {"paymentStatus", "paid"}, {"isPaid", true}, {"dueAmount", 0},
+                        {"itemLines", QJsonArray{purchaseLine(oilRef, oilBatch, 2, 200, 18)}}, {"taxableValue", 400}, {"taxValue", 72},
+                        {"finalTotal", 472}, {"paymentLines", QJsonArray()}, {"ogPurchaseId", idOf(bought)}})
+                     .isEmpty());
+        // 7. An expense purchase paid in cash: 4 reams of paper at 250 + 18 % = 1,180.
+        QVERIFY(!saved(QStringLiteral("expense-purchase"),
+                       {{"location", "l-kochi"}, {"purchaseDate", now()}, {"supplier", kCochin},
+                        {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-exp-paper"}, {"name", "Printer Paper A4 Ream"}}},
+                                                             {"qty", 4}, {"unit_price_exc_tax", 250}, {"unit_price_inc_tax", 295}}}},
+                        {"taxableValue", 1000}, {"taxValue", 180}, {"finalTotal", 1180},
+                        {"paymentLines", QJsonArray{QJsonObject{{"amount", 1180}, {"from", kCash}, {"to", kCochin}}}}})
+                     .isEmpty());
+        // 8. The rent, 1,000 paid in cash; 9. a journal of 500 more rent out of cash.
+        QVERIFY(!saved(QStringLiteral("payment"), {{"location", "l-kochi"}, {"date", now()}, {"finalTotal", 1000},
+                                                   {"transactionLines", QJsonArray{QJsonObject{{"from", kCash}, {"to", kRent}, {"amount", 1000}}}}})
+                     .isEmpty());
+        QVERIFY(!saved(QStringLiteral("journal"), {{"location", "l-kochi"}, {"date", now()}, {"finalTotal", 500},
+                                                   {"transactionLines", QJsonArray{QJsonObject{{"to", kRent}, {"amount", 500}, {"type", "journalDebit"}},
+                                                                                   QJsonObject{{"to", kCash}, {"amount", 500}, {"type", "journalCredit"}}}}})
+                     .isEmpty());
+        // 10. The count finds one oil short (200 at cost).
+        QVERIFY(!saved(QStringLiteral("inventory/physical-stock-voucher/create"),
+                       {{"location", "l-kochi"}, {"date", now()},
+                        {"adjustmentLines", QJsonArray{QJsonObject{{"product", oilRef}, {"variation", oilBatch}, {"diffQuantity", -1}, {"unitPurchaseCostExc", 200}}}}})
+                     .isEmpty());
+
+        // By hand. Sold at cost: rice 10 + 2 + 2 - 2 = 12 at 250, oil 4 + 5 = 9 at 200: 4,800.
+        // Stock of the two: rice 100 - 12 + 20 = 108 (27,000), oil 60 - 9 + 10 - 2 - 1 = 58
+        // (11,600): 38,600, of which 37,000 came in as opening stock against the capital.
+        const double sales = 3000 + 2282 + 600 + 2000;  // each sale's total less its tax (freight and discount in)
+        const double cogs = 7000 - 400 - (38600 - 37000 + 200);  // the purchases less what stayed in stock (the count's loss apart)
+        const double gross = sales - 600 - cogs;
+        const double expenses = 1000 + 1500 + 200;  // the expense purchase before tax, the rent, the shortage
+        const QHash<QString, double> moved{
+            {"Sales", -sales}, {"Sales Returns", 600}, {"Purchases", 7000}, {"Purchase Returns", -400}, {"Expense Purchases", 1000},
+            {"Shop Rent", 1500}, {"Stock Shortage & Excess", 200}, {"Change in Stock", -(38600 - 37000 + 200)},
+            {"Output GST", -(150 + 318 + 30 + 360) + 30}, {"Input GST", 610 - 72 + 180}, {"Cash", 1000 - 1180 - 1000 - 500},
+            {"Federal Bank", 1600 + 2000 - 7610 + 472}, {"Stock-in-hand", 38600}, {"Capital Account", -37000},
+            {"Asha Traders", 630 + 2360 - 2000}, {"Anil Kumar", 3150 - 630}, {"Walk-in Customer", 0}, {"Cochin Textiles", 0}};
+        double sum = 0;
+        for (const QString& a : accounts) {
+            sum += moved.value(a);
+            QVERIFY2(paise(onTrialBalance(a) - before.value(a)) == paise(moved.value(a)),
+                     qPrintable(QStringLiteral("%1 moved %2, by hand %3").arg(a).arg(onTrialBalance(a) - before.value(a)).arg(moved.value(a))));
+        }
+        QCOMPARE(paise(sum), 0LL);  // the day's own postings balance
+
+        // The profit and loss of the year moves by the same figures.
+        const QJsonObject pl = profitLoss();
+        auto plMoved = [&](const QJsonObject& now, const QStringList& path) {
+            QJsonValue a = now, b = plBefore;
+            for (const QString& k : path) {
+                a = a[k];
+                b = b[k];
+            }
+            return a.toDouble() - b.toDouble();
+        };
+        QCOMPARE(paise(plMoved(pl, {"sales", "totalSales"})), paise(sales));
+        QCOMPARE(paise(plMoved(pl, {"sales", "totalSellReturn"})), paise(600));
+        QCOMPARE(paise(plMoved(pl, {"purchases", "totalPurchases"})), paise(7000));
+        QCOMPARE(paise(plMoved(pl, {"purchases", "totalPurchaseReturn"})), paise(400));
+        QCOMPARE(paise(plMoved(pl, {"cogs"})), paise(cogs));
+        QCOMPARE(paise(plMoved(pl, {"grossProfit"})), paise(gross));
+        QCOMPARE(paise(plMoved(pl, {"expenses", "total"})), paise(expenses));
+        QCOMPARE(paise(plMoved(pl, {"netProfit"})), paise(gross - expenses));
+        // The dashboard's net profit is the day's profit and loss, and moves with it.
+        QCOMPARE(paise(cashFlow().value(QLatin1String("netProfit")).toDouble()), paise(dayProfitLoss().value(QLatin1String("netProfit")).toDouble()));
+        QCOMPARE(paise(cashFlow().value(QLatin1String("netProfit")).toDouble() - dashboardBefore), paise(gross - expenses));
+
+        // Bill-wise dues: the first bill settled, the second owes 990, the inter-state sale 2,520;
+        // the purchase and the expense purchase were paid.
+        QCOMPARE(paise(data(QStringLiteral("sale/detail?id=") + idOf(billA)).toObject().value(QLatin1String("dueAmount")).toDouble()), 0LL);
+        QCOMPARE(paise(billDue(true, idOf(billA))), 0LL);
+        QCOMPARE(paise(billDue(true, idOf(billB))), paise(990));
+        QCOMPARE(paise(billDue(true, idOf(away))), paise(2520));
+        QCOMPARE(paise(billDue(true, idOf(split))), 0LL);
+        QCOMPARE(paise(billDue(false, idOf(bought))), 0LL);
+
+        // GSTR-1, as its screen reads the day's sales: each head the sum of its lines, equal to the
+        // HSN summary's of the same invoices.
+        const QJsonArray report = data(QStringLiteral("reports/sales?from=%1&to=%1&location=l-kochi&type=Sales").arg(today())).toArray();
+        const QHash<QString, std::array<double, 3>> heads{{idOf(away), {0, 0, 150}}, {idOf(split), {159, 159, 0}},
+                                                           {idOf(billA), {15, 15, 0}}, {idOf(billB), {180, 180, 0}}};
+        const QList<GridColumn> columns = Gstr1ReportController::columns();
+        auto cell = [&](const GridRow& row, const char* key) {
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                if (columns.at(i).key == QLatin1String(key)) return row.cells.value(i).toDouble();
+            return qQNaN();
+        };
+        int found = 0;
+        for (const QJsonValue& v : report) {
+            if (!heads.contains(idOf(v))) continue;
+            ++found;
+            const SaleModel model = SaleModel::fromJson(v.toObject());
+            const GridRow row = Gstr1ReportController::rowOf(model, 0);
+            const std::array<double, 3> want = heads.value(idOf(v));
+            QCOMPARE(paise(cell(row, "cgst")), paise(want[0]));
+            QCOMPARE(paise(cell(row, "sgst")), paise(want[1]));
+            QCOMPARE(paise(cell(row, "igst")), paise(want[2]));
+            double cgst = 0, sgst = 0, igst = 0;
+            for (const HsnSummaryModel& h : hsn_summary_model::hsnSummaryRows({model})) {
+                cgst += h.totalCGST;
+                sgst += h.totalSGST;
+                igst += h.totalIGST;
+            }
+            QCOMPARE(paise(cgst), paise(want[0]));
+            QCOMPARE(paise(sgst), paise(want[1]));
+            QCOMPARE(paise(igst), paise(want[2]));
+        }
+        QCOMPARE(found, 4);
+        // The balance sheet's stock is the stock report's, and the statements still agree.
+        QCOMPARE(paise(onStatement(balanceSheet(), QStringLiteral("Stock-in-hand"))), paise(stockValue()));
         checkStatements();
     }
 };

@@ -27,7 +27,9 @@ std::optional<QString> writeStatementXlsx(const QList<StatementCell>& cells, con
     lxw_worksheet* sheet = lxw->addWorksheet(book, nullptr);
     lxw_format* plain = lxw->addFormat(book);
     lxw_format* bold = lxw->addFormat(book);
-    if (!sheet || !plain || !bold) {
+    lxw_format* plainAmount = lxw->addFormat(book);
+    lxw_format* boldAmount = lxw->addFormat(book);
+    if (!sheet || !plain || !bold || !plainAmount || !boldAmount) {
         lxw->workbookClose(book);
         QFile::remove(partial);
         return QStringLiteral("The worksheet could not be created");
@@ -35,12 +37,22 @@ std::optional<QString> writeStatementXlsx(const QList<StatementCell>& cells, con
     lxw->setBorder(plain, LXW_BORDER_THIN);
     lxw->setBorder(bold, LXW_BORDER_THIN);
     lxw->setBold(bold);
+    // Amounts are numbers a spreadsheet adds up, shown as the statement shows them.
+    for (lxw_format* f : {plainAmount, boldAmount}) {
+        lxw->setBorder(f, LXW_BORDER_THIN);
+        lxw->setNumFormat(f, "0.00");
+    }
+    lxw->setBold(boldAmount);
 
     QHash<int, qsizetype> longest;
     for (const StatementCell& c : cells) {
         if (c.row < 1 || c.column < 1) continue;
         const QByteArray utf8 = c.text.toUtf8();
-        const lxw_error written = lxw->writeString(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.column - 1), utf8.constData(), c.bold ? bold : plain);
+        bool isAmount = false;
+        const double amount = c.amount ? c.text.toDouble(&isAmount) : 0.0;
+        const lxw_error written =
+            isAmount ? lxw->writeNumber(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.column - 1), amount, c.bold ? boldAmount : plainAmount)
+                     : lxw->writeString(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.column - 1), utf8.constData(), c.bold ? bold : plain);
         if (written != LXW_NO_ERROR) {
             lxw->workbookClose(book);
             QFile::remove(partial);

@@ -1,5 +1,5 @@
 // What the account statements (trial balance, balance sheet, profit and loss) share in their
-// outputs: the workbook of text cells with bold rows, thin borders and widths from the longest text
+// outputs: the workbook of text and amount cells with bold rows, thin borders and widths from the longest text
 // (the spreadsheet writer cannot fit columns itself), and the centred business header of their A4
 // prints (logo, business, location, address, phone, tax number).
 #pragma once
@@ -21,9 +21,10 @@ struct StatementCell {
     int column = 1;
     QString text;
     bool bold = false;
+    bool amount = false;  // written as a number shown with two decimals (an empty text: no cell)
 };
 
-// Writes the cells (all as text) on the first sheet of a new workbook at `path`, every written cell
+// Writes the cells (texts as text, amounts as numbers) on the first sheet of a new workbook at `path`, every written cell
 // with thin borders, each column as wide as its longest text; replaces an existing file only once
 // the new one is complete. The error's text, or nothing.
 std::optional<QString> writeStatementXlsx(const QList<StatementCell>& cells, const QString& path);

@@ -131,7 +131,7 @@ EscPosResult gstLines(EscPosGenerator& g, const QString& kind, const TemplateDoc
                       const QString& otherStateTitle);
 
 // The GST lines of a sale receipt. `otherStateTitle` names the tax of a sale across states in the
-// summary ("CGST" in the first generation, "IGST" in the second).
+// summary ("IGST" in both generations: a tax prints under its own title).
 EscPosResult taxTable(EscPosGenerator& g, const sale_model::SaleModel& sale);
 EscPosResult taxSummary(EscPosGenerator& g, const sale_model::SaleModel& sale, const QString& otherStateTitle);
 

@@ -35,7 +35,7 @@ struct FirstGenerationNodes : pos_receipt::ReceiptNodes<FirstGenerationNodes, Te
         .barcodeFont = &N::color,
         .nameOnOwnLine = &N::topBorder,
         .separator = &N::title2,
-        .otherStateTitle = "CGST",
+        .otherStateTitle = "IGST",  // a tax prints under its own title
         .lines = &TemplateModel::widgetLines,
         .dialect = escpos::EscPosDialect::firstGeneration,
         .generation = template_values::Generation::First,

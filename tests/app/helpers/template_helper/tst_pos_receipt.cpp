@@ -82,6 +82,8 @@ class TestPosReceipt : public QObject {
 
 private Q_SLOTS:
     void saleReceiptReadsBack();
+    void taxSummaryTitles_data();
+    void taxSummaryTitles();
     void nodeBytes_data();
     void nodeBytes();
     void paperByFormat_data();
@@ -161,6 +163,26 @@ void TestPosReceipt::saleReceiptReadsBack() {
     QCOMPARE(p.cuts, 1);
     QCOMPARE(p.order.last(), escpos_test::Item::cut);
     QVERIFY(r.bytes.endsWith(hx("0A 0A 0A 0A 0A 1D 56 30")));
+}
+
+// The summary names each tax by its own title: the halves of a local sale, IGST across states.
+void TestPosReceipt::taxSummaryTitles_data() {
+    QTest::addColumn<QString>("gstType");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("local: CGST and SGST halves") << "LGST" << QStringList{"B 143:CGST 9.0%|526:18.00", "B 143:SGST 9.0%|526:18.00"};
+    QTest::newRow("inter-state: IGST") << "IGST" << QStringList{"B 143:IGST 18.0%|526:36.00"};
+}
+
+void TestPosReceipt::taxSummaryTitles() {
+    QFETCH(QString, gstType);
+    QFETCH(QStringList, lines);
+    const TemplateModel t = receiptTemplate("InvoicePos", {node("taxSummary")}, "Roll57");
+    const SaleModel sale = test::receiptSale(qPrintable(gstType));
+    const EscPosResult r = print(t, &sale);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const escpos_test::Printout p = decoded(r);
+    QVERIFY(p.errors.isEmpty());
+    QCOMPARE(test::placedLines(p).mid(0, lines.size()), lines);
 }
 
 // Small nodes on a fresh 80 mm generator, bytes worked by hand.

@@ -129,6 +129,14 @@ private Q_SLOTS:
         // sends it: the lines unchanged, the total less the discount).
         QJsonObject sale = firstOf(QStringLiteral("sale?type=Sales"));
         keep<sale_model::SaleModel>(QStringLiteral("sale"), sale);
+        // The same sale billed to the demo's registered business (its GSTIN and state as the service keeps them).
+        {
+            const QJsonObject business = firstOf(QStringLiteral("accounts/search/v2?id=ac-deepa-traders"));
+            QVERIFY(!business.value("gstin").toString().isEmpty());
+            QJsonObject b2b = sale;
+            b2b.insert("customer", business);
+            keep<sale_model::SaleModel>(QStringLiteral("b2b sale"), b2b);
+        }
         sale.remove("_id");
         sale.remove("invoiceNo");
         sale.insert("discount", 10);
@@ -251,6 +259,41 @@ private Q_SLOTS:
         const QString all = printed.join(QStringLiteral(" / "));
         QVERIFY2(printed.contains(QStringLiteral("Revised Tax Invoice (B2C)")), qPrintable(all));
         QVERIFY2(printed.contains(QStringLiteral("Ref No: ") + *ret->ogSaleId->invoiceNo), qPrintable(all));
+    }
+
+    // A sale to a registered business names the buyer's GSTIN and state on the invoice and the receipt.
+    void aB2bSaleNamesItsBuyer_data() { aReturnPrintsAsAReturn_data(); }
+    void aB2bSaleNamesItsBuyer() {
+        QFETCH(QString, type);
+        QFETCH(int, version);
+        const std::optional<TemplateModel> t = demoTemplate(type, version);
+        QVERIFY(t);
+        const QStringList printed = printedLines(*t, m_documents.value(QStringLiteral("b2b sale")).data, {});
+        const QString all = printed.join(QStringLiteral(" / "));
+        QVERIFY2(printed.contains(QStringLiteral("GSTIN: 32AAAAA0000A1Z5")), qPrintable(all));
+        QVERIFY2(printed.contains(QStringLiteral("State: Kerala")), qPrintable(all));
+    }
+
+    // A purchase return (a debit note) names the supplier's bill it takes goods back from under
+    // "Supplier Bill No", never our own voucher number of that purchase.
+    void aPurchaseReturnNamesTheSuppliersBill_data() {
+        QTest::addColumn<int>("version");
+        for (int version : {1, 2}) QTest::addRow("v%d", version) << version;
+    }
+    void aPurchaseReturnNamesTheSuppliersBill() {
+        QFETCH(int, version);
+        const std::optional<TemplateModel> t = demoTemplate(QStringLiteral("PurchaseVoucher"), version);
+        QVERIFY(t);
+        const QJsonObject ret = firstOf(QStringLiteral("purchase/search?type=Return"));
+        const QJsonValue og = ret.value("ogPurchaseId");
+        const QString ogId = og.isObject() ? og.toObject().value("_id").toString() : og.toString();
+        const QJsonObject purchase = call(QStringLiteral("purchase/single?id=") + ogId).value("data").toObject();
+        const QString bill = purchase.value("refNo").toString(), ours = purchase.value("voucherNo").toString();
+        QVERIFY2(!bill.isEmpty() && !ours.isEmpty() && bill != ours, qPrintable(bill + QLatin1Char('|') + ours));
+        const QStringList printed = printedLines(*t, purchase_model::PurchaseModel::fromJson(ret), {});
+        const QString all = printed.join(QStringLiteral(" / "));
+        QVERIFY2(printed.contains(QStringLiteral("Supplier Bill No: ") + bill), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("Supplier Bill No: ") + ours), qPrintable(all));
     }
 
     // The vouchers say who was paid, from where, and on which side: a payment names its party and its

@@ -87,7 +87,9 @@ QList<GridColumn> columnsF1(std::function<double()> accountBalance) {
     GridColumn id = column(QStringLiteral("id"), QStringLiteral("Id"), GridColumnKind::text, 10);
     id.frozen = GridFrozen::start;
     id.enableSorting = false;
-    GridColumn balance = column(QStringLiteral("balance"), QStringLiteral("Balance"), GridColumnKind::text, 25);
+    // A number (a spreadsheet adds the exported column up), shown with its two decimals.
+    GridColumn balance = column(QStringLiteral("balance"), QStringLiteral("Balance"), GridColumnKind::number, 25);
+    balance.format = QStringLiteral("0.00");
     balance.footer = GridFooter::text;
     const double accountBalanceNow = accountBalance ? accountBalance() : 0;
     balance.footerText = twoDecimals(accountBalanceNow);
@@ -144,7 +146,7 @@ GridRow rowF1(const QList<GridColumn>& columns, const TransactionModel& t, qsize
     set("description", t.description.value_or(QString()));
     set("credit", side == true ? QVariant(t.amount.value_or(0)) : QVariant(QString()));
     set("debit", side == false ? QVariant(t.amount.value_or(0)) : QVariant(QString()));
-    set("balance", twoDecimals(t.balance.value_or(0)));
+    set("balance", t.balance.value_or(0) + 0.0);  // + 0.0: never a "-0.00"
     set("narration", t.narration.value_or(QString()));
     return row;
 }

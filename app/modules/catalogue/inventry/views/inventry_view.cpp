@@ -250,8 +250,17 @@ InventryCard::InventryCard(const QString& productId, QWidget* parent) : QWidget(
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void InventryCard::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
 void InventryCard::mouseReleaseEvent(QMouseEvent* event) {
-    if (rect().contains(event->position().toPoint())) openProductDetail(m_id);
+    // A click is a press and a release on the card: the release of a click on a dialog's button
+    // that closed over the card is not one.
+    const bool clicked = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (clicked) openProductDetail(m_id);
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -59,10 +59,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString m_id;
+    bool m_pressed = false;  // the press was the card's: a release alone (a dialog closed over it) opens nothing
 };
 
 // The filter panel: "Search" and "Category", then "Reset" and "Filter".

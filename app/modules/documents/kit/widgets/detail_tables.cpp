@@ -365,6 +365,10 @@ QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, c
 }
 
 QWidget* productTotalBlock(int lines, const QString& amount, int width, const QColor& tone) {
+    return productTotalBlock(lines, amount, amount, width, tone);
+}
+
+QWidget* productTotalBlock(int lines, const QString& productTotal, const QString& amount, int width, const QColor& tone) {
     const SessionState* s = SessionState::current();
     const QString symbol = s ? s->currency().symbol.value_or(QString()) : QString();
     auto* box = new QWidget;
@@ -374,7 +378,9 @@ QWidget* productTotalBlock(int lines, const QString& amount, int width, const QC
     col->setContentsMargins(0, 6, 0, 6);
     auto* first = new QHBoxLayout;
     first->addWidget(detailText(QStringLiteral("Product Total (") + QString::number(lines) + QStringLiteral(" item )"), 12, 500), 1);
-    first->addWidget(detailText(amount, 12, 500, std::nullopt, Qt::AlignRight | Qt::AlignVCenter));
+    auto* products = detailText(productTotal, 12, 500, std::nullopt, Qt::AlignRight | Qt::AlignVCenter);
+    products->setObjectName(QStringLiteral("productTotalAmount"));
+    first->addWidget(products);
     col->addLayout(first);
     auto* rule = new QWidget;
     rule->setFixedHeight(1);

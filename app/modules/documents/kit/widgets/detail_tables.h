@@ -142,5 +142,8 @@ QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, c
 // The block under the item grid: "Product Total (n item )" with `amount`, a rule, then
 // "Total Amount" with the currency symbol and `amount` in `tone`.
 QWidget* productTotalBlock(int lines, const QString& amount, int width, const QColor& tone);
+// The same with the lines' own sum beside "Product Total" where the document's total also holds
+// freight or a bill discount.
+QWidget* productTotalBlock(int lines, const QString& productTotal, const QString& amount, int width, const QColor& tone);
 
 }  // namespace kemora::documents_kit

@@ -370,6 +370,8 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     third->addLayout(discountPanel, 1);
     c->discountController.text.subscribe(this, [this] { redrawSummary(); });
     c->discountType.subscribe(this, [this] { redrawSummary(); });
+    // The total counts the freight typed above: what is shown is what the sale saves.
+    c->freightController.text.subscribe(this, [this] { redrawSummary(); });
     c->refreshSignal.subscribe(this, [this] { redrawSummary(); });
     redrawSummary();
 

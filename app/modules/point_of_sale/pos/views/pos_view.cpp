@@ -489,6 +489,11 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
     const bool price = m_c->isItemSalePriceAlterationAllowed();
     const bool discount = m_c->isDiscountAlterationAllowed();
     auto wire = [this](QLineEdit* e, bool entry, int index, const QString& field) {
+        // Left by Tab or a click as by Enter, the line is worked out again: never a stale figure.
+        QPointer<PosController> c(m_c);
+        reworkWhenLeft(e, [c, entry, index] {
+            if (c) c->subTotalAmountHandler(entry, entry ? -1 : index);
+        });
         connect(e, &QLineEdit::returnPressed, this, [this, entry, index, field] { m_c->handleInputSummitHandler(entry, index, field); });
     };
     auto* rowWidget = new QWidget;

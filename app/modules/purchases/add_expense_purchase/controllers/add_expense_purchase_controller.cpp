@@ -6,6 +6,7 @@
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/toasts.h"
@@ -49,6 +50,8 @@ void AddExpensePurchaseController::onInit() {
     dateController.setText(currentDateTime.toString("dd-MM-yyyy"));
     defaultPaymentAccount.set(SharedPref::readString("defaultPaymentAccount").value_or(QString()));
     defaultBankAccount.set(SharedPref::readString("defaultBankAccount").value_or(QString()));
+    // The payment step shows each account's balance as it stands now, not as at sign-in.
+    AccountsController::reloadPaymentAccounts();
     const SessionState* s = SessionState::current();
     if (s) selectedLocation.set(s->selectedLocation.value());
 

@@ -11,6 +11,7 @@
 #include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/save_in_flight.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
@@ -69,6 +70,8 @@ void AddPurchaseController::onInit() {
     purchaseDateController.setText(openedAt.toString("dd-MM-yyyy"));
     defaultPaymentAccountId.set(SharedPref::readString("defaultPaymentAccount").value_or(QString()));
     defaultBankAccountId.set(SharedPref::readString("defaultBankAccount").value_or(QString()));
+    // The payment step shows each account's balance as it stands now, not as at sign-in.
+    AccountsController::reloadPaymentAccounts();
 
     const QVariant arguments = routeArguments();
     purchaseData.isPurchaseReturn = false;

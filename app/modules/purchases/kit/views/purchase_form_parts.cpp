@@ -558,6 +558,17 @@ std::pair<QWidget*, QLineEdit*> sheetAmountField(PurchaseLineForm* form, int ind
     keepDecimalText(e);
     e->setReadOnly(readOnly);
     if (readOnly) e->setFocusPolicy(Qt::NoFocus);
+    // Left by Tab or a click as by Enter, the line is worked out again (from the cost with tax when
+    // that was typed): the sheet and the form never hold a stale figure.
+    if (!readOnly) {
+        QPointer<PurchaseLineForm> guard(form);
+        const bool fromIncTax = key == QLatin1String("unitCostIncTax");
+        reworkWhenLeft(e, [guard, index, fromIncTax] {
+            if (!guard) return;
+            if (fromIncTax) guard->convertIncExcAmountHandler(false, index);
+            else guard->subTotalAmountHandler(false, index);
+        });
+    }
     return std::make_pair(titledField(title, e), e);
 }
 

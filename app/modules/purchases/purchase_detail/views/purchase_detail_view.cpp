@@ -45,6 +45,20 @@ PurchaseDetailController* detail() { return documents_kit::detailController<Purc
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString fixedOrEmpty(const std::optional<double>& v, int decimals) { return v ? fixed(*v, decimals) : QString(); }
 
+// The lines' own sum (quantity times the cost with tax), before the bill's discount and freight.
+double purchaseLinesTotal(const PurchaseModel& p) {
+    double sum = 0;
+    if (p.itemLines)
+        for (const purchase_model::ItemLine& l : *p.itemLines) sum += l.unitPriceIncTax.value_or(0) * l.qty.value_or(0);
+    return sum;
+}
+
+CustomText* freightText(const QString& amount) {
+    CustomText* l = detailText(amount);
+    l->setObjectName(QStringLiteral("finalFreight"));
+    return l;
+}
+
 QString phoneText(const PurchaseModel& p) { return p.supplier ? textOrNa(p.supplier->phone) : QStringLiteral("N/A"); }
 
 // The band's values keep to one line unless told otherwise.
@@ -159,7 +173,7 @@ void PurchaseDetailLargeView::rebuild() {
     DataGrid* grid = itemGrid(m_c);
     grid->setFixedHeight(70 + 50 * int(m_c->items.size()));
     flow->addWidget(grid);
-    flow->addWidget(documents_kit::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 500, kDetailGreen), 0, Qt::AlignRight);
+    flow->addWidget(documents_kit::productTotalBlock(lines, fixed(purchaseLinesTotal(p), 2), fixedOrEmpty(p.finalTotal, d), 500, kDetailGreen), 0, Qt::AlignRight);
     if (p.gstType && !p.gstType->isEmpty()) {
         flow->addWidget(detailHeading(QStringLiteral("Tax Summary")));
         auto* tax = documents_kit::getTaxSummaryTable(p.taxData.get(), *p.gstType == QLatin1String("LGST"), d);
@@ -173,8 +187,10 @@ void PurchaseDetailLargeView::rebuild() {
         QStringLiteral("Final"),
         {{{QStringLiteral("Total Qty"), QStringLiteral("Discount"), QStringLiteral("Taxable Amount")},
           {detailText(documents_kit::plainDecimal(purchaseTotalQuantity(p))), detailText(fixedOrEmpty(p.discount, d), 12, 500, kDetailOrange), detailText(fixedOrEmpty(p.taxableValue, d))}},
-         {{QStringLiteral("Tax Amount"), QStringLiteral("Grand Total"), QString()},
-          {detailText(fixedOrEmpty(p.taxValue, d)), detailText(fixedOrEmpty(p.finalTotal, d), 12, 600, kDetailGreen), nullptr}}},
+         // The freight is in the grand total, so it is shown beside it: the block adds up.
+         {{QStringLiteral("Tax Amount"), QStringLiteral("Freight"), QStringLiteral("Grand Total")},
+          {detailText(fixedOrEmpty(p.taxValue, d)), freightText(fixed(p.freightCharges.value_or(0), d)),
+           detailText(fixedOrEmpty(p.finalTotal, d), 12, 600, kDetailGreen)}}},
         true));
     tables->addWidget(documents_kit::threeColumnTable(
         QStringLiteral("Payments"),
@@ -235,7 +251,7 @@ void PurchaseDetailMobileView::rebuild() {
         DataGrid* grid = itemGrid(m_c);
         grid->setFixedHeight(50 + 50 * int(m_c->items.size()));
         flow->addWidget(grid);
-        flow->addWidget(documents_kit::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
+        flow->addWidget(documents_kit::productTotalBlock(lines, fixed(purchaseLinesTotal(p), d), fixedOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
     } else if (p.itemLines) {
         int position = 0;
         for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(documents_kit::purchaseItemCard(l, ++position, d, false));
@@ -244,6 +260,8 @@ void PurchaseDetailMobileView::rebuild() {
     auto* final = new QVBoxLayout;
     final->addWidget(detailHeading(QStringLiteral("Final")));
     documents_kit::addFinalLines(final, documents_kit::plainDecimal(purchaseTotalQuantity(p)), fixedOrEmpty(p.discount, 2), fixedOrEmpty(p.taxValue, 2), fixedOrEmpty(p.finalTotal, 2));
+    // The freight the grand total holds, above it.
+    final->insertWidget(final->count() - 1, documents_kit::detailLine(QStringLiteral("Freight"), fixed(p.freightCharges.value_or(0), 2)));
     flow->addWidget(detailCard(final));
     auto* pay = new QVBoxLayout;
     pay->addWidget(detailHeading(QStringLiteral("Payments")));

@@ -31,10 +31,12 @@ QList<GridColumn> Gstr1ReportController::columns() {
 }
 
 double Gstr1ReportController::taxLineAmount(const SaleModel& sale, const QString& title) {
+    // A head is every line of its title: an invoice of two rates holds one CGST line per rate.
     if (!sale.taxData) return 0;
+    double sum = 0;
     for (const sale_model::TaxLine& line : sale.taxData->taxLines)
-        if (line.title == title) return line.amount.value_or(0);  // the first such line only
-    return 0;
+        if (line.title == title) sum += line.amount.value_or(0);
+    return sum;
 }
 
 GridRow Gstr1ReportController::rowOf(const SaleModel& sale, qsizetype index) {

@@ -22,7 +22,7 @@ public:
     static QList<GridColumn> columns();
     // A sale's row, numbered from 1 in list order.
     static GridRow rowOf(const SaleModel& sale, qsizetype index);
-    // The amount of the first tax line titled exactly `title`; 0 when there is none.
+    // The sum of the tax lines titled exactly `title` (one per rate); 0 when there is none.
     static double taxLineAmount(const SaleModel& sale, const QString& title);
 };
 

@@ -328,6 +328,10 @@ QWidget* AddQuotationLargeScreenView::productSection() {
     auto* row3 = new QHBoxLayout;
     const char* decimal = "^\\d*\\.?\\d*$";
     auto submitOn = [this, c](QLineEdit* edit, const QString& key) {
+        // Left by Tab or a click as by Enter, the row's total is worked out again.
+        reworkWhenLeft(edit, [c] {
+            if (c) c->subTotalAmountHandler(true);
+        });
         connect(edit, &QLineEdit::returnPressed, this, [c, key] {
             if (c) c->handleInputSummitHandler(key, c->getNextFocusNodeHandler(key));
         });

@@ -590,8 +590,9 @@ QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
     if (!ok) co_return;
     // The returns list, when open, shows the saved return (its page and filters read again).
     if (auto* list = Registry::instance().findIfRegistered<SaleReturnsController>()) list->searchHandler();
-    // So does the sales list: the sale taken back now carries the return against its due.
+    // So do the sales lists: the sale taken back now carries the return against its due.
     if (auto* sales = Registry::instance().findIfRegistered<SalesController>()) sales->filterHandler(false);
+    if (sales_kit::salesListChanged) sales_kit::salesListChanged();
     if (self && page.stillShown()) {
         if (sheet && Navigator::instance()) Navigator::instance()->closeEntry(sheet);
         closeForm();

@@ -6,6 +6,7 @@
 #include "app/data/models/money.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/modules/sales/kit/controllers/sale_cart_parts.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/release_off_window.h"
@@ -169,6 +170,10 @@ AllSalesController::AllSalesController(QObject* parent) : Controller(parent), m_
 }
 
 void AllSalesController::onInit() {
+    QPointer<AllSalesController> self(this);
+    sales_kit::salesListChanged = [self] {
+        if (self) self->getSales();
+    };
     stateManager.tableColumns = allSalesColumns();
     selectCurrentLocation();
     getSales();

@@ -7,6 +7,7 @@
 #include "app/platform/toasts.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace kemora {
 
@@ -101,6 +102,13 @@ void QuotationsController::replaceQuotation(const QuotationModel& quotation) {
     }
 }
 
-void QuotationsController::insertQuotation(const QuotationModel& quotation) { quotations.insert(0, quotation); }
+void QuotationsController::insertQuotation(const QuotationModel& quotation) {
+    quotations.insert(0, quotation);
+    // The pager counts the card just put on top, as the next load would.
+    from.set(std::max<qint64>(from.value(), 1));
+    to.set(to.value() + 1);
+    totalPages.set(std::max<qint64>(totalPages.value(), 1));
+    totalDocs.set(totalDocs.value() + 1);  // last: the pager is redrawn on it
+}
 
 }  // namespace kemora

@@ -14,9 +14,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace kemora::sales_kit {
+
+// Set by the sales list while it is open: it reads its page again, as a saved return changed the
+// dues it shows.
+inline std::function<void()> salesListChanged;
 
 // The texts and focus nodes of a cart line and of the entry row (which also has "skuController").
 const QStringList& cartLineTextKeys();

@@ -72,8 +72,10 @@ QString saleItemText(const sale_model::ItemLine& line) {
 
 GridRow saleItemRow(const QList<GridColumn>& columns, const sale_model::ItemLine& line, qsizetype index) {
     const int position = int(index) + 1;
-    const QString sku = (line.product ? line.product->sku.value_or(QString()) : QString()) + QStringLiteral(" (") +
-                        (line.variationId ? line.variationId->subSku.value_or(QString()) : QString()) + QLatin1Char(')');
+    // The batch's own SKU in brackets when it has one; an empty pair of brackets says nothing.
+    const QString subSku = line.variationId ? line.variationId->subSku.value_or(QString()) : QString();
+    QString sku = line.product ? line.product->sku.value_or(QString()) : QString();
+    if (!subSku.isEmpty()) sku += QStringLiteral(" (") + subSku + QLatin1Char(')');
     const double qty = line.quantity.value_or(0);
     return makeRow(columns, line.id.value_or(QString::number(position)),
                    {{QStringLiteral("sn"), position},

@@ -36,11 +36,11 @@ QList<StatementCell> balanceSheetWorkbook(const QList<TrialBalanceModel>& groups
         int row = 2;
         for (const BalanceSheetLine& line : balanceSheetSide(groups, liabilities, expanded)) {
             cells.append({row, column, line.name, line.group});
-            cells.append({row, column + 1, line.amount, line.group});
+            cells.append({row, column + 1, line.amount, line.group, true});
             ++row;
         }
         cells.append({row, column, QStringLiteral("Total"), true});
-        cells.append({row, column + 1, statementAmount(liabilities ? totals.credit : totals.debit, false), true});
+        cells.append({row, column + 1, statementAmount(liabilities ? totals.credit : totals.debit, false), true, true});
     }
     return cells;
 }

@@ -31,8 +31,9 @@ QList<TrialBalanceLine> trialBalanceLines(const QList<TrialBalanceModel>& groups
 
 QList<StatementCell> trialBalanceWorkbook(const QList<TrialBalanceModel>& groups, bool expanded) {
     QList<StatementCell> cells;
+    // Debit and Credit (the third and fourth columns) are amounts below the titles.
     auto row = [&cells](int r, const QStringList& texts, bool bold) {
-        for (int c = 0; c < texts.size(); ++c) cells.append({r, c + 1, texts.at(c), bold});
+        for (int c = 0; c < texts.size(); ++c) cells.append({r, c + 1, texts.at(c), bold, r > 1 && c >= 2});
     };
     row(1, {QStringLiteral("S.No"), QStringLiteral("Item"), QStringLiteral("Debit"), QStringLiteral("Credit")}, true);
     int r = 2;

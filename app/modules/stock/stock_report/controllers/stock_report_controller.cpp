@@ -205,7 +205,7 @@ GridRow stockReportRow(const StockReportCells& cells, const QList<ProductModel>&
     const ProductVariationModel* last = lines.isEmpty() ? nullptr : &lines.last();
     GridRow row = cells.row(rowId);
     cells.set(row, K::id, id);
-    cells.set(row, K::sn, QString::number(e.number));
+    cells.set(row, K::sn, e.number);  // a number (a batch's "3.1" is text)
     cells.set(row, K::sku, p.sku.value_or(QString()));
     cells.set(row, K::item, p.name.value_or(QString()));
     cells.set(row, K::category, p.category ? p.category->name.value_or(QString()) : QString());

@@ -331,7 +331,14 @@ QLineEdit* AddStockTransferView::cell(int row, int column, bool entry, int index
                                       const QString& hint, bool editable) {
     QLineEdit* edit = stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, key, focusKey, hint, editable);
     TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
-    if (editable && key != QLatin1String("sku")) stock_kit::keepDecimalTyping(edit, text, nullptr, {});
+    if (editable && key != QLatin1String("sku")) {
+        stock_kit::keepDecimalTyping(edit, text, nullptr, {});
+        // Left by Tab or a click as by Enter, the line is worked out again: never a stale total.
+        QPointer<AddStockTransferController> c(m_c);
+        reworkWhenLeft(edit, [c, entry, index] {
+            if (c) c->subTotalAmountHandler(entry, entry ? 0 : index);
+        });
+    }
     if (entry) edit->setStyleSheet(stock_kit::entryCellStyle());
     m_grid->addWidget(edit, row, column);
     return edit;

@@ -194,7 +194,8 @@ private Q_SLOTS:
         const GridRow f2 = ledger_tables::rowF2(c.gridF2.tableColumns, c.transactions.at(0), 0, c.accountId());
         QCOMPARE(cell(c.grid.tableColumns, f1, "credit"), credit);
         QCOMPARE(cell(c.grid.tableColumns, f1, "debit"), debit);
-        QCOMPARE(cell(c.grid.tableColumns, f1, "balance").toString(), balance);
+        const int balanceAt = columnIndex(c.grid.tableColumns, "balance");
+        QCOMPARE(cellDisplayText(c.grid.tableColumns.at(balanceAt), cell(c.grid.tableColumns, f1, "balance"), f1), balance);
         QCOMPARE(cell(c.gridF2.tableColumns, f2, "typeF2").toString(), typeF2);
         QCOMPARE(cell(c.gridF2.tableColumns, f2, "debitF2").toDouble(), debitF2);
         QCOMPARE(cell(c.gridF2.tableColumns, f2, "creditF2").toDouble(), creditF2);
@@ -490,6 +491,18 @@ private Q_SLOTS:
                 } else {
                     QCOMPARE(got.toObject().value("value").toString(), held.toString());
                 }
+            }
+        }
+        // The running balance is a number a spreadsheet can add, never the text of one.
+        if (format == 0) {
+            qsizetype balanceAt = -1;
+            for (qsizetype k = 0; k < visible.size(); ++k)
+                if (visible.at(k).column.key == QLatin1String("balance")) balanceAt = k;
+            QVERIFY(balanceAt >= 0);
+            for (qsizetype r = 0; r < list.size(); ++r) {
+                const QJsonObject got = rows.at(r + 1).toArray().at(balanceAt).toObject();
+                QCOMPARE(got.value("type").toString(), QStringLiteral("number"));
+                QCOMPARE(got.value("value").toDouble(), list.at(r).balance.value_or(0));
             }
         }
         // "Total:" and the two sums, where the grid has its Debit and Credit columns.

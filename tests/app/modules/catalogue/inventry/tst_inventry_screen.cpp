@@ -8,8 +8,10 @@
 
 #include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
+#include "app/modules/catalogue/product_detail/views/product_detail_view.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
@@ -151,6 +153,31 @@ private Q_SLOTS:
         QTRY_COMPARE(shownCards(), 2);
         QTRY_COMPARE(test::shownText<QLabel>(small, QStringLiteral("pageText")), QStringLiteral("1 / 1"));
         save(window, QStringLiteral("list_700x900"));
+
+        // A card opens its product on a click, never on a release alone (the release of a click on a
+        // dialog's "No" that closed over it): a release on the first card, then a click on the second,
+        // opens the second product's page alone.
+        {
+            QList<InventryCard*> cards;
+            for (auto* card : small->findChildren<InventryCard*>())
+                if (card->isVisible()) cards << card;
+            QCOMPARE(cards.size(), 2);
+            Navigator* nav = Navigator::instance();
+            QVERIFY(nav);
+            const int depth = nav->depth();
+            QWidget* listPage = nav->currentWidget();
+            const QPointF middle = QRectF(cards.at(0)->rect()).center();
+            QMouseEvent release(QEvent::MouseButtonRelease, middle, cards.at(0)->mapToGlobal(middle), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(cards.at(0), &release);
+            QTest::mouseClick(cards.at(1), Qt::LeftButton);
+            QTRY_VERIFY(nav->currentWidget() != listPage && test::shown<product_detail::ProductDetailView>(window));
+            QCOMPARE(nav->depth(), depth + 1);
+            auto* detail = Registry::instance().find<ProductDetailController>();
+            QVERIFY(detail);
+            QCOMPARE(detail->productId, cards.at(1)->productId());
+            QVERIFY(nav->goBack());
+            QTRY_COMPARE(nav->currentWidget(), listPage);
+        }
 
         // The category page from the small list's button: tiles with their codes.
         QTest::mouseClick(test::shown<QWidget>(small, QStringLiteral("categoriesButton")), Qt::LeftButton);

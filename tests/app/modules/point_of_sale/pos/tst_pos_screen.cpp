@@ -583,6 +583,17 @@ private Q_SLOTS:
         QCOMPARE(c->selectedCustomer.value().id.value_or(QString()), QStringLiteral("ac-walkin"));
         QTRY_VERIFY(quick->isAncestorOf(QApplication::focusWidget()));
         save(window, QStringLiteral("quick_sale"));
+        // Freight typed in the dialog enters its total at once, as it enters the sale saved.
+        auto* freight = test::shown<QLineEdit>(quick, "freight");
+        auto* summary = test::shown<QLabel>(quick, "quickSaleSummary");
+        QVERIFY(freight && summary);
+        freight->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), freight);
+        freight->selectAll();
+        QTest::keyClicks(freight, QStringLiteral("50"));
+        const int places = c->decimalPlaces;
+        const QString withFreight = QString::number(total + 50, 'f', places);
+        QTRY_COMPARE(summary->text().section(QLatin1Char('\n'), 2), QStringLiteral("Total : ") + withFreight);
 
         // Alt+C: one cash line of the grand total, posted; the sale tops the list.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
@@ -590,7 +601,7 @@ private Q_SLOTS:
         const SaleModel top = sales->sales.value().first();
         QCOMPARE(top.customer->id.value_or(QString()), QStringLiteral("ac-walkin"));
         QCOMPARE(top.itemLines->size(), qsizetype(2));
-        QCOMPARE(top.finalTotal.value_or(0), total);
+        QCOMPARE(QString::number(top.finalTotal.value_or(0), 'f', places), withFreight);
         QCOMPARE(top.paymentLines->first().to->id.value_or(QString()), QStringLiteral("a-cash"));
         QCOMPARE(top.dayRegister->id, f.state->dayRegister.value().id);
         // The screen is gone, the first page stays, and the sale went to the print dialog.

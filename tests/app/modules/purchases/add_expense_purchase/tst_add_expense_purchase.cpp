@@ -81,6 +81,12 @@ private Q_SLOTS:
         end();
     }
 
+    // The payment step offers the accounts' balances as they stand at opening, not at sign-in.
+    void paymentBalancesAreThoseAtOpening() {
+        QString why;
+        QVERIFY2(FormFixture::paymentBalancesAreThoseAtOpening(&why), qPrintable(why));
+    }
+
     // ---- opening ----
 
     void startUp_data() {

@@ -8,6 +8,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
 #include "app/helpers/shared_pref.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/platform/grid/grid_types.h"
@@ -205,6 +206,27 @@ struct FormFixture {
         Form* c = openForm<Form>(arguments);
         test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
         return c;
+    }
+    // The payment step's accounts carry the balances the server holds as the form opens (a sale
+    // elsewhere moved the cash since sign-in), not those read at sign-in. False with the reason.
+    bool paymentBalancesAreThoseAtOpening(QString* why) {
+        auto cash = std::make_shared<double>(18558.25);
+        server->on("/accounts/search/v2", [cash](const RecordedRequest&) {
+            const QJsonObject account{{"_id", "cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}, {"balance", *cash}};
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{account}}, {"totalDocs", 1}}}});
+        });
+        auto* accounts = Registry::instance().put<AccountsController>();
+        const auto shown = [accounts] {
+            const QList<AccountModel> list = accounts->paymentAccounts.value();
+            return list.isEmpty() ? -1.0 : list.first().balance.value_or(-1);
+        };
+        if (!test::waitUntil([&] { return shown() == 18558.25; })) return (*why = QStringLiteral("no balance at sign-in"), false);
+        *cash = 17763.25;
+        Form* c = openForm<Form>(QVariant());
+        if (!test::waitUntil([&] { return shown() == 17763.25; })) return (*why = QStringLiteral("sign-in balance kept"), false);
+        const QList<AccountModel> offered = c->paymentAccounts().value();
+        if (offered.isEmpty() || offered.first().balance.value_or(0) != 17763.25) return (*why = QStringLiteral("the form offers another list"), false);
+        return true;
     }
     // A finished line: cost before tax at the product's rate, quantity q (see addFinishedLine).
     static void line(Form* c, const QJsonObject& json, double cost, double q, const QString& batchId = QStringLiteral("b-1")) {

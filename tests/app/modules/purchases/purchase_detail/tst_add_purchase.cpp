@@ -138,6 +138,12 @@ private Q_SLOTS:
 
     // ---- opening ----
 
+    // The payment step offers the accounts' balances as they stand at opening, not at sign-in.
+    void paymentBalancesAreThoseAtOpening() {
+        QString why;
+        QVERIFY2(FormFixture::paymentBalancesAreThoseAtOpening(&why), qPrintable(why));
+    }
+
     // A line's note (its quantity times its cost before tax) is worked out again at the form's redraw
     // only when that line's own figures changed: a line added to a long purchase leaves the others'.
     void aLineNoteIsWorkedOutAgainOnlyForItsOwnFigures() {

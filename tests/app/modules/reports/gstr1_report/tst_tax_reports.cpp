@@ -62,8 +62,33 @@ QJsonObject localSale() {
                                     {"taxTreatment", "LGST"},
                                     {"customerTreatment", "B2B"},
                                     {"taxLines", QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", 18}},
-                                                            QJsonObject{{"title", "SGST"}, {"amount", 18}},
-                                                            QJsonObject{{"title", "CGST"}, {"amount", 99}}}}}}};
+                                                            QJsonObject{{"title", "SGST"}, {"amount", 18}}}}}}};
+}
+
+// A sale of two rates as the service files it: one line per product, and per rate one tax line of
+// each title (local: CGST and SGST halves; interstate: IGST).
+QJsonObject twoRateSale(const QString& gstType, double rateA, double excA, double rateB, double excB) {
+    auto product = [](const QString& id, const QString& hsn, double rate) {
+        return QJsonObject{{"_id", id}, {"taxId", hsn}, {"type", "Goods"}, {"taxScheme", QJsonObject{{"value", rate}}}};
+    };
+    const double taxA = excA * rateA / 100, taxB = excB * rateB / 100;
+    QJsonArray taxLines;
+    if (gstType == QLatin1String("IGST")) {
+        taxLines << QJsonObject{{"title", "IGST"}, {"amount", taxA}} << QJsonObject{{"title", "IGST"}, {"amount", taxB}};
+    } else {
+        for (const double tax : {taxA, taxB})
+            taxLines << QJsonObject{{"title", "CGST"}, {"amount", tax / 2}} << QJsonObject{{"title", "SGST"}, {"amount", tax / 2}};
+    }
+    return {{"_id", "two"},
+            {"invoiceNo", "INV-2R"},
+            {"gstType", gstType},
+            {"finalTotal", excA + taxA + excB + taxB},
+            {"itemLines", QJsonArray{QJsonObject{{"product", product("pa", "8471", rateA)}, {"quantity", 1}, {"unit_price_exc_tax", excA},
+                                                 {"unit_price_inc_tax", excA + taxA}},
+                                     QJsonObject{{"product", product("pb", "8528", rateB)}, {"quantity", 1}, {"unit_price_exc_tax", excB},
+                                                 {"unit_price_inc_tax", excB + taxB}}}},
+            {"taxData", QJsonObject{{"taxTreatment", gstType}, {"taxMode", "GST"}, {"totalTaxableAmount", excA + excB},
+                                    {"totalTaxAmount", taxA + taxB}, {"taxLines", taxLines}}}};
 }
 
 // The cells of a GSTR-1 row after the number, as texts.
@@ -111,7 +136,7 @@ private Q_SLOTS:
         env.reset();
     }
 
-    // The cells of a sale's row: the first tax line of each title only, the block's own totals,
+    // The cells of a sale's row: each head the sum of its title's lines, the block's own totals,
     // and what a missing tax block, customer or invoice number shows.
     void gstr1Row_data() {
         QTest::addColumn<QJsonObject>("sale");
@@ -143,6 +168,40 @@ private Q_SLOTS:
         const GridRow row = Gstr1ReportController::rowOf(SaleModel::fromJson(sale), 4);
         QCOMPARE(row.cells.value(0).toDouble(), 5.0);
         QCOMPARE(tst_tax_reports::cells(row), cells);
+    }
+
+    // On an invoice of two rates each head of GSTR-1 is the sum of its lines, equal to what the HSN
+    // summary works out of the same sale, and the three add up to the invoice's tax.
+    void gstr1HeadsEqualHsnSummary_data() {
+        QTest::addColumn<QJsonObject>("sale");
+        QTest::addColumn<double>("tax");
+        QTest::newRow("local, 5 % and 18 %") << twoRateSale("LGST", 5, 2000, 18, 1500) << 370.0;
+        QTest::newRow("local, 12 % and 28 %") << twoRateSale("LGST", 12, 2500, 28, 1000) << 580.0;
+        QTest::newRow("interstate, 12 % and 18 %") << twoRateSale("IGST", 12, 4000, 18, 5333.33) << 1439.9994;
+    }
+    void gstr1HeadsEqualHsnSummary() {
+        QFETCH(QJsonObject, sale);
+        QFETCH(double, tax);
+        const SaleModel model = SaleModel::fromJson(sale);
+        double cgst = 0, sgst = 0, igst = 0;
+        const QList<HsnSummaryModel> lines = hsn_summary_model::hsnSummaryRows({model});
+        QCOMPARE(lines.size(), 2);
+        for (const HsnSummaryModel& line : lines) {
+            cgst += line.totalCGST;
+            sgst += line.totalSGST;
+            igst += line.totalIGST;
+        }
+        const GridRow row = Gstr1ReportController::rowOf(model, 0);
+        const QList<GridColumn> columns = Gstr1ReportController::columns();
+        auto head = [&](const char* key) {
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                if (columns.at(i).key == QLatin1String(key)) return row.cells.value(i).toDouble();
+            return -1.0;
+        };
+        QCOMPARE(money::toUnits4(head("cgst")), money::toUnits4(cgst));
+        QCOMPARE(money::toUnits4(head("sgst")), money::toUnits4(sgst));
+        QCOMPARE(money::toUnits4(head("igst")), money::toUnits4(igst));
+        QCOMPARE(money::toUnits4(head("cgst") + head("sgst") + head("igst")), money::toUnits4(tax));
     }
 
     // Opening asks for today and no customer, the tax type always last (empty for all); Reset

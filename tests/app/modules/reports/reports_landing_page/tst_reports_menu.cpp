@@ -7,6 +7,9 @@
 #include "tests/support/sign_in_window.h"
 #include "tests/support/print_fixtures.h"
 
+#include "app/data/api/services/reports_services.h"
+#include "tests/support/coro.h"
+#include "app/platform/timing.h"
 #include "app/modules/reports/dsep_report/controllers/dsep_report_controller.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
 #include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
@@ -465,7 +468,7 @@ private Q_SLOTS:
     }
 
     // The purchase report and the DSEP report from their tiles, against the stand-in's kept documents:
-    // the purchase report filtered to the demo's month, its three tabs; below 768 the notice; the DSEP
+    // the purchase report loaded at opening with today's purchases, then filtered to the demo's month, its three tabs; below 768 the notice; the DSEP
     // report loaded at opening with today's figures, then the demo's month through its filter.
     void purchaseAndDsepEndToEnd() {
         StandinAuthFixture f(m_standin.base());
@@ -474,12 +477,25 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
         Navigator* nav = app.navigator();
+        // Opened on a day the demo bought something (the test clock set to it), the page shows that
+        // day's purchases as the server has them, before any "Filter".
+        QList<PurchaseModel> dayBought;
+        {
+            const std::optional<QList<PurchaseModel>> month = test::await(ReportsServices::getPurchaseReports(
+                QueryParams().add("limit", "").add("from", "01-12-2026").add("to", "31-12-2026").add("location", "l-kochi")));
+            QVERIFY(month && !month->isEmpty() && month->first().purchaseDate);
+            const QDate day = month->first().purchaseDate->toLocalTime().date();
+            for (const PurchaseModel& p : *month)
+                if (p.purchaseDate && p.purchaseDate->toLocalTime().date() == day) dayBought << p;
+            timing::setNowOverride([day] { return QDateTime(day, QTime(12, 0)); });
+        }
         openReportTile(window, nav, QStringLiteral("/purchase-report"), QStringLiteral("Purchase Reports"));
+        timing::setNowOverride(nullptr);
         auto* c = Registry::instance().find<PurchaseReportController>();
         QVERIFY(c);
         QWidget* page = nav->currentWidget();
         QTRY_VERIFY(!shownButtons(window, QStringLiteral("filterButton")).isEmpty());
-        QCOMPARE(c->purchaseList.size(), 0);  // opening loads nothing
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && c->purchaseList.size() == dayBought.size(), 10000);
         click(shownButtons(window, QStringLiteral("filterButton")).first());
         QTRY_VERIFY(nav->currentWidget() != page);
         c->fromDateController.setText(QStringLiteral("01-12-2026"));

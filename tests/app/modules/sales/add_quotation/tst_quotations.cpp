@@ -891,6 +891,10 @@ private Q_SLOTS:
         saved(c);
         QCOMPARE(l->quotations.size(), qsizetype(3));
         QCOMPARE(*l->quotations.at(0).id, QStringLiteral("q-new"));
+        // The pager counts the new card: "Showing 1 to 3 of 3", not the page as it was loaded.
+        QCOMPARE(l->from.value(), qint64(1));
+        QCOMPARE(l->to.value(), qint64(3));
+        QCOMPARE(l->totalDocs.value(), qint64(3));
         QCOMPARE(closed, 1);
         QCOMPARE(printed.size(), 1);
         QCOMPARE(*printed.first().invoiceNo, QStringLiteral("QT-9"));

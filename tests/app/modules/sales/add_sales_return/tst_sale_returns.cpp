@@ -3,6 +3,7 @@
 // the saved return read back as JSON, the product search (pages, latest answer, scans), and the
 // list's queries, reset and delete.
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/documents/kit/widgets/tax_summary_table.h"
 #include "app/platform/grid/grid_types.h"
@@ -633,7 +634,8 @@ private Q_SLOTS:
 
     // A refused save (whatever the answer carries) tells the server's reason and leaves the checkout
     // sheet and the form as they were; a taken one closes both.
-    // A return saved while the returns list is open: the list reads its page again and shows it.
+    // A return saved while the returns list is open: the list reads its page again and shows it. The
+    // sales list, when open, reads its page again too (the sale's due is less by the return).
     void savedReturnShowsInTheList() {
         settings(true, false, false, "Exclusive");
         bool saved = false;
@@ -646,6 +648,14 @@ private Q_SLOTS:
         }, "POST");
         auto* list = Registry::instance().put<SaleReturnsController>();
         QVERIFY(test::waitUntil([&] { return list->sales.size() == 1 && !list->isLoading.value(); }));
+        auto* sales = Registry::instance().put<AllSalesController>();
+        const auto salesPagesAsked = [this] {
+            int n = 0;
+            for (const auto& r : server->requestsTo("sale"))
+                if (r.query.queryItemValue("type") == QLatin1String("Sales")) ++n;
+            return n;
+        };
+        QVERIFY(test::waitUntil([&] { return salesPagesAsked() == 1 && !sales->isWaiting() && !sales->isLoading.value(); }));
         AddSalesReturnController* c = form(argumentsOf(false, QJsonObject{{"_id", "s-77"}, {"invoiceNo", "INV-77"}}));
         test::await(c->selectProductHandler(productModel(productOf("tea", QJsonArray{batchOf("tea-b", 100)}))));
         c->entryLine.set("unitPrice", "45");
@@ -657,6 +667,7 @@ private Q_SLOTS:
         QVERIFY(saved);
         QVERIFY(test::waitUntil([&] { return list->sales.size() == 2; }));
         QCOMPARE(list->sales.at(1).id.value_or(QString()), QStringLiteral("sr-new"));
+        QVERIFY(test::waitUntil([&] { return salesPagesAsked() == 2 && !sales->isLoading.value(); }));
     }
 
     void refusedSaveKeepsSheetAndForm_data() {

@@ -758,7 +758,8 @@ private Q_SLOTS:
         const SaleModel s = sale(QJsonObject{
             {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"name", "A"}, {"sku", "S1"}}}, {"variation_id", QJsonObject{{"subSku", "S1-a"}}},
                                                  {"quantity", 2}, {"unit_price", 50}, {"item_tax", 18}, {"unit_price_inc_tax", 59}},
-                                     QJsonObject{{"quantity", 1}}, QJsonObject{{"quantity", 3}}}}});
+                                     QJsonObject{{"product", QJsonObject{{"name", "B"}, {"sku", "1014"}}}, {"variation_id", QJsonObject{{"_id", "v"}}}, {"quantity", 1}},
+                                     QJsonObject{{"quantity", 3}}}}});
         const QList<GridColumn> columns = saleItemColumns(true);
         QCOMPARE(columns.at(columnIndex(columns, "mrp")).hidden, true);
         const QList<GridRow> rows = saleItemRows(columns, s);
@@ -766,6 +767,9 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i) QCOMPARE(rows.at(i).cells.at(0).toInt(), i + 1);
         QCOMPARE(rows.at(0).cells.at(columnIndex(columns, "subTotal")).toDouble(), 118.0);  // 2 × 59, whatever the price and tax
         QCOMPARE(rows.at(0).cells.at(columnIndex(columns, "sku")).toString(), QStringLiteral("S1 (S1-a)"));
+        // A batch without its own SKU: the product's alone, no empty brackets.
+        QCOMPARE(rows.at(1).cells.at(columnIndex(columns, "sku")).toString(), QStringLiteral("1014"));
+        QCOMPARE(rows.at(2).cells.at(columnIndex(columns, "sku")).toString(), QString());
         QVERIFY(rows.at(0).cells.at(columnIndex(columns, "mrp")).isValid());  // hidden, still filled
         QVERIFY(saleItemRows(columns, sale(QJsonObject{})).isEmpty());
     }

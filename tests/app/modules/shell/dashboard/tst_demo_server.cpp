@@ -928,11 +928,13 @@ private Q_SLOTS:
             return data(QStringLiteral("app/dashboard/report?from=%1&to=%1&location=l-calicut").arg(today)).value(QLatin1String("revenueFlow")).toObject();
         };
         const auto figure = [](const QJsonObject& f, const char* key) { return f.value(QLatin1String(key)).toDouble(); };
-        double teaCost = qQNaN();
-        for (const QJsonValue& p : data(QStringLiteral("product/search/v2?pageNo=0&limit=100")).value(QLatin1String("docs")).toArray())
-            if (p.toObject().value(QLatin1String("_id")).toString() == QLatin1String("p-tea"))
-                teaCost = p.toObject().value(QLatin1String("variationLines")).toArray().first().toObject().value(QLatin1String("purchasePriceExc")).toDouble();
-        QVERIFY(teaCost > 0);
+        double teaCost = qQNaN(), riceCost = qQNaN();
+        for (const QJsonValue& p : data(QStringLiteral("product/search/v2?pageNo=0&limit=100")).value(QLatin1String("docs")).toArray()) {
+            const double cost = p.toObject().value(QLatin1String("variationLines")).toArray().first().toObject().value(QLatin1String("purchasePriceExc")).toDouble();
+            if (p.toObject().value(QLatin1String("_id")).toString() == QLatin1String("p-tea")) teaCost = cost;
+            if (p.toObject().value(QLatin1String("_id")).toString() == QLatin1String("p-rice")) riceCost = cost;
+        }
+        QVERIFY(teaCost > 0 && riceCost > 0);
         const QJsonObject before = flow();
 
         // A sale of two teas at 200 each, 300 paid in cash and 100 still owed.
@@ -966,9 +968,13 @@ private Q_SLOTS:
         QCOMPARE(figure(after, "totalBankDr"), figure(before, "totalBankDr"));
         QCOMPARE(figure(after, "totalReceivableAmount"), figure(before, "totalReceivableAmount") + 100);
         QCOMPARE(figure(after, "totalPayableAmount"), figure(before, "totalPayableAmount") + 400);
-        const double margin = 2 * (200 - teaCost);
+        // The profits are the P&L's: the teas' margin, less what the rice cost over the value its stock
+        // is carried at; the net less the day's expenses.
+        const double margin = 2 * (200 - teaCost) - (500 - riceCost);
         QCOMPARE(figure(after, "grossProfit"), figure(before, "grossProfit") + margin);
         QCOMPARE(figure(after, "netProfit"), figure(before, "netProfit") + margin - 700);
+        const QJsonObject dayPl = data(QStringLiteral("reports/pl?from=%1&to=%1&location=l-calicut").arg(today));
+        QCOMPARE(figure(after, "netProfit"), figure(dayPl, "netProfit"));
         // The expenses by item, with their shares of the day's expenses.
         QHash<QString, double> paid, share;
         double total = 0;

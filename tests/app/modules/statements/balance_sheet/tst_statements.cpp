@@ -109,7 +109,10 @@ QStringList rowOf(const QJsonObject& sheet, int row) {
         const QJsonObject c = v.toObject();
         if (c.value("row").toInt() != row) continue;
         while (out.size() < c.value("column").toInt() - 1) out << QString();
-        out << c.value("text").toString() + (c.value("bold").toBool() ? QStringLiteral("*") : QString());
+        // An amount cell reads as the number it holds: shown with the two decimals of its format.
+        const QString text = c.value("type") == QLatin1String("number") ? QString::number(c.value("text").toString().toDouble(), 'f', 2)
+                                                                        : c.value("text").toString();
+        out << text + (c.value("bold").toBool() ? QStringLiteral("*") : QString());
     }
     return out;
 }
@@ -243,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(c.trialBalanceGroups.at(0).groupName, QStringLiteral("Capital Account"));
     }
 
-    // The workbook as exceljs reads it: texts (all text cells), bold rows, borders on every cell,
+    // The workbook as exceljs reads it: texts and amounts (numbers), bold rows, borders on every cell,
     // widths from the longest text, the total row after the last row; the file's safe name.
     void trialBalanceWorkbook_data() {
         QTest::addColumn<QJsonArray>("groups");
@@ -295,9 +298,12 @@ private Q_SLOTS:
             QCOMPARE(got, want);
         }
         QVERIFY(rowOf(sheet, int(rows.size()) + 1).isEmpty());
+        // Debit and Credit are numbers a spreadsheet adds up; the rest is text.
         for (const QJsonValue& v : sheet.value("cells").toArray()) {
-            QVERIFY(v.toObject().value("bordered").toBool());
-            QCOMPARE(v.toObject().value("type").toString(), QStringLiteral("string"));
+            const QJsonObject cell = v.toObject();
+            QVERIFY(cell.value("bordered").toBool());
+            const bool amount = cell.value("row").toInt() > 1 && cell.value("column").toInt() >= 3;
+            QCOMPARE(cell.value("type").toString(), amount ? QStringLiteral("number") : QStringLiteral("string"));
         }
         // The item column is as wide as its longest text and more; the number column narrower.
         const QJsonArray widths = sheet.value("widths").toArray();
@@ -438,6 +444,12 @@ private Q_SLOTS:
         QCOMPARE(rowOf(sheet, 6).mid(2), (QStringList{"Asset 4*", "40.00*"}));
         QCOMPARE(rowOf(sheet, 7).mid(2), (QStringList{"Total*", "100.00*"}));
         QVERIFY(rowOf(sheet, 8).isEmpty());
+        // Each side's amounts are numbers; names and titles text.
+        for (const QJsonValue& v : sheet.value("cells").toArray()) {
+            const QJsonObject cell = v.toObject();
+            const bool amount = cell.value("row").toInt() > 1 && cell.value("column").toInt() % 2 == 0;
+            QCOMPARE(cell.value("type").toString(), amount ? QStringLiteral("number") : QStringLiteral("string"));
+        }
     }
 
     // The print read back: header, title, both tables with their totals, the footer, the font.

@@ -303,6 +303,11 @@ private Q_SLOTS:
                                       "Landed Cost Value", "Inventory Value(Sale Price)", "Location"}));
         const auto value = [&](int r, int col) { return sheet.at(r).toArray().at(col).toObject().value("value"); };
         QCOMPARE(value(2, 0).toString(), QString("1.0"));
+        // A product's S.No is a number a spreadsheet can sort and count; a batch's "1.0" stays text.
+        QCOMPARE(sheet.at(1).toArray().at(0).toObject().value("type").toString(), QString("number"));
+        QCOMPARE(value(1, 0).toDouble(), 1.0);
+        QCOMPARE(sheet.at(4).toArray().at(0).toObject().value("type").toString(), QString("number"));
+        QCOMPARE(value(4, 0).toDouble(), 2.0);
         const int totalRow = 6 + 6;  // the rows, then five blank ones
         QCOMPARE(value(totalRow, 0).toString(), QString("Total:"));
         // The totals are the screen's footers: a cost a unit adds up to nothing, so it has none.
