@@ -435,7 +435,7 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
     };
     // The card's buttons act on the document it shows when tapped (a card is given the next page's).
     control(IconKind::zoom, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("View")); }, "cardView");
-    control(IconKind::document, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Print/Share")); }, "cardPrint");
+    control(IconKind::print, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Print/Share")); }, "cardPrint");
     control(IconKind::edit, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Edit"), true); }, "cardEdit");
     if (controller && controller->cardDeletes())
         control(IconKind::remove, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Delete"), true); }, "cardDelete");
@@ -451,6 +451,7 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
                                               : label == QLatin1String("Edit")            ? IconKind::edit
                                               : label == QLatin1String("Print Label")     ? IconKind::qrCode
                                               : label == QLatin1String("Purchase Return") ? IconKind::swap
+                                              : label.startsWith(QLatin1String("Print/Share")) ? IconKind::print
                                                                                           : IconKind::document;
                         auto* tile = new MobileBottomSheetOptionTile(label, kind, [c, copy, label] {
                             navigatorBack();  // the sheet closes first, so what opens comes over the list
