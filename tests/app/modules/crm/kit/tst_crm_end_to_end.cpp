@@ -11,6 +11,7 @@
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
+#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/socket_io/socket_io_client.h"
@@ -180,6 +181,69 @@ private Q_SLOTS:
                                       shownAll<BoardColumn>(window, QStringLiteral("boardColumn")).first()->model()->rowCount() : -1,
                                   int(before.size()) + 1, kWait);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_lead_created_1366x768.png")));
+    }
+
+    // The CRM bar: the business logo, the search box and the account button on a large window, the
+    // account button on a small one; there the floating "+" of the contacts section creates a
+    // contact on the demo (the list reloaded with it) and that of the reminders opens a new
+    // reminder. The dashboard and the settings have none.
+    void topBarAndSmallAddButtons() {
+        SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
+        CrmLandingController* c = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(window, QStringLiteral("crmLogo")).isEmpty(), kWait);
+        QVERIFY(!shownAll(window, QStringLiteral("crmSearchBox")).isEmpty());
+        QVERIFY(!shownAll(window, QStringLiteral("crmAccount")).isEmpty());
+        QVERIFY(shownAll(window, QStringLiteral("crmAddFloating")).isEmpty());
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_top_bar_1366x768.png")));
+        resizeUntilHeld(window, {420, 800}, kWait);
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(window, QStringLiteral("crmBottomBar")).isEmpty(), kWait);
+        QVERIFY(!shownAll(window, QStringLiteral("crmAccount")).isEmpty());
+        QVERIFY(shownAll(window, QStringLiteral("crmAddFloating")).isEmpty());  // the dashboard
+        const auto choose = [&](int section) {
+            QWidget* b = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((b = shownAll(window, QStringLiteral("crmSection%1").arg(section)).value(0)) != nullptr, kWait);
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+            QTRY_COMPARE_WITH_TIMEOUT(c->selectedSection.value(), section, kWait);
+        };
+        choose(2);
+        auto* contacts = Registry::instance().findIfRegistered<CrmContactsController>();
+        QVERIFY(contacts);
+        QTRY_VERIFY_WITH_TIMEOUT(!contacts->isLoading.value() && !contacts->contacts.isEmpty(), kWait);
+        QWidget* fab = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((fab = shownAll(window, QStringLiteral("crmAddFloating")).value(0)) != nullptr, kWait);
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_contacts_add_420x800.png")));
+        QTest::mouseClick(fab, Qt::LeftButton, {}, QPoint(fab->width() / 2, fab->height() / 2));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownAll(window, QStringLiteral("contactDialog")).value(0)) != nullptr, kWait);
+        const auto type = [](QWidget* root, const QString& name, const QString& text) {
+            auto* field = shownAll<CustomInputFormField>(root, name).value(0);
+            QVERIFY2(field, qPrintable(name));
+            field->lineEdit()->setFocus();
+            QTest::keyClicks(field->lineEdit(), text);
+        };
+        type(dialog, QStringLiteral("contactFirstName"), QStringLiteral("Farhan"));
+        type(dialog, QStringLiteral("contactLastName"), QStringLiteral("Ali"));
+        type(dialog, QStringLiteral("contactPhone"), QStringLiteral("9847000077"));
+        type(dialog, QStringLiteral("contactEmail"), QStringLiteral("farhan@example.com"));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_contact_dialog_420x800.png")));
+        QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAll(window, QStringLiteral("contactDialog")).isEmpty(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(contacts->contacts.begin(), contacts->contacts.end(),
+                                             [](const CrmContactModel& x) { return x.firstName.value_or(QString()) == QLatin1String("Farhan"); }),
+                                 kWait);
+        choose(3);
+        QTRY_VERIFY_WITH_TIMEOUT((fab = shownAll(window, QStringLiteral("crmAddFloating")).value(0)) != nullptr, kWait);
+        QTest::mouseClick(fab, Qt::LeftButton, {}, QPoint(fab->width() / 2, fab->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(window, QStringLiteral("reminderDialog")).isEmpty(), kWait);
+        auto* reminder = Registry::instance().findIfRegistered<AddReminderController>();
+        QVERIFY(reminder);
+        QVERIFY(!reminder->isEditMode.value());
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_reminder_add_420x800.png")));
     }
 
     // The contacts list's batch update on the demo: with a "Company" field on the contact form
