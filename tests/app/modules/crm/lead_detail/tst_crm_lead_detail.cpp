@@ -523,6 +523,35 @@ private Q_SLOTS:
             QTRY_VERIFY((dialog = shown(host(), QString::fromLatin1(k.name))) != nullptr);
             shot(QString::fromLatin1(k.name));
             QVERIFY(k.registered());
+            // While a save or an upload runs, the reminder and meeting forms lie under the program's
+            // icon; a refused save lifts it and keeps the dialog.
+            if (QByteArray(k.name) == "reminderDialog") {
+                auto* reminder = r.find<AddReminderController>();
+                QVERIFY(!shown(dialog, "reminderLoading"));
+                m_server->on(kApi + "crm/reminder/create",
+                             ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Not now"}}, 400)), "POST");
+                reminder->titleController.setText(QStringLiteral("Call back"));
+                reminder->dateController.setText(QStringLiteral("05-03-2025"));
+                reminder->timeController.setText(QStringLiteral("14:30"));
+                reminder->reminderType.set(QStringLiteral("Lead"));
+                fire(reminder->saveHandler());
+                QTRY_COMPARE(m_server->heldCount(), 1);
+                QTRY_VERIFY(shown(dialog, "reminderLoading"));
+                shot("reminderDialog_loading");
+                QCOMPARE(m_server->releaseHeld(), 1);
+                QTRY_VERIFY(!reminder->isLoading.value());
+                QTRY_VERIFY(!shown(dialog, "reminderLoading"));
+                QVERIFY(shown(host(), "reminderDialog"));
+            }
+            if (QByteArray(k.name) == "meetingDialog") {
+                auto* meeting = r.find<MeetingController>();
+                QVERIFY(!shown(dialog, "meetingLoading"));
+                meeting->isLoading.set(true);
+                QTRY_VERIFY(shown(dialog, "meetingLoading"));
+                shot("meetingDialog_loading");
+                meeting->isLoading.set(false);
+                QTRY_VERIFY(!shown(dialog, "meetingLoading"));
+            }
             click(dialog->findChild<CancelButton*>());
             QTRY_VERIFY(!shown(host(), QString::fromLatin1(k.name)));
             QTRY_VERIFY(!k.registered());
