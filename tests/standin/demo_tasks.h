@@ -3,7 +3,9 @@
 // their order); PATCH "task/stage/update" takes the whole stage list (new stages get an id; the tasks
 // of a stage left out keep no stage); GET "task/get/all" pages the tasks (newest first), GET
 // "task/get/<id>" gives one; POST "task/create" and PATCH "task/update" keep a task (its stage is
-// the "parentStage" it names, placed last there). The live channel's two board events reach it as
+// the "parentStage" it names, placed last there). GET "task/group/get/all" lists the task groups;
+// POST "task/group/create" and PATCH "task/group/update" keep one (a name and a percentage from 0 to
+// 100 needed). The live channel's two board events reach it as
 // POST "live/onTaskStageItemIndexUpdated" and "live/onTaskStageItemParentUpdated" (the test's
 // socket.io server forwards them, as the real server applies them). Header-only.
 #pragma once
@@ -83,6 +85,36 @@ public:
             }
             m_stages = stages;
             return ok(true);
+        }
+        if (path == "task/group/get/all" && method == "GET") {
+            QJsonArray out;
+            for (const QJsonObject& g : m_groups) out.append(g);
+            return ok(out);
+        }
+        if ((path == "task/group/create" && method == "POST") || (path == "task/group/update" && method == "PATCH")) {
+            if (body.value("name").toString().trimmed().isEmpty()) return Reply{400, {{"success", false}, {"message", "Name is required"}}};
+            const QJsonValue percentage = body.value("percentage");
+            if (!percentage.isDouble() || percentage.toDouble() < 0 || percentage.toDouble() > 100)
+                return Reply{400, {{"success", false}, {"message", "Percentage must be between 0 and 100"}}};
+            const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+            QJsonObject group{{"business", "b-demo"}, {"name", body.value("name").toString().trimmed()}, {"percentage", percentage}};
+            if (method == "POST") {
+                group.insert("_id", QStringLiteral("tg-%1").arg(++m_nextGroup));
+                group.insert("createdAt", now);
+                group.insert("updatedAt", now);
+                m_groups << group;
+                return ok(group);
+            }
+            const QString id = body.value("_id").toString();
+            for (QJsonObject& g : m_groups)
+                if (!id.isEmpty() && g.value("_id").toString() == id) {
+                    group.insert("_id", id);
+                    group.insert("createdAt", g.value("createdAt"));
+                    group.insert("updatedAt", now);
+                    g = group;
+                    return ok(group);
+                }
+            return Reply{404, {{"success", false}, {"message", "Task group not found"}}};
         }
         if (path == "task/get/all" && method == "GET") {
             QList<QJsonObject> newest(m_tasks.rbegin(), m_tasks.rend());
@@ -203,6 +235,10 @@ private:
 
     QList<QJsonObject> m_stages;
     QList<QJsonObject> m_tasks;
+    QList<QJsonObject> m_groups{
+        {{"_id", "tg-design"}, {"business", "b-demo"}, {"name", "Design"}, {"percentage", 25.0}, {"createdAt", "2026-12-01T04:00:00.000Z"}},
+        {{"_id", "tg-accounts"}, {"business", "b-demo"}, {"name", "Accounts"}, {"percentage", 12.5}, {"createdAt", "2026-12-02T04:00:00.000Z"}}};
+    int m_nextGroup = 100;
     int m_nextStage = 100;
     int m_nextTask = 100;
 };

@@ -66,4 +66,20 @@ QCoro::Task<bool> TaskServices::addStages(const QList<TaskStageModel>& stages) {
     co_return flagNotRefused(answer, FailText::always("STAGES Adding Failed"));
 }
 
+QCoro::Task<std::optional<QList<TaskGroupModel>>> TaskServices::getTaskGroups() {
+    ApiAnswer answer = co_await ApiReq::getRecords("task/group/get/all");
+    co_return co_await services::listFromDataInBackground<TaskGroupModel>(
+        std::move(answer), FailText::always("Task Groups Fetching Failed"), Condition::successNotFalse);
+}
+
+QCoro::Task<bool> TaskServices::addTaskGroup(const TaskGroupModel& group) {
+    const ApiAnswer answer = co_await ApiReq::post("task/group/create", services::jsonBody(group.toJson()));
+    co_return flagNotRefused(answer, FailText::always("Task Group Adding Failed"));
+}
+
+QCoro::Task<bool> TaskServices::updateTaskGroup(const TaskGroupModel& group) {
+    const ApiAnswer answer = co_await ApiReq::patch("task/group/update", services::jsonBody(group.toJson()));
+    co_return flagNotRefused(answer, FailText::always("Task Group Update Failed"));
+}
+
 }  // namespace kemora

@@ -27,6 +27,11 @@ public:
     static QCoro::Task<std::optional<QList<TaskStageModel>>> getStages();
     // The board's whole stage list, sent as one JSON array.
     static QCoro::Task<bool> addStages(const QList<TaskStageModel>& stages);
+    // Task groups: the business's whole list, and one group created or changed ("name", "percentage";
+    // a change names its "_id").
+    static QCoro::Task<std::optional<QList<TaskGroupModel>>> getTaskGroups();
+    static QCoro::Task<bool> addTaskGroup(const TaskGroupModel& group);
+    static QCoro::Task<bool> updateTaskGroup(const TaskGroupModel& group);
 };
 
 }  // namespace kemora

@@ -48,7 +48,7 @@ void registerRoutes(ScreenRoutes& routes) {
         return *landing->crmSettings.value().contactFormLines;
     };
     AddContactController::openFieldEditor = [](QList<CustomFieldWidgetModel> general, QList<CustomFieldWidgetModel> additional) {
-        auto t = CustomizeFieldController::fresh()->customizeFieldsHandler(std::move(general), std::move(additional));
+        auto t = CustomizeFieldController::shared()->customizeFieldsHandler(std::move(general), std::move(additional));
         Q_UNUSED(t);
     };
     AddStageItemController::closeDialog = [] {

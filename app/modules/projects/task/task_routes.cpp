@@ -14,6 +14,8 @@ namespace kemora::task {
 void registerRoutes(ScreenRoutes& routes) {
     TaskController::openStagePanel = &showStagePanel;
     TaskController::closeStagePanel = &closeTopDialog;
+    TaskController::openTaskGroupPanel = &showTaskGroupPanel;
+    TaskController::closeTaskGroupPanel = &closeTopDialog;
     TaskController::openTaskEditor = [](bool edit, std::optional<TaskModel> task, std::optional<TaskStageModel> stage) {
         AddTaskItemController::fresh()->createStageItemDialog(edit, std::move(task), std::move(stage));
     };

@@ -8,10 +8,9 @@
 
 namespace kemora {
 
-CustomizeFieldController* CustomizeFieldController::fresh() {
+CustomizeFieldController* CustomizeFieldController::shared() {
     Registry& r = Registry::instance();
-    if (r.isRegistered<CustomizeFieldController>()) r.remove<CustomizeFieldController>(true);
-    r.lazyPut<CustomizeFieldController>();
+    if (!r.isRegistered<CustomizeFieldController>()) r.lazyPut<CustomizeFieldController>();
     return r.find<CustomizeFieldController>();
 }
 

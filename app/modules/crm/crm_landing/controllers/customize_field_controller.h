@@ -16,7 +16,10 @@ public:
 
     static constexpr int kContactFixedRows = 5;
 
-    static CustomizeFieldController* fresh();
+    // The registered editor, registered first when there is none: a save leaves it registered and
+    // the next opening reuses it (its handler replaces both groups and reloads the fields); only
+    // "Cancel" removes it.
+    static CustomizeFieldController* shared();
 
     // Takes copies of the two lists, loads the "crmContact" fields, then opens the editor.
     QCoro::Task<> customizeFieldsHandler(QList<CustomFieldWidgetModel> general, QList<CustomFieldWidgetModel> additional);
@@ -33,6 +36,7 @@ protected:
     QCoro::Task<bool> send() override;
     void afterSave(bool) override {}
     void unregister() override;
+    bool keptAfterSave() const override { return true; }
 };
 
 }  // namespace kemora

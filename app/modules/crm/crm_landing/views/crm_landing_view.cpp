@@ -1,6 +1,9 @@
 #include "app/modules/crm/crm_landing/views/crm_landing_view.h"
 
+#include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/crm/kit/controllers/add_contact_controller.h"
+#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/modules/crm/kit/views/crm_contacts_section.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
@@ -12,17 +15,22 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/account_menu.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/shell_host.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
@@ -81,6 +89,67 @@ private:
     IconKind m_icon;
     bool m_selected;
 };
+
+// The account menu's and the logo's way into the shell: the CRM is a page over the shell, so the
+// shell is shown again first.
+class CrmShellHost : public ShellHost {
+public:
+    void openDrawer() override {
+        if (backToShell()) ShellHost::app()->openDrawer();
+    }
+    void navigateTo(const QString& name) override {
+        if (backToShell()) ShellHost::app()->navigateTo(name);
+    }
+
+private:
+    static bool backToShell() {
+        Navigator* nav = Navigator::instance();
+        if (!nav || !ShellHost::app()) return false;
+        while (nav->depth() > 1 && nav->back()) {
+        }
+        return true;
+    }
+};
+
+ShellHost* crmShellHost() {
+    static CrmShellHost host;
+    return &host;
+}
+
+// The business logo in a 100 by 40 box; on medium windows a tap opens the shell's drawer (large
+// windows show the shell's menu beside it).
+class CrmBarLogo : public QLabel {
+public:
+    explicit CrmBarLogo(QWidget* parent) : QLabel(parent) {
+        setObjectName(QStringLiteral("crmLogo"));
+        setFixedSize(100, 40);
+        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        UserstateController* s = Registry::instance().findIfRegistered<UserstateController>();
+        const QString path = s ? s->settingsModel.value().logoPath.value_or(QString()) : QString();
+        const QImage image = SettingsHelper::getBusinessLogo(path);
+        if (!image.isNull()) setPixmap(QPixmap::fromImage(image.scaled(100, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (rect().contains(event->position().toPoint()) && ResponsiveWidget::isMediumScreen(this)) crmShellHost()->openDrawer();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        setCursor(ResponsiveWidget::isMediumScreen(this) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+};
+
+// The floating "+" of the small leads, contacts and reminders sections.
+void addOnSmallSection(CrmLandingController* c) {
+    if (!c) return;
+    switch (c->selectedSection.value()) {
+    case 1: c->openLead(std::nullopt, std::nullopt); break;
+    case 2: AddContactController::openContactForm(false, std::nullopt); break;
+    case 3: AddReminderController::showAddReminderDialog(false); break;
+    default: break;
+    }
+}
 
 // The sections of other screen families show their heading until those screens come.
 QWidget* sectionPlaceholder(const QString& title, QWidget* parent) {
@@ -209,6 +278,8 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
     QPointer<CrmLandingController> controller(c);
     PageScaffold s = makePageScaffold(QStringLiteral("CRM"));
     s.page->setObjectName(small ? QStringLiteral("CrmLandingMobileView") : QStringLiteral("CrmLandingLargeScreenView"));
+    // The bar's fields hold no window wider than it is: narrowed, the small layout takes over.
+    s.page->setMinimumSize(1, 1);
     QWidget* bar = s.page->layout()->itemAt(0) ? s.page->layout()->itemAt(0)->widget() : nullptr;
     // The CRM bar's ways to the other counters: repairs, the sale screen and the touch point of sale.
     const auto go = [](const char* route) {
@@ -223,7 +294,24 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
             b->setObjectName(QString::fromLatin1(name));
             s.actions->addWidget(b);
         }
+        auto* account = new AccountButtonMobile(crmShellHost(), AccountMenuActions::session(), s.page);
+        account->setObjectName(QStringLiteral("crmAccount"));
+        s.actions->addWidget(account);
     } else {
+        // The title area: the business logo, a gap, a divider and the search box.
+        if (auto* row = bar ? qobject_cast<QHBoxLayout*>(bar->layout()) : nullptr) {
+            if (QWidget* title = bar->findChild<QWidget*>(QStringLiteral("pageTitle"))) title->hide();
+            const int at = row->count() - 1;  // before the actions
+            row->insertWidget(at, new CrmBarLogo(bar));
+            row->insertSpacing(at + 1, 80);
+            auto* divider = new QFrame(bar);
+            divider->setFrameShape(QFrame::VLine);
+            divider->setStyleSheet(QStringLiteral("color:%1;").arg(appBarLineColor().name(QColor::HexArgb)));
+            row->insertWidget(at + 2, divider);
+            row->insertSpacing(at + 3, 10);
+            row->insertWidget(at + 4, new InactiveSearchBox(QStringLiteral("crmSearchBox"), bar));
+            row->insertStretch(at + 5, 1);
+        }
         for (const auto& [label, icon, route, name] : {std::tuple{"Repair", IconKind::wrench, "/repairs", "crmRepair"},
                                                        std::tuple{"Sale", IconKind::document, "/pos", "crmSale"},
                                                        std::tuple{"POS", IconKind::cartCheckout, "/pos-v2", "crmPos"}}) {
@@ -231,6 +319,9 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
             b->setObjectName(QString::fromLatin1(name));
             s.actions->addWidget(b);
         }
+        auto* account = new AccountButtonLarge({.width = 32, .height = 32}, crmShellHost(), AccountMenuActions::session(), s.page);
+        account->setObjectName(QStringLiteral("crmAccount"));
+        s.actions->addWidget(account);
     }
     auto* body = new QWidget(s.page);
     auto* row = small ? static_cast<QBoxLayout*>(new QVBoxLayout(body)) : static_cast<QBoxLayout*>(new QHBoxLayout(body));
@@ -256,7 +347,32 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
         row->addWidget(stack, 1);
     }
     s.body->addWidget(body, 1);
-    const auto fill = [controller, entries, menu, stack, bar, small] {
+    // Small windows: the floating "+" of the leads, contacts and reminders sections.
+    RoundedIconButton* fab = nullptr;
+    if (small) {
+        fab = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
+                                                    .onTap = [controller] { addOnSmallSection(controller); },
+                                                    .tooltip = QStringLiteral("Add")},
+                                    stack);
+        fab->setObjectName(QStringLiteral("crmAddFloating"));
+        class Corner : public QObject {
+        public:
+            Corner(QWidget* page, QWidget* button) : QObject(page), m_page(page), m_button(button) { page->installEventFilter(this); }
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) {
+                    const QSize size = m_button->sizeHint();
+                    m_button->setGeometry(m_page->width() - size.width() - 20, m_page->height() - size.height() - 20, size.width(),
+                                          size.height());
+                    m_button->raise();
+                }
+                return false;
+            }
+            QWidget* m_page;
+            QWidget* m_button;
+        };
+        new Corner(stack, fab);
+    }
+    const auto fill = [controller, entries, menu, stack, bar, small, fab] {
         if (!controller) return;
         deleteLayoutRowsLater(entries);
         const int current = controller->selectedSection.value();
@@ -273,6 +389,10 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
         stack->setCurrentIndex(current);
         // The small leads section has its own bar (with its own way back).
         if (bar) bar->setVisible(!(small && current == 1));
+        if (fab) {
+            fab->setVisible(current >= 1 && current <= 3);
+            fab->raise();
+        }
     };
     fill();
     c->selectedSection.subscribe(s.page, fill);

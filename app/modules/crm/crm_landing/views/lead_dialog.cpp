@@ -14,11 +14,12 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/widget_style.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -26,6 +27,21 @@
 namespace kemora::crm_landing {
 
 namespace {
+
+// The contact box's outline, painted: a style sheet on the box would restyle the inputs inside it.
+class OutlinedBox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
 
 QWidget* leadForm(QPointer<AddStageItemController> c) {
     auto* body = new QWidget;
@@ -61,36 +77,66 @@ QWidget* leadForm(QPointer<AddStageItemController> c) {
     staff->setObjectName(QStringLiteral("leadStaff"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Assigned Staff"), staff, {}, body));
 
-    auto* contactBox = new QFrame(body);
+    auto* contactBox = new OutlinedBox(body);
     contactBox->setObjectName(QStringLiteral("leadContactBox"));
-    contactBox->setStyleSheet(QStringLiteral("#leadContactBox { border: 1px solid %1; border-radius: 8px; }")
-                                  .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* contactColumn = new QVBoxLayout(contactBox);
     contactColumn->setContentsMargins(10, 10, 10, 10);
     auto* contactRow = new QHBoxLayout;
+    auto* autoCreate = new CustomToggleButtonV2(c->isAutoCreateContact.value(), [c](bool on) {
+        if (c) c->setAutoCreateContact(on);
+    }, {.label = QStringLiteral("Auto Create Contact"), .leftInset = 10, .height = 28, .width = 50}, contactBox);
+    autoCreate->setObjectName(QStringLiteral("leadAutoCreateContact"));
+    autoCreate->setMinimumWidth(200);
+    contactRow->addWidget(autoCreate);
     contactRow->addStretch(1);
-    auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                     .iconColor = QColor(Qt::white), .onTap = [c] {
+    auto* create = new IconButtonV2({.bgColor = Qt::transparent,
+                                     .onTap = [c] {
                                          if (c) c->openCreateContact();
                                      },
                                      .title = QStringLiteral("Create Contact"), .icon = IconKind::add, .gap = 6,
-                                     .horizontalPadding = 10, .verticalPadding = 7},
+                                     .showBorder = true},
                                     contactBox);
     create->setObjectName(QStringLiteral("leadCreateContact"));
     contactRow->addWidget(create);
     contactColumn->addLayout(contactRow);
-    auto* contact = CrmContactDropDownSearch(
-        [] {
-            auto* contacts = Registry::instance().findIfRegistered<CrmContactsController>();
-            return contacts ? contacts->contacts.value() : QList<CrmContactModel>{};
-        },
-        {.controller = &c->contactController},
-        [c](const CrmContactModel& picked) {
-            if (c) c->setContact(picked);
-        },
-        contactBox);
-    contact->setObjectName(QStringLiteral("leadContact"));
-    contactColumn->addWidget(new FormChildWithTitle(QStringLiteral("Contact"), contact, {}, contactBox));
+    // The picker, or the three inputs of a contact made with the lead; what was typed stays in the
+    // controller's inputs while the switch goes back and forth.
+    auto* contactFields = new QWidget(contactBox);
+    auto* fieldsColumn = new QVBoxLayout(contactFields);
+    fieldsColumn->setContentsMargins(0, 0, 0, 0);
+    fieldsColumn->setSpacing(10);
+    contactColumn->addWidget(contactFields);
+    const auto fillContact = [c, contactFields, fieldsColumn] {
+        if (!c) return;
+        retireLayoutContents(fieldsColumn);
+        if (c->isAutoCreateContact.value()) {
+            const auto input = [&](TextController* text, const QString& title, const QString& name, InputKind kind) {
+                auto* field = new CustomInputFormField({.controller = text, .hintText = title, .keyboardType = kind,
+                                                        .textAlign = Qt::AlignLeft},
+                                                       contactFields);
+                field->setObjectName(name);
+                fieldsColumn->addWidget(new FormChildWithTitle(title, field, {}, contactFields));
+            };
+            input(&c->nameController, QStringLiteral("Name"), QStringLiteral("leadContactName"), InputKind::text);
+            input(&c->emailController, QStringLiteral("Email"), QStringLiteral("leadContactEmail"), InputKind::email);
+            input(&c->phoneController, QStringLiteral("Phone"), QStringLiteral("leadContactPhone"), InputKind::number);
+            return;
+        }
+        auto* contact = CrmContactDropDownSearch(
+            [] {
+                auto* contacts = Registry::instance().findIfRegistered<CrmContactsController>();
+                return contacts ? contacts->contacts.value() : QList<CrmContactModel>{};
+            },
+            {.controller = &c->contactController},
+            [c](const CrmContactModel& picked) {
+                if (c) c->setContact(picked);
+            },
+            contactFields);
+        contact->setObjectName(QStringLiteral("leadContact"));
+        fieldsColumn->addWidget(new FormChildWithTitle(QStringLiteral("Contact"), contact, {}, contactFields));
+    };
+    fillContact();
+    c->isAutoCreateContact.subscribe(contactFields, fillContact);
     column->addWidget(contactBox);
 
     QList<DropDownItem> stages;

@@ -426,7 +426,7 @@ QWidget* pipelineDetails(CrmLandingController* c, QWidget* parent) {
     auto* name = new CustomText(QString(), {.size = 20, .weight = 600}, pane);
     name->setObjectName(QStringLiteral("pipelineName"));
     head->addWidget(name, 1);
-    auto* viewSwitch = new RoundedIconButton(IconKind::table, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 16,
+    auto* viewSwitch = new RoundedIconButton(c->isBoardView.value() ? IconKind::grid : IconKind::table, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 16,
                                                                .padding = 8, .onTap = [controller] {
                                                                    if (controller) controller->isBoardView.set(!controller->isBoardView.value());
                                                                },
@@ -447,7 +447,7 @@ QWidget* pipelineDetails(CrmLandingController* c, QWidget* parent) {
     column->addWidget(board, 1);
     QWidget* table = stagesTableView(c, pane);
     column->addWidget(table, 1);
-    const auto show = [controller, pane, name, board, table, stagesButton] {
+    const auto show = [controller, pane, name, board, table, stagesButton, viewSwitch] {
         if (!controller) return;
         const bool any = !controller->pipelines.isEmpty();
         for (QWidget* w : pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setVisible(any);
@@ -455,6 +455,8 @@ QWidget* pipelineDetails(CrmLandingController* c, QWidget* parent) {
         name->setText(controller->selectedPipeline().name.value_or(QString()));
         board->setVisible(controller->isBoardView.value());
         table->setVisible(!controller->isBoardView.value());
+        // The switch shows the mode in force: the board's columns, or the table.
+        viewSwitch->setIconKind(controller->isBoardView.value() ? IconKind::grid : IconKind::table);
         IconButtonOptions o = stagesButton->options();
         o.title = controller->stages.isEmpty() ? QStringLiteral("New Stages") : QStringLiteral("Manage Stages");
         stagesButton->setOptions(o);

@@ -64,8 +64,11 @@ std::optional<ReminderModel> AddReminderController::requestBody() const {
 }
 
 QCoro::Task<bool> AddReminderController::saveHandler() {
-    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
-    if (isLoading.value()) co_return false;
+    // A save is on its way: a second press is refused with a word and sends nothing.
+    if (isLoading.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while we save data"));
+        co_return false;
+    }
     if (dateController.text.value().isEmpty() || timeController.text.value().isEmpty() || titleController.text.value().isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please Enter Required Fields"));
         co_return false;

@@ -143,6 +143,22 @@ QCoro::Task<bool> AddStageItemController::saveStageItemHandler() {
     QPointer<AddStageItemController> self(this);
     const PageWatch dialog;  // the form: closed after the save only while it is still on top
     const bool edit = isEdit.value();
+    if (isAutoCreateContact.value()) {
+        // The contact first; the lead then carries it. Made once: a lead save refused after it
+        // finds the contact picked and does not make it again.
+        auto make = CrmServices::createContactRecord(autoContact());
+        const CrmServices::CreatedContact created = co_await std::move(make);
+        if (!self) co_return false;
+        if (!created.saved) co_return false;  // the service told why; the dialog keeps what was typed
+        if (!created.record) {
+            snackbarV2(AlertType::error, QStringLiteral("Contact Create Failed"));
+            co_return false;
+        }
+        setContact(created.record);
+        const CrmContactModel& made = *created.record;
+        contactController.setText(QString(made.firstName.value_or(QString()) + QStringLiteral("  ") + made.lastName.value_or(QString())).trimmed());
+        isAutoCreateContact.set(false);
+    }
     const StageItemModel lead = leadRecord();
     auto call = edit ? CrmServices::updateLEAD(lead) : CrmServices::addLEAD(lead);
     const bool done = co_await std::move(call);
@@ -158,6 +174,18 @@ QCoro::Task<bool> AddStageItemController::saveStageItemHandler() {
         Q_UNUSED(reload);
     }
     co_return true;
+}
+
+void AddStageItemController::setAutoCreateContact(bool on) { isAutoCreateContact.set(on); }
+
+CrmContactModel AddStageItemController::autoContact() const {
+    CrmContactModel contact;
+    QStringList words = nameController.text.value().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() > 1) contact.lastName = words.takeLast();
+    contact.firstName = words.join(QLatin1Char(' '));
+    contact.email = emailController.text.value().trimmed();
+    contact.phone = phoneController.text.value().trimmed();
+    return contact;
 }
 
 void AddStageItemController::cancel() {

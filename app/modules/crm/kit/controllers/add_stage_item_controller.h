@@ -33,6 +33,12 @@ public:
     Rx<bool> isEdit{false};
     TextController contactController;  // the contact picker's text
     TextController staffController;    // the staff picker's text
+    // "Auto Create Contact": the lead's contact made from these three inputs when the lead is
+    // saved, in place of a picked one.
+    Rx<bool> isAutoCreateContact{false};
+    TextController nameController;
+    TextController emailController;
+    TextController phoneController;
 
     // Shows and closes the dialog (filled by the module's routes file with the view).
     static inline std::function<void(AddStageItemController*)> openDialog;
@@ -57,6 +63,10 @@ public:
     void setName(const QString& name);
     void setStaff(std::optional<UserModel> user);
     void setContact(std::optional<CrmContactModel> contact);
+    void setAutoCreateContact(bool on);
+    // The contact the three inputs make: of a name of several words the last is the last name and
+    // the words before it the first name; a single word is the first name.
+    CrmContactModel autoContact() const;
     void setStage(const QString& stageId);
     // The contact as the picker shows it: first name, two blanks, last name.
     static QString contactText(const CrmContactModel& contact);

@@ -122,10 +122,13 @@ QCoro::Task<bool> PipelineStagesController::save() {
             if (named) {
                 auto call = CrmServices::addStages(pipeline.value().id.value_or(QString()), stages.value());
                 done = co_await std::move(call);
-                // A failure has been told by the services (the server's reason, else their text).
+                // A failure has been told by the services (the server's reason, else their text);
+                // the manager then says the stages were not stored and stays open with the edits.
                 if (self && done) {
                     if (closeDialog && dialog.stillShown()) closeDialog();
                     snackbarV2(AlertType::success, QStringLiteral("Stages Updating Success"));
+                } else if (!done) {
+                    snackbarV2(AlertType::error, QStringLiteral("Stages Updating Failed"));
                 }
             }
         }

@@ -94,7 +94,7 @@ QCoro::Task<bool> PipelineCustomizeFieldController::saveHandler() {
         const bool closed = closeDialog && dialog.stillShown();
         if (closed) closeDialog();
         self->afterSave(closed);
-        self->unregister();
+        if (!self->keptAfterSave()) self->unregister();
     }
     co_return true;
 }

@@ -75,6 +75,8 @@ protected:
     virtual void afterSave(bool editorClosed);
     // Removes this editor's registration when it is still the registered one.
     virtual void unregister();
+    // Whether a kept save leaves the editor registered for the next opening (else it is removed).
+    virtual bool keptAfterSave() const { return false; }
 };
 
 }  // namespace kemora

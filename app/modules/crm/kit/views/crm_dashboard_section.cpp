@@ -4,6 +4,7 @@
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm/kit/widgets/pie_chart_stats.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/dashboard_panel.h"
 #include "app/modules/hrm/kit/widgets/dashboard_card_hrm.h"
 #include "app/platform/registry.h"
@@ -210,6 +211,9 @@ QWidget* largeView(CrmDashboardController* c, QWidget* parent) {
     page.column->addLayout(panels);
     page.column->addStretch(1);
     page.scroll->setWidget(page.body);
+    // While the figures load, a veil with the program's icon over the page; what was shown stays below.
+    auto* loading = new LoadingOverlay(c->isLoading, page.scroll);
+    loading->setObjectName(QStringLiteral("crmDashboardLoading"));
     return page.scroll;
 }
 

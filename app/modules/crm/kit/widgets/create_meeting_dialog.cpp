@@ -6,6 +6,7 @@
 #include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
@@ -302,8 +303,12 @@ void showCreateMeetingDialog(MeetingController* controller) {
     openFilterSideDialogue(
         [c]() -> QWidget* {
             if (!c) return new QWidget;
+            QWidget* form = meetingForm(c);
+            // A save or an upload under way: the program's icon over the form.
+            auto* loading = new LoadingOverlay(c->isLoading, form);
+            loading->setObjectName(QStringLiteral("meetingLoading"));
             auto* frame = new SideDialogueWrapper((c->isEditMode.value() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Meeting"),
-                                                  meetingForm(c), [c] { if (c) fire(c->saveHandler()); },
+                                                  form, [c] { if (c) fire(c->saveHandler()); },
                                                   {.onCancel = [c] { if (c) c->cancel(); }});
             frame->setObjectName(QStringLiteral("meetingDialog"));
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, c->isLoading);

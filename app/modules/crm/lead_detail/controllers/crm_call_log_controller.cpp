@@ -103,7 +103,10 @@ std::optional<CrmFollowUpLogModel> CrmCallLogController::requestBody() const {
 QCoro::Task<bool> CrmCallLogController::saveHandler() {
     // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
     const SaveInFlight saving(this, isLoading);
-    if (!saving) co_return false;
+    if (!saving) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while we save data"));
+        co_return false;
+    }
     const QString required = QStringLiteral("Please Select Date, Time, Call Type and Call Outcome");
     if (dateController.text.value().isEmpty() || timeController.text.value().isEmpty() || callOutcome.value().isEmpty() ||
         callType.value().isEmpty()) {

@@ -113,6 +113,14 @@ bool LeadDetailController::isMeetType(const QString& type) {
     return type == QLatin1String("Video Call") || type == QLatin1String("Audio Call") || type == QLatin1String("Direct Meeting");
 }
 
+QString LeadDetailController::timelineDayLabel(const QDate& day, const QDate& today) {
+    if (!day.isValid()) return QStringLiteral("N/A");
+    if (day == today) return QStringLiteral("Today");
+    // Told by the calendar fields: the day before the first of a month is shown with its date.
+    if (day.year() == today.year() && day.month() == today.month() && day.day() + 1 == today.day()) return QStringLiteral("Yesterday");
+    return dayGroupText(day);
+}
+
 QList<LeadDetailController::TimelineGroup> LeadDetailController::activityTimeline(const QList<ActivityLogModel>& logs,
                                                                                   const QDate& today) {
     QList<int> order;
@@ -129,7 +137,7 @@ QList<LeadDetailController::TimelineGroup> LeadDetailController::activityTimelin
         const QDate d = logs.at(i).date->toLocalTime().date();
         if (out.isEmpty() || d != day) {
             day = d;
-            out.append({followupDayLabel(d, today), {}});
+            out.append({timelineDayLabel(d, today), {}});
         }
         out.last().rows << i;
     }
@@ -142,7 +150,7 @@ QList<LeadDetailController::TimelineGroup> LeadDetailController::callLogTimeline
     dates.reserve(logs.size());
     for (const CrmFollowUpLogModel& l : logs) dates << l.date;
     QList<TimelineGroup> out;
-    for (const DayGroup& g : groupByDay(dates)) out.append({followupDayLabel(g.day, today), g.rows});
+    for (const DayGroup& g : groupByDay(dates)) out.append({timelineDayLabel(g.day, today), g.rows});
     return out;
 }
 

@@ -68,6 +68,9 @@ public:
         QString label;
         QList<int> rows;
     };
+    // "Today"; "Yesterday" for the day before today within the same month; else "dd MMMM yyyy"
+    // (so the last day of a month, seen on the first of the next, shows its date).
+    static QString timelineDayLabel(const QDate& day, const QDate& today);
     // The activity: undated entries dropped, newest first, grouped by calendar day.
     static QList<TimelineGroup> activityTimeline(const QList<ActivityLogModel>& logs, const QDate& today);
     // The call logs: undated ones dropped, grouped by day in list order (no sorting).

@@ -8,6 +8,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/followup_log_widget.h"
 #include "app/widgets/form_containers.h"
+#include "app/widgets/flow_layout.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/media_widget.h"
 #include "app/widgets/placeholders.h"
@@ -66,12 +67,17 @@ QString userName(const Box<UserModel>& user) { return user ? user->name.value_or
 QWidget* attachmentTiles(const QList<MediaModel>& files, bool small, QWidget* parent) {
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("attachmentTiles"));
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(10);
-    const int across = small ? 1 : 3;
-    for (int i = 0; i < files.size(); ++i) grid->addWidget(new CustomMediaWidget(files.at(i), small, box), i / across, i % across);
-    if (!small) grid->setColumnStretch(across, 1);
+    // Small screens: one column; else side by side, wrapping to new lines by the width.
+    if (small) {
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(10);
+        for (const MediaModel& file : files) column->addWidget(new CustomMediaWidget(file, small, box));
+        return box;
+    }
+    auto* flow = new FlowLayout(box, 10);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (const MediaModel& file : files) flow->addWidget(new CustomMediaWidget(file, small, box));
     return box;
 }
 
@@ -112,6 +118,7 @@ ActivityTimeline::ActivityTimeline(const QList<ActivityLogModel>& logs, const QD
                                       english.toString(log.date->toLocalTime(), QStringLiteral("hh:mm AP")),
                             .plainMarker = log.refType.value_or(QString()) == QLatin1String("lead")});
         }
+        if (!m_lines.last().header) m_lines.last().lastOfDay = true;
     }
     m_tops.reserve(m_lines.size());
     for (const Line& l : m_lines) {
@@ -121,7 +128,7 @@ ActivityTimeline::ActivityTimeline(const QList<ActivityLogModel>& logs, const QD
     setMinimumHeight(m_height);
 }
 
-int ActivityTimeline::heightOf(const Line& line) const { return line.header ? 34 : 64; }
+int ActivityTimeline::heightOf(const Line& line) const { return line.header ? 34 : line.lastOfDay ? 59 : 64; }
 
 QSize ActivityTimeline::sizeHint() const { return {400, m_height}; }
 
@@ -334,13 +341,6 @@ QWidget* copyable(const QString& name, const QString& text, const QString& copie
     auto* value = new CustomText(secret ? masked : text, {.size = 13, .weight = 500}, box);
     value->setObjectName(name + QStringLiteral("Text"));
     row->addWidget(value, 1);
-    if (secret) {
-        auto* eye = new RoundedIconButton(IconKind::eye, {.iconColor = inkColor(), .circleColor = Qt::transparent, .iconSize = 15, .padding = 3}, box);
-        eye->setObjectName(QStringLiteral("revealPassword"));
-        eye->setCheckable(true);
-        QObject::connect(eye, &QAbstractButton::toggled, value, [value, text, masked](bool on) { value->setText(on ? text : masked); });
-        row->addWidget(eye);
-    }
     auto* copy = new RoundedIconButton(IconKind::copy, {.iconColor = inkColor(), .circleColor = Qt::transparent, .iconSize = 15, .padding = 3,
                                                         .onTap = [text, copied] { copyToClipboard(text, copied); }},
                                        box);
@@ -465,12 +465,13 @@ QWidget* leadMeet(LeadDetailController* c, bool small, QWidget* parent) {
             second->addWidget(labelOver(QStringLiteral("Meeting Link"), copyable(QStringLiteral("meetingLink"), m.meetingLink.value_or(QString()), QStringLiteral("Meeting Link Copied"), false, facts), facts), 1);
             second->addWidget(labelOver(QStringLiteral("Meeting Password"), copyable(QStringLiteral("meetingPassword"), m.meetingPassword.value_or(QString()), QStringLiteral("Meeting Password Copied"), true, facts), facts), 1);
             grid->addLayout(second);
-            inner->addWidget(facts);
+            // The attachments stand inside the same box, under the facts.
             if (!m.attachments.isEmpty()) {
-                inner->addSpacing(20);
-                inner->addWidget(attachmentTiles(m.attachments, small, f));
-                inner->addSpacing(10);
+                grid->addSpacing(20);
+                grid->addWidget(attachmentTiles(m.attachments, small, facts));
+                grid->addSpacing(10);
             }
+            inner->addWidget(facts);
             column->addWidget(f);
         }
         column->addStretch(1);

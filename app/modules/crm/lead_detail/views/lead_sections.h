@@ -41,6 +41,7 @@ public:
         QString text;         // a header's label, an entry's description
         QString byLine;       // an entry's "name, hh:mm AP"
         bool plainMarker = false;  // a "lead" entry's marker holds no glyph
+        bool lastOfDay = false;    // followed by 5 of space, not the 10 between a day's entries
     };
     ActivityTimeline(const QList<ActivityLogModel>& logs, const QDate& today, QWidget* parent = nullptr);
     const QList<Line>& lines() const { return m_lines; }

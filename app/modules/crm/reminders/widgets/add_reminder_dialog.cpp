@@ -4,6 +4,7 @@
 #include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
@@ -109,8 +110,12 @@ void showAddReminderDialog(AddReminderController* controller) {
     openFilterSideDialogue(
         [c]() -> QWidget* {
             if (!c) return new QWidget;
+            QWidget* form = reminderForm(c);
+            // A save or an upload under way: the program's icon over the form.
+            auto* loading = new LoadingOverlay(c->isLoading, form);
+            loading->setObjectName(QStringLiteral("reminderLoading"));
             auto* frame = new SideDialogueWrapper((c->isEditMode.value() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Reminder"),
-                                                  reminderForm(c), [c] { if (c) fire(c->saveHandler()); }, {.onCancel = [c] { if (c) c->cancel(); }});
+                                                  form, [c] { if (c) fire(c->saveHandler()); }, {.onCancel = [c] { if (c) c->cancel(); }});
             frame->setObjectName(QStringLiteral("reminderDialog"));
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, c->isLoading);
             return static_cast<QWidget*>(frame);

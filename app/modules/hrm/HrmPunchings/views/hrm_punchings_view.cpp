@@ -6,6 +6,7 @@
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -19,6 +20,8 @@
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/flow_layout.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/image_viewer.h"
@@ -35,6 +38,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QPointer>
@@ -273,6 +277,16 @@ void openPunchFilter(HrmPunchingsController* controller) {
                 staff->setObjectName(QStringLiteral("punchFilterStaff"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("User"), staff));
                 column->addWidget(dividerLine());
+                QList<DropDownItem> shifts;
+                if (auto* s = Registry::instance().findIfRegistered<HrmShiftsController>())
+                    for (const HrmShiftModel& m : s->shifts) shifts << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
+                auto* shift = new CustomDropDownList(QStringLiteral("Shift"), shifts, [c](const QString& v, FocusNode*) {
+                    if (c) c->selectedShiftId = v;
+                });
+                shift->setObjectName(QStringLiteral("punchFilterShift"));
+                shift->setValue(c->selectedShiftId());
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Shift"), shift));
+                column->addWidget(dividerLine());
                 auto* dateLine = new CustomText(QString(), {.size = 13, .weight = 500});
                 dateLine->setObjectName(QStringLiteral("punchFilterDateLine"));
                 auto showRange = [c, dateLine] {
@@ -298,15 +312,24 @@ void openPunchFilter(HrmPunchingsController* controller) {
                                                     .showBorder = true});
                 locations->setObjectName(QStringLiteral("punchFilterLocations"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"), locations));
-                auto* chips = new CustomText(QString(), {.size = 12, .color = QColor(Qt::gray)});
+                // The chosen locations as chips, wrapping to further lines.
+                auto* chips = new QWidget;
                 chips->setObjectName(QStringLiteral("punchFilterChosenLocations"));
-                chips->setWordWrap(true);
-                QPointer<CustomText> chipsGuard(chips);
-                const auto showChosen = [c, chipsGuard] {
+                auto* flow = new FlowLayout(chips, 6);
+                flow->setContentsMargins(0, 0, 0, 0);
+                QPointer<QWidget> chipsGuard(chips);
+                const auto showChosen = [c, chipsGuard, flow] {
                     if (!c || !chipsGuard) return;
-                    QStringList names;
-                    for (const MultiSelectItem& item : c->selectedLocations) names << item.key.toString();
-                    chipsGuard->setText(names.join(QStringLiteral(" · ")));
+                    retireLayoutContents(flow);
+                    for (const MultiSelectItem& item : c->selectedLocations) {
+                        auto* chip = new QLabel(item.key.toString(), chipsGuard);
+                        chip->setObjectName(QStringLiteral("punchFilterLocationChip"));
+                        chip->setFont(appFont(12, 500));
+                        chip->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 12px; padding: 4px 12px; }")
+                                                .arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb),
+                                                     ThemeHelper::primaryColor().name()));
+                        flow->addWidget(chip);
+                    }
                 };
                 c->selectedLocations.subscribe(chips, showChosen);
                 showChosen();

@@ -134,6 +134,7 @@ QCoro::Task<> HrmAttendanceController::filterHandler(bool reset) {
     toDateText.setText(QString());
     selectedStaffId = QString();
     selectedShiftId = QString();
+    selectedProjectId = QString();
 }
 
 QCoro::Task<> HrmAttendanceController::deleteHandler(QString id) {

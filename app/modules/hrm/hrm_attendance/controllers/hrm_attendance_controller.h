@@ -31,6 +31,8 @@ public:
     Rx<bool> useCurrentData{false};
     Rx<QString> selectedStaffId;  // "" none
     Rx<QString> selectedShiftId;  // "" none
+    // The "Project" picker's choice, kept for the filter panel; the list request has no project key.
+    Rx<QString> selectedProjectId;  // "" none
     TextController fromDateText, toDateText;  // "dd-MM-yyyy"
     ListGridState grid;
 
@@ -42,7 +44,7 @@ public:
     QueryParams query() const;
     QCoro::Task<> getAttendanceData();
     QCoro::Task<> getData(int page, int size);
-    // Reset empties the dates and the staff and shift choices and loads nothing; else loads.
+    // Reset empties the dates and the staff, shift and project choices and loads nothing; else loads.
     QCoro::Task<> filterHandler(bool reset);
     // Deletes the day (the service tells the outcome), then loads the first page.
     QCoro::Task<> deleteHandler(QString id);

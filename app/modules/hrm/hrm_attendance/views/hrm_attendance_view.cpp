@@ -11,6 +11,7 @@
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/modules/hrm/kit/widgets/card_column.h"
 #include "app/modules/hrm/kit/widgets/list_actions.h"
+#include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/avathar_widgets.h"
@@ -124,6 +125,26 @@ QList<GridColumn> drawnColumns() {
     return columns;
 }
 
+// The projects of the page the projects list holds (none before the projects area has started).
+QList<DropDownItem> projectItems() {
+    QList<DropDownItem> items;
+    if (auto* p = Registry::instance().findIfRegistered<ProjectsViewController>())
+        for (const ProjectModel& m : p->projects) items << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
+    return items;
+}
+
+CustomDropDownList* projectChoice(HrmAttendanceController* c, const QString& name) {
+    QPointer<HrmAttendanceController> self(c);
+    auto* choice = new CustomDropDownList(QStringLiteral("Select Project"), projectItems(), [self](const QString& v, FocusNode*) {
+        if (self) self->selectedProjectId = v;
+    });
+    choice->setObjectName(name);
+    choice->setValue(c->selectedProjectId());
+    QPointer<CustomDropDownList> shown(choice);
+    c->selectedProjectId.subscribe(choice, [shown, self] { if (shown && self) shown->setValue(self->selectedProjectId()); });
+    return choice;
+}
+
 QWidget* filterPanel(HrmAttendanceController* c, QWidget* parent) {
     QPointer<HrmAttendanceController> self(c);
     QList<DropDownItem> staff;
@@ -164,6 +185,7 @@ QWidget* filterPanel(HrmAttendanceController* c, QWidget* parent) {
     filter->setObjectName(QStringLiteral("attendanceFilter"));
     const QList<QWidget*> fields{new FormChildWithTitle(QStringLiteral("Staff"), staffChoice),
                                  new FormChildWithTitle(QStringLiteral("Shift"), shiftChoice),
+                                 new FormChildWithTitle(QStringLiteral("Project"), projectChoice(c, QStringLiteral("attendanceProject"))),
                                  new FormChildWithTitle(QStringLiteral("From"), fromDate),
                                  new FormChildWithTitle(QStringLiteral("To"), toDate),
                                  new FormChildWithTitle(QStringLiteral("Current Data"), current),
@@ -348,7 +370,7 @@ private:
     bool m_small = false;
 };
 
-// The small layout's filter sheet: shift, the date range, "Reset" and "Filter" (each closes the sheet).
+// The small layout's filter sheet: shift, project, the date range, "Reset" and "Filter" (each closes the sheet).
 void openSmallFilter(HrmAttendanceController* c) {
     QPointer<HrmAttendanceController> self(c);
     customBottomSheetMobile([self]() -> QList<QWidget*> {
@@ -396,7 +418,9 @@ void openSmallFilter(HrmAttendanceController* c) {
         row->setContentsMargins(0, 12, 0, 0);
         row->addWidget(reset, 1);
         row->addWidget(filter, 2);
-        return {new FormChildWithTitle(QStringLiteral("Shift"), shift), dateLine, range, buttons};
+        return {new FormChildWithTitle(QStringLiteral("Shift"), shift),
+                new FormChildWithTitle(QStringLiteral("Project"), projectChoice(self, QStringLiteral("attendanceSheetProject"))), dateLine,
+                range, buttons};
     });
 }
 

@@ -16,6 +16,7 @@
 #include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
@@ -33,7 +34,7 @@ namespace kemora::hrm_shifts {
 namespace {
 
 const QColor kGreen = QColor::fromRgba(0xFF3BCF88);
-const QColor kRed = QColor::fromRgba(0xFFE53935);
+const QColor kRed = QColor::fromRgba(0xFFEB6363);
 const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
 void openEditor(const HrmShiftModel* shift) {
@@ -85,6 +86,18 @@ QWidget* largeView(HrmShiftsController* c) {
     list->setObjectName(QStringLiteral("shiftGrid"));
     watchEditTaps(list, c);
     column->addWidget(list, 1);
+    // While the shifts load, the "Please wait" card stands centred in the grid's place.
+    auto* loading = new CustomLoading(view);
+    loading->setObjectName(QStringLiteral("shiftLoading"));
+    column->addWidget(loading, 1, Qt::AlignCenter);
+    QPointer<QWidget> grid(list), card(loading);
+    const auto follow = [self, grid, card] {
+        if (!self || !grid || !card) return;
+        grid->setVisible(!self->isLoading());
+        card->setVisible(self->isLoading());
+    };
+    follow();
+    c->isLoading.subscribe(view, follow);
     return view;
 }
 
@@ -115,8 +128,19 @@ QWidget* shiftCard(const HrmShiftModel& s, QWidget* parent) {
         column->addLayout(row);
     };
     line(QStringLiteral("Location : "), shiftLocationNames(s), std::nullopt);
-    line(QStringLiteral("In Time : "), hrm_user_model::shownShiftTime(s.inTime), kGreen);
-    line(QStringLiteral("Out Time : "), hrm_user_model::shownShiftTime(s.outTime), kRed);
+    // The two times share one row, half the width each.
+    auto* times = new QHBoxLayout;
+    const auto half = [&](const QString& title, const QString& value, const QColor& colour, const QString& name) {
+        auto* box = new QHBoxLayout;
+        box->addWidget(new CustomText(title, {.size = 12, .color = QColor(Qt::gray)}, card));
+        auto* text = new CustomText(value, {.size = 12, .color = colour, .weight = 500}, card);
+        text->setObjectName(name);
+        box->addWidget(text, 1);
+        times->addLayout(box, 1);
+    };
+    half(QStringLiteral("In Time : "), hrm_user_model::shownShiftTime(s.inTime), kGreen, QStringLiteral("shiftInTime"));
+    half(QStringLiteral("Out Time : "), hrm_user_model::shownShiftTime(s.outTime), kRed, QStringLiteral("shiftOutTime"));
+    column->addLayout(times);
     return card;
 }
 

@@ -93,6 +93,7 @@ QCoro::Task<> HrmPunchingsController::filterHandler(bool reset) {
         fromDateText.clear();
         toDateText.clear();
         selectedStaffId = QString();
+        selectedShiftId = QString();
     }
     co_await getPunchData();
 }

@@ -38,6 +38,8 @@ public:
     Rx<int> viewType{0};  // 0 the grid, 1 the photo cards
     RxList<MultiSelectItem> selectedLocations;  // key: the name, value: the id
     Rx<QString> selectedStaffId;  // "" none
+    // The panel's "Shift" choice, kept for the panel; the punch query has no shift key.
+    Rx<QString> selectedShiftId;  // "" none
     TextController staffSearchText;
     TextController fromDateText, toDateText;  // "dd-MM-yyyy"
     ListGridState grid;
@@ -54,7 +56,7 @@ public:
     QCoro::Task<> getPunchData();
     QCoro::Task<> getData(int page, int size);
     void openFilterMenuHandler();
-    // Reset empties the staff and the dates (not the locations or the paging) first; both load.
+    // Reset empties the staff, the shift and the dates (not the locations or the paging) first; both load.
     QCoro::Task<> filterHandler(bool reset);
     void toggleView();
 

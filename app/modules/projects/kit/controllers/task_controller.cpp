@@ -46,12 +46,14 @@ void TaskController::onInit() {
     fire(getStageData());
     getTableHead();
     getTableHeadTaskGroup();
+    fire(getTaskGroups());
 }
 
 QCoro::Task<> TaskController::getStageData(bool isLoad) {
     QPointer<TaskController> self(this);
     const quint64 generation = ++m_loadGeneration;
-    isLoading.set(isLoad);
+    m_stagesLoading = isLoad;
+    showLoading();
     if (loadMode.value() == 0) {
         auto call = TaskServices::getStages();
         std::optional<QList<TaskStageModel>> answer = co_await std::move(call);
@@ -71,7 +73,10 @@ QCoro::Task<> TaskController::getStageData(bool isLoad) {
             tasks.assign(std::move(typed.docs));
         }
     }
-    if (generation == m_loadGeneration) isLoading.set(false);
+    if (generation == m_loadGeneration) {
+        m_stagesLoading = false;
+        showLoading();
+    }
 }
 
 QCoro::Task<> TaskController::getData(int page, int pageSize) {
@@ -131,9 +136,105 @@ void TaskController::getTableHeadTaskGroup() {
     columns << GridColumn{.key = QStringLiteral("description"), .title = QStringLiteral("Description"), .width = {20, true}};
     columns << GridColumn{.key = QStringLiteral("percentage"), .title = QStringLiteral("Percentage"), .width = {20, true}};
     columns << GridColumn{.key = QStringLiteral("parent"), .title = QStringLiteral("Parent"), .width = {25, true}};
-    // Groups have no server calls yet, so the action column has no edit icon.
+    // The view draws the edit icon in the action cells.
     columns << GridColumn{.key = QStringLiteral("action"), .title = QStringLiteral("•••"), .kind = GridColumnKind::number,
                           .format = QStringLiteral("#,###.##"), .width = {25, true}, .enableSorting = false, .columnMenu = false};
+}
+
+QCoro::Task<> TaskController::getTaskGroups() {
+    QPointer<TaskController> self(this);
+    const quint64 generation = ++m_groupGeneration;
+    m_groupsLoading = true;
+    showLoading();
+    auto call = TaskServices::getTaskGroups();
+    std::optional<QList<TaskGroupModel>> answer = co_await std::move(call);
+    if (!self || generation != m_groupGeneration) co_return;
+    if (answer) taskGroups.assign(std::move(*answer));
+    m_groupsLoading = false;
+    showLoading();
+}
+
+GridRow TaskController::taskGroupRow(const TaskGroupModel& group, qsizetype index) const {
+    const QString id = group.id.value_or(QString());
+    return makeRow(groupGrid.tableColumns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), qint64(index + 1)},
+                    {QStringLiteral("name"), group.name.value_or(QString())},
+                    {QStringLiteral("description"), QString()},
+                    {QStringLiteral("percentage"), group.percentage ? QString::number(*group.percentage, 'f', 2) : QString()},
+                    {QStringLiteral("parent"), QString()},
+                    {QStringLiteral("action"), QString()}});
+}
+
+const TaskGroupModel* TaskController::taskGroupById(const QString& id) const {
+    for (const TaskGroupModel& g : taskGroups)
+        if (g.id && *g.id == id) return &g;
+    return nullptr;
+}
+
+void TaskController::addTaskGroupDialog(bool edit, std::optional<TaskGroupModel> group) {
+    const bool editing = edit && group.has_value();
+    const TaskGroupModel shown = editing ? *group : TaskGroupModel{};
+    isEditGroup.set(editing);
+    editingGroup.set(shown);
+    groupNameText.set(shown.name.value_or(QString()));
+    groupPercentageText.set(shown.percentage ? QString::number(*shown.percentage, 'f', 2) : QString());
+    showGroupErrors.set(false);
+    if (openTaskGroupPanel) openTaskGroupPanel(this);
+}
+
+void TaskController::setGroupName(const QString& text) {
+    groupNameText.set(text);
+    if (!text.isEmpty()) editingGroup.update([&](TaskGroupModel& g) { g.name = text; });
+}
+
+void TaskController::setGroupPercentage(const QString& text) {
+    groupPercentageText.set(text);
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!text.isEmpty() && ok) editingGroup.update([&](TaskGroupModel& g) { g.percentage = value; });
+}
+
+QString TaskController::groupNameError() const {
+    return groupNameText.value().trimmed().isEmpty() ? QStringLiteral("This field can't be empty") : QString();
+}
+
+QString TaskController::groupPercentageError() const {
+    const QString text = groupPercentageText.value().trimmed();
+    if (text.isEmpty()) return QStringLiteral("This field can't be empty");
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    // A lone "." passes the input filter but is no number.
+    if (!ok) return QStringLiteral("Enter a valid percentage");
+    if (value < 0 || value > 100) return QStringLiteral("Percentage must be between 0 and 100");
+    return QString();
+}
+
+QCoro::Task<bool> TaskController::saveTaskGroupHandler() {
+    showGroupErrors.set(true);
+    if (!groupNameError().isEmpty() || !groupPercentageError().isEmpty()) co_return false;
+    QPointer<TaskController> self(this);
+    const SaveInFlight saving(this, isSavingGroup);
+    if (!saving) {
+        snackbarV2(AlertType::error, QStringLiteral("Please Wait While We Save Changes"));
+        co_return false;
+    }
+    const PageWatch panel;
+    TaskGroupModel group = editingGroup.value();
+    group.name = groupNameText.value().trimmed();
+    group.percentage = groupPercentageText.value().trimmed().toDouble();
+    const bool edit = isEditGroup.value();
+    auto call = edit ? TaskServices::updateTaskGroup(group) : TaskServices::addTaskGroup(group);
+    const bool done = co_await std::move(call);
+    if (!self || !done) co_return false;  // the service told why; the panel keeps what was typed
+    snackbarV2(AlertType::success, edit ? QStringLiteral("Task Group Updated Successfully") : QStringLiteral("Task Group Added Successfully"));
+    if (closeTaskGroupPanel && panel.stillShown()) closeTaskGroupPanel();
+    fire(getTaskGroups());
+    co_return true;
+}
+
+void TaskController::cancelTaskGroupPanel() {
+    if (closeTaskGroupPanel) closeTaskGroupPanel();
 }
 
 GridRow TaskController::taskRow(const TaskModel& task, qsizetype index) const {

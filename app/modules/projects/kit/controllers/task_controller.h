@@ -59,7 +59,15 @@ public:
     // The task table: one server page.
     RxList<TaskModel> tasks;
     ListGridState grid;       // the task table's columns
-    ListGridState groupGrid;  // the task-group table's columns (groups have no server list yet)
+    ListGridState groupGrid;  // the task-group table
+    // The task-group panel: a new group, or a copy of the one being edited (the list changes only
+    // when the server has kept the save).
+    Rx<bool> isEditGroup{false};
+    Rx<TaskGroupModel> editingGroup;
+    Rx<QString> groupNameText;
+    Rx<QString> groupPercentageText;  // as typed: "Percentage %" shows the group's with 2 decimals
+    Rx<bool> showGroupErrors{false};
+    Rx<bool> isSavingGroup{false};
     const QStringList priorities{QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High"),
                                  QStringLiteral("Urgent")};
     const QStringList tagOptions{QStringLiteral("New"), QStringLiteral("Fast"), QStringLiteral("Important"),
@@ -68,6 +76,8 @@ public:
     // Hooks the module's routes file fills with its views (a controller includes no view).
     static inline std::function<void(TaskController*)> openStagePanel;
     static inline std::function<void()> closeStagePanel;
+    static inline std::function<void(TaskController*)> openTaskGroupPanel;
+    static inline std::function<void()> closeTaskGroupPanel;
     // The task editor: a new task (in `stage`, else the first stage) or `task` to edit.
     static inline std::function<void(bool edit, std::optional<TaskModel> task, std::optional<TaskStageModel> stage)> openTaskEditor;
 
@@ -84,6 +94,22 @@ public:
 
     void getTableHead();
     void getTableHeadTaskGroup();
+    // The business's task groups: the group table's rows and the task editor's choices. A failed
+    // load keeps the list it had.
+    QCoro::Task<> getTaskGroups();
+    GridRow taskGroupRow(const TaskGroupModel& group, qsizetype index) const;
+    const TaskGroupModel* taskGroupById(const QString& id) const;
+    // ---- the task-group panel ----
+    void addTaskGroupDialog(bool edit, std::optional<TaskGroupModel> group);
+    void setGroupName(const QString& text);
+    void setGroupPercentage(const QString& text);
+    // "This field can't be empty" for the empty field ("" when both are filled).
+    QString groupNameError() const;
+    QString groupPercentageError() const;
+    // "Save": both fields checked, the group created or changed; a success closes the panel and
+    // reloads the groups, a refusal keeps the panel. True when the server kept it.
+    QCoro::Task<bool> saveTaskGroupHandler();
+    void cancelTaskGroupPanel();
     // The table's row of `task` at `index` of its page ("sn" from 1).
     GridRow taskRow(const TaskModel& task, qsizetype index) const;
     const TaskModel* taskById(const QString& id) const;
@@ -121,6 +147,10 @@ public:
 
 private:
     quint64 m_loadGeneration = 0;
+    quint64 m_groupGeneration = 0;
+    bool m_stagesLoading = false;
+    bool m_groupsLoading = false;
+    void showLoading() { isLoading.set(m_stagesLoading || m_groupsLoading); }
     quint64 m_moveGeneration = 0;
     bool canSend();
 };

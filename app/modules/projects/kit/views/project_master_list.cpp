@@ -39,8 +39,18 @@ QWidget* layoutFor(ListGridState& grid, QObject* owner, const MasterListOptions&
     column->setContentsMargins(small ? 12 : 16, 8, small ? 12 : 16, 8);
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(o.title, {.size = small ? 16.0 : 17.0, .weight = 600}), 1);
-    QWidget* refresh = small ? static_cast<QWidget*>(new RefreshButtonMobile(o.onRefresh))
-                             : static_cast<QWidget*>(new RefreshButton(o.onRefresh, false));
+    QWidget* refresh = nullptr;
+    if (small) {
+        refresh = new RefreshButtonMobile(o.onRefresh);
+    } else {
+        // "Refresh" with its icon, bordered like "New".
+        refresh = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                    .onTap = o.onRefresh,
+                                    .title = QStringLiteral("Refresh"),
+                                    .icon = IconKind::refresh,
+                                    .gap = 4,
+                                    .showBorder = true});
+    }
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
     QWidget* add =
@@ -49,7 +59,8 @@ QWidget* layoutFor(ListGridState& grid, QObject* owner, const MasterListOptions&
                                                         .onTap = o.onNew,
                                                         .title = QStringLiteral("New"),
                                                         .icon = IconKind::add,
-                                                        .gap = 4}));
+                                                        .gap = 4,
+                                                        .showBorder = true}));
     add->setObjectName(QStringLiteral("newButton"));
     bar->addWidget(add);
     column->addLayout(bar);

@@ -8,11 +8,13 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -198,6 +200,44 @@ QWidget* entriesTable(ProjectDetailController* c) {
 
 }  // namespace
 
+// A card of the tabs: a thin border in the theme's border colour, painted (a style sheet would
+// restyle the tables and buttons inside).
+class TabCard : public QWidget {
+public:
+    explicit TabCard(const QString& name, QWidget* parent = nullptr) : QWidget(parent) { setObjectName(name); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2),
+                     ThemeHelper::getCommenBorderColor(), 1);
+    }
+};
+
+// The round avatar and two small dots before a sample note, in the primary colour.
+class NoteMarker : public QWidget {
+public:
+    explicit NoteMarker(QWidget* parent = nullptr) : QWidget(parent) {
+        setObjectName(QStringLiteral("sampleNoteMarker"));
+        setFixedSize(36, 62);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor primary = ThemeHelper::primaryColor();
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(primary, 0.15));
+        p.drawEllipse(QRectF(2, 2, 32, 32));
+        p.drawPixmap(QRect(10, 10, 16, 16), iconPixmap(IconKind::user, primary, 16, devicePixelRatioF()));
+        p.setBrush(primary);
+        p.drawEllipse(QPointF(18, 44), 3, 3);
+        p.drawEllipse(QPointF(18, 56), 3, 3);
+    }
+};
+
 QWidget* summaryView(ProjectDetailController* controller, bool withAccounts) {
     return rebuilt(controller, "SummaryView", [withAccounts](ProjectDetailController* c) -> QWidget* {
         auto* page = new QWidget;
@@ -215,12 +255,12 @@ QWidget* summaryView(ProjectDetailController* controller, bool withAccounts) {
 
 QWidget* projectTransactionView(ProjectDetailController* controller) {
     return rebuilt(controller, "ProjectTransactionView", [](ProjectDetailController* c) -> QWidget* {
-        auto* page = new QWidget;
+        auto* page = new TabCard(QStringLiteral("relatedEntriesCard"));
         auto* v = new QVBoxLayout(page);
-        v->setContentsMargins(0, 0, 0, 0);
+        v->setContentsMargins(12, 10, 12, 12);
         v->addWidget(new CustomText(QStringLiteral("Related Entries"), {.size = 13, .color = QColor(Qt::gray)}));
         v->addWidget(entriesTable(c));
-        return page;
+        return static_cast<QWidget*>(page);
     });
 }
 
@@ -228,8 +268,12 @@ QWidget* projectNotesView(ProjectDetailController* controller) {
     QPointer<ProjectDetailController> c(controller);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ProjectNotesView"));
-    auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* card = new TabCard(QStringLiteral("notesCard"), page);
+    outer->addWidget(card);
+    auto* v = new QVBoxLayout(card);
+    v->setContentsMargins(12, 10, 12, 12);
     v->setSpacing(10);
     auto* head = new QHBoxLayout;
     head->addWidget(new CustomText(QStringLiteral("Notes"), {.size = 15, .weight = 600}), 1);
@@ -252,18 +296,32 @@ QWidget* projectNotesView(ProjectDetailController* controller) {
         n->addWidget(new CustomText(QStringLiteral("Measured the front and the store room; the client wants the counter moved to the left wall "
                                                    "and the shelves raised by a foot."),
                                     {.size = 12, .maxLines = 5, .isOverflow = false}));
-        v->addWidget(note);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(8);
+        row->addWidget(new NoteMarker, 0, Qt::AlignTop);
+        row->addWidget(note, 1);
+        v->addLayout(row);
     }
-    v->addStretch(1);
+    outer->addStretch(1);
     return page;
 }
 
 QWidget* addNoteDialogBody() {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("addNoteDialog"));
-    auto* v = new QVBoxLayout(body);
+    auto* outer = new QVBoxLayout(body);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    // The header bar: the title on the primary colour.
+    auto* bar = filledArea(ThemeHelper::primaryColor(), body, QStringLiteral("addNoteHeader"));
+    bar->setFixedHeight(50);
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(16, 0, 16, 0);
+    barRow->addWidget(new CustomText(QStringLiteral("Add Note"), {.size = 16, .color = QColor(Qt::white), .weight = 600}), 1);
+    outer->addWidget(bar);
+    auto* v = new QVBoxLayout;
     v->setContentsMargins(16, 12, 16, 12);
-    v->addWidget(new CustomText(QStringLiteral("Add Note"), {.size = 16, .weight = 600}));
+    outer->addLayout(v, 1);
     auto* text = new QPlainTextEdit;
     text->setPlaceholderText(QStringLiteral("Add Note.."));
     text->setFixedHeight(QFontMetrics(text->font()).lineSpacing() * 5 + 14);
@@ -271,10 +329,7 @@ QWidget* addNoteDialogBody() {
     v->addWidget(new FormChildWithTitle(QStringLiteral("Attach Document"),
                                         new CustomInputFormField({.hintText = QStringLiteral("Attachment File ...."), .required = false,
                                                                   .prefixIcon = IconKind::document})));
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(new SaveButton(QStringLiteral("Submit"), [] {}, {.width = 140, .height = 40}));
-    v->addLayout(row);
+    // No "Submit": the service keeps no project notes, so a button here would store nothing.
     v->addStretch(1);
     return body;
 }

@@ -228,6 +228,11 @@ QWidget* taskHomeSmall(TaskController* c, QWidget* parent) {
                                       page);
     add->setObjectName(QStringLiteral("addTaskFloating"));
     add->raise();
+    pinToCorner(page, add);
+    return page;
+}
+
+void pinToCorner(QWidget* page, QWidget* button) {
     class Corner : public QObject {
     public:
         Corner(QWidget* page, QWidget* button) : QObject(page), m_page(page), m_button(button) { page->installEventFilter(this); }
@@ -242,8 +247,7 @@ QWidget* taskHomeSmall(TaskController* c, QWidget* parent) {
         QWidget* m_page;
         QWidget* m_button;
     };
-    new Corner(page, add);
-    return page;
+    new Corner(page, button);
 }
 
 void openChangeStageSheet(TaskController* c, int stageIndex, int row) {

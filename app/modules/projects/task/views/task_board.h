@@ -35,5 +35,7 @@ BoardView* taskBoard(TaskController* c, QWidget* parent);
 // The small layout of the task home: its bar, the stage chips and the selected stage's cards.
 QWidget* taskHomeSmall(TaskController* c, QWidget* parent);
 void openChangeStageSheet(TaskController* c, int stageIndex, int row);
+// Keeps `button` (a floating "+") 20 from the bottom right corner of `page`.
+void pinToCorner(QWidget* page, QWidget* button);
 
 }  // namespace kemora::task

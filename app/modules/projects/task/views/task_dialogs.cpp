@@ -327,6 +327,45 @@ QWidget* editorBody(QPointer<AddTaskItemController> c, bool small) {
     return scrollingBody(body);
 }
 
+// ---- the task-group panel ---------------------------------------------------------------------
+
+QWidget* taskGroupBody(QPointer<TaskController> c) {
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("taskGroupBody"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->setSpacing(12);
+    auto* name = new CustomInputFormField({.initialValue = c->groupNameText.value(), .hintText = QStringLiteral("Name"),
+                                           .textAlign = Qt::AlignLeft, .onChanged = [c](const QString& text) {
+                                               if (c) c->setGroupName(text);
+                                           }},
+                                          body);
+    name->setObjectName(QStringLiteral("taskGroupName"));
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), name, {}, body));
+    auto* percentage = new CustomInputFormField({.initialValue = c->groupPercentageText.value(), .hintText = QStringLiteral("Percentage %"),
+                                                 .keyboardType = InputKind::decimal, .textAlign = Qt::AlignLeft,
+                                                 .inputformatter = {&decimalOnlyInput}, .onChanged = [c](const QString& text) {
+                                                     if (c) c->setGroupPercentage(text);
+                                                 }},
+                                                body);
+    percentage->setObjectName(QStringLiteral("taskGroupPercentage"));
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Percentage %"), percentage, {}, body));
+    // What the fields' own check does not say (a lone ".", a value above 100).
+    auto* error = new CustomText(QString(), {.size = 11, .color = kRed}, body);
+    error->setObjectName(QStringLiteral("taskGroupError"));
+    column->addWidget(error);
+    column->addStretch(1);
+    const auto refresh = [c, error] {
+        if (!c) return;
+        const QString p = c->groupPercentageError();
+        error->setText(c->showGroupErrors.value() && p != emptyFieldText() ? p : QString());
+    };
+    c->showGroupErrors.subscribe(body, refresh);
+    c->groupPercentageText.subscribe(body, refresh);
+    refresh();
+    return scrollingBody(body);
+}
+
 }  // namespace
 
 void closeTopDialog() {
@@ -375,6 +414,27 @@ void showTaskEditor(AddTaskItemController* controller) {
                      if (c) c->cancel();
                  },
                  &controller->isSaving);
+}
+
+void showTaskGroupPanel(TaskController* controller) {
+    QPointer<TaskController> c(controller);
+    auto shown = std::make_shared<QPointer<QWidget>>();
+    openStageSideForm(controller->isEditGroup.value() ? QStringLiteral("Edit Task Group") : QStringLiteral("Add Task Group"),
+                      QStringLiteral("addTaskGroupDialog"),
+                      [c, shown] {
+                          QWidget* body = c ? taskGroupBody(c) : new QWidget;
+                          *shown = body;
+                          return body;
+                      },
+                      [c, shown] {
+                          if (!c) return;
+                          if (QWidget* body = shown->data()) validateForm(body);
+                          fire(c->saveTaskGroupHandler());
+                      },
+                      [c] {
+                          if (c) c->cancelTaskGroupPanel();
+                      },
+                      &controller->isSavingGroup);
 }
 
 }  // namespace kemora::task

@@ -13,7 +13,10 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/shell_host.h"
@@ -90,16 +93,67 @@ QWidget* settingsPage() {
 }
 
 QWidget* groupPage(TaskController* c, bool small) {
+    QPointer<TaskController> self(c);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TaskGroupView"));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(small ? 10 : 16, 12, small ? 10 : 16, 8);
-    column->addWidget(new CustomText(QStringLiteral("Task Group"), {.size = 17, .weight = 600}, page));
-    // Groups have no server calls yet: the grid shows its columns, and nothing adds or edits one.
+    auto* head = new QHBoxLayout;
+    head->addWidget(new CustomText(QStringLiteral("Task Group"), {.size = 17, .weight = 600}, page), 1);
+    const auto addGroup = [self] {
+        if (self) self->addTaskGroupDialog(false, std::nullopt);
+    };
+    if (!small) {
+        auto* add = new IconButtonV2({.bgColor = Qt::transparent, .onTap = addGroup, .title = QStringLiteral("Add Group"),
+                                      .icon = IconKind::add, .gap = 6, .showBorder = true},
+                                     page);
+        add->setObjectName(QStringLiteral("addTaskGroup"));
+        head->addWidget(add);
+    }
+    column->addLayout(head);
     fitPercentWidths(c->groupGrid.tableColumns, 78);
-    auto* list = new ListGrid(c->groupGrid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}}, page);
+    for (GridColumn& col : c->groupGrid.tableColumns)
+        if (col.key == QLatin1String("action"))
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
+                if (!row.id.isEmpty()) paintCellEditIcon(p, cell, ThemeHelper::primaryColor());
+            };
+    auto* bodyBox = new QWidget(page);
+    auto* body = new QStackedLayout(bodyBox);
+    auto* loadingBox = new QWidget(bodyBox);
+    auto* loadingColumn = new QVBoxLayout(loadingBox);
+    loadingColumn->addStretch(1);
+    auto* loadingCard = new CustomLoading(loadingBox);
+    loadingCard->setObjectName(QStringLiteral("taskGroupLoading"));
+    loadingColumn->addWidget(loadingCard, 0, Qt::AlignCenter);
+    loadingColumn->addStretch(1);
+    body->addWidget(loadingBox);
+    auto* rows = new RecordTableModel<TaskGroupModel>(
+        c->groupGrid.tableColumns, [self](const TaskGroupModel& g, qsizetype i) { return self ? self->taskGroupRow(g, i) : GridRow{}; },
+        bodyBox);
+    rows->bind(c->taskGroups);
+    auto* list = new ListGrid(c->groupGrid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows}, bodyBox);
     list->setObjectName(QStringLiteral("taskGroupGrid"));
-    column->addWidget(list, 1);
+    // The edit icon opens the group of the row.
+    new RowTaps(list, nullptr, [self] { return self ? self->groupGrid.tableColumns : QList<GridColumn>(); }, {QStringLiteral("action")},
+                [self](const RowTap& tap) {
+                    if (!self || tap.row.id.isEmpty()) return true;
+                    if (const TaskGroupModel* g = self->taskGroupById(tap.row.id)) self->addTaskGroupDialog(true, *g);
+                    return true;
+                });
+    body->addWidget(list);
+    column->addWidget(bodyBox, 1);
+    const auto loading = [self, body, loadingBox, list] {
+        if (self) body->setCurrentWidget(self->isLoading.value() ? loadingBox : static_cast<QWidget*>(list));
+    };
+    c->isLoading.subscribe(page, loading);
+    loading();
+    if (small) {
+        auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
+                                                          .onTap = addGroup, .tooltip = QStringLiteral("Add Group")},
+                                          page);
+        add->setObjectName(QStringLiteral("addTaskGroupFloating"));
+        pinToCorner(page, add);
+    }
     return page;
 }
 

@@ -167,6 +167,19 @@ private Q_SLOTS:
             QVERIFY2(texts.contains(QString::fromLatin1(t)), t);
         QVERIFY(texts.contains("Solo "));
         shot("dashboard");
+        // While the figures load again: on the large layout a veil over the page, the figures still
+        // below it; the small layout has none.
+        m_server->on(kApi + "crm/dashboard/get", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(m_answer))), "GET");
+        fire(dashboard()->getData());
+        QTRY_COMPARE(m_server->heldCount(), 1);
+        const bool wide = size.width() > 1000;
+        QTRY_COMPARE(shown(page, "crmDashboardLoading") != nullptr, wide);
+        QVERIFY(shownTexts(page).contains("Total Won Leads"));
+        if (wide) shot("dashboard_loading");
+        QCOMPARE(m_server->releaseHeld(), 1);
+        QTRY_VERIFY(!dashboard()->isLoading.value());
+        QTRY_VERIFY(!shown(page, "crmDashboardLoading"));
+        m_server->on(kApi + "crm/dashboard/get", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_answer)); }, "GET");
         // Nothing to share: "No data found".
         m_answer = QJsonObject{{"totalLeads", 3}};
         test::await(dashboard()->getData());

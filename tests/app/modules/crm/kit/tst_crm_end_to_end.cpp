@@ -11,6 +11,7 @@
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
+#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/socket_io/socket_io_client.h"
@@ -18,6 +19,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/board/board_kit.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "tests/support/coro.h"
 #include "tests/support/board_probe.h"
@@ -180,6 +182,146 @@ private Q_SLOTS:
                                       shownAll<BoardColumn>(window, QStringLiteral("boardColumn")).first()->model()->rowCount() : -1,
                                   int(before.size()) + 1, kWait);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_lead_created_1366x768.png")));
+    }
+
+    // "Auto Create Contact": the switch swaps the contact picker for "Name", "Email" and "Phone"
+    // (all needed; what was typed stays while it goes back and forth); the save makes the contact
+    // on the demo and the lead carries it.
+    void leadWithAnAutoCreatedContact() {
+        SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
+        CrmLandingController* c = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, kWait);
+        QWidget* section = shownAll(window, QStringLiteral("crmSection1")).value(0);
+        QVERIFY(section);
+        QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(window, QStringLiteral("addLead")).isEmpty(), kWait);
+        const qsizetype before = c->stages.at(0).stageItemLines.size();
+        QWidget* add = shownAll(window, QStringLiteral("addLead")).first();
+        QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownAll(window, QStringLiteral("leadDialog")).value(0)) != nullptr, kWait);
+        const auto type = [](QWidget* root, const QString& name, const QString& text) {
+            auto* field = shownAll<CustomInputFormField>(root, name).value(0);
+            QVERIFY2(field, qPrintable(name));
+            field->lineEdit()->setFocus();
+            QTest::keyClicks(field->lineEdit(), text);
+        };
+        const auto flip = [&] {
+            auto* toggle = shownAll<CustomToggleButtonV2>(dialog, QStringLiteral("leadAutoCreateContact")).value(0);
+            QVERIFY(toggle);
+            QWidget* sw = toggle->switchControl();
+            QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(sw->width() / 2, sw->height() / 2));
+        };
+        type(dialog, QStringLiteral("leadName"), QStringLiteral("Kitchen fit-out"));
+        QVERIFY(!shownAll(dialog, QStringLiteral("leadContact")).isEmpty());
+        flip();
+        QTRY_VERIFY_WITH_TIMEOUT(shownAll(dialog, QStringLiteral("leadContact")).isEmpty(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(dialog, QStringLiteral("leadContactPhone")).isEmpty(), kWait);
+        // All three are needed.
+        QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
+        QVERIFY(!shownAll(window, QStringLiteral("leadDialog")).isEmpty());
+        const auto emptyMessages = [&] {
+            int n = 0;
+            for (QLabel* l : dialog->findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == QLatin1String("This field can't be empty")) ++n;
+            return n;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(emptyMessages() >= 3, kWait);
+        type(dialog, QStringLiteral("leadContactName"), QStringLiteral("Kiran Menon"));
+        type(dialog, QStringLiteral("leadContactEmail"), QStringLiteral("kiran@example.com"));
+        type(dialog, QStringLiteral("leadContactPhone"), QStringLiteral("98470x00099"));
+        QCOMPARE(shownAll<CustomInputFormField>(dialog, QStringLiteral("leadContactPhone")).value(0)->text(), QStringLiteral("9847000099"));
+        flip();
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(dialog, QStringLiteral("leadContact")).isEmpty(), kWait);
+        flip();
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(dialog, QStringLiteral("leadContactName")).isEmpty(), kWait);
+        QCOMPARE(shownAll<CustomInputFormField>(dialog, QStringLiteral("leadContactName")).value(0)->text(), QStringLiteral("Kiran Menon"));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_lead_auto_contact_1366x768.png")));
+        QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAll(window, QStringLiteral("leadDialog")).isEmpty(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && c->stages.at(0).stageItemLines.size() == before + 1, kWait);
+        const StageItemModel created = c->stages.at(0).stageItemLines.last();
+        QCOMPARE(created.name.value_or(QString()), QString("Kitchen fit-out"));
+        QVERIFY(created.contact.has_value());
+        QVERIFY(!created.contact->id.value_or(QString()).isEmpty());
+        QCOMPARE(created.contact->firstName.value_or(QString()), QString("Kiran"));
+        QCOMPARE(created.contact->lastName.value_or(QString()), QString("Menon"));
+        QCOMPARE(created.contact->email.value_or(QString()), QString("kiran@example.com"));
+        // On a small window the dialog shows the same switch and fields.
+        resizeUntilHeld(window, {420, 800}, kWait);
+        if (QTest::currentTestFailed()) return;
+        c->openLead(std::nullopt, std::nullopt);
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownAll(window, QStringLiteral("leadDialog")).value(0)) != nullptr, kWait);
+        flip();
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(dialog, QStringLiteral("leadContactPhone")).isEmpty(), kWait);
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_lead_auto_contact_420x800.png")));
+    }
+
+    // The CRM bar: the business logo, the search box and the account button on a large window, the
+    // account button on a small one; there the floating "+" of the contacts section creates a
+    // contact on the demo (the list reloaded with it) and that of the reminders opens a new
+    // reminder. The dashboard and the settings have none.
+    void topBarAndSmallAddButtons() {
+        SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
+        CrmLandingController* c = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(window, QStringLiteral("crmLogo")).isEmpty(), kWait);
+        QVERIFY(!shownAll(window, QStringLiteral("crmSearchBox")).isEmpty());
+        QVERIFY(!shownAll(window, QStringLiteral("crmAccount")).isEmpty());
+        QVERIFY(shownAll(window, QStringLiteral("crmAddFloating")).isEmpty());
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_top_bar_1366x768.png")));
+        resizeUntilHeld(window, {420, 800}, kWait);
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(window, QStringLiteral("crmBottomBar")).isEmpty(), kWait);
+        QVERIFY(!shownAll(window, QStringLiteral("crmAccount")).isEmpty());
+        QVERIFY(shownAll(window, QStringLiteral("crmAddFloating")).isEmpty());  // the dashboard
+        const auto choose = [&](int section) {
+            QWidget* b = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((b = shownAll(window, QStringLiteral("crmSection%1").arg(section)).value(0)) != nullptr, kWait);
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+            QTRY_COMPARE_WITH_TIMEOUT(c->selectedSection.value(), section, kWait);
+        };
+        choose(2);
+        auto* contacts = Registry::instance().findIfRegistered<CrmContactsController>();
+        QVERIFY(contacts);
+        QTRY_VERIFY_WITH_TIMEOUT(!contacts->isLoading.value() && !contacts->contacts.isEmpty(), kWait);
+        QWidget* fab = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((fab = shownAll(window, QStringLiteral("crmAddFloating")).value(0)) != nullptr, kWait);
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_contacts_add_420x800.png")));
+        QTest::mouseClick(fab, Qt::LeftButton, {}, QPoint(fab->width() / 2, fab->height() / 2));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownAll(window, QStringLiteral("contactDialog")).value(0)) != nullptr, kWait);
+        const auto type = [](QWidget* root, const QString& name, const QString& text) {
+            auto* field = shownAll<CustomInputFormField>(root, name).value(0);
+            QVERIFY2(field, qPrintable(name));
+            field->lineEdit()->setFocus();
+            QTest::keyClicks(field->lineEdit(), text);
+        };
+        type(dialog, QStringLiteral("contactFirstName"), QStringLiteral("Farhan"));
+        type(dialog, QStringLiteral("contactLastName"), QStringLiteral("Ali"));
+        type(dialog, QStringLiteral("contactPhone"), QStringLiteral("9847000077"));
+        type(dialog, QStringLiteral("contactEmail"), QStringLiteral("farhan@example.com"));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_contact_dialog_420x800.png")));
+        QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAll(window, QStringLiteral("contactDialog")).isEmpty(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(contacts->contacts.begin(), contacts->contacts.end(),
+                                             [](const CrmContactModel& x) { return x.firstName.value_or(QString()) == QLatin1String("Farhan"); }),
+                                 kWait);
+        choose(3);
+        QTRY_VERIFY_WITH_TIMEOUT((fab = shownAll(window, QStringLiteral("crmAddFloating")).value(0)) != nullptr, kWait);
+        QTest::mouseClick(fab, Qt::LeftButton, {}, QPoint(fab->width() / 2, fab->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(window, QStringLiteral("reminderDialog")).isEmpty(), kWait);
+        auto* reminder = Registry::instance().findIfRegistered<AddReminderController>();
+        QVERIFY(reminder);
+        QVERIFY(!reminder->isEditMode.value());
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_reminder_add_420x800.png")));
     }
 
     // The contacts list's batch update on the demo: with a "Company" field on the contact form

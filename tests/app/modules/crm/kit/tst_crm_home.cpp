@@ -22,6 +22,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/widgets/board/board_kit.h"
+#include "app/widgets/buttons.h"
 #include "tests/app/modules/crm/kit/crm_home_probe.h"
 #include "tests/app/modules/crm/kit/crm_window_fixture.h"
 #include "tests/support/caught_exports.h"
@@ -278,8 +279,13 @@ private Q_SLOTS:
         CrmLandingController* c = openBoard();
         QVERIFY(c);
         QTRY_VERIFY(shown(page(), "viewSwitch"));
-        click(shown(page(), "viewSwitch"));
+        // The switch's icon is the mode in force: the board's columns, then the table.
+        auto* viewSwitch = qobject_cast<RoundedIconButton*>(shown(page(), "viewSwitch"));
+        QVERIFY(viewSwitch);
+        QCOMPARE(viewSwitch->iconKind(), IconKind::grid);
+        click(viewSwitch);
         QTRY_VERIFY(shown(page(), "StagesTableView"));
+        QCOMPARE(viewSwitch->iconKind(), IconKind::table);
         auto* list = shown<ListGrid>(page(), "StagesTable");
         QVERIFY(list);
         QTRY_VERIFY(list->grid() && list->grid()->shown()->rowCount() == 5);
@@ -672,9 +678,14 @@ private Q_SLOTS:
         m_server->releaseHeld();
         QTRY_VERIFY(!s->isSaving.value());
         QTRY_COMPARE(saved, 2);
-        // Told by the REST client and the operation's own text; the dialog adds no third toast.
-        QVERIFY(toasts.messages().contains("STAGES Adding Failed"));
-        QVERIFY(!toasts.messages().contains("Stages Updating Failed"));
+        // Told by the REST client and the operation's own text, then the manager's "Stages Updating
+        // Failed", after them; the manager stays open with the edits.
+        const QStringList told = toasts.messages();
+        QVERIFY(told.contains("STAGES Adding Failed"));
+        QVERIFY(told.contains("Stages Updating Failed"));
+        QVERIFY(told.indexOf("STAGES Adding Failed") < told.indexOf("Stages Updating Failed"));
+        QVERIFY(!told.contains("Stages Updating Success"));
+        QCOMPARE(s->stages.size(), 4);
         QVERIFY(shown(m_window.host(), "stageManagerDialog"));
         // "Cancel" closes it and drops the controller: the next opening starts afresh.
         QTest::mouseClick(shown(m_window.host(), "stageManagerDialog")->findChild<QWidget*>("buttonBar")->findChildren<QAbstractButton*>().first(),

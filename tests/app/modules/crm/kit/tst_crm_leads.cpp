@@ -462,7 +462,7 @@ private Q_SLOTS:
                      ScriptedAnswer::json(ok(QJsonArray{field("cf-1", "text"), field("cf-2", "textarea"), field("cf-3", "number")})), "GET");
         m_server->on(kApi + "crm/settings/update", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
         open({1366, 768});
-        CustomizeFieldController* c = CustomizeFieldController::fresh();
+        CustomizeFieldController* c = CustomizeFieldController::shared();
         test::await(c->customizeFieldsHandler(customFieldWidgetModelsFromJson(QJsonDocument(QJsonArray{field("cf-1", "text")}).toJson()), {}));
         QCOMPARE(m_server->requestsTo(kApi + "settings/custom-field/get").first().query.queryItemValue("ref"), QString("crmContact"));
         QWidget* editor = nullptr;
@@ -486,6 +486,20 @@ private Q_SLOTS:
         QCOMPARE(body.value("additionalFormLines").toArray().size(), 0);
         QVERIFY(toasts.messages().contains("Success"));
         QTRY_VERIFY(!shown(host(), "contactFieldEditor"));
+        // The save leaves the editor registered; the next opening reuses it with the lists it is
+        // given and the fields loaded again.
+        QCOMPARE(Registry::instance().findIfRegistered<CustomizeFieldController>(), c);
+        QCOMPARE(CustomizeFieldController::shared(), c);
+        test::await(c->customizeFieldsHandler({}, customFieldWidgetModelsFromJson(QJsonDocument(QJsonArray{field("cf-2", "textarea")}).toJson())));
+        QCOMPARE(m_server->requestsTo(kApi + "settings/custom-field/get").size(), 2);
+        QCOMPARE(c->generalFormLines.size(), 0);
+        QCOMPARE(c->additionalFormLines.size(), 1);
+        QTRY_VERIFY(shown(host(), "contactFieldEditor"));
+        // "Cancel" ends it.
+        QWidget* reopened = shown(host(), "contactFieldEditor");
+        QTest::mouseClick(reopened->findChild<CancelButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!shown(host(), "contactFieldEditor"));
+        QTRY_VERIFY(!Registry::instance().isRegistered<CustomizeFieldController>());
     }
 
     // ---- the field previews -----------------------------------------------------------------------

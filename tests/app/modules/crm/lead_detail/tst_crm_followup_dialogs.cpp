@@ -231,7 +231,8 @@ private Q_SLOTS:
         QTRY_COMPARE(requestsTo("crm/followups/logs/create").size(), 1);
         toasts.clear();
         QVERIFY(!test::await(c->saveHandler()));
-        QCOMPARE(toasts.messages(), QStringList{});  // the second press does nothing
+        QCOMPARE(toasts.messages(), QStringList{"Please wait while we save data"});  // the second press sends nothing
+        toasts.clear();
         m_server->releaseHeld();
         QVERIFY(!test::await(std::move(first)));
         QCOMPARE(requestsTo("crm/followups/logs/create").size(), 1);
@@ -525,8 +526,10 @@ private Q_SLOTS:
         auto first = c->saveHandler();
         QTRY_COMPARE(requestsTo("crm/reminder/create").size(), 1);
         QVERIFY(!test::await(c->saveHandler()));
-        // The second press while the save runs does nothing.
-        QCOMPARE(toasts.messages(), (QStringList{"Please Enter Required Fields", "Please Select Reminder Type", "Please Enter Required Fields"}));
+        // The second press while the save runs is refused and sends nothing.
+        QCOMPARE(toasts.messages(), (QStringList{"Please Enter Required Fields", "Please Select Reminder Type", "Please Enter Required Fields",
+                                                 "Please wait while we save data"}));
+        QCOMPARE(requestsTo("crm/reminder/create").size(), 1);
         m_server->releaseHeld();
         QVERIFY(test::await(std::move(first)));
         const QJsonObject body = requestsTo("crm/reminder/create").first().json().toObject();

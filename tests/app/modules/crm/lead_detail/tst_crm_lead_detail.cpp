@@ -23,6 +23,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/followup_log_widget.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/media_widget.h"
 #include "app/widgets/steppers.h"
 #include "tests/app/modules/crm/kit/crm_window_fixture.h"
 #include "tests/support/bench.h"
@@ -94,6 +95,10 @@ QJsonObject lead() {
         {"meetings", QJsonArray{QJsonObject{{"_id", "m-1"}, {"subject", "Demo"}, {"meetingStatus", "Completed"}, {"meetingType", "Video Call"},
                                             {"meetingDuration", 90.9}, {"meetingLink", "https://meet.example.com/x"}, {"meetingId", ""},
                                             {"meetingPassword", "s3cret"}, {"date", "2025-03-05T14:30:00+05:30"}, {"addedBy", asha}, {"refType", "CRM"},
+                                            {"attachments", QJsonArray{QJsonObject{{"_id", "f-1"}, {"originalName", "agenda.pdf"}, {"extension", "pdf"}, {"fileSize", 12.5}},
+                                                                       QJsonObject{{"_id", "f-2"}, {"originalName", "quote.pdf"}, {"extension", "pdf"}, {"fileSize", 40}},
+                                                                       QJsonObject{{"_id", "f-3"}, {"originalName", "plan.pdf"}, {"extension", "pdf"}, {"fileSize", 8}},
+                                                                       QJsonObject{{"_id", "f-4"}, {"originalName", "menu.pdf"}, {"extension", "pdf"}, {"fileSize", 3}}}},
                                             {"participants", QJsonArray{QJsonObject{{"type", "user"}, {"user", asha}},
                                                                         QJsonObject{{"type", "customer"}, {"customer", QJsonObject{{"_id", "a-1"}, {"name", "Lulu Textiles"}}}},
                                                                         QJsonObject{{"type", "crmContact"}, {"crmContact", QJsonObject{{"_id", "c-1"}, {"firstName", "Meera"}, {"lastName", "Nair"}}}}}}}}}};
@@ -328,10 +333,12 @@ private Q_SLOTS:
             << QList<ActivityLogModel>{entry(at(2025, 3, 2, 10), "b"), entry(std::nullopt, "none"), entry(at(2025, 3, 3, 8), "c"),
                                        entry(at(2025, 3, 2, 18), "a"), entry(at(2025, 3, 3, 9), "d")}
             << march3 << QStringList{"# Today", "d", "c", "# Yesterday", "a", "b"};
-        QTest::newRow("yesterday across a month's start") << QList<ActivityLogModel>{entry(at(2023, 2, 28), "feb")} << at(2023, 3, 1)
-                                                            << QStringList{"# Yesterday", "feb"};
-        QTest::newRow("yesterday across a year's start") << QList<ActivityLogModel>{entry(at(2024, 12, 31), "eve")} << at(2025, 1, 1)
-                                                           << QStringList{"# Yesterday", "eve"};
+        QTest::newRow("the day before a month's start: its date") << QList<ActivityLogModel>{entry(at(2023, 2, 28), "feb")} << at(2023, 3, 1)
+                                                                     << QStringList{"# 28 February 2023", "feb"};
+        QTest::newRow("the day before a year's start: its date") << QList<ActivityLogModel>{entry(at(2024, 12, 31), "eve")} << at(2025, 1, 1)
+                                                                    << QStringList{"# 31 December 2024", "eve"};
+        QTest::newRow("yesterday within a month") << QList<ActivityLogModel>{entry(at(2023, 3, 1, 23, 59), "late")} << at(2023, 3, 2)
+                                                     << QStringList{"# Yesterday", "late"};
         QTest::newRow("the same day of two years") << QList<ActivityLogModel>{entry(at(2023, 3, 5), "old"), entry(at(2024, 3, 5), "new")}
                                                      << march3 << QStringList{"# 05 March 2024", "new", "# 05 March 2023", "old"};
         QTest::newRow("only undated: nothing") << QList<ActivityLogModel>{entry(std::nullopt, "x")} << march3 << QStringList{};
@@ -357,6 +364,9 @@ private Q_SLOTS:
         QCOMPARE(l.at(2).byLine, QString(", 08:00 PM"));  // a user without a name
         QVERIFY(!l.at(2).plainMarker);
         QVERIFY(!l.at(3).plainMarker);  // no refType: the glyph
+        // A day's entries 10 apart, 5 after its last one.
+        QVERIFY(!l.at(1).lastOfDay && !l.at(2).lastOfDay && l.at(3).lastOfDay);
+        QCOMPARE(timeline.sizeHint().height(), 34 + 54 + 10 + 54 + 10 + 54 + 5);
     }
 
     void callLogGroups() {
@@ -442,11 +452,20 @@ private Q_SLOTS:
         click(shown(card, "meetingLinkCopy"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("https://meet.example.com/x"));
         QCOMPARE(toasts.messages().last(), QString("Meeting Link Copied"));
-        // The password shows as bullets until revealed; its copy is the real text.
+        // The password shows as bullets, with no way to reveal it; its copy is the real text.
         auto* password = shown<CustomText>(card, "meetingPasswordText");
-        QVERIFY(!password->text().contains("s3cret"));
-        click(shown(card, "revealPassword"));
-        QCOMPARE(password->text(), QString("s3cret"));
+        QCOMPARE(password->text(), QString(8, QChar(0x2022)));
+        QVERIFY(!card->findChild<QAbstractButton*>("revealPassword"));
+        // The attachments inside the facts' box, side by side and wrapping by the width.
+        QWidget* tiles = shown(card, "attachmentTiles");
+        QVERIFY(tiles);
+        QVERIFY(shown(card, "meetingFacts")->isAncestorOf(tiles));
+        QList<int> tops;
+        for (auto* t : tiles->findChildren<CustomMediaWidget*>()) tops << t->y();
+        QCOMPARE(tops.size(), 4);
+        QCOMPARE(tops.at(1), tops.at(0));
+        const int perRow = int(std::count(tops.begin(), tops.end(), tops.at(0)));
+        QCOMPARE(perRow, std::min(4, (tiles->width() + 10) / (tiles->findChild<CustomMediaWidget*>()->width() + 10)));
         click(shown(card, "meetingPasswordCopy"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("s3cret"));
         QCOMPARE(toasts.messages().last(), QString("Meeting Password Copied"));
@@ -539,6 +558,35 @@ private Q_SLOTS:
             QTRY_VERIFY((dialog = shown(host(), QString::fromLatin1(k.name))) != nullptr);
             shot(QString::fromLatin1(k.name));
             QVERIFY(k.registered());
+            // While a save or an upload runs, the reminder and meeting forms lie under the program's
+            // icon; a refused save lifts it and keeps the dialog.
+            if (QByteArray(k.name) == "reminderDialog") {
+                auto* reminder = r.find<AddReminderController>();
+                QVERIFY(!shown(dialog, "reminderLoading"));
+                m_server->on(kApi + "crm/reminder/create",
+                             ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Not now"}}, 400)), "POST");
+                reminder->titleController.setText(QStringLiteral("Call back"));
+                reminder->dateController.setText(QStringLiteral("05-03-2025"));
+                reminder->timeController.setText(QStringLiteral("14:30"));
+                reminder->reminderType.set(QStringLiteral("Lead"));
+                fire(reminder->saveHandler());
+                QTRY_COMPARE(m_server->heldCount(), 1);
+                QTRY_VERIFY(shown(dialog, "reminderLoading"));
+                shot("reminderDialog_loading");
+                QCOMPARE(m_server->releaseHeld(), 1);
+                QTRY_VERIFY(!reminder->isLoading.value());
+                QTRY_VERIFY(!shown(dialog, "reminderLoading"));
+                QVERIFY(shown(host(), "reminderDialog"));
+            }
+            if (QByteArray(k.name) == "meetingDialog") {
+                auto* meeting = r.find<MeetingController>();
+                QVERIFY(!shown(dialog, "meetingLoading"));
+                meeting->isLoading.set(true);
+                QTRY_VERIFY(shown(dialog, "meetingLoading"));
+                shot("meetingDialog_loading");
+                meeting->isLoading.set(false);
+                QTRY_VERIFY(!shown(dialog, "meetingLoading"));
+            }
             click(dialog->findChild<CancelButton*>());
             QTRY_VERIFY(!shown(host(), QString::fromLatin1(k.name)));
             QTRY_VERIFY(!k.registered());

@@ -19,6 +19,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/staggered_grid.h"
 #include "tests/support/coro.h"
@@ -111,11 +112,13 @@ private Q_SLOTS:
             c->selectedStaffId = QStringLiteral("hu-1");
             c->staffSearchText.setText(QStringLiteral("Anjali"));
             c->fromDateText.setText(QStringLiteral("01-02-2024"));
+            c->selectedShiftId = QStringLiteral("hs-day");  // kept for the panel, never sent
         }
         test::await(c->filterHandler(change == "reset"));
         QCOMPARE(lastQuery(), query);
         if (change == "reset") {
-            QVERIFY(c->staffSearchText.text().isEmpty() && c->fromDateText.text().isEmpty() && c->selectedStaffId().isEmpty());
+            QVERIFY(c->staffSearchText.text().isEmpty() && c->fromDateText.text().isEmpty() && c->selectedStaffId().isEmpty() &&
+                    c->selectedShiftId().isEmpty());
             QCOMPARE(c->selectedLocations.size(), qsizetype(2));
         }
     }
@@ -227,11 +230,26 @@ private Q_SLOTS:
         click(window->findChild<QWidget*>(QStringLiteral("punchFilterButton")));
         QWidget* staff = nullptr;
         QTRY_VERIFY((staff = window->findChild<QWidget*>(QStringLiteral("punchFilterStaff"))) != nullptr && staff->isVisible());
-        // The shift choice is not offered: no request could carry it.
-        QVERIFY(!staff->window()->findChild<QWidget*>(QStringLiteral("punchFilterShift")));
-        save(window, QStringLiteral("punch_log_filter_1366x768"));
         auto* panel = window->findChild<FilterSideDialogueWrapper*>();
         QVERIFY(panel);
+        // "Shift" lists the shifts; a choice is kept (the punch query has no shift key).
+        auto* shift = panel->findChild<CustomDropDownList*>(QStringLiteral("punchFilterShift"));
+        QVERIFY(shift && shift->isVisible());
+        const int day = shift->comboBox()->findText(QStringLiteral("Day Shift"));
+        QVERIFY(day >= 0);
+        shift->comboBox()->setCurrentIndex(day);
+        Q_EMIT shift->comboBox()->activated(day);
+        QCOMPARE(c->selectedShiftId(), QStringLiteral("hs-day"));
+        // The chosen locations stand as one chip each, named as the location.
+        {
+            const QList<QLabel*> chips = panel->findChildren<QLabel*>(QStringLiteral("punchFilterLocationChip"));
+            QCOMPARE(chips.size(), int(locations));
+            for (qsizetype i = 0; i < locations; ++i) {
+                QCOMPARE(chips.at(i)->text(), c->selectedLocations.at(i).key.toString());
+                QVERIFY(chips.at(i)->isVisible());
+            }
+        }
+        save(window, QStringLiteral("punch_log_filter_1366x768"));
         auto* reset = panel->findChild<ResetButton*>();
         QVERIFY(reset);
         c->punchList.assign({});  // so that only the reload can fill it again
@@ -239,6 +257,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!window->findChild<FilterSideDialogueWrapper*>());
         QTRY_COMPARE(c->punchList.size(), qsizetype(4));
         QCOMPARE(c->selectedLocations.size(), locations);
+        QVERIFY(c->selectedShiftId().isEmpty());
 
         // A small window asks for the desktop layout.
         window->resize(400, 800);

@@ -16,6 +16,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/custom_switch.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -413,6 +414,17 @@ private Q_SLOTS:
         QTRY_VERIFY(window->findChild<DataGrid*>());
         QTRY_COMPARE(window->findChild<DataGrid*>()->shown()->rowCount(), 2);
         save(window, QStringLiteral("shifts_1366x768"));
+        // While the list loads, the "Please wait" card stands in the grid's place.
+        {
+            QWidget* grid = test::shown(window, "shiftGrid");
+            QVERIFY(grid);
+            QVERIFY(!test::shown(window, "shiftLoading"));
+            shifts->isLoading = true;
+            QTRY_VERIFY(test::shown(window, "shiftLoading") && !grid->isVisible());
+            save(window, QStringLiteral("shifts_loading_1366x768"));
+            shifts->isLoading = false;
+            QTRY_VERIFY(!test::shown(window, "shiftLoading") && grid->isVisible());
+        }
 
         // A new shift through the editor.
         click(test::shown(window, "newShift"));
@@ -496,6 +508,19 @@ private Q_SLOTS:
         QTRY_COMPARE(window->size(), QSize(560, 800));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("ShiftCardMobile")).size(), 3);
         QTRY_VERIFY(test::shown(window, "ShiftCardMobile"));
+        {
+            // "In Time" and "Out Time" share a row, half each; the out time in red.
+            QWidget* card = test::shown(window, "ShiftCardMobile");
+            auto* in = card->findChild<CustomText*>(QStringLiteral("shiftInTime"));
+            auto* out = card->findChild<CustomText*>(QStringLiteral("shiftOutTime"));
+            QVERIFY(in && out);
+            const QRect inBox(in->mapTo(card, QPoint()), in->size()), outBox(out->mapTo(card, QPoint()), out->size());
+            QCOMPARE(inBox.top(), outBox.top());
+            QVERIFY(outBox.left() > card->width() / 2 - 20 && inBox.left() < card->width() / 2);
+            // Red (the ink is deepened for contrast on a light card, its hue kept); the in time green.
+            QCOMPARE(out->palette().color(QPalette::WindowText).hue(), QColor::fromRgba(0xFFEB6363).hue());
+            QCOMPARE(in->palette().color(QPalette::WindowText).hue(), QColor::fromRgba(0xFF3BCF88).hue());
+        }
         save(window, QStringLiteral("shifts_560x800"));
         click(test::shown(window, "shiftEdit"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-hrm-shift"));

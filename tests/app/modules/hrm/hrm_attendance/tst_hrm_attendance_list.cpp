@@ -11,6 +11,7 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
+#include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/modules/shell/layout/views/main_menu.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -20,6 +21,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
@@ -255,6 +257,10 @@ private Q_SLOTS:
         QWidget* window = app.window();
         signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
+        // The projects list as the projects area leaves it: its page is what the "Project" pickers offer.
+        auto* projects = Registry::instance().isRegistered<ProjectsViewController>() ? Registry::instance().find<ProjectsViewController>()
+                                                                                      : Registry::instance().put<ProjectsViewController>(Scope::Session);
+        QTRY_VERIFY(!projects->projects.isEmpty() && !projects->loading());
         tapHrmMenu(window, QStringLiteral("hrmMenuAttendance"));
         if (QTest::currentTestFailed()) return;
         HrmAttendanceController* c = nullptr;
@@ -264,6 +270,28 @@ private Q_SLOTS:
         DataGrid* grid = nullptr;
         QTRY_VERIFY((grid = window->findChild<DataGrid*>(QString())) != nullptr && grid->shown()->rowCount() == 4);
         save(window, QStringLiteral("attendance_1366x768"));
+        // The panel's "Project" picker ("Select Project") offers the projects; a choice is kept and
+        // loads nothing by itself.
+        {
+            auto* box = window->findChild<CustomFilterBox*>(QStringLiteral("attendanceFilterBox"));
+            QVERIFY(box);
+            QTest::mouseClick(box->header(), Qt::LeftButton);
+            QTRY_VERIFY(box->isOpen());
+            auto* project = window->findChild<CustomDropDownList*>(QStringLiteral("attendanceProject"));
+            QVERIFY(project);
+            QTRY_VERIFY(project->isVisible());
+            QCOMPARE(project->comboBox()->count(), int(projects->projects.size()));
+            const int showroom = project->comboBox()->findText(QStringLiteral("Showroom Renovation"));
+            QVERIFY(showroom >= 0);
+            const qsizetype loads = c->attendanceList.size();
+            project->comboBox()->setCurrentIndex(showroom);
+            Q_EMIT project->comboBox()->activated(showroom);
+            QCOMPARE(c->selectedProjectId(), QStringLiteral("pr-showroom"));
+            QCOMPARE(c->attendanceList.size(), loads);
+            save(window, QStringLiteral("attendance_filter_project_1366x768"));
+            QTest::mouseClick(box->header(), Qt::LeftButton);
+            QTRY_VERIFY(!box->isOpen());
+        }
         QStringList opened;
         const auto restore = test::catchExports(opened);
         QWidget* excel = window->findChild<QWidget*>(QStringLiteral("excelButton"));
@@ -318,6 +346,12 @@ private Q_SLOTS:
         auto* shift = qobject_cast<CustomDropDownList*>(openSheet());
         QVERIFY(shift);
         QVERIFY(window->findChild<QWidget*>(QStringLiteral("attendanceSheetDate")));
+        {
+            // The sheet's "Project" shows the project chosen in the panel.
+            auto* project = window->findChild<CustomDropDownList*>(QStringLiteral("attendanceSheetProject"));
+            QVERIFY(project && project->isVisible());
+            QCOMPARE(project->comboBox()->currentText(), QStringLiteral("Showroom Renovation"));
+        }
         save(window, QStringLiteral("attendance_filter_sheet_400x800"));
         const int day = shift->comboBox()->findText(QStringLiteral("Day Shift"));
         QVERIFY(day >= 0);
@@ -333,7 +367,8 @@ private Q_SLOTS:
         QWidget* reset = window->findChild<QWidget*>(QStringLiteral("attendanceSheetReset"));
         QTest::mouseClick(reset, Qt::LeftButton, {}, QPoint(reset->width() / 2, reset->height() / 2));
         QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("attendanceSheetShift")));
-        QVERIFY(c->selectedShiftId().isEmpty() && c->fromDateText.text().isEmpty() && c->toDateText.text().isEmpty());
+        QVERIFY(c->selectedShiftId().isEmpty() && c->selectedProjectId().isEmpty() && c->fromDateText.text().isEmpty() &&
+                c->toDateText.text().isEmpty());
         QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 3);  // nothing loaded yet
     }
 

@@ -285,6 +285,15 @@ private Q_SLOTS:
         QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 5);
         GridModel* stageRows = grid->model();
         save(window, "stages");
+        // The bar's two bordered buttons: "Refresh" with its icon, and "New".
+        {
+            auto* refresh = qobject_cast<IconButtonV2*>(test::shown<QWidget>(window, QStringLiteral("refreshButton")));
+            auto* add = qobject_cast<IconButtonV2*>(test::shown<QWidget>(window, QStringLiteral("newButton")));
+            QVERIFY(refresh && add);
+            QCOMPARE(refresh->options().title, QStringLiteral("Refresh"));
+            QCOMPARE(refresh->options().icon, IconKind::refresh);
+            QVERIFY(refresh->options().showBorder && add->options().showBorder);
+        }
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage"));
         QTRY_VERIFY((name = test::readShown<QWidget>(window, QStringLiteral("nameField"), [](QWidget* w) { return w->findChild<QLineEdit*>(); }, nullptr)) != nullptr);

@@ -12,6 +12,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/permission_checker_view.h"
@@ -31,6 +32,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QTest>
 
 namespace tst_project_detail {
@@ -337,6 +339,57 @@ private Q_SLOTS:
         QCOMPARE(test::shown<CustomText>(window, QStringLiteral("clientPhone"))->text(), QStringLiteral("N/A"));
         QCOMPARE(test::shown<CustomText>(window, QStringLiteral("clientMail"))->text(), QStringLiteral("N/A"));
         QCOMPARE(test::shown<QWidget>(window, QStringLiteral("printProjectButton")) != nullptr, !small);
+        host.close();
+    }
+
+    // The "Notes" tab and the "Transaction" tab as cards; each sample note behind its avatar and two
+    // dots; "Add Note" opens the dialog under its header bar, with no button that would store nothing.
+    void notesAndEntriesCards_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("400x800") << QSize(400, 800);
+    }
+    void notesAndEntriesCards() {
+        QFETCH(QSize, size);
+        const bool small = size.width() < 768;
+        server->on("/project/detail/p1", data(project("p1", true)), "GET");
+        server->on("/project/report/p1", data(QJsonObject{{"aioData", sixEntries()}}), "GET");
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("list"), size, &AppPages::table()));
+        auto task = host.nav()->pushNamed(QStringLiteral("/project-detail"), QVariantList{QStringLiteral("p1")});
+        Q_UNUSED(task);
+        QWidget* window = host.host();
+        auto* c = Registry::instance().find<ProjectDetailController>();
+        QTRY_COMPARE(c->ledgerEntries.size(), 6);
+        const auto showTab = [&](const QString& title, int index) {
+            if (!small) {
+                c->selectedTab.set(index);
+                return;
+            }
+            auto* tabs = test::shown<QTabWidget>(window, QStringLiteral("ProjectDetailMobileViewV2"));
+            QVERIFY(tabs);
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i) == title) tabs->setCurrentIndex(i);
+        };
+        if (!small) {
+            showTab(QStringLiteral("Transaction"), 1);
+            QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("relatedEntriesCard")));
+        }
+        showTab(QStringLiteral("Notes"), 4);
+        QWidget* notes = nullptr;
+        QTRY_VERIFY((notes = test::shown<QWidget>(window, QStringLiteral("notesCard"))) != nullptr);
+        int markers = 0;
+        for (QWidget* m : notes->findChildren<QWidget*>(QStringLiteral("sampleNoteMarker"))) markers += m->isVisible() && m->height() > 0 ? 1 : 0;
+        QCOMPARE(markers, 2);
+        test::saveSettledAs(window, QStringLiteral("project_notes_%1x%2").arg(size.width()).arg(size.height()));
+        QWidget* add = test::shown<QWidget>(notes, QStringLiteral("addNoteButton"));
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = test::shown<QWidget>(window, QStringLiteral("addNoteDialog"))) != nullptr);
+        QVERIFY(test::shown<QWidget>(dialog, QStringLiteral("addNoteHeader")));
+        QVERIFY(dialog->findChildren<SaveButton*>().isEmpty());
+        test::saveSettledAs(window, QStringLiteral("project_add_note_%1x%2").arg(size.width()).arg(size.height()));
         host.close();
     }
 

@@ -250,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(TaskController::deadlineChipText(t), deadline);
     }
 
-    void groupPageShowsColumnsOnly() {
+    void groupPageColumnsAndAddButton() {
         TaskController* c = openBoard();
         QVERIFY(c);
         c->selectSection(2);
@@ -259,8 +259,10 @@ private Q_SLOTS:
         for (const GridColumn& col : c->groupGrid.tableColumns) titles << col.title;
         QCOMPARE(titles, (QStringList{"ID", "S/n", "Name", "Description", "Percentage", "Parent", "•••"}));
         QCOMPARE(c->groupGrid.tableRows.size(), 0);
-        // No server list of groups: nothing adds or edits one.
-        for (QAbstractButton* b : page()->findChildren<QAbstractButton*>()) QVERIFY(b->text() != QStringLiteral("Add Group"));
+        // The page offers "Add Group" (its side panel is driven end to end on the demo).
+        bool offered = false;
+        for (QAbstractButton* b : page()->findChildren<QAbstractButton*>()) offered = offered || (b->isVisible() && b->text() == QStringLiteral("Add Group"));
+        QVERIFY(offered);
         c->selectSection(3);
         QTRY_VERIFY(shown(page(), "TaskSettingsView"));
     }

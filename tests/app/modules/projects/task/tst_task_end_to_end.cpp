@@ -16,6 +16,8 @@
 #include "app/widgets/board/board_kit.h"
 #include "app/widgets/buttons.h"
 #include "tests/support/board_probe.h"
+#include "tests/support/grid_cell.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
@@ -25,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QNetworkAccessManager>
@@ -50,6 +53,20 @@ QList<T*> visibleAll(QWidget* root, const QString& name) {
         if (w->isVisible()) out << w;
     return out;
 }
+
+QStringList groupNames(const TaskController* c) {
+    QStringList out;
+    for (const TaskGroupModel& g : c->taskGroups) out << g.name.value_or(QString()) + QLatin1Char('=') + QString::number(g.percentage.value_or(-1));
+    return out;
+}
+
+bool hasText(QWidget* root, const QString& text) {
+    for (QLabel* l : root->findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == text) return true;
+    return false;
+}
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
 QStringList titles(const TaskStageModel& stage) {
     QStringList out;
@@ -149,6 +166,95 @@ private Q_SLOTS:
         QCOMPARE(d->task.value().parentStage->name.value_or(QString()), QStringLiteral("In Progress"));
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_e2e_detail_1366x768.png")));
         SocketService::closeSocket();
+    }
+
+    // The "Group" section: the server's groups in the grid; "Add Group" creates one (both fields
+    // needed, the percentage filtered as typed), the edit icon changes one; the area opened again
+    // reads both back. On a small window the floating "+" takes the button's place.
+    void taskGroupsAddedAndEdited() {
+        StandinAuthFixture f(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(1366, 768), kWait);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        test::ToastRecorder toasts;
+        TaskController* c = test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"), QStringLiteral("taskSection1"), kWait);
+        QVERIFY(c);
+        click(visibleAll(window, QStringLiteral("taskSection2")).value(0));
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((grid = shownListGrid(window, QStringLiteral("taskGroupGrid"))) != nullptr && grid->shown()->rowCount() == 2, kWait);
+        QCOMPARE(gridCells(grid, QStringLiteral("name")), (QStringList{QStringLiteral("Design"), QStringLiteral("Accounts")}));
+        QCOMPARE(gridCells(grid, QStringLiteral("percentage")), (QStringList{QStringLiteral("25.00"), QStringLiteral("12.50")}));
+        QVERIFY(visibleAll(window, QStringLiteral("addTaskGroupFloating")).isEmpty());
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_group_1366x768.png")));
+
+        // A new group: Save with both fields empty is held back with the fields' message.
+        click(visibleAll(window, QStringLiteral("addTaskGroup")).value(0));
+        QWidget* panel = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((panel = visibleAll(window, QStringLiteral("addTaskGroupDialog")).value(0)) != nullptr, kWait);
+        QVERIFY(hasText(panel, QStringLiteral("Add Task Group")));
+        SaveButton* save = panel->findChild<SaveButton*>();
+        QVERIFY(save);
+        click(save);
+        QTRY_VERIFY_WITH_TIMEOUT(c->showGroupErrors.value(), kWait);
+        QCOMPARE(c->groupNameError(), QStringLiteral("This field can't be empty"));
+        QVERIFY(panel->isVisible());
+        QLineEdit* name = panel->findChild<QWidget*>(QStringLiteral("taskGroupName"))->findChild<QLineEdit*>();
+        QLineEdit* percent = panel->findChild<QWidget*>(QStringLiteral("taskGroupPercentage"))->findChild<QLineEdit*>();
+        QVERIFY(name && percent);
+        QTest::keyClicks(name, QStringLiteral("Printing"));
+        QTest::keyClicks(percent, QStringLiteral("12.3.4"));
+        QCOMPARE(percent->text(), QStringLiteral("12.34"));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_group_add_1366x768.png")));
+        click(save);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Task Group Added Successfully")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleAll(window, QStringLiteral("addTaskGroupDialog")).isEmpty(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(groupNames(c).value(2), QStringLiteral("Printing=12.34"), kWait);
+
+        // The edit icon of "Accounts": its values shown, the name changed and saved.
+        QTRY_VERIFY_WITH_TIMEOUT((grid = shownListGrid(window, QStringLiteral("taskGroupGrid"))) != nullptr && grid->shown()->rowCount() == 3, kWait);
+        const auto [view, cell] = account_screens::cellOf(grid, 1, QStringLiteral("action"));
+        QVERIFY(view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QTRY_VERIFY_WITH_TIMEOUT((panel = visibleAll(window, QStringLiteral("addTaskGroupDialog")).value(0)) != nullptr, kWait);
+        QVERIFY(c->isEditGroup.value());
+        QVERIFY(hasText(panel, QStringLiteral("Edit Task Group")));
+        name = panel->findChild<QWidget*>(QStringLiteral("taskGroupName"))->findChild<QLineEdit*>();
+        percent = panel->findChild<QWidget*>(QStringLiteral("taskGroupPercentage"))->findChild<QLineEdit*>();
+        QCOMPARE(name->text(), QStringLiteral("Accounts"));
+        QCOMPARE(percent->text(), QStringLiteral("12.50"));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Accounts and GST"));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_group_edit_1366x768.png")));
+        click(panel->findChild<SaveButton*>());
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Task Group Updated Successfully")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleAll(window, QStringLiteral("addTaskGroupDialog")).isEmpty(), kWait);
+
+        // Opened again: the server kept both.
+        QVERIFY(app.navigator()->back());
+        QTRY_VERIFY_WITH_TIMEOUT(!Registry::instance().isRegistered<TaskController>(), kWait);
+        c = test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"), QStringLiteral("taskSection1"), kWait);
+        QVERIFY(c);
+        QTRY_COMPARE_WITH_TIMEOUT(groupNames(c),
+                                  (QStringList{QStringLiteral("Design=25"), QStringLiteral("Accounts and GST=12.5"), QStringLiteral("Printing=12.34")}),
+                                  kWait);
+        // Small: the floating "+" opens the panel for a new group.
+        window->resize(420, 800);
+        c->selectSection(2);
+        QWidget* fab = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((fab = visibleAll(window, QStringLiteral("addTaskGroupFloating")).value(0)) != nullptr, kWait);
+        QVERIFY(visibleAll(window, QStringLiteral("addTaskGroup")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(shownListGrid(window, QStringLiteral("taskGroupGrid")) != nullptr, kWait);
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_group_420x800.png")));
+        click(fab);
+        QTRY_VERIFY_WITH_TIMEOUT((panel = visibleAll(window, QStringLiteral("addTaskGroupDialog")).value(0)) != nullptr, kWait);
+        QVERIFY(!c->isEditGroup.value());
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_group_panel_420x800.png")));
     }
 
     // A second client on the same live channel (another user's board) moves tasks: the board left
