@@ -297,6 +297,8 @@ QList<Write> writes() {
         {"TableServices.updateTableGroup", [](const QString&) { return said(TableServices::updateTableGroup(record<TableGroupModel>())); }},
         {"TaskServices.addTask", [](const QString&) { return said(TaskServices::addTask(record<TaskModel>())); }},
         {"TaskServices.updateTask", [](const QString&) { return said(TaskServices::updateTask(record<TaskModel>())); }},
+        {"TaskServices.addTaskGroup", [](const QString&) { return said(TaskServices::addTaskGroup(record<TaskGroupModel>())); }},
+        {"TaskServices.updateTaskGroup", [](const QString&) { return said(TaskServices::updateTaskGroup(record<TaskGroupModel>())); }},
         {"TaskServices.addStages", [](const QString&) { return said(TaskServices::addStages({record<TaskStageModel>()})); }},
     };
 }
