@@ -1,6 +1,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
 
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
 #include "app/session/ui/users_controller.h"
@@ -14,6 +15,8 @@
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/widget_style.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -63,11 +66,35 @@ QWidget* payCustomerRow(PosV2Controller* c) {
     auto* title = new QLabel(QStringLiteral("Customer"));
     title->setStyleSheet(QStringLiteral("font-weight: 600;"));
     col->addWidget(title);
-    auto* picker = CustomerDropDownSearch({.controller = &c->customerNameController}, [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
+    auto* row = new QHBoxLayout;
+    auto* picker = CustomerDropDownSearch({.controller = &c->customerNameController, .focusNode = &c->paymentCustomerFocusNode},
+                                          [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
                                           {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
     picker->setObjectName(QStringLiteral("paymentCustomer"));
-    col->addWidget(picker);
+    row->addWidget(picker, 1);
+    // A customer not yet in the books: the account form, and the account made goes on the sale.
+    QPointer<PosV2Controller> guard(c);
+    auto* add = new IconButtonTo(QColor(0x1565c0).lighter(190), QColor(0x1565c0), QColor(0x1565c0), [guard] {
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [guard](const AccountModel& a) {
+            if (guard) guard->handleCustomerSelecion(a);
+        });
+    }, {.iconsize = 20, .imageIcon = QStringLiteral("assets/svg/addCustomer.svg"), .horizontalPadding = 9, .verticalPadding = 8, .showBorder = true});
+    add->setObjectName(QStringLiteral("addCustomerButton"));
+    add->setToolTip(QStringLiteral("Add Customer"));
+    row->addWidget(add);
+    col->addLayout(row);
     return box;
+}
+
+QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly, const QString& hint = QStringLiteral("Select Staff"));
+
+// "Sale Person" of the quick-pay tab, while the sales-person switch is on: the unblocked users.
+QWidget* paySalePersonRow(PosV2Controller* c) {
+    const SessionState* s = SessionState::current();
+    if (!s || !s->isPOSSalesPersonEnabled.value()) return nullptr;
+    QWidget* picker = payStaffPicker(c, true, QStringLiteral("Select Sale Person"));
+    picker->setObjectName(QStringLiteral("quickSalePerson"));
+    return titledField(QStringLiteral("Sale Person"), picker);
 }
 
 QWidget* payQuickLarge(PosV2Controller* c) {
@@ -93,6 +120,7 @@ QWidget* payQuickLarge(PosV2Controller* c) {
     row->addLayout(left, 1);
 
     auto* middle = new QVBoxLayout;
+    if (QWidget* person = paySalePersonRow(c)) middle->addWidget(person);
     middle->addWidget(amountInputSection(c, false), 1);
     auto* sales = new QHBoxLayout;
     for (const char* name : {"Bank Sale", "Cash Sale"}) {
@@ -106,7 +134,7 @@ QWidget* payQuickLarge(PosV2Controller* c) {
     row->addLayout(middle, 1);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(paymentLinesPanel(c), 1);
+    right->addWidget(paymentLinesPanel(c, false), 1);
     right->addWidget(totalSection(c, false));
     auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
         auto task = c->saveSaleHandler(!longPress);
@@ -124,7 +152,8 @@ QWidget* payQuickMobile(PosV2Controller* c) {
     auto* col = new QVBoxLayout(w);
     col->setContentsMargins(12, 12, 12, 12);
     col->addWidget(payCustomerRow(c));
-    col->addWidget(paymentLinesPanel(c), 1);
+    if (QWidget* person = paySalePersonRow(c)) col->addWidget(person);
+    col->addWidget(paymentLinesPanel(c, false), 1);
     col->addWidget(totalSection(c, true));
     col->addWidget(amountInputSection(c, true));
     auto* buttons = new QHBoxLayout;
@@ -153,7 +182,7 @@ QWidget* payQuickMobile(PosV2Controller* c) {
 
 // The staff picker of "Extra": the large panel's "Sale Person" offers the unblocked users, the small
 // panel's "Staff" every user.
-QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly) {
+QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly, const QString& hint) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<UsersController>();
     QPointer<UsersController> users(r.find<UsersController>());
@@ -165,7 +194,7 @@ QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly) {
                     if (!unblockedOnly || (u.isBlocked.has_value() && !*u.isBlocked)) offered << u;
             return offered;
         },
-        {.controller = &c->staffController}, [c](const UserModel& u) { c->selectedStaff.set(u); }, {.hintText = QStringLiteral("Select Staff")});
+        {.controller = &c->staffController, .focusNode = &c->staffFocusNode}, [c](const UserModel& u) { c->selectedStaff.set(u); }, {.hintText = hint});
     staff->setObjectName(QStringLiteral("extraSalePerson"));
     return staff;
 }
@@ -207,7 +236,7 @@ QWidget* payMultiLarge(PosV2Controller* c) {
     row->addLayout(left, 1);
     row->addWidget(amountInputSection(c, false), 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(paymentLinesPanel(c), 1);
+    right->addWidget(paymentLinesPanel(c, true), 1);
     right->addWidget(totalSection(c, true));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); }), 1);
@@ -234,7 +263,7 @@ QWidget* payMultiMobile(PosV2Controller* c) {
     col->addWidget(amountInputSection(c, false));
     col->addWidget(new QLabel(QStringLiteral("Accounts:")));
     col->addWidget(paymentAccountsSection(c), 1);
-    col->addWidget(paymentLinesPanel(c), 1);
+    col->addWidget(paymentLinesPanel(c, true), 1);
     col->addWidget(totalSection(c, true));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); }), 1);
@@ -422,26 +451,32 @@ QWidget* amountInputSection(PosV2Controller* c, bool compact) {
     col->addLayout(fieldRow);
     auto* keys = new QGridLayout;
     keys->setSpacing(6);
-    const QStringList labels{"1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "⌫"};
-    for (int i = 0; i < labels.size(); ++i) {
-        const QString label = labels[i];
-        const QString key = label == QLatin1String("⌫") ? QStringLiteral("back") : label;
-        const QByteArray name = label == QLatin1String("*") ? QByteArray("key_star")
-                               : key == QLatin1String("back") ? QByteArray("key_back")
-                                                              : QByteArray("key_") + label.toLatin1();
-        auto* b = payTapButton(label, name.constData(), [c, key](bool longPress) { c->keypadPressed(key, longPress); });
+    // The keys by what they send: "back" is drawn as the back-space icon, the others by their text.
+    const QStringList keyNames{"1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "back"};
+    for (int i = 0; i < keyNames.size(); ++i) {
+        const QString key = keyNames[i];
+        const bool back = key == QLatin1String("back");
+        const QByteArray name = key == QLatin1String("*") ? QByteArray("key_star") : QByteArray("key_") + key.toLatin1();
+        auto* b = payTapButton(back ? QString() : key, name.constData(), [c, key](bool longPress) { c->keypadPressed(key, longPress); });
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumHeight(compact ? 36 : 52);
-        if (label == QLatin1String("*")) b->setStyleSheet(payStyleFor("#2e7d32"));
-        else if (key == QLatin1String("back")) b->setStyleSheet(payStyleFor("#ef6c00"));
-        else b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1px; font-weight: 700; }").arg(compact ? 20 : 28));
+        if (key == QLatin1String("*")) {
+            b->setStyleSheet(payStyleFor("#2e7d32") + QStringLiteral(" QPushButton { font-size: %1px; }").arg(compact ? 20 : 28));
+        } else if (back) {
+            b->setStyleSheet(payStyleFor("#ef6c00"));
+            b->setIcon(posGlyphIcon(PosGlyph::backspace, Qt::white, compact ? 22 : 28));
+            b->setIconSize(QSize(compact ? 22 : 28, compact ? 22 : 28));
+            b->setToolTip(QStringLiteral("Back-space"));
+        } else {
+            b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1px; font-weight: 700; }").arg(compact ? 20 : 28));
+        }
         keys->addWidget(b, i / 3, i % 3);
     }
     col->addLayout(keys, 1);
     return w;
 }
 
-QWidget* paymentLinesPanel(PosV2Controller* c) {
+QWidget* paymentLinesPanel(PosV2Controller* c, bool compact) {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("paymentLines"));
     auto* col = new QVBoxLayout(w);
@@ -462,17 +497,25 @@ QWidget* paymentLinesPanel(PosV2Controller* c) {
             h->setContentsMargins(4, 2, 4, 2);
             h->addWidget(new QLabel(p.name.value_or(QString())), 1);
             h->addWidget(new QLabel(QString::number(p.amount.value_or(0), 'f', 2)));
-            auto* del = new QPushButton(QStringLiteral("✕"));
+            auto* del = new IconButtonTo(QColor(0xef6c00), Qt::white, QColor(Qt::white), [c, i] { c->removePaymentLineHandler(i); },
+                                         {.icon = IconKind::close, .iconsize = 14, .horizontalPadding = 5, .verticalPadding = 5});
             del->setObjectName(QStringLiteral("deletePayment_%1").arg(i));
-            del->setFixedSize(26, 26);
-            del->setStyleSheet(payStyleFor("#ef6c00"));
-            QObject::connect(del, &QPushButton::clicked, del, [c, i] { c->removePaymentLineHandler(i); });
+            del->setToolTip(QStringLiteral("Remove"));
             h->addWidget(del);
             list->addWidget(row);
         }
     };
     c->paymentLines.subscribe(w, rebuild);
     rebuild();
+    if (!compact) {
+        // Every line off, the last first; a line that may not be removed says so and stays.
+        auto* clear = new IconButtonTo(QColor(0xef6c00).lighter(185), QColor(0xef6c00), QColor(0xef6c00), [c] {
+            for (int i = int(c->paymentLines.size()) - 1; i >= 0; --i) c->removePaymentLineHandler(i);
+        }, {.title = QStringLiteral("Clear All"), .icon = IconKind::remove, .iconsize = 18, .gap = 6, .showBorder = true});
+        clear->setObjectName(QStringLiteral("clearPaymentLines"));
+        clear->setToolTip(QStringLiteral("Clear All"));
+        col->addWidget(clear, 0, Qt::AlignLeft);
+    }
     return w;
 }
 
@@ -487,18 +530,23 @@ QWidget* paymentAccountsSection(PosV2Controller* c) {
     AccountsController* accounts = Registry::instance().findIfRegistered<AccountsController>();
     auto rebuild = [c, col, accounts] {
         deleteLayoutRowsLater(col);
-        auto add = [c, col](const QString& id, const QString& name, const QString& icon) {
-            auto* b = payTapButton(icon + QStringLiteral("  ") + name, "paymentChoice",
+        const bool small = ResponsiveWidget::isSmallScreen(col->parentWidget());
+        auto add = [c, col, small](const QString& id, const QString& name, IconKind icon) {
+            auto* b = payTapButton(QStringLiteral("  ") + name, "paymentChoice",
                                 [c, id, name](bool longPress) { c->addPaymentLineHandler(id, name, !longPress); });
             b->setProperty("accountName", name);
-            b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 8px; }"));
+            b->setProperty("choiceIcon", int(icon));
+            const int size = small ? 20 : 22;
+            b->setIcon(makeIcon(icon, QColor(0x1565c0), size));
+            b->setIconSize(QSize(size, size));
+            b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 8px; font-size: %1px; }").arg(small ? 14 : 15));
             col->addWidget(b);
         };
-        add(QString(), QStringLiteral("Advance Balance"), QStringLiteral("◎"));
+        add(QString(), QStringLiteral("Advance Balance"), IconKind::user);
         if (accounts) {
             for (const AccountModel& a : accounts->paymentAccounts) {
                 const QString name = a.name.value_or(QString());
-                add(a.id.value_or(QString()), name, name.contains(QLatin1String("bank"), Qt::CaseInsensitive) ? QStringLiteral("⌂") : QStringLiteral("₹"));
+                add(a.id.value_or(QString()), name, name.contains(QLatin1String("bank"), Qt::CaseInsensitive) ? IconKind::bank : IconKind::cash);
             }
         }
         col->addStretch(1);
@@ -559,29 +607,52 @@ PaymentViewV2::PaymentViewV2(PosV2Controller* controller, QWidget* parent) : QWi
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* tabs = new QHBoxLayout;
-    tabs->setSpacing(0);
-    auto tab = [this, tabs](const QString& title, int index, const char* name) {
-        auto* b = new QPushButton(title);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setMinimumHeight(56);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, index] { m_c->paymentViewIndex.set(index); });
-        auto paint = [this, b, index] {
-            b->setStyleSheet(m_c->paymentViewIndex.value() == index
-                                 ? QStringLiteral("QPushButton { background: #1565c0; color: white; font-size: 20px; border: none; }")
-                                 : QStringLiteral("QPushButton { background: palette(button); font-size: 20px; border: none; }"));
+    PosV2Controller* c = m_c;
+    // Small windows: every tab, the order's first while an order is taken. Wider ones: "Quick Pay" and
+    // "Extra"; the body still shows the view of whatever index is set.
+    auto tabRow = [c](bool small) -> QWidget* {
+        auto* host = new QWidget;
+        auto* tabs = new QHBoxLayout(host);
+        tabs->setContentsMargins(0, 0, 0, 0);
+        tabs->setSpacing(small ? 0 : 1);
+        auto tab = [c, tabs, small](const QString& title, int index, const char* name) {
+            auto* b = new QPushButton(title);
+            b->setObjectName(QString::fromLatin1(name));
+            b->setFixedHeight(small ? 50 : 66);
+            b->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(b, &QPushButton::clicked, b, [c, index] { c->paymentViewIndex.set(index); });
+            auto paint = [c, b, index, small] {
+                const bool on = c->paymentViewIndex.value() == index;
+                if (small)
+                    b->setStyleSheet(on ? QStringLiteral("QPushButton { background: palette(window); color: %1; font-size: 15px; border: none;"
+                                                         " border-left: 1px solid #1565c0; border-right: 1px solid #1565c0; }")
+                                              .arg(index == 1 ? QStringLiteral("#1565c0") : QStringLiteral("palette(window-text)"))
+                                        : QStringLiteral("QPushButton { background: #eceff1; color: #78909c; font-size: 15px; border: none;"
+                                                         " border-bottom: 1px solid #1565c0; }"));
+                else
+                    b->setStyleSheet(on ? QStringLiteral("QPushButton { background: #1565c0; color: white; font-size: 20px; border: none; }")
+                                        : QStringLiteral("QPushButton { background: #e3eaf2; color: #263238; font-size: 20px; border: none; }"));
+            };
+            c->paymentViewIndex.subscribe(b, paint);
+            paint();
+            tabs->addWidget(b, 1);
         };
-        m_c->paymentViewIndex.subscribe(b, paint);
-        paint();
-        tabs->addWidget(b, 1);
+        if (small) {
+            if (c->isOrderMode.value()) tab(QStringLiteral("Order Mode"), 3, "orderModeTab");
+            tab(QStringLiteral("Quick Pay"), 0, "quickPayTab");
+            tab(QStringLiteral("Multi Pay"), 1, "multiPayTab");
+            tab(QStringLiteral("Extra"), 2, "extraTab");
+        } else {
+            tab(QStringLiteral("Quick Pay"), 0, "quickPayTab");
+            // The thin divider between the two tabs.
+            host->setStyleSheet(QStringLiteral("background: #b0bec5;"));
+            tab(QStringLiteral("Extra"), 2, "extraTab");
+        }
+        return host;
     };
-    // While an order is taken, its own tab comes first.
-    if (m_c->isOrderMode.value()) tab(QStringLiteral("Order Mode"), 3, "orderModeTab");
-    tab(QStringLiteral("Quick Pay"), 0, "quickPayTab");
-    tab(QStringLiteral("Multi Pay"), 1, "multiPayTab");
-    tab(QStringLiteral("Extra"), 2, "extraTab");
-    root->addLayout(tabs);
+    auto* tabSwitch = new ResponsiveWidget([tabRow] { return tabRow(false); }, {}, [tabRow] { return tabRow(true); });
+    tabSwitch->setObjectName(QStringLiteral("paymentTabs"));
+    root->addWidget(tabSwitch);
     m_body = new QWidget;
     root->addWidget(m_body, 1);
     new QVBoxLayout(m_body);

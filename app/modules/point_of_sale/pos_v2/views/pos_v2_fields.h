@@ -1,6 +1,8 @@
 // What the point of sale's pages build alike around their fields.
 #pragma once
 
+#include <QColor>
+#include <QIcon>
 #include <QString>
 
 class QWidget;
@@ -9,5 +11,10 @@ namespace kemora::pos_v2 {
 
 // `field` under its bold title; `spacing` between the two, the style's own when negative.
 QWidget* titledField(const QString& title, QWidget* field, int spacing = -1);
+
+// The till's own marks beside the shared icon set, drawn in the same outline style.
+enum class PosGlyph { backspace, discount, cancelCircle, chevronUp, chevronDown, image, scan };
+QPixmap posGlyphPixmap(PosGlyph glyph, const QColor& color, int size, qreal devicePixelRatio = 1.0);
+QIcon posGlyphIcon(PosGlyph glyph, const QColor& color, int size);
 
 }  // namespace kemora::pos_v2

@@ -1093,6 +1093,70 @@ private Q_SLOTS:
         QCOMPARE(QStringList({ship.value("country").toString(), ship.value("state").toString(), ship.value("stateCode").toString()}), expected);
     }
 
+    // An 18 % product priced without tax, sold at 100: whether the treatment was there when the line
+    // came (Tax First) or was picked after it, the line carries 18 of tax on 100 and the sale 118.
+    // A customer of another state than the counter's is billed IGST, of the same state SGST and CGST.
+    void productPriceTypeAndPlaceOfSupply_data() {
+        QTest::addColumn<bool>("taxFirst");
+        QTest::addColumn<QString>("picked");         // the treatment picked after the line ("-": none)
+        QTest::addColumn<QString>("customerState");  // "" : no customer
+        QTest::addColumn<QString>("customerCode");
+        QTest::addColumn<QString>("treatment");
+        QTest::addColumn<QStringList>("taxTitles");
+        QTest::newRow("tax first, same state") << true << "-" << "" << "" << "LGST" << QStringList{"SGST", "CGST"};
+        QTest::newRow("picked after the line") << false << "LGST" << "" << "" << "LGST" << QStringList{"SGST", "CGST"};
+        QTest::newRow("customer of another state") << true << "-" << "Karnataka" << "29" << "IGST" << QStringList{"IGST"};
+        QTest::newRow("another state by name alone") << true << "-" << "Karnataka" << "" << "IGST" << QStringList{"IGST"};
+        QTest::newRow("customer of the counter's state") << true << "-" << "Kerala" << "32" << "LGST" << QStringList{"SGST", "CGST"};
+    }
+    void productPriceTypeAndPlaceOfSupply() {
+        QFETCH(bool, taxFirst);
+        QFETCH(QString, picked);
+        QFETCH(QString, customerState);
+        QFETCH(QString, customerCode);
+        QFETCH(QString, treatment);
+        QFETCH(QStringList, taxTitles);
+        LocationModel here = session->selectedLocation.value();
+        location_model::Address address;
+        address.country = QStringLiteral("India");
+        address.state = QStringLiteral("Kerala");
+        address.stateCode = QStringLiteral("32");
+        here.address = address;
+        session->selectedLocation.set(here);
+        taxSwitches(true, false, taxFirst);
+        auto* c = pos();
+        QCOMPARE(c->gstType.value(), taxFirst ? QStringLiteral("LGST") : QString());
+        QCOMPARE(c->itemTaxType.value(), QStringLiteral("Inclusive"));
+        c->selectProductHandler(simple("p1", 100, 18, {{"salePriceTaxType", "Exclusive"}}));
+        if (picked != QLatin1String("-")) c->gstType.set(picked);
+        if (!customerState.isEmpty())
+            c->handleCustomerSelecion(customer("c-asha", {{"address", QJsonObject{{"state", customerState}, {"stateCode", customerCode}}}}));
+        QCOMPARE(c->gstType.value(), treatment);
+        QCOMPARE(c->lineInput(0, "itemTax"), QStringLiteral("18.00"));
+        QCOMPARE(c->lineInput(0, "subTotal"), QStringLiteral("118.00"));
+        test::ToastRecorder toasts;
+        c->addPaymentLineHandler(QString(), QStringLiteral("Cash Sale"));
+        QVERIFY(test::waitUntil([&] { return toasts.messages().contains(QStringLiteral("Sale has been saved successfully")); }));
+        const QJsonObject body = sentSale();
+        QCOMPARE(body.value("gstType").toString(), treatment);
+        QCOMPARE(body.value("finalTotal").toDouble(), 118.0);
+        QCOMPARE(body.value("taxValue").toDouble(), 18.0);
+        const QJsonObject line = body.value("itemLines").toArray().at(0).toObject();
+        QCOMPARE(line.value("item_tax").toDouble(), 18.0);
+        QCOMPARE(line.value("unit_price_inc_tax").toDouble(), 118.0);
+        QCOMPARE(line.value("unit_price_exc_tax").toDouble(), 100.0);
+        const QJsonObject tax = body.value("taxData").toObject();
+        QCOMPARE(tax.value("taxTreatment").toString(), treatment);
+        QStringList titles;
+        double sum = 0;
+        for (const QJsonValue& t : tax.value("taxLines").toArray()) {
+            titles << t.toObject().value("title").toString();
+            sum += t.toObject().value("amount").toDouble();
+        }
+        QCOMPARE(titles, taxTitles);
+        QCOMPARE(sum, 18.0);
+    }
+
     // The treatment chosen in "Bill To" lands in the tax block, made when the sale has none.
     void customerTreatmentMakesTaxBlock() {
         auto* c = pos();

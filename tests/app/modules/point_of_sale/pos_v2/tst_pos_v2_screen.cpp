@@ -289,8 +289,13 @@ private Q_SLOTS:
         QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
         QTRY_VERIFY(!test::shown<pos_v2::CustomerDialog>(window));
 
+        // A wide window offers "Quick Pay" and "Extra" alone; the body shows any view the index names.
+        QVERIFY(test::shown<QPushButton>(payment, "quickPayTab"));
+        QVERIFY(test::shown<QPushButton>(payment, "extraTab"));
+        QVERIFY(!test::shown<QPushButton>(payment, "multiPayTab"));
+        QVERIFY(!test::shown<QPushButton>(payment, "orderModeTab"));
         // "Multi Pay": 50 keyed, then an account takes it.
-        QTest::mouseClick(test::shown<QPushButton>(payment, "multiPayTab"), Qt::LeftButton);
+        c->paymentViewIndex.set(1);
         QWidget* multi = nullptr;
         QTRY_VERIFY((multi = test::shown<QWidget>(payment, "multiPayView")) != nullptr);
         QTest::mouseClick(test::shown<QPushButton>(multi, "key_5"), Qt::LeftButton);
@@ -460,7 +465,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
         QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
-        QTest::mouseClick(test::shown<QPushButton>(payment, "orderModeTab"), Qt::LeftButton);
+        c->paymentViewIndex.set(3);
         pos_v2::OrderOptionsView* options = nullptr;
         QTRY_VERIFY((options = test::shown<pos_v2::OrderOptionsView>(payment)) != nullptr);
         QCOMPARE(options->selectedTab(), 0);
