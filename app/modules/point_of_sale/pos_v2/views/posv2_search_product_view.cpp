@@ -1,6 +1,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/posv2_search_product_view.h"
 
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/widgets/product_card.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/platform/registry.h"
@@ -50,8 +51,10 @@ QLabel* spLabel(const QString& text, const char* name, const QString& style = {}
     return l;
 }
 
+// Back to the cart, and the search text goes with the page.
 void spBack() {
     if (Navigator* nav = Navigator::instance()) nav->back();
+    posLeavePage();
 }
 
 IconButtonV2* spStepButton(IconKind icon, const char* name, const QColor& ink, std::function<void()> act) {
@@ -180,8 +183,10 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
     barHost->setFixedHeight(68);
     auto* bar = new QHBoxLayout(barHost);
     bar->setContentsMargins(8, 8, 8, 8);
-    auto* back = new IconButtonV2({.onTap = spBack, .icon = IconKind::chevronLeft, .iconsize = 22});
+    auto* back = new IconButtonV2({.bgColor = Qt::transparent, .iconColor = QApplication::palette().color(QPalette::WindowText), .onTap = spBack,
+                                   .icon = IconKind::chevronLeft, .iconsize = 22});
     back->setObjectName(QStringLiteral("backButton"));
+    back->setFocusPolicy(Qt::NoFocus);
     back->setToolTip(QStringLiteral("Back"));
     bar->addWidget(back);
     auto* search = new QLineEdit;
@@ -207,12 +212,13 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
         Q_UNUSED(task);
     });
     bar->addWidget(search, 1);
-    auto* scan = new IconButtonV2({.iconColor = QColor(kSpPrimary), .onTap = [c] {
+    auto* scan = new IconButtonV2({.bgColor = Qt::transparent, .iconColor = QColor(kSpPrimary), .onTap = [c] {
                                        auto task = c->scanBarcodeSku();
                                        Q_UNUSED(task);
                                    },
                                    .icon = IconKind::qrCode, .iconsize = 22});
     scan->setObjectName(QStringLiteral("scanButton"));
+    scan->setFocusPolicy(Qt::NoFocus);
     scan->setToolTip(QStringLiteral("Scan"));
     bar->addWidget(scan);
     root->addWidget(barHost);
@@ -336,8 +342,13 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
     QMetaObject::invokeMethod(this, rebuild, Qt::QueuedConnection);
 
     root->addWidget(posPageBottomBar(c));
-    search->setFocus();
-    QMetaObject::invokeMethod(search, [search] { search->setFocus(); }, Qt::QueuedConnection);
+    setFocusProxy(search);
+}
+
+// The search field takes the keyboard as the page shows.
+void Posv2SearchProductView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (QWidget* field = findChild<QLineEdit*>(QStringLiteral("pageSearch"))) field->setFocus();
 }
 
 Posv2SearchProductView::~Posv2SearchProductView() { posLeavePage(); }

@@ -19,6 +19,9 @@ public:
     explicit Posv2SearchProductView(QWidget* parent = nullptr);
     // Leaving the page in any way empties the search text.
     ~Posv2SearchProductView() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 // One product of the page: name (primary colour while in the cart) and "SKU : ", the price head with
