@@ -12,6 +12,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/select_variation.h"
 #include "app/widgets/date_fields.h"
@@ -123,6 +124,7 @@ void registerRoutes(ScreenRoutes& routes) {
         QTimer::singleShot(timing::scaled(200), qApp, [] { point_of_sale_kit::openDayRegisterDialog(false); });
     };
     PosV2Controller::confirm = ConfirmationHelper::askYesNo;
+    PosV2Controller::askNewCustomer = [](QString question) { return alertBoxAnswer(std::move(question), ConfirmType::addCustomer); };
     PosV2Controller::openCustomerDialog = showCustomerDialog;
     PosV2Controller::pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
         const std::optional<QDate> day = co_await pickDate();

@@ -879,9 +879,14 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
                 co_return;
             }
         } else {
-            const bool yes = confirm ? co_await confirm(QStringLiteral("Proceed With This New Customer?")) : false;
+            const QString question = QStringLiteral("Proceed With This New Customer?");
+            std::optional<bool> answer;
+            if (askNewCustomer) answer = co_await askNewCustomer(question);
+            else if (confirm) answer = co_await confirm(question);
             if (!self) co_return;
-            if (yes) {
+            // Closed without an answer: the sale waits, nothing said.
+            if (!answer) co_return;
+            if (*answer) {
                 QString problem;
                 const std::optional<MasterServices::AccountWrite> account = newCustomerAccount(&problem);
                 if (!account) {
@@ -1467,7 +1472,7 @@ void PosV2Controller::handleCustomerSelecion(const AccountModel& account) {
     refreshTrigger.refresh();
 }
 
-QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone) {
+QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone, std::function<void(bool found)> moveFocus) {
     QPointer<PosV2Controller> self(this);
     phone = phone.trimmed();
     if (phone.isEmpty()) {
@@ -1485,7 +1490,15 @@ QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone) {
     q.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
     const std::optional<RecordPage<AccountModel>> page = co_await MasterServices::searchAccounts(location, q);
     if (!self || !page) co_return;
-    if (!page->page.docs.isEmpty()) handleCustomerSelecion(page->page.docs.first());
+    if (page->page.docs.isEmpty()) {
+        if (moveFocus) moveFocus(false);
+        co_return;
+    }
+    // A match without an id is no customer to bill.
+    const AccountModel& first = page->page.docs.first();
+    if (v2IdOf(first).isEmpty()) co_return;
+    handleCustomerSelecion(first);
+    if (moveFocus) moveFocus(true);
 }
 
 QCoro::Task<> PosV2Controller::cashDrawerOpenHandler() {

@@ -150,6 +150,9 @@ public:
     static inline std::function<void()> openPaymentScreen;       // the payment screen (page or dialog)
     static inline std::function<void()> closeTopRoute;           // one step back: the payment screen
     static inline std::function<QCoro::Task<bool>(QString)> confirm;  // a yes/no question
+    // "Proceed With This New Customer?": yes, no, or none when the box is closed without an answer
+    // (unset: `confirm` asks it).
+    static inline std::function<QCoro::Task<std::optional<bool>>(QString)> askNewCustomer;
     // The variation picker: nothing chosen gives nullopt.
     static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
         chooseVariation;
@@ -262,7 +265,9 @@ public:
     static inline std::function<QCoro::Task<std::optional<QString>>()> pickDateTime;
     // The account of a customer typed at the counter; nothing (and why) when the phone or PIN is not digits.
     std::optional<MasterServices::AccountWrite> newCustomerAccount(QString* problem = nullptr) const;
-    QCoro::Task<> handlePhoneNumberSearch(QString phone);
+    // `moveFocus` hears what the lookup found (true: a customer put on the sale; false: nobody), so
+    // the calling view moves the keys on; it is not called when the lookup is refused or fails.
+    QCoro::Task<> handlePhoneNumberSearch(QString phone, std::function<void(bool found)> moveFocus = {});
 
     // Page Up: the cash drawer. The toast follows the printers' answer.
     QCoro::Task<> cashDrawerOpenHandler();

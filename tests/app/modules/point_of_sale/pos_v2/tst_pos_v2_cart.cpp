@@ -907,35 +907,37 @@ private Q_SLOTS:
     void newCustomer_data() {
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("pin");
-        QTest::addColumn<bool>("yes");
-        QTest::addColumn<QString>("message");  // the last toast
-        QTest::newRow("created") << "09847012345" << "682001" << true << "Customer added successfully";
-        QTest::newRow("blank pin") << "9847012345" << "" << true << "Customer added successfully";
-        QTest::newRow("letters in the phone") << "98470x2345" << "" << true << "Enter a valid phone number";
-        QTest::newRow("sixteen digits") << "1234567890123456" << "" << true << "Enter a valid phone number";
-        QTest::newRow("pin with a dash") << "9847012345" << "682-001" << true << "Enter a valid pincode";
-        QTest::newRow("declined, no default") << "9847012345" << "" << false << "Please select a customer";
+        QTest::addColumn<QString>("answer");   // "yes", "no", or "none": the box closed unanswered
+        QTest::addColumn<QString>("message");  // the last toast; empty: none at all
+        QTest::newRow("created") << "09847012345" << "682001" << "yes" << "Customer added successfully";
+        QTest::newRow("blank pin") << "9847012345" << "" << "yes" << "Customer added successfully";
+        QTest::newRow("letters in the phone") << "98470x2345" << "" << "yes" << "Enter a valid phone number";
+        QTest::newRow("sixteen digits") << "1234567890123456" << "" << "yes" << "Enter a valid phone number";
+        QTest::newRow("pin with a dash") << "9847012345" << "682-001" << "yes" << "Enter a valid pincode";
+        QTest::newRow("declined, no default") << "9847012345" << "" << "no" << "Please select a customer";
+        QTest::newRow("closed unanswered") << "9847012345" << "" << "none" << "";
     }
     void newCustomer() {
         QFETCH(QString, phone);
         QFETCH(QString, pin);
-        QFETCH(bool, yes);
+        QFETCH(QString, answer);
         QFETCH(QString, message);
         server->on("accounts", [](const test::RecordedRequest& r) {
             QJsonObject a = r.json().toObject();
             a.insert("_id", QStringLiteral("c-made"));
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", a}});
         });
-        const auto keepConfirm = PosV2Controller::confirm;
+        const auto keepAsk = PosV2Controller::askNewCustomer;
         const auto keepOpen = PosV2Controller::openPaymentScreen;
         auto restore = qScopeGuard([&] {
-            PosV2Controller::confirm = keepConfirm;
+            PosV2Controller::askNewCustomer = keepAsk;
             PosV2Controller::openPaymentScreen = keepOpen;
         });
         QStringList questions;
-        PosV2Controller::confirm = [&](QString q) -> QCoro::Task<bool> {
+        PosV2Controller::askNewCustomer = [&](QString q) -> QCoro::Task<std::optional<bool>> {
             questions << q;
-            co_return yes;
+            if (answer == QLatin1String("none")) co_return std::nullopt;
+            co_return answer == QLatin1String("yes");
         };
         int opened = 0;
         PosV2Controller::openPaymentScreen = [&] { ++opened; };
@@ -950,7 +952,8 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         test::await(c->saveStep2Handler());
         QCOMPARE(questions, QStringList{"Proceed With This New Customer?"});
-        QCOMPARE(toasts.messages().last(), message);
+        if (message.isEmpty()) QCOMPARE(toasts.messages(), QStringList{});
+        else QCOMPARE(toasts.messages().last(), message);
         const bool made = message == QLatin1String("Customer added successfully");
         QCOMPARE(opened, made ? 1 : 0);
         const auto sent = server->requestsTo("accounts");
@@ -1131,6 +1134,8 @@ private Q_SLOTS:
         if (picked != QLatin1String("-")) c->gstType.set(picked);
         if (!customerState.isEmpty())
             c->handleCustomerSelecion(customer("c-asha", {{"address", QJsonObject{{"state", customerState}, {"stateCode", customerCode}}}}));
+        else
+            c->defaultCustomer.set(customer("c-default"));
         QCOMPARE(c->gstType.value(), treatment);
         QCOMPARE(c->lineInput(0, "itemTax"), QStringLiteral("18.00"));
         QCOMPARE(c->lineInput(0, "subTotal"), QStringLiteral("118.00"));
