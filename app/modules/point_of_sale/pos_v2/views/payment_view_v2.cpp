@@ -51,8 +51,25 @@ QPushButton* payTapButton(const QString& text, const char* name, std::function<v
     return b;
 }
 
+// An icon-only button of the payment tabs, white on its colour.
+void payIconOnly(QPushButton* b, IconKind icon, const QString& tip) {
+    b->setText(QString());
+    b->setIcon(makeIcon(icon, Qt::white, 24));
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(tip);
+}
+
 QString payStyleFor(const char* background) {
     return QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; font-weight: 600; }").arg(QLatin1String(background));
+}
+
+QFrame* payDivider() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("color: #dfe3e8;"));
+    return line;
 }
 
 void payClose() {
@@ -136,11 +153,12 @@ QWidget* payQuickLarge(PosV2Controller* c) {
     auto* right = new QVBoxLayout;
     right->addWidget(paymentLinesPanel(c, false), 1);
     right->addWidget(totalSection(c, false));
-    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+    auto* save = payTapButton(QString(), "saveButton", [c](bool longPress) {
         auto task = c->saveSaleHandler(!longPress);
         Q_UNUSED(task);
     });
     save->setStyleSheet(payStyleFor("#1565c0"));
+    payIconOnly(save, IconKind::arrowRight, QStringLiteral("Save"));
     right->addWidget(save);
     row->addLayout(right, 1);
     return w;
@@ -156,26 +174,30 @@ QWidget* payQuickMobile(PosV2Controller* c) {
     col->addWidget(paymentLinesPanel(c, false), 1);
     col->addWidget(totalSection(c, true));
     col->addWidget(amountInputSection(c, true));
+    // Four equal icon-only buttons: draft, bank sale, cash sale, save.
     auto* buttons = new QHBoxLayout;
-    auto* draft = payTapButton(QStringLiteral("Draft"), "draftButton", [c](bool) {
+    auto* draft = payTapButton(QString(), "draftButton", [c](bool) {
         auto task = c->draftHandler();
         Q_UNUSED(task);
     });
     draft->setStyleSheet(payStyleFor("#37474f"));
-    buttons->addWidget(draft);
+    payIconOnly(draft, IconKind::document, QStringLiteral("Draft"));
+    buttons->addWidget(draft, 1);
     for (const char* name : {"Bank Sale", "Cash Sale"}) {
         const QString title = QString::fromLatin1(name);
         auto* b = payTapButton(title, name[0] == 'B' ? "bankSaleButton" : "cashSaleButton",
                             [c, title](bool longPress) { c->addPaymentLineHandler(QString(), title, !longPress); });
         b->setStyleSheet(payStyleFor("#2e7d32"));
-        buttons->addWidget(b);
+        payIconOnly(b, name[0] == 'B' ? IconKind::bank : IconKind::cash, title);
+        buttons->addWidget(b, 1);
     }
-    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+    auto* save = payTapButton(QString(), "saveButton", [c](bool longPress) {
         auto task = c->saveSaleHandler(!longPress);
         Q_UNUSED(task);
     });
     save->setStyleSheet(payStyleFor("#1565c0"));
-    buttons->addWidget(save);
+    payIconOnly(save, IconKind::arrowRight, QStringLiteral("Save"));
+    buttons->addWidget(save, 1);
     col->addLayout(buttons);
     return w;
 }
@@ -240,11 +262,12 @@ QWidget* payMultiLarge(PosV2Controller* c) {
     right->addWidget(totalSection(c, true));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); }), 1);
-    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+    auto* save = payTapButton(QString(), "saveButton", [c](bool longPress) {
         auto task = c->saveSaleHandler(!longPress);
         Q_UNUSED(task);
     });
     save->setStyleSheet(payStyleFor("#1565c0"));
+    payIconOnly(save, IconKind::arrowRight, QStringLiteral("Save"));
     buttons->addWidget(save, 2);
     right->addLayout(buttons);
     row->addLayout(right, 1);
@@ -357,11 +380,12 @@ QWidget* payNoteField(PosV2Controller* c, int lines) {
 }
 
 QPushButton* paySaveArrow(PosV2Controller* c) {
-    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+    auto* save = payTapButton(QString(), "saveButton", [c](bool longPress) {
         auto task = c->saveSaleHandler(!longPress);
         Q_UNUSED(task);
     });
     save->setStyleSheet(payStyleFor("#1565c0"));
+    payIconOnly(save, IconKind::arrowRight, QStringLiteral("Save"));
     return save;
 }
 
@@ -484,9 +508,17 @@ QWidget* paymentLinesPanel(PosV2Controller* c, bool compact) {
     auto* title = new QLabel(QStringLiteral("Payment Lines"));
     title->setStyleSheet(QStringLiteral("font-weight: 600;"));
     col->addWidget(title);
+    // A framed list, the rows parted by one-pixel lines.
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("paymentLinesFrame"));
+    frame->setStyleSheet(QStringLiteral("#paymentLinesFrame { border: 1px solid #cfd8dc; border-radius: 6px; }"));
+    auto* frameCol = new QVBoxLayout(frame);
+    frameCol->setContentsMargins(2, 2, 2, 2);
     auto* list = new QVBoxLayout;
-    col->addLayout(list);
-    col->addStretch(1);
+    list->setSpacing(0);
+    frameCol->addLayout(list);
+    frameCol->addStretch(1);
+    col->addWidget(frame, 1);
     auto rebuild = [c, list] {
         deleteLayoutRowsLater(list);
         for (int i = 0; i < c->paymentLines.size(); ++i) {
@@ -502,6 +534,7 @@ QWidget* paymentLinesPanel(PosV2Controller* c, bool compact) {
             del->setObjectName(QStringLiteral("deletePayment_%1").arg(i));
             del->setToolTip(QStringLiteral("Remove"));
             h->addWidget(del);
+            if (i > 0) list->addWidget(payDivider());
             list->addWidget(row);
         }
     };
@@ -532,6 +565,7 @@ QWidget* paymentAccountsSection(PosV2Controller* c) {
         deleteLayoutRowsLater(col);
         const bool small = ResponsiveWidget::isSmallScreen(col->parentWidget());
         auto add = [c, col, small](const QString& id, const QString& name, IconKind icon) {
+            if (col->count() > 0) col->addWidget(payDivider());
             auto* b = payTapButton(QStringLiteral("  ") + name, "paymentChoice",
                                 [c, id, name](bool longPress) { c->addPaymentLineHandler(id, name, !longPress); });
             b->setProperty("accountName", name);
@@ -562,7 +596,20 @@ QWidget* totalSection(PosV2Controller* c, bool compact) {
     w->setAttribute(Qt::WA_StyledBackground);
     w->setStyleSheet(QStringLiteral("#totalSection { background: #e0f7fa; border-radius: 6px; } QLabel { color: #102027; }"));
     auto* form = new QFormLayout(w);
-    const int size = compact ? 15 : 20;
+    // Label, value, "Total: " and total sizes: compact; not compact on a medium window; otherwise.
+    Navigator* nav = Navigator::instance();
+    const QWidget* shown = nav && nav->currentWidget() ? nav->currentWidget()->window() : nullptr;
+    const int width = shown ? shown->width() : ResponsiveWidget::largeFrom;
+    const bool medium = width >= ResponsiveWidget::mediumFrom && width < ResponsiveWidget::largeFrom;
+    const int labelSize = compact ? 16 : medium ? 15 : 20;
+    const int size = compact ? 15 : medium ? 20 : 25;
+    const int totalLabelSize = compact ? 20 : medium ? 25 : 30;
+    const int totalSize = compact ? 20 : medium ? 30 : 35;
+    auto label = [labelSize](const QString& text) {
+        auto* l = new QLabel(text);
+        l->setStyleSheet(QStringLiteral("font-size: %1px;").arg(labelSize));
+        return l;
+    };
     auto value = [size](const char* name) {
         auto* l = new QLabel;
         l->setObjectName(QString::fromLatin1(name));
@@ -575,13 +622,14 @@ QWidget* totalSection(PosV2Controller* c, bool compact) {
     QLabel* due = value("paymentDue");
     QLabel* change = value("changeReturn");
     QLabel* total = value("grandTotal");
-    total->setStyleSheet(QStringLiteral("font-weight: 700; font-size: %1px; color: #2e7d32;").arg(compact ? 20 : 30));
-    form->addRow(QStringLiteral("Discount: "), discount);
-    form->addRow(QStringLiteral("Tax: "), tax);
-    form->addRow(QStringLiteral("Payment Due: "), due);
-    form->addRow(QStringLiteral("Change Return: "), change);
+    total->setStyleSheet(QStringLiteral("font-weight: 700; font-size: %1px; color: #2e7d32;").arg(totalSize));
+    form->addRow(label(QStringLiteral("Discount: ")), discount);
+    form->addRow(label(QStringLiteral("Tax: ")), tax);
+    form->addRow(label(QStringLiteral("Payment Due: ")), due);
+    form->addRow(label(QStringLiteral("Change Return: ")), change);
     auto* totalTitle = new QLabel(QStringLiteral("Total: "));
-    totalTitle->setStyleSheet(QStringLiteral("color: #2e7d32; font-size: %1px;").arg(compact ? 20 : 25));
+    totalTitle->setObjectName(QStringLiteral("totalTitle"));
+    totalTitle->setStyleSheet(QStringLiteral("color: #2e7d32; font-size: %1px; font-weight: %2;").arg(totalLabelSize).arg(compact ? 500 : 400));
     form->addRow(totalTitle, total);
     auto refresh = [c, discount, tax, due, change, total] {
         const auto positive = [](double v) { return v > 0 ? QString::number(v, 'f', 2) : QStringLiteral("0"); };
