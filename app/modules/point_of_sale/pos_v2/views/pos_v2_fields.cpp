@@ -1,5 +1,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 
+#include <QPushButton>
+
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -32,6 +34,9 @@ QByteArray glyphBody(PosGlyph glyph) {
     case PosGlyph::chevronUp: return "<path d='M7 14l5-5 5 5'/>";
     case PosGlyph::chevronDown: return "<path d='M7 10l5 5 5-5'/>";
     case PosGlyph::image: return "<rect x='3' y='4' width='18' height='16' rx='2'/><circle cx='9' cy='10' r='2'/><path d='M3 18l6-5 4 3 3-2 5 4'/>";
+    case PosGlyph::minus: return "<path d='M6 12h12'/>";
+    case PosGlyph::plus: return "<path d='M12 6v12M6 12h12'/>";
+    case PosGlyph::category: return "<path d='M4 4h7v7H4zM13 4h7v7h-7zM4 13h7v7H4z'/><circle cx='16.5' cy='16.5' r='3.5'/>";
     case PosGlyph::scan:
         return "<path d='M3 8V4h4M17 4h4v4M21 16v4h-4M7 20H3v-4'/><path d='M7 8v8M10 8v8M13 8v8M16.5 8v8'/>";
     }
@@ -59,6 +64,23 @@ QIcon posGlyphIcon(PosGlyph glyph, const QColor& color, int size) {
     icon.addPixmap(posGlyphPixmap(glyph, color, size, 1.0));
     icon.addPixmap(posGlyphPixmap(glyph, color, size, 2.0));
     return icon;
+}
+
+QPushButton* posIconPushButton(const QIcon& icon, const char* name, const QString& tip, int side, int iconSize, const QColor& background) {
+    auto* b = new QPushButton;
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFixedSize(side, side);
+    b->setIcon(icon);
+    b->setIconSize(QSize(iconSize, iconSize));
+    b->setStyleSheet(background.isValid()
+                         ? QStringLiteral("QPushButton { background: %1; border: none; border-radius: 6px; }").arg(background.name())
+                         : QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 6px; }"
+                                          " QPushButton:hover { background: rgba(128,128,128,40); }"));
+    return b;
 }
 
 }  // namespace kemora::pos_v2

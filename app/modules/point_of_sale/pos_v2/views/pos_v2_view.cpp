@@ -33,6 +33,7 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -230,9 +231,11 @@ QString l1Plain(double value) {
 
 // The back arrow of the bars: the back gesture, so the question about the cart is asked first.
 IconButtonV2* l1BackButton() {
-    auto* back = new IconButtonV2({.onTap = v2GoBack, .icon = IconKind::chevronLeft, .iconsize = 22, .horizontalPadding = 6});
+    auto* back = new IconButtonV2({.bgColor = Qt::transparent, .iconColor = QApplication::palette().color(QPalette::WindowText), .onTap = v2GoBack,
+                                   .icon = IconKind::chevronLeft, .iconsize = 22, .horizontalPadding = 6});
     back->setObjectName(QStringLiteral("backButton"));
     back->setToolTip(QStringLiteral("Back"));
+    back->setFocusPolicy(Qt::NoFocus);
     return back;
 }
 
