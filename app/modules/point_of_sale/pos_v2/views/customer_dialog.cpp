@@ -51,7 +51,9 @@ CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::
     : QWidget(parent), m_c(controller), m_isDirect(isDirect), m_onSave(std::move(onSave)) {
     setObjectName(QStringLiteral("customerDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#customerDialog { background: palette(window); border-radius: 5px; }"));
+    // On the sheet it lies on the sheet's own ground.
+    setStyleSheet(small ? QStringLiteral("#customerDialog { background: transparent; }")
+                        : QStringLiteral("#customerDialog { background: palette(window); border-radius: 5px; }"));
     PosV2Controller* c = m_c;
     const SessionState* s = SessionState::current();
     const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};

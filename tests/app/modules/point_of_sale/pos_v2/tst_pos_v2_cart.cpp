@@ -692,25 +692,35 @@ private Q_SLOTS:
     void phoneLookup_data() {
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("gstin");
-        QTest::addColumn<QString>("treatment");  // empty: nothing is asked
-        QTest::newRow("B2B") << "9847000011" << "32ABCDE1234F1Z5" << "B2B";
-        QTest::newRow("B2C") << "9847000012" << "" << "B2C";
-        QTest::newRow("letters") << "98x" << "" << "";
-        QTest::newRow("sixteen digits") << "1234567890123456" << "" << "";
-        QTest::newRow("blank") << "  " << "" << "";
+        QTest::addColumn<QString>("treatment");  // empty: nothing is asked; "-": asked, no customer put on
+        QTest::addColumn<QString>("answer");     // what the server finds: "match", "no id" or "nobody"
+        QTest::addColumn<QString>("heard");      // what the calling view hears: "found", "nobody", or "" nothing
+        QTest::newRow("B2B") << "9847000011" << "32ABCDE1234F1Z5" << "B2B" << "match" << "found";
+        QTest::newRow("B2C") << "9847000012" << "" << "B2C" << "match" << "found";
+        QTest::newRow("nobody") << "9847000013" << "" << "-" << "nobody" << "nobody";
+        QTest::newRow("a match without an id") << "9847000014" << "" << "-" << "no id" << "";
+        QTest::newRow("letters") << "98x" << "" << "" << "match" << "";
+        QTest::newRow("sixteen digits") << "1234567890123456" << "" << "" << "match" << "";
+        QTest::newRow("blank") << "  " << "" << "" << "match" << "";
     }
     void phoneLookup() {
         QFETCH(QString, phone);
         QFETCH(QString, gstin);
         QFETCH(QString, treatment);
+        QFETCH(QString, answer);
+        QFETCH(QString, heard);
         QJsonObject account{{"_id", "c-9"}, {"name", "Found"}, {"phone", phone}};
+        if (answer == QLatin1String("no id")) account.remove("_id");
         if (!gstin.isEmpty()) account.insert("gstin", gstin);
-        server->on("accounts/search/v2", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{account}}}}}));
+        const QJsonArray docs = answer == QLatin1String("nobody") ? QJsonArray{} : QJsonArray{account};
+        server->on("accounts/search/v2", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}}}}));
         auto* c = pos();
         // A customer chosen before: a lookup that goes out takes it off the sale first.
         c->handleCustomerSelecion(customer("c-old"));
         test::ToastRecorder toasts;
-        test::await(c->handlePhoneNumberSearch(phone));
+        QStringList told;
+        test::await(c->handlePhoneNumberSearch(phone, [&told](bool found) { told << (found ? QStringLiteral("found") : QStringLiteral("nobody")); }));
+        QCOMPARE(told, heard.isEmpty() ? QStringList{} : QStringList{heard});
         if (treatment.isEmpty()) {
             QVERIFY(server->requestsTo("accounts/search/v2").isEmpty());
             const bool blank = phone.trimmed().isEmpty();
@@ -723,6 +733,12 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().query.queryItemValue("search"), phone);
         QCOMPARE(sent.first().query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("sundry-debtors,sundry-creditors"));
+        if (treatment == QLatin1String("-")) {
+            // Nobody, or a match that is no account to bill: no customer on the sale, none named.
+            QCOMPARE(c->selectedCustomer.value().id.value_or(QString()), QString());
+            QCOMPARE(c->customerNameController.text.value(), QString());
+            return;
+        }
         QCOMPARE(c->selectedCustomer.value().id, std::optional<QString>(QStringLiteral("c-9")));
         QCOMPARE(c->sale.taxData->customerTreatment, std::optional<QString>(treatment));
     }

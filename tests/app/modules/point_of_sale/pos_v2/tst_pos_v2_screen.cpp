@@ -294,21 +294,35 @@ private Q_SLOTS:
         QVERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
         auto* phone = test::shown<QLineEdit>(dialog, "customerPhone");
         QTRY_COMPARE(QApplication::focusWidget(), phone);
+        auto* type = test::shown<QComboBox>(dialog, "customerTreatment");
+        QVERIFY(type);
+        // A number nobody has: the keys go to "Name", for a new customer.
+        QTest::keyClicks(phone, QStringLiteral("9000000001"));
+        QTest::keyClick(phone, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), test::shown<QLineEdit>(dialog, "customerName"), 10000);
+        QVERIFY(c->selectedCustomer.value().id.value_or(QString()).isEmpty());
+        phone->clear();
         QTest::keyClicks(phone, QStringLiteral("98470a00002"));
         QCOMPARE(phone->text(), QStringLiteral("9847000002"));
         QTest::keyClick(phone, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")), 10000);
         QTRY_COMPARE(test::shownText<QLineEdit>(dialog, "customerName"), QStringLiteral("Anil Kumar"));
-        auto* state = dialog->findChild<accounts_kit::DropDownSearchField*>(QStringLiteral("customerState"));
-        QVERIFY(state);
-        state->take(QStringLiteral("Kerala"));
-        QCOMPARE(c->stateCodeController.text.value(), QStringLiteral("32"));
-        QTRY_COMPARE(test::shownText<QLineEdit>(dialog, "customerStateCode"), QStringLiteral("32"));
-        auto* type = test::shown<QComboBox>(dialog, "customerTreatment");
-        QVERIFY(type);
+        // Found: the keys go to "B2C/B2B"; a pick there sends them to "Address".
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(type));
         type->setCurrentText(QStringLiteral("B2B"));
         Q_EMIT type->textActivated(QStringLiteral("B2B"));
         QCOMPARE(c->customerTreatment(), QStringLiteral("B2B"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(dialog, "customerAddress"));
+        // "Country" picked: on to "State"; "State" picked: its code, and on to "Pincode".
+        auto* country = dialog->findChild<accounts_kit::DropDownSearchField*>(QStringLiteral("customerCountry"));
+        auto* state = dialog->findChild<accounts_kit::DropDownSearchField*>(QStringLiteral("customerState"));
+        QVERIFY(country && state);
+        country->take(QStringLiteral("India"));
+        QTRY_COMPARE(QApplication::focusWidget(), state->lineEdit());
+        state->take(QStringLiteral("Kerala"));
+        QCOMPARE(c->stateCodeController.text.value(), QStringLiteral("32"));
+        QTRY_COMPARE(test::shownText<QLineEdit>(dialog, "customerStateCode"), QStringLiteral("32"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(dialog, "customerPincode"));
         save(window, QStringLiteral("bill_to"));
         QTest::mouseClick(test::shown<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
@@ -356,6 +370,9 @@ private Q_SLOTS:
         int direct = 0;
         c->showCustomerDialog([&direct] { ++direct; }, true);
         QTRY_VERIFY((dialog = test::shown<pos_v2::CustomerDialog>(window)) != nullptr);
+        // The program's sheet: its drag handle above "Bill To", a rule under it.
+        QVERIFY(test::shown<QWidget>(app.navigator()->currentWidget(), "dragHandle"));
+        QVERIFY(test::shown<QFrame>(dialog, "billToDivider"));
         save(window, QStringLiteral("bill_to"));
         QTest::mouseClick(test::shown<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<pos_v2::CustomerDialog>(window));
