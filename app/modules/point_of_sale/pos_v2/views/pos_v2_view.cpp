@@ -453,6 +453,8 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
         Q_UNUSED(task);
     });
     cart->addWidget(discountRow);
+    // The large form's total stands at the right; the medium form's beside its title, the green
+    // discount chip at the right.
     auto* totalRow = new QHBoxLayout;
     auto* totalTitle = new QLabel(QStringLiteral("Total:"));
     totalTitle->setObjectName(QStringLiteral("totalTitle"));
@@ -460,9 +462,26 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     auto* totalValue = new QLabel;
     totalValue->setObjectName(QStringLiteral("grandTotalValue"));
     totalValue->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: 700;"));
+    auto* mediumValue = new QLabel;
+    mediumValue->setObjectName(QStringLiteral("grandTotalValue"));
+    mediumValue->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700;"));
+    auto* chip = new QPushButton;
+    chip->setObjectName(QStringLiteral("discountChip"));
+    chip->setFocusPolicy(Qt::NoFocus);
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setIcon(posGlyphIcon(PosGlyph::discount, Qt::white, 16));
+    chip->setIconSize(QSize(16, 16));
+    chip->setToolTip(QStringLiteral("Discount"));
+    chip->setStyleSheet(QStringLiteral("QPushButton { background: #2e7d32; color: white; border: none; border-radius: 13px; padding: 4px 12px; font-weight: 600; }"));
+    connect(chip, &QPushButton::clicked, this, [c] {
+        auto task = openDiscountDialogue(c);
+        Q_UNUSED(task);
+    });
     totalRow->addWidget(totalTitle);
+    totalRow->addWidget(mediumValue);
     totalRow->addStretch(1);
     totalRow->addWidget(totalValue);
+    totalRow->addWidget(chip);
     cart->addLayout(totalRow);
     cart->addSpacing(10);
     // The buttons, 4 % of the screen high, sharing the row.
@@ -493,17 +512,18 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     root->addWidget(bodyHost, 1);
     posLoadingOverlay(c, bodyHost);
 
-    auto refreshTotals = [this, c, discountTitle, discountValue, totalTitle, totalValue, discountRow] {
+    auto refreshTotals = [this, c, discountValue, totalTitle, totalValue, mediumValue, chip, discountRow] {
         m_totals->setText(v2TotalsText(c));
         const bool largeForm = !window() || window()->width() >= ResponsiveWidget::largeFrom;
         discountValue->setText(l1Plain(c->totalDiscount()));
+        chip->setText(l1Plain(c->totalDiscount()));
         totalValue->setText(l1Symbol() + l1Plain(c->grandTotal()));
-        // The medium form: the discount as a green chip beside the total.
-        discountTitle->setVisible(largeForm);
-        discountRow->setStyleSheet(largeForm ? QStringLiteral("QPushButton#discountButton { border: none; background: transparent; }")
-                                             : QStringLiteral("QPushButton#discountButton { border: none; border-radius: 12px; background: #e8f5e9; }"));
+        mediumValue->setText(totalValue->text());
+        discountRow->setVisible(largeForm);
+        totalValue->setVisible(largeForm);
+        mediumValue->setVisible(!largeForm);
+        chip->setVisible(!largeForm);
         totalTitle->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 700;").arg(largeForm ? 22 : 18));
-        totalValue->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 700;").arg(largeForm ? 22 : 18));
     };
     c->refreshTrigger.subscribe(this, refreshTotals);
     c->discountType.subscribe(this, refreshTotals);

@@ -650,6 +650,23 @@ private Q_SLOTS:
         QTRY_COMPARE(test::shownText<QLabel>(window, "grandTotalValue"), QStringLiteral("₹") + QString::number(c->grandTotal(), 'g', 15) +
                                                                              (QString::number(c->grandTotal(), 'g', 15).contains('.') ? QString() : QStringLiteral(".0")));
         save(window, QStringLiteral("layout1_wide"));
+        // The medium window: "Total:" with the amount beside it and the green discount chip, which opens
+        // the discount dialog.
+        test::resizeTo(window, {1000, 768});
+        QPushButton* chip = nullptr;
+        QTRY_VERIFY((chip = test::shown<QPushButton>(window, "discountChip")) != nullptr);
+        QVERIFY(!test::shown<QLabel>(window, "discountTitle"));
+        QCOMPARE(chip->text(), QStringLiteral("0.0"));
+        QVERIFY(!chip->icon().isNull());
+        QCOMPARE(test::shownText<QLabel>(window, "grandTotalValue"), test::shownText<QLabel>(window, "grandTotalValue").left(1) + QString::number(c->grandTotal(), 'f', 1));
+        QTest::mouseClick(chip, Qt::LeftButton);
+        QTRY_VERIFY(app.navigator()->isDialogOnTop());
+        save(window, QStringLiteral("layout1_medium_discount"));
+        app.navigator()->back();
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        test::resizeTo(window, {1366, 768});
+        QTRY_VERIFY(!test::shown<QPushButton>(window, "discountChip"));
+        QVERIFY(test::shown<QLabel>(window, "discountTitle"));
         // Another category: its products are asked for.
         QList<QPushButton*> rows;
         for (QPushButton* b : window->findChildren<QPushButton*>(QStringLiteral("categoryRow")))
