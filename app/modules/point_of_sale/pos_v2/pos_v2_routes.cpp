@@ -5,6 +5,7 @@
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/customer_dialog.h"
 #include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
+#include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
@@ -18,6 +19,7 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/picker_helpers.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/widget_style.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -48,9 +50,7 @@ QWidget* v2PaymentPage(PosV2Controller* c) {
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("background: #1565c0; color: white;"));
     auto* row = new QHBoxLayout(bar);
-    auto* back = new QPushButton(QStringLiteral("←"));
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setFixedWidth(40);
+    auto* back = posIconPushButton(makeIcon(IconKind::chevronLeft, Qt::white, 22), "backButton", QStringLiteral("Back"), 40, 22);
     QObject::connect(back, &QPushButton::clicked, back, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     });

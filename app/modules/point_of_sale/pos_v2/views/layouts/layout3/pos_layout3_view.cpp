@@ -70,6 +70,8 @@ QWidget* l3Heading(IconKind icon, QLabel* text) {
     mark->setPixmap(makeIcon(icon, l3Ink(), 20).pixmap(20, 20));
     row->addWidget(mark);
     row->addWidget(text);
+    // As wide as its icon and text: the row it stands in places it.
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     return box;
 }
 
@@ -210,7 +212,7 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     sections->addWidget(l3Section(&body, "customerSection"));
     auto* customerHeading = new QLabel(QStringLiteral("Customer details"));
     customerHeading->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 500;"));
-    body->addWidget(l3Heading(IconKind::user, customerHeading));
+    body->addWidget(l3Heading(IconKind::user, customerHeading), 0, Qt::AlignLeft);
     m_customer = new QVBoxLayout;
     body->addLayout(m_customer);
     // Products.
@@ -245,7 +247,10 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     sections->addWidget(l3Section(&body, "discountSection"));
     auto* toggle = new QToolButton;
     toggle->setObjectName(QStringLiteral("discountToggle"));
-    toggle->setText(QStringLiteral("%  Discount"));
+    toggle->setText(QStringLiteral("Discount"));
+    toggle->setIcon(posGlyphIcon(PosGlyph::discount, l3Ink(), 20));
+    toggle->setIconSize(QSize(20, 20));
+    toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toggle->setCheckable(true);
     toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; font-size: 16px; font-weight: 600; }"));
     body->addWidget(toggle);
