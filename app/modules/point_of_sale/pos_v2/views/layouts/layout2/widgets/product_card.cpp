@@ -437,23 +437,36 @@ void CategoryWidegtMobile::rebuild() {
     const QList<CategoryModel> list = m_c->categories();
     const auto [titleCount, moreCount] = split(int(list.size()));
     const int selected = m_c->selectedCategoryIndex.value();
+    // A cell: the category's icon in a 62 x 45 box (the chosen one on the primary colour), its name 5
+    // under it.
     auto cell = [this, &list, selected](int index) {
-        auto* b = new QPushButton(list.at(index).name.value_or(QString()));
-        b->setIcon(posGlyphIcon(PosGlyph::category, index == selected ? QColor(Qt::white) : QColor(kPrimary), 18));
-        b->setIconSize(QSize(18, 18));
+        const bool chosen = index == selected;
+        auto* holder = new QWidget;
+        auto* col = new QVBoxLayout(holder);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->setSpacing(5);
+        auto* b = new QPushButton;
+        b->setIcon(posGlyphIcon(PosGlyph::category, chosen ? QColor(Qt::white) : QColor(0x37, 0x47, 0x4f), 20));
+        b->setIconSize(QSize(20, 20));
         b->setObjectName(QStringLiteral("categoryCell"));
+        b->setToolTip(list.at(index).name.value_or(QString()));
         b->setProperty("categoryIndex", index);
-        b->setProperty("selected", index == selected);
+        b->setProperty("selected", chosen);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumSize(62, 62);
-        b->setStyleSheet(index == selected ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px; font-size: 12px; }").arg(QLatin1String(kPrimary))
-                                           : QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; font-size: 12px; }").arg(posPale(QStringLiteral("#e3f2fd"))));
+        b->setFixedSize(62, 45);
+        b->setStyleSheet(chosen ? QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; }").arg(QLatin1String(kPrimary))
+                                : QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; }").arg(posPale(QStringLiteral("#e3f2fd"))));
         connect(b, &QPushButton::clicked, this, [this, index] {
             auto task = m_c->categoryApiHandler(index);
             Q_UNUSED(task);
             if (m_expanded) setExpanded(false);
         });
-        return b;
+        col->addWidget(b, 0, Qt::AlignHCenter);
+        auto* name = cardLabel(list.at(index).name.value_or(QString()), "categoryCellName", QStringLiteral("font-size: 12px;"));
+        name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        name->setFixedWidth(62);
+        col->addWidget(name, 0, Qt::AlignHCenter);
+        return holder;
     };
     for (int i = 0; i < titleCount; ++i) m_title->addWidget(cell(i), 0, i);
     for (int p = 0; p < moreCount; ++p) m_more->addWidget(cell(5 + p), p / 5, p % 5);
