@@ -607,9 +607,8 @@ Posv2SearchProductViewL2::Posv2SearchProductViewL2(QWidget* parent) : QWidget(pa
     items->setStyleSheet(QStringLiteral("font-weight: 600;"));
     head->addWidget(items);
     head->addStretch(1);
-    auto* clearAll = new QLabel(QStringLiteral("Clear all"));
-    clearAll->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(kL2Primary)));
-    head->addWidget(clearAll);
+    // The header's "Clear all" is left out: nothing it could clear is named, and a link that does
+    // nothing misleads.
     col->addLayout(head);
     auto header = [c, items] {
         const QList<CategoryModel> categories = c->categories();
