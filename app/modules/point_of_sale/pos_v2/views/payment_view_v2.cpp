@@ -171,7 +171,8 @@ QWidget* payQuickMobile(PosV2Controller* c) {
     col->setContentsMargins(12, 12, 12, 12);
     col->addWidget(payCustomerRow(c));
     if (QWidget* person = paySalePersonRow(c)) col->addWidget(person);
-    col->addWidget(paymentLinesPanel(c, false), 1);
+    // The totals, keypad and buttons stand at the bottom.
+    col->addStretch(1);
     col->addWidget(totalSection(c, true));
     col->addWidget(amountInputSection(c, true));
     // Four equal icon-only buttons: draft, bank sale, cash sale, save.
