@@ -319,20 +319,28 @@ QList<QWidget*> payTaxSelectors(PosV2Controller* c) {
     const SessionState* s = SessionState::current();
     const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
     QList<QWidget*> out;
-    auto treatment = [c, &out](const QString& title, const QStringList& items) {
+    // Each shows the treatment while it is one of its own entries, else its hint; both follow the
+    // treatment as it changes anywhere (a customer of another state, the other selector).
+    auto treatment = [c, &out](const QString& title, const QString& hint, const QStringList& items) {
         auto* box = new QComboBox;
         box->setObjectName(title == QLatin1String("GST") ? QStringLiteral("gstType") : QStringLiteral("vatType"));
+        box->setPlaceholderText(hint);
         box->addItems(items);
-        box->setCurrentText(c->gstType.value());
+        auto show = [c, box] {
+            const QSignalBlocker quiet(box);
+            box->setCurrentIndex(box->findText(c->gstType.value()));
+        };
+        c->gstType.subscribe(box, show);
+        show();
         QObject::connect(box, &QComboBox::textActivated, box, [c](const QString& t) {
             c->gstType.set(t);
         });
         out << titledField(title, box);
     };
     if (settings.tax && settings.tax->isGstEnable.value_or(false))
-        treatment(QStringLiteral("GST"), {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
+        treatment(QStringLiteral("GST"), QStringLiteral("Tax Type"), {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
     if (settings.tax && settings.tax->isVatEnable.value_or(false))
-        treatment(QStringLiteral("VAT"), {QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")});
+        treatment(QStringLiteral("VAT"), QStringLiteral("Vat Type"), {QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")});
     return out;
 }
 

@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QComboBox>
 #include <QTest>
 
 namespace tst_pos_v2_extra {
@@ -213,7 +214,16 @@ private Q_SLOTS:
         QCOMPARE(test::shown<QWidget>(extra, QStringLiteral("extraSalePerson")) != nullptr, !wide);
         QVERIFY(test::shown<QWidget>(extra, QStringLiteral("extraProject")));
         QVERIFY(test::shown<QWidget>(extra, QStringLiteral("extraCustomer")));
-        QVERIFY(test::shown<QWidget>(extra, QStringLiteral("gstType")));
+        // "GST" follows the treatment however it changes; empty, it shows its hint "Tax Type".
+        auto* gst = test::shown<QComboBox>(extra, QStringLiteral("gstType"));
+        QVERIFY(gst);
+        QCOMPARE(gst->placeholderText(), QStringLiteral("Tax Type"));
+        c->gstType.set(QStringLiteral("IGST"));
+        QCOMPARE(gst->currentText(), QStringLiteral("IGST"));
+        c->gstType.set(QStringLiteral("LGST"));
+        QCOMPARE(gst->currentText(), QStringLiteral("LGST"));
+        QTest::keyClick(gst, Qt::Key_Down);
+        QCOMPARE(c->gstType.value(), QStringLiteral("IGST"));
         QVERIFY(test::shown<QPushButton>(extra, QStringLiteral("saveButton")));
         auto* discount = test::shown<QLineEdit>(extra, QStringLiteral("extraDiscountField"));
         QVERIFY(discount);
