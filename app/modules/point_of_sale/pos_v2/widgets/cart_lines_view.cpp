@@ -349,6 +349,8 @@ V2CartLinesView::V2CartLinesView(PosV2Controller* c, QWidget* parent) : QAbstrac
         m_tops.remove(first, last - first + 1);
         placeFrom(first);
     });
+    // The cards stand on the panel's own ground, with no frame around the list.
+    setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
