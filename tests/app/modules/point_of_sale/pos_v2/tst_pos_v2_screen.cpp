@@ -755,7 +755,11 @@ private Q_SLOTS:
         QCOMPARE(qty->text(), QStringLiteral("1.0"));
         QTest::mouseClick(test::shown<QAbstractButton>(page, "plusButton"), Qt::LeftButton);
         QTRY_COMPARE(c->lineInput(1, "quantity"), QStringLiteral("2.0"));
-        QTRY_VERIFY(test::shownText<QPushButton>(page, "pageBottomBar").contains(QStringLiteral(" Qty")));
+        // The bottom bar: the quantity at the left, the total at the right.
+        QTRY_COMPARE(test::shownText<QLabel>(page, "pageBottomQty"), QString::number(c->qtyTotal(), 'f', 2) + QStringLiteral(" Qty"));
+        QLabel* barTotal = test::shown<QLabel>(page, "pageBottomTotal");
+        QVERIFY(barTotal && barTotal->text().endsWith(QString::number(c->grandTotal(), 'f', 2)));
+        QVERIFY(barTotal->mapTo(page, QPoint(0, 0)).x() > test::shown<QLabel>(page, "pageBottomQty")->mapTo(page, QPoint(0, 0)).x());
         save(window, QStringLiteral("layout1_product_page"));
         // The category drop-down loads that category and empties the search.
         const int other = category->currentIndex() == 0 ? 1 : 0;

@@ -17,6 +17,7 @@
 #include "app/widgets/tile_sync.h"
 #include "app/widgets/widget_style.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -269,25 +270,50 @@ TouchCartTileOptions posCartTileOptions(PosV2Controller* c, int i, const QString
     return o;
 }
 
+// The product pages' bottom bar: "<qty> Qty" at the left; the currency, the total and a forward
+// arrow at the right; on the table-header colour under a thin line. A tap anywhere goes back.
 QPushButton* posPageBottomBar(PosV2Controller* c) {
     auto* bottom = new QPushButton;
     bottom->setObjectName(QStringLiteral("pageBottomBar"));
     bottom->setFocusPolicy(Qt::NoFocus);
-    bottom->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; padding: 4px 12px; font-weight: 600; }").arg(QLatin1String(kPrimary)));
+    bottom->setCursor(Qt::PointingHandCursor);
+    const QColor ground = ThemeHelper::getTableHeaderColor();
+    bottom->setStyleSheet(QStringLiteral("QPushButton#pageBottomBar { background: %1; border: none; border-top: 1px solid #cfd8dc; border-radius: 0; }")
+                              .arg(ground.name()));
     bottom->setFixedHeight(56);
-    // The forward arrow at the right end.
-    bottom->setIcon(makeIcon(IconKind::arrowRight, Qt::white, 22));
-    bottom->setIconSize(QSize(22, 22));
-    bottom->setLayoutDirection(Qt::RightToLeft);
+    auto* row = new QHBoxLayout(bottom);
+    row->setContentsMargins(16, 0, 16, 0);
+    QFont bold = bottom->font();
+    bold.setWeight(QFont::DemiBold);
+    bold.setPixelSize(15);
+    auto* qty = new QLabel;
+    qty->setObjectName(QStringLiteral("pageBottomQty"));
+    auto* total = new QLabel;
+    total->setObjectName(QStringLiteral("pageBottomTotal"));
+    auto* arrow = new QLabel;
+    const QColor ink = QApplication::palette().color(QPalette::WindowText);
+    arrow->setPixmap(makeIcon(IconKind::arrowRight, ink, 22).pixmap(22, 22));
+    for (QLabel* l : {qty, total, arrow}) {
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setFont(bold);
+    }
+    row->addWidget(qty);
+    row->addStretch(1);
+    row->addWidget(total);
+    row->addSpacing(8);
+    row->addWidget(arrow);
     QPointer<PosV2Controller> guard(c);
     QObject::connect(bottom, &QPushButton::clicked, bottom, [guard] {
         if (Navigator* nav = Navigator::instance()) nav->back();
         // The search text goes with the page.
         if (guard) guard->productSearchController.clear();
     });
-    auto refresh = [c, bottom] {
+    auto refresh = [c, bottom, qty, total] {
         bottom->setVisible(!c->cartLines.isEmpty());
-        bottom->setText(posFixed(c->qtyTotal(), 2) + QStringLiteral(" Qty            ") + sessionCurrencySymbol() + posFixed(c->grandTotal(), 2));
+        qty->setText(posFixed(c->qtyTotal(), 2) + QStringLiteral(" Qty"));
+        total->setText(sessionCurrencySymbol() + posFixed(c->grandTotal(), 2));
+        // The bar's own text, for assistive tools and the pointer's tip.
+        bottom->setAccessibleName(qty->text() + QLatin1Char(' ') + total->text());
     };
     c->cartRefreshTrigger.subscribe(bottom, refresh);
     c->refreshTrigger.subscribe(bottom, refresh);
