@@ -674,6 +674,14 @@ private Q_SLOTS:
         QVERIFY(rows.size() > 1);
         QTest::mouseClick(rows.at(1), Qt::LeftButton);
         QTRY_COMPARE(c->selectedCategoryIndex.value(), 1);
+        // The chosen entry ends 55 high on the primary colour, the one before it back at 45.
+        auto rowAt = [window](int index) -> QPushButton* {
+            for (QPushButton* b : window->findChildren<QPushButton*>(QStringLiteral("categoryRow")))
+                if (b->isVisible() && b->property("categoryIndex").toInt() == index) return b;
+            return nullptr;
+        };
+        QTRY_VERIFY(rowAt(1) && rowAt(1)->height() == 55 && rowAt(0) && rowAt(0)->height() == 45);
+        QTRY_VERIFY(rowAt(1)->styleSheet().contains(QStringLiteral("#1565c0")) && !rowAt(0)->styleSheet().contains(QStringLiteral("#1565c0")));
         // "Drafts" opens the drafts list over the till.
         QTest::mouseClick(test::shown<QPushButton>(window, "draftsButton"), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/draft-sales"));
