@@ -51,7 +51,6 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace kemora::pos_v2 {
 
@@ -351,38 +350,9 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     auto* categoryList = new QVBoxLayout(categoryHost);
     categoryList->setContentsMargins(0, 0, 0, 0);
     categoryList->setSpacing(6);
-    // The chosen entry grows from 45 to 55 and takes the primary colour over 200 ms (ease-in); the one
-    // it replaces goes back the same way. The list is made again at each choice: the entries that
-    // changed are told by the choice before it.
-    auto shownChoice = std::make_shared<int>(-2);
-    auto previousChoice = std::make_shared<int>(-2);
-    posFillCategoryList(c, categoryList, this, [c, shownChoice, previousChoice](int i, const CategoryModel& category, bool selected) {
-        if (i == 0) {
-            *previousChoice = *shownChoice;
-            *shownChoice = c->selectedCategoryIndex.value();
-        }
-        auto* row = new QPushButton(category.name.value_or(QString()));
-        const QColor plain(posPale(QStringLiteral("#ffffff"))), chosen(0x15, 0x65, 0xc0);
-        auto paint = [row, plain, chosen](double t) {
-            row->setFixedHeight(qRound(45 + 10 * t));
-            const QColor ground = QColor::fromRgbF(plain.redF() + (chosen.redF() - plain.redF()) * t, plain.greenF() + (chosen.greenF() - plain.greenF()) * t,
-                                                   plain.blueF() + (chosen.blueF() - plain.blueF()) * t);
-            row->setStyleSheet(QStringLiteral("QPushButton { background: %1; %2 border: none; border-radius: 8px; }")
-                                   .arg(ground.name(), t > 0.5 ? QStringLiteral("color: white; font-weight: 600;") : QString()));
-        };
-        const bool changed = *previousChoice != -2 && (selected ? i != *previousChoice : i == *previousChoice);
-        paint(selected ? 1.0 : 0.0);
-        if (changed) {
-            auto* grow = new QVariantAnimation(row);
-            grow->setDuration(200);
-            grow->setEasingCurve(QEasingCurve::InQuad);
-            grow->setStartValue(selected ? 0.0 : 1.0);
-            grow->setEndValue(selected ? 1.0 : 0.0);
-            QObject::connect(grow, &QVariantAnimation::valueChanged, row, [paint](const QVariant& t) { paint(t.toDouble()); });
-            paint(selected ? 0.0 : 1.0);
-            grow->start(QAbstractAnimation::DeleteWhenStopped);
-        }
-        return row;
+    auto choice = std::make_shared<PosCategoryChoice>();
+    posFillCategoryList(c, categoryList, this, [c, choice](int i, const CategoryModel& category, bool selected) {
+        return posCategoryRow(c, i, category.name.value_or(QString()), selected, QColor(posPale(QStringLiteral("#ffffff"))), 8, choice);
     });
     categoryCol->addWidget(posScrollArea(categoryHost, "categoryList"), 1);
     body->addWidget(categories, 2);

@@ -946,6 +946,21 @@ private Q_SLOTS:
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
         QTRY_VERIFY(test::shown<pos_v2::CartItemTile>(window));
         save(window, QStringLiteral("layout2_cart"));
+        // A category chosen: its entry ends 55 high on the primary colour, the one before it back at 45;
+        // then the first again.
+        auto rowAt = [window](int index) -> QPushButton* {
+            for (QPushButton* b : window->findChildren<QPushButton*>(QStringLiteral("categoryRow")))
+                if (b->isVisible() && b->property("categoryIndex").toInt() == index) return b;
+            return nullptr;
+        };
+        QTRY_VERIFY(rowAt(0) && rowAt(1));
+        QTest::mouseClick(rowAt(1), Qt::LeftButton);
+        QTRY_VERIFY(rowAt(1) && rowAt(1)->height() == 55 && rowAt(0) && rowAt(0)->height() == 45);
+        QTRY_VERIFY(rowAt(1)->styleSheet().contains(QStringLiteral("#1565c0")));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isCategoryLoading.value(), 10000);
+        QTest::mouseClick(rowAt(0), Qt::LeftButton);
+        QTRY_VERIFY(rowAt(0) && rowAt(0)->height() == 55 && rowAt(1) && rowAt(1)->height() == 45);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isCategoryLoading.value() && visibleCount(window, "productCard") > 0, 10000);
 
         c->handleCustomerSelecion(test::anilKumar());
         c->isOrderMode.set(true);

@@ -36,6 +36,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace kemora::pos_v2 {
 
@@ -133,6 +134,38 @@ void posFillCategoryList(PosV2Controller* c, QVBoxLayout* list, QWidget* owner,
     c->categoryList()->subscribe(owner, rebuild);
     c->selectedCategoryIndex.subscribe(owner, rebuild);
     rebuild();
+}
+
+QPushButton* posCategoryRow(PosV2Controller* c, int i, const QString& name, bool selected, const QColor& plain, int radius,
+                            const std::shared_ptr<PosCategoryChoice>& choice) {
+    // The list is made again at each choice: its first entry reads the choice it now shows.
+    if (i == 0) {
+        choice->previous = choice->shown;
+        choice->shown = c->selectedCategoryIndex.value();
+    }
+    auto* row = new QPushButton(name);
+    const QColor chosen(kL2Primary);
+    auto paint = [row, plain, chosen, radius](double t) {
+        row->setFixedHeight(qRound(45 + 10 * t));
+        const QColor ground = QColor::fromRgbF(plain.redF() + (chosen.redF() - plain.redF()) * t, plain.greenF() + (chosen.greenF() - plain.greenF()) * t,
+                                               plain.blueF() + (chosen.blueF() - plain.blueF()) * t);
+        row->setStyleSheet(QStringLiteral("QPushButton { background: %1; %2 border: none; border-radius: %3px; }")
+                               .arg(ground.name(), t > 0.5 ? QStringLiteral("color: white; font-weight: 600;") : QString())
+                               .arg(radius));
+    };
+    const bool changed = choice->previous != -2 && (selected ? i != choice->previous : i == choice->previous);
+    paint(selected ? 1.0 : 0.0);
+    if (changed) {
+        auto* grow = new QVariantAnimation(row);
+        grow->setDuration(200);
+        grow->setEasingCurve(QEasingCurve::InQuad);
+        grow->setStartValue(selected ? 0.0 : 1.0);
+        grow->setEndValue(selected ? 1.0 : 0.0);
+        QObject::connect(grow, &QVariantAnimation::valueChanged, row, [paint](const QVariant& t) { paint(t.toDouble()); });
+        paint(selected ? 0.0 : 1.0);
+        grow->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    return row;
 }
 
 void posLeavePage() {
@@ -330,13 +363,10 @@ QWidget* PosLayout2LargeScreenView::categoryColumn() {
     col->addWidget(posScrollArea(listHost, "categoryList"), 1);
     PosV2Controller* c = m_c;
     const int layout = m_layout;
-    posFillCategoryList(c, list, panel, [c, layout](int i, const CategoryModel& category, bool selected) {
+    auto choice = std::make_shared<PosCategoryChoice>();
+    posFillCategoryList(c, list, panel, [c, layout, choice](int i, const CategoryModel& category, bool selected) {
         if (layout == 3) return posCategoryBubble(c, i, category, selected);
-        auto* row = new QPushButton(category.name.value_or(QString()));
-        row->setFixedHeight(selected ? 55 : 45);
-        row->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; font-weight: 600; }").arg(QLatin1String(kL2Primary))
-                                    : QStringLiteral("QPushButton { border: none; border-radius: 6px; background: palette(alternate-base); }"));
-        return row;
+        return posCategoryRow(c, i, category.name.value_or(QString()), selected, QApplication::palette().color(QPalette::AlternateBase), 6, choice);
     });
     return panel;
 }
