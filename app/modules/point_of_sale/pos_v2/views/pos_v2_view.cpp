@@ -146,8 +146,10 @@ void v2StartCheckout(PosV2Controller* c) {
 }  // namespace
 
 namespace {
-// A product card of layout 1's grid: two lines of text and room around them.
+// A product card of layout 1's grid: two lines of text and room around them, before the grid knows
+// its width; and the least the tile's picture and lines need.
 constexpr int kProductCardHeight = 150;
+constexpr int kMinProductCardHeight = 130;
 }  // namespace
 
 bool posPageKey(PosV2Controller* c, QKeyEvent* event) {
@@ -582,8 +584,13 @@ QWidget* PosLayout1LargeView::productCard(int index) {
 void PosLayout1LargeView::rebuildProducts() {
     m_productsAppended = false;
     QPointer<PosLayout1LargeView> self(this);
+    // Square cells: as high as a column is wide (never lower than the tile's own content needs).
     m_grid->setTileFactory(int(m_c->products.size()), [self](int i) -> QWidget* { return self ? self->productCard(i) : new QWidget; },
-                           [](int) { return kProductCardHeight; });
+                           [self](int) {
+                               if (!self || self->m_grid->width() <= 0) return kProductCardHeight;
+                               const int side = (self->m_grid->width() - 10 * (self->m_columns - 1)) / std::max(1, self->m_columns);
+                               return std::max(kMinProductCardHeight, side);
+                           });
 }
 
 // The cart's tiles follow its lines: a tile is built only for a line that is new or shows other
