@@ -641,8 +641,9 @@ private Q_SLOTS:
         QCOMPARE(test::shownText<QLabel>(window, "totalTitle"), QStringLiteral("Total:"));
         QCOMPARE(test::shownText<QPushButton>(window, "payButton"), QStringLiteral("Save Bill"));
         QVERIFY(!test::shown<QPushButton>(window, "scanButton")->icon().isNull());
-        // A tap on a product's tile puts it in the cart; the picker's text stays.
+        // A tap on a product's tile puts it in the cart; the picker's text stays. The cells are square.
         QWidget* card = test::shown<QWidget>(window, "productCard");
+        QTRY_VERIFY2(qAbs(card->width() - card->height()) <= 1, qPrintable(QStringLiteral("%1 x %2").arg(card->width()).arg(card->height())));
         const QString cardProduct = card->property("productId").toString();
         QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
