@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -477,6 +478,10 @@ QWidget* amountInputSection(PosV2Controller* c, bool compact) {
     field->setReadOnly(compact);
     bindLineEdit(field, &c->amountController);
     QObject::connect(field, &QLineEdit::textEdited, field, [c] { c->balanceAmountHandler(); });
+    // The amount takes the keys as the panel opens, once it is on show.
+    QTimer::singleShot(0, field, [field] {
+        if (field->isVisible()) field->setFocus(Qt::OtherFocusReason);
+    });
     auto* fieldRow = new QHBoxLayout;
     fieldRow->addWidget(field, 1);
     const SessionState* s = SessionState::current();

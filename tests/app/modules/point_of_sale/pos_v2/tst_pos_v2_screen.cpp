@@ -696,6 +696,8 @@ private Q_SLOTS:
         QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
         QVERIFY(test::shown<QWidget>(payment, "addCustomerButton"));
         QVERIFY(!test::shown<QPushButton>(payment, "multiPayTab"));
+        // "Amount Received" takes the keys as the screen opens.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(test::shown<QLineEdit>(payment, "amountField")));
         QPushButton* back = test::shown<QPushButton>(payment, "key_back");
         QVERIFY(back && !back->icon().isNull() && back->text().isEmpty());
         QVERIFY(back->styleSheet().contains(QStringLiteral("#ef6c00")));
