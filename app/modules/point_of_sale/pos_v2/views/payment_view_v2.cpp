@@ -18,7 +18,9 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/widget_style.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFormLayout>
@@ -115,8 +117,17 @@ QWidget* paySalePersonRow(PosV2Controller* c) {
     return titledField(QStringLiteral("Sale Person"), picker);
 }
 
+// A quick-pay panel: a press on its ground, outside any field, takes the keyboard focus away.
+class PayQuickPanel : public QWidget {
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
+        QWidget::mousePressEvent(event);
+    }
+};
+
 QWidget* payQuickLarge(PosV2Controller* c) {
-    auto* w = new QWidget;
+    auto* w = new PayQuickPanel;
     w->setObjectName(QStringLiteral("quickPayLargeView"));
     auto* row = new QHBoxLayout(w);
     row->setContentsMargins(16, 16, 16, 16);
@@ -166,7 +177,7 @@ QWidget* payQuickLarge(PosV2Controller* c) {
 }
 
 QWidget* payQuickMobile(PosV2Controller* c) {
-    auto* w = new QWidget;
+    auto* w = new PayQuickPanel;
     w->setObjectName(QStringLiteral("quickPayMobileView"));
     auto* col = new QVBoxLayout(w);
     col->setContentsMargins(12, 12, 12, 12);

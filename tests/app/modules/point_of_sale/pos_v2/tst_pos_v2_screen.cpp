@@ -698,6 +698,11 @@ private Q_SLOTS:
         QVERIFY(!test::shown<QPushButton>(payment, "multiPayTab"));
         // "Amount Received" takes the keys as the screen opens.
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(test::shown<QLineEdit>(payment, "amountField")));
+        // A press on the tab's ground, outside any field, takes the focus away.
+        QWidget* quick = test::shown<QWidget>(payment, "quickPayLargeView");
+        QVERIFY(quick && quick->childAt(4, 4) == nullptr);
+        QTest::mouseClick(quick, Qt::LeftButton, {}, QPoint(4, 4));
+        QTRY_VERIFY(QApplication::focusWidget() != test::shown<QLineEdit>(payment, "amountField"));
         QPushButton* back = test::shown<QPushButton>(payment, "key_back");
         QVERIFY(back && !back->icon().isNull() && back->text().isEmpty());
         QVERIFY(back->styleSheet().contains(QStringLiteral("#ef6c00")));
