@@ -43,6 +43,17 @@ double getProductTaxAmountFromExcTax(const TaxSwitches& switches, const TaxSchem
     return price * rate / 100;
 }
 
+QString gstKindForSupply(const QString& treatment, const QString& supplyState, const QString& supplyStateCode,
+                         const QString& sellerState, const QString& sellerStateCode) {
+    if (treatment != QLatin1String("LGST") && treatment != QLatin1String("IGST")) return treatment;
+    const QString code = supplyStateCode.trimmed(), sellerCode = sellerStateCode.trimmed();
+    if (!code.isEmpty() && !sellerCode.isEmpty())
+        return code == sellerCode ? QStringLiteral("LGST") : QStringLiteral("IGST");
+    const QString state = supplyState.trimmed(), seller = sellerState.trimmed();
+    if (state.isEmpty() || seller.isEmpty()) return treatment;
+    return state.compare(seller, Qt::CaseInsensitive) == 0 ? QStringLiteral("LGST") : QStringLiteral("IGST");
+}
+
 double getProductTaxAmountFromIncTax(const TaxSchemeModel* scheme, const QString& taxType, double price) {
     return getProductTaxAmountFromIncTax(sessionTaxSwitches(), scheme, taxType, price);
 }

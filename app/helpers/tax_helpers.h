@@ -30,6 +30,14 @@ double getProductTaxAmountFromIncTax(const TaxSwitches& switches, const TaxSchem
 double getProductTaxAmountFromExcTax(const TaxSwitches& switches, const TaxSchemeModel* scheme, const QString& taxType,
                                      double price);
 
+// The GST kind of a supply: "IGST" when the place of supply lies in another state than the seller's
+// location, "LGST" when in the same one. States are compared by their GST codes when both have one,
+// else by name (ignoring case). Any other treatment (none, or a VAT one), or an unknown place of
+// supply or seller's state, gives `treatment` back as it is: the place only picks between the two
+// GST kinds.
+QString gstKindForSupply(const QString& treatment, const QString& supplyState, const QString& supplyStateCode,
+                         const QString& sellerState, const QString& sellerStateCode);
+
 // The same under the session's switches.
 double getProductTaxAmountFromIncTax(const TaxSchemeModel* scheme, const QString& taxType, double price);
 double getProductTaxAmountFromExcTax(const TaxSchemeModel* scheme, const QString& taxType, double price);

@@ -123,8 +123,14 @@ QWidget* confirmDialogContent(const ConfirmContent& c) {
 QString alertBoxLine() { return QStringLiteral("Are you sure?, This action cannot be undone."); }
 
 QCoro::Task<bool> alertBox(QString message, ConfirmType type) {
+    const std::optional<bool> answer = co_await alertBoxAnswer(std::move(message), type);
+    // A dialog closed without a button counts as "No".
+    co_return answer.value_or(false);
+}
+
+QCoro::Task<std::optional<bool>> alertBoxAnswer(QString message, ConfirmType type) {
     Navigator* nav = Navigator::instance();
-    if (!nav) co_return false;
+    if (!nav) co_return std::nullopt;
     DialogOptions options;
     options.margins = QMargins();
     const QString illustration = questionIllustration(message, type);
@@ -142,8 +148,8 @@ QCoro::Task<bool> alertBox(QString message, ConfirmType type) {
         },
         options);
     const NavResult result = co_await std::move(shown);
-    // A dialog closed without a button counts as "No".
-    co_return result && result->isValid() && result->toBool();
+    if (!result || !result->isValid()) co_return std::nullopt;
+    co_return result->toBool();
 }
 
 // ---- colour picker --------------------------------------------------------------------------------------

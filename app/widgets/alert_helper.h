@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace kemora {
 
@@ -12,6 +13,8 @@ enum class ConfirmType { general, error, addCustomer, leave };
 
 // "Yes" → true; "No", Escape or a click outside → false.
 QCoro::Task<bool> alertBox(QString message, ConfirmType type = ConfirmType::general);
+// The same question, telling "No" (false) from a box closed without an answer (none).
+QCoro::Task<std::optional<bool>> alertBoxAnswer(QString message, ConfirmType type = ConfirmType::general);
 QString alertBoxLine();  // "Are you sure?, This action cannot be undone."
 // Whether a question asks to delete something ("delete", "remove", "erase" as words, any case).
 bool asksToDelete(const QString& question);

@@ -5,6 +5,7 @@
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/customer_dialog.h"
 #include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
+#include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
@@ -12,11 +13,13 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/select_variation.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/picker_helpers.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/widget_style.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -47,9 +50,7 @@ QWidget* v2PaymentPage(PosV2Controller* c) {
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("background: #1565c0; color: white;"));
     auto* row = new QHBoxLayout(bar);
-    auto* back = new QPushButton(QStringLiteral("←"));
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setFixedWidth(40);
+    auto* back = posIconPushButton(makeIcon(IconKind::chevronLeft, Qt::white, 22), "backButton", QStringLiteral("Back"), 40, 22);
     QObject::connect(back, &QPushButton::clicked, back, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     });
@@ -123,6 +124,7 @@ void registerRoutes(ScreenRoutes& routes) {
         QTimer::singleShot(timing::scaled(200), qApp, [] { point_of_sale_kit::openDayRegisterDialog(false); });
     };
     PosV2Controller::confirm = ConfirmationHelper::askYesNo;
+    PosV2Controller::askNewCustomer = [](QString question) { return alertBoxAnswer(std::move(question), ConfirmType::addCustomer); };
     PosV2Controller::openCustomerDialog = showCustomerDialog;
     PosV2Controller::pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
         const std::optional<QDate> day = co_await pickDate();

@@ -137,8 +137,54 @@ PosV2Controller::PosV2Controller(QObject* parent) : Controller(parent), sale(v2F
     auto reprice = [this] {
         for (int i = 0; i < cartLines.size(); ++i) subTotalAmountHandler(i);
     };
-    gstType.subscribe(this, reprice);
+    gstType.subscribe(this, [this, reprice] {
+        const QString was = m_pricedTreatment;
+        m_pricedTreatment = gstType.value();
+        if (was != m_pricedTreatment)
+            for (int i = 0; i < cartLines.size(); ++i) keepProductPrice(i, was);
+        reprice();
+    });
     itemTaxType.subscribe(this, reprice);
+    stateController.text.subscribe(this, [this] { applySupplyTaxKind(); });
+    stateCodeController.text.subscribe(this, [this] { applySupplyTaxKind(); });
+}
+
+void PosV2Controller::applySupplyTaxKind() {
+    const SessionState* s = v2Session();
+    if (!s || !TaxHelpers::sessionTaxSwitches().gst) return;
+    const LocationModel here = s->selectedLocation.value();
+    const QString kind = TaxHelpers::gstKindForSupply(gstType.value(), stateController.text.value(), stateCodeController.text.value(),
+                                                      here.address ? here.address->state.value_or(QString()) : QString(),
+                                                      here.address ? here.address->stateCode.value_or(QString()) : QString());
+    if (kind != gstType.value()) gstType.set(kind);
+}
+
+void PosV2Controller::keepProductPrice(int index, const QString& was) {
+    if (index < 0 || index >= cartLines.size()) return;
+    PosV2CartLine entry = cartLines.at(index);
+    if (!entry.followsProductPriceType || !entry.line.product) return;
+    const ProductModel* product = entry.line.product.get();
+    const bool productExclusive = product->salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive");
+    const bool cartExclusive = itemTaxType.value() == QLatin1String("Exclusive");
+    if (productExclusive == cartExclusive) return;
+    const QString now = gstType.value();
+    auto across = [&](const QString& text) -> QString {
+        const auto price = v2Number(text);
+        if (!price) return text;
+        double moved = *price;
+        if (productExclusive) {
+            // The cart holds the price with tax: the product's price without it stays.
+            const double base = *price - unitTaxUnder(product, *price, false, was);
+            moved = base + unitTaxUnder(product, base, true, now);
+        } else {
+            const double withTax = *price + unitTaxUnder(product, *price, true, was);
+            moved = withTax - unitTaxUnder(product, withTax, false, now);
+        }
+        return fixed(moved);
+    };
+    entry.inputs.unitPrice = across(entry.inputs.unitPrice);
+    entry.inputs.unitPriceBeforeDiscount = across(entry.inputs.unitPriceBeforeDiscount);
+    cartLines.replace(index, entry);
 }
 
 QString PosV2Controller::dateText(const QDateTime& at) { return at.toString(QStringLiteral("dd-MM-yyyy HH:mm")); }
@@ -363,9 +409,13 @@ void PosV2Controller::announceCart() {
 // ---- the cart ----
 
 double PosV2Controller::unitTax(const ProductModel* product, double price, bool fromExclusive) const {
+    return unitTaxUnder(product, price, fromExclusive, gstType.value());
+}
+
+double PosV2Controller::unitTaxUnder(const ProductModel* product, double price, bool fromExclusive, const QString& treatment) const {
     const TaxSchemeModel* scheme = product && product->taxScheme ? product->taxScheme.get() : nullptr;
-    return fromExclusive ? TaxHelpers::getProductTaxAmountFromExcTax(scheme, gstType.value(), price)
-                         : TaxHelpers::getProductTaxAmountFromIncTax(scheme, gstType.value(), price);
+    return fromExclusive ? TaxHelpers::getProductTaxAmountFromExcTax(scheme, treatment, price)
+                         : TaxHelpers::getProductTaxAmountFromIncTax(scheme, treatment, price);
 }
 
 QCoro::Task<> PosV2Controller::scanBarcodeSku() {
@@ -501,7 +551,7 @@ void PosV2Controller::addProductHandler(const ProductModel& product, const Produ
     line.unitPrice = unit;
     line.unitPriceBeforeDiscount = unit;
     line.unitMrp = mrp;
-    productDependencyAddHandler(product, QStringLiteral("fixed"), QString(), tax, 0, mrp, 1, incTax, unit, line);
+    productDependencyAddHandler(product, QStringLiteral("fixed"), QString(), tax, 0, mrp, 1, incTax, unit, line, true);
     productRefreshTrigger.refresh();
     announceCart();
 }
@@ -509,9 +559,10 @@ void PosV2Controller::addProductHandler(const ProductModel& product, const Produ
 void PosV2Controller::productDependencyAddHandler(const ProductModel& product, const QString& discountType,
                                                   const QString& note, double itemTax, double discountAmount,
                                                   double unitMrp, double quantity, double sub, double unitPrice,
-                                                  const sale_model::ItemLine& line) {
+                                                  const sale_model::ItemLine& line, bool followsProductPriceType) {
     PosV2CartLine entry;
     entry.line = line;
+    entry.followsProductPriceType = followsProductPriceType;
     PosV2LineInputs& in = entry.inputs;
     in.quantity = v2Plain(quantity);
     in.productName = product.name.value_or(QString());
@@ -828,9 +879,14 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
                 co_return;
             }
         } else {
-            const bool yes = confirm ? co_await confirm(QStringLiteral("Proceed With This New Customer?")) : false;
+            const QString question = QStringLiteral("Proceed With This New Customer?");
+            std::optional<bool> answer;
+            if (askNewCustomer) answer = co_await askNewCustomer(question);
+            else if (confirm) answer = co_await confirm(question);
             if (!self) co_return;
-            if (yes) {
+            // Closed without an answer: the sale waits, nothing said.
+            if (!answer) co_return;
+            if (*answer) {
                 QString problem;
                 const std::optional<MasterServices::AccountWrite> account = newCustomerAccount(&problem);
                 if (!account) {
@@ -1416,7 +1472,7 @@ void PosV2Controller::handleCustomerSelecion(const AccountModel& account) {
     refreshTrigger.refresh();
 }
 
-QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone) {
+QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone, std::function<void(bool found)> moveFocus) {
     QPointer<PosV2Controller> self(this);
     phone = phone.trimmed();
     if (phone.isEmpty()) {
@@ -1434,7 +1490,15 @@ QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone) {
     q.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
     const std::optional<RecordPage<AccountModel>> page = co_await MasterServices::searchAccounts(location, q);
     if (!self || !page) co_return;
-    if (!page->page.docs.isEmpty()) handleCustomerSelecion(page->page.docs.first());
+    if (page->page.docs.isEmpty()) {
+        if (moveFocus) moveFocus(false);
+        co_return;
+    }
+    // A match without an id is no customer to bill.
+    const AccountModel& first = page->page.docs.first();
+    if (v2IdOf(first).isEmpty()) co_return;
+    handleCustomerSelecion(first);
+    if (moveFocus) moveFocus(true);
 }
 
 QCoro::Task<> PosV2Controller::cashDrawerOpenHandler() {

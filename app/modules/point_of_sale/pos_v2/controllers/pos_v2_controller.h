@@ -52,6 +52,10 @@ struct PosV2LineInputs {
 struct PosV2CartLine {
     sale_model::ItemLine line;  // product, variation and purchase price; what the cashier edits is in `inputs`
     PosV2LineInputs inputs;
+    // A line added from the catalogue keeps its product's own price (with or without tax, as the
+    // product says) when the tax treatment changes; a line restored from a saved sale or order keeps
+    // the price it was saved with.
+    bool followsProductPriceType = false;
 };
 
 // What a cart tile shows of a line (its texts, batch and cost): a view builds a line's tile anew only
@@ -87,6 +91,7 @@ public:
     Rx<AccountModel> defaultCustomer;
     TextController customerNameController;
     FocusNode customerFocusNode;
+    FocusNode paymentCustomerFocusNode;  // the customer picker of the quick-pay and extra tabs
     TextController phoneController;
     TextController emailController;
     TextController address1Controller;
@@ -145,6 +150,9 @@ public:
     static inline std::function<void()> openPaymentScreen;       // the payment screen (page or dialog)
     static inline std::function<void()> closeTopRoute;           // one step back: the payment screen
     static inline std::function<QCoro::Task<bool>(QString)> confirm;  // a yes/no question
+    // "Proceed With This New Customer?": yes, no, or none when the box is closed without an answer
+    // (unset: `confirm` asks it).
+    static inline std::function<QCoro::Task<std::optional<bool>>(QString)> askNewCustomer;
     // The variation picker: nothing chosen gives nullopt.
     static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
         chooseVariation;
@@ -257,7 +265,9 @@ public:
     static inline std::function<QCoro::Task<std::optional<QString>>()> pickDateTime;
     // The account of a customer typed at the counter; nothing (and why) when the phone or PIN is not digits.
     std::optional<MasterServices::AccountWrite> newCustomerAccount(QString* problem = nullptr) const;
-    QCoro::Task<> handlePhoneNumberSearch(QString phone);
+    // `moveFocus` hears what the lookup found (true: a customer put on the sale; false: nobody), so
+    // the calling view moves the keys on; it is not called when the lookup is refused or fails.
+    QCoro::Task<> handlePhoneNumberSearch(QString phone, std::function<void(bool found)> moveFocus = {});
 
     // Page Up: the cash drawer. The toast follows the printers' answer.
     QCoro::Task<> cashDrawerOpenHandler();
@@ -274,6 +284,7 @@ public:
     Rx<bool> isCategoryLoading{false};
     Rx<int> selectedCategoryIndex{0};
     Rx<bool> isSearchActive{false};
+    Rx<bool> isProductDetailExpanded{false};  // the price details of layout 1's product page are unfolded
     // The catalogue's categories (registered on first use, which loads them).
     QList<CategoryModel> categories() const;
     RxList<CategoryModel>* categoryList() const;
@@ -294,8 +305,16 @@ private:
     void announceCart();
     void productDependencyAddHandler(const ProductModel& product, const QString& discountType, const QString& note,
                                      double itemTax, double discountAmount, double unitMrp, double quantity,
-                                     double subTotal, double unitPrice, const sale_model::ItemLine& line);
+                                     double subTotal, double unitPrice, const sale_model::ItemLine& line,
+                                     bool followsProductPriceType = false);
     double unitTax(const ProductModel* product, double price, bool fromExclusive) const;
+    double unitTaxUnder(const ProductModel* product, double price, bool fromExclusive, const QString& treatment) const;
+    // The treatment changed from `was`: a line of a product priced the other way than the cart's
+    // price type keeps its product's price, so its cart price is taken across.
+    void keepProductPrice(int index, const QString& was);
+    // The place of supply picks the GST kind (within the state or across states).
+    void applySupplyTaxKind();
+    QString m_pricedTreatment;  // the treatment the lines' prices were last worked out under
     void addLine(const QString& accountId, const QString& name, double amount);
     // The sum of one editor text of every line, left to right.
     double lineSum(QString PosV2LineInputs::*field, std::vector<DecimalMemo>& memos) const;

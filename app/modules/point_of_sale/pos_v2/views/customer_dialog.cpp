@@ -7,10 +7,15 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/platform/text_controller.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,14 +31,19 @@ namespace kemora::pos_v2 {
 
 namespace {
 
-QLineEdit* billToField(TextController* text, const char* name, bool digits = false) {
+QLineEdit* billToField(TextController* text, const char* name, bool digits = false, FocusNode* focus = nullptr) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMinimumHeight(34);
     if (digits) edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*$")), edit));
-    bindLineEdit(edit, text);
+    bindLineEdit(edit, text, focus);
     return edit;
 }
+
+// The focus handles the pickers pass the keys on with: "Country" to "State", "State" to "Pincode".
+struct BillToFocus : QObject {
+    FocusNode country, state, pincode;
+};
 
 }  // namespace
 
@@ -41,34 +51,46 @@ CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::
     : QWidget(parent), m_c(controller), m_isDirect(isDirect), m_onSave(std::move(onSave)) {
     setObjectName(QStringLiteral("customerDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#customerDialog { background: palette(window); border-radius: 5px; }"));
+    // On the sheet it lies on the sheet's own ground.
+    setStyleSheet(small ? QStringLiteral("#customerDialog { background: transparent; }")
+                        : QStringLiteral("#customerDialog { background: palette(window); border-radius: 5px; }"));
     PosV2Controller* c = m_c;
     const SessionState* s = SessionState::current();
     const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
     const bool gst = settings.tax && settings.tax->isGstEnable.value_or(false);
 
+    auto* focus = new BillToFocus;
+    focus->setParent(this);
     auto* phone = billToField(&c->phoneController, "customerPhone", true);
     phone->setMaxLength(15);
-    auto lookup = [c] {
-        auto task = c->handlePhoneNumberSearch(c->phoneController.text.value().trimmed());
+    auto* name = billToField(&c->customerNameController, "customerName");
+    QComboBox* type = nullptr;
+    if (gst) {
+        type = new QComboBox;
+        type->setObjectName(QStringLiteral("customerTreatment"));
+    }
+    // Found: the keys go to "B2C/B2B" (or on to "Name" without GST); nobody: to "Name", for a new customer.
+    QPointer<QWidget> nameField(name), typeField(type);
+    auto lookup = [c, nameField, typeField] {
+        auto task = c->handlePhoneNumberSearch(c->phoneController.text.value().trimmed(), [nameField, typeField](bool found) {
+            QWidget* next = found && typeField ? typeField.data() : nameField.data();
+            if (next) next->setFocus(Qt::OtherFocusReason);
+        });
         Q_UNUSED(task);
     };
     connect(phone, &QLineEdit::returnPressed, this, lookup);
-    auto* search = new QPushButton(QStringLiteral("🔍"));
+    auto* search = new IconButtonTo(QColor(0x1565c0), Qt::white, QColor(Qt::white), lookup,
+                                    {.icon = IconKind::search, .iconsize = 18, .horizontalPadding = 9, .verticalPadding = 8});
     search->setObjectName(QStringLiteral("phoneSearchButton"));
-    search->setFixedSize(40, 34);
-    connect(search, &QPushButton::clicked, this, lookup);
+    search->setToolTip(QStringLiteral("Search"));
     auto* phoneBox = new QWidget;
     auto* phoneRow = new QHBoxLayout(phoneBox);
     phoneRow->setContentsMargins(0, 0, 0, 0);
     phoneRow->addWidget(phone, 1);
     phoneRow->addWidget(search);
 
-    auto* name = billToField(&c->customerNameController, "customerName");
-    QComboBox* type = nullptr;
-    if (gst) {
-        type = new QComboBox;
-        type->setObjectName(QStringLiteral("customerTreatment"));
+    auto* address1 = billToField(&c->address1Controller, "customerAddress");
+    if (type) {
         type->setPlaceholderText(QStringLiteral("B2C/B2B"));
         type->addItems({QStringLiteral("B2C"), QStringLiteral("B2B")});
         type->setMinimumHeight(34);
@@ -78,17 +100,19 @@ CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::
         };
         c->refreshTrigger.subscribe(type, show);
         show();
-        connect(type, &QComboBox::textActivated, this, [c](const QString& t) { c->setCustomerTreatment(t); });
+        connect(type, &QComboBox::textActivated, this, [c, address1](const QString& t) {
+            c->setCustomerTreatment(t);
+            address1->setFocus(Qt::OtherFocusReason);
+        });
     }
-    auto* address1 = billToField(&c->address1Controller, "customerAddress");
     auto* address2 = billToField(&c->address2Controller, "customerAddress2");
     auto* city = billToField(&c->cityController, "customerCity");
-    auto* pin = billToField(&c->pincodeController, "customerPincode", true);
-    auto* country = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), nullptr, nullptr, &c->countryController);
+    auto* pin = billToField(&c->pincodeController, "customerPincode", true, &focus->pincode);
+    auto* country = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), &focus->country, &focus->state, &c->countryController);
     country->setObjectName(QStringLiteral("customerCountry"));
     QStringList stateNames;
     for (const auto& entry : indianStateList()) stateNames << entry.second;
-    auto* state = accounts_kit::StateDropdownSearch(stateNames, indianStateList(), &c->stateCodeController, &c->stateController, nullptr, nullptr);
+    auto* state = accounts_kit::StateDropdownSearch(stateNames, indianStateList(), &c->stateCodeController, &c->stateController, &focus->state, &focus->pincode);
     state->setObjectName(QStringLiteral("customerState"));
     auto* stateCode = billToField(&c->stateCodeController, "customerStateCode");
     stateCode->setReadOnly(true);
@@ -114,6 +138,14 @@ CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::
     title->setStyleSheet(small ? QStringLiteral("font-size: 18px; font-weight: 700;")
                                : QStringLiteral("font-size: 18px; font-weight: 700; background: #1565c0; color: white; padding: 8px;"));
     root->addWidget(title);
+    if (small) {
+        auto* divider = new QFrame;
+        divider->setObjectName(QStringLiteral("billToDivider"));
+        divider->setFrameShape(QFrame::HLine);
+        divider->setFrameShadow(QFrame::Plain);
+        divider->setStyleSheet(QStringLiteral("color: #dfe3e8;"));
+        root->addWidget(divider);
+    }
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(8);
@@ -188,15 +220,18 @@ void showCustomerDialog(std::function<void()> callBack, bool isDirect) {
     QPointer<PosV2Controller> guard(c);
     QWidget* window = nav->currentWidget() ? nav->currentWidget()->window() : nullptr;
     const bool small = window && window->width() < ResponsiveWidget::mediumFrom;
+    // Small windows: the program's sheet, with its drag handle, dragged down to close.
+    if (small) {
+        customBottomSheetMobile([guard, callBack, isDirect]() -> QList<QWidget*> { return {new CustomerDialog(guard, isDirect, callBack, true)}; });
+        return;
+    }
     auto task = nav->showDialog(
-        [guard, window, small, callBack, isDirect]() -> QWidget* {
-            auto* d = new CustomerDialog(guard, isDirect, callBack, small);
-            if (window && !small) d->setFixedWidth(int(window->width() * 0.6));
-            // The sheet keeps the host's side margins.
-            if (window && small) d->setFixedWidth(window->width() - 32);
+        [guard, window, callBack, isDirect]() -> QWidget* {
+            auto* d = new CustomerDialog(guard, isDirect, callBack, false);
+            if (window) d->setFixedWidth(int(window->width() * 0.6));
             return d;
         },
-        {.dismissible = true, .bottomSheet = small});
+        {.dismissible = true});
     Q_UNUSED(task);
 }
 

@@ -1,6 +1,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
 
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
 #include "app/session/ui/users_controller.h"
@@ -14,8 +15,12 @@
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/widget_style.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFormLayout>
@@ -30,6 +35,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -48,8 +54,25 @@ QPushButton* payTapButton(const QString& text, const char* name, std::function<v
     return b;
 }
 
+// An icon-only button of the payment tabs, white on its colour.
+void payIconOnly(QPushButton* b, IconKind icon, const QString& tip) {
+    b->setText(QString());
+    b->setIcon(makeIcon(icon, Qt::white, 24));
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(tip);
+}
+
 QString payStyleFor(const char* background) {
     return QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; font-weight: 600; }").arg(QLatin1String(background));
+}
+
+QFrame* payDivider() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("color: #dfe3e8;"));
+    return line;
 }
 
 void payClose() {
@@ -63,15 +86,48 @@ QWidget* payCustomerRow(PosV2Controller* c) {
     auto* title = new QLabel(QStringLiteral("Customer"));
     title->setStyleSheet(QStringLiteral("font-weight: 600;"));
     col->addWidget(title);
-    auto* picker = CustomerDropDownSearch({.controller = &c->customerNameController}, [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
+    auto* row = new QHBoxLayout;
+    auto* picker = CustomerDropDownSearch({.controller = &c->customerNameController, .focusNode = &c->paymentCustomerFocusNode},
+                                          [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
                                           {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
     picker->setObjectName(QStringLiteral("paymentCustomer"));
-    col->addWidget(picker);
+    row->addWidget(picker, 1);
+    // A customer not yet in the books: the account form, and the account made goes on the sale.
+    QPointer<PosV2Controller> guard(c);
+    auto* add = new IconButtonTo(QColor(0x1565c0).lighter(190), QColor(0x1565c0), QColor(0x1565c0), [guard] {
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [guard](const AccountModel& a) {
+            if (guard) guard->handleCustomerSelecion(a);
+        });
+    }, {.iconsize = 20, .imageIcon = QStringLiteral("assets/svg/addCustomer.svg"), .horizontalPadding = 9, .verticalPadding = 8, .showBorder = true});
+    add->setObjectName(QStringLiteral("addCustomerButton"));
+    add->setToolTip(QStringLiteral("Add Customer"));
+    row->addWidget(add);
+    col->addLayout(row);
     return box;
 }
 
+QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly, const QString& hint = QStringLiteral("Select Staff"));
+
+// "Sale Person" of the quick-pay tab, while the sales-person switch is on: the unblocked users.
+QWidget* paySalePersonRow(PosV2Controller* c) {
+    const SessionState* s = SessionState::current();
+    if (!s || !s->isPOSSalesPersonEnabled.value()) return nullptr;
+    QWidget* picker = payStaffPicker(c, true, QStringLiteral("Select Sale Person"));
+    picker->setObjectName(QStringLiteral("quickSalePerson"));
+    return titledField(QStringLiteral("Sale Person"), picker);
+}
+
+// A quick-pay panel: a press on its ground, outside any field, takes the keyboard focus away.
+class PayQuickPanel : public QWidget {
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
+        QWidget::mousePressEvent(event);
+    }
+};
+
 QWidget* payQuickLarge(PosV2Controller* c) {
-    auto* w = new QWidget;
+    auto* w = new PayQuickPanel;
     w->setObjectName(QStringLiteral("quickPayLargeView"));
     auto* row = new QHBoxLayout(w);
     row->setContentsMargins(16, 16, 16, 16);
@@ -93,6 +149,7 @@ QWidget* payQuickLarge(PosV2Controller* c) {
     row->addLayout(left, 1);
 
     auto* middle = new QVBoxLayout;
+    if (QWidget* person = paySalePersonRow(c)) middle->addWidget(person);
     middle->addWidget(amountInputSection(c, false), 1);
     auto* sales = new QHBoxLayout;
     for (const char* name : {"Bank Sale", "Cash Sale"}) {
@@ -106,54 +163,61 @@ QWidget* payQuickLarge(PosV2Controller* c) {
     row->addLayout(middle, 1);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(paymentLinesPanel(c), 1);
+    right->addWidget(paymentLinesPanel(c, false), 1);
     right->addWidget(totalSection(c, false));
-    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+    auto* save = payTapButton(QString(), "saveButton", [c](bool longPress) {
         auto task = c->saveSaleHandler(!longPress);
         Q_UNUSED(task);
     });
     save->setStyleSheet(payStyleFor("#1565c0"));
+    payIconOnly(save, IconKind::arrowRight, QStringLiteral("Save"));
     right->addWidget(save);
     row->addLayout(right, 1);
     return w;
 }
 
 QWidget* payQuickMobile(PosV2Controller* c) {
-    auto* w = new QWidget;
+    auto* w = new PayQuickPanel;
     w->setObjectName(QStringLiteral("quickPayMobileView"));
     auto* col = new QVBoxLayout(w);
     col->setContentsMargins(12, 12, 12, 12);
     col->addWidget(payCustomerRow(c));
-    col->addWidget(paymentLinesPanel(c), 1);
+    if (QWidget* person = paySalePersonRow(c)) col->addWidget(person);
+    // The totals, keypad and buttons stand at the bottom.
+    col->addStretch(1);
     col->addWidget(totalSection(c, true));
     col->addWidget(amountInputSection(c, true));
+    // Four equal icon-only buttons: draft, bank sale, cash sale, save.
     auto* buttons = new QHBoxLayout;
-    auto* draft = payTapButton(QStringLiteral("Draft"), "draftButton", [c](bool) {
+    auto* draft = payTapButton(QString(), "draftButton", [c](bool) {
         auto task = c->draftHandler();
         Q_UNUSED(task);
     });
     draft->setStyleSheet(payStyleFor("#37474f"));
-    buttons->addWidget(draft);
+    payIconOnly(draft, IconKind::document, QStringLiteral("Draft"));
+    buttons->addWidget(draft, 1);
     for (const char* name : {"Bank Sale", "Cash Sale"}) {
         const QString title = QString::fromLatin1(name);
         auto* b = payTapButton(title, name[0] == 'B' ? "bankSaleButton" : "cashSaleButton",
                             [c, title](bool longPress) { c->addPaymentLineHandler(QString(), title, !longPress); });
         b->setStyleSheet(payStyleFor("#2e7d32"));
-        buttons->addWidget(b);
+        payIconOnly(b, name[0] == 'B' ? IconKind::bank : IconKind::cash, title);
+        buttons->addWidget(b, 1);
     }
-    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+    auto* save = payTapButton(QString(), "saveButton", [c](bool longPress) {
         auto task = c->saveSaleHandler(!longPress);
         Q_UNUSED(task);
     });
     save->setStyleSheet(payStyleFor("#1565c0"));
-    buttons->addWidget(save);
+    payIconOnly(save, IconKind::arrowRight, QStringLiteral("Save"));
+    buttons->addWidget(save, 1);
     col->addLayout(buttons);
     return w;
 }
 
 // The staff picker of "Extra": the large panel's "Sale Person" offers the unblocked users, the small
 // panel's "Staff" every user.
-QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly) {
+QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly, const QString& hint) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<UsersController>();
     QPointer<UsersController> users(r.find<UsersController>());
@@ -165,7 +229,7 @@ QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly) {
                     if (!unblockedOnly || (u.isBlocked.has_value() && !*u.isBlocked)) offered << u;
             return offered;
         },
-        {.controller = &c->staffController}, [c](const UserModel& u) { c->selectedStaff.set(u); }, {.hintText = QStringLiteral("Select Staff")});
+        {.controller = &c->staffController, .focusNode = &c->staffFocusNode}, [c](const UserModel& u) { c->selectedStaff.set(u); }, {.hintText = hint});
     staff->setObjectName(QStringLiteral("extraSalePerson"));
     return staff;
 }
@@ -207,15 +271,16 @@ QWidget* payMultiLarge(PosV2Controller* c) {
     row->addLayout(left, 1);
     row->addWidget(amountInputSection(c, false), 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(paymentLinesPanel(c), 1);
+    right->addWidget(paymentLinesPanel(c, true), 1);
     right->addWidget(totalSection(c, true));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); }), 1);
-    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+    auto* save = payTapButton(QString(), "saveButton", [c](bool longPress) {
         auto task = c->saveSaleHandler(!longPress);
         Q_UNUSED(task);
     });
     save->setStyleSheet(payStyleFor("#1565c0"));
+    payIconOnly(save, IconKind::arrowRight, QStringLiteral("Save"));
     buttons->addWidget(save, 2);
     right->addLayout(buttons);
     row->addLayout(right, 1);
@@ -234,7 +299,7 @@ QWidget* payMultiMobile(PosV2Controller* c) {
     col->addWidget(amountInputSection(c, false));
     col->addWidget(new QLabel(QStringLiteral("Accounts:")));
     col->addWidget(paymentAccountsSection(c), 1);
-    col->addWidget(paymentLinesPanel(c), 1);
+    col->addWidget(paymentLinesPanel(c, true), 1);
     col->addWidget(totalSection(c, true));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); }), 1);
@@ -266,20 +331,28 @@ QList<QWidget*> payTaxSelectors(PosV2Controller* c) {
     const SessionState* s = SessionState::current();
     const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
     QList<QWidget*> out;
-    auto treatment = [c, &out](const QString& title, const QStringList& items) {
+    // Each shows the treatment while it is one of its own entries, else its hint; both follow the
+    // treatment as it changes anywhere (a customer of another state, the other selector).
+    auto treatment = [c, &out](const QString& title, const QString& hint, const QStringList& items) {
         auto* box = new QComboBox;
         box->setObjectName(title == QLatin1String("GST") ? QStringLiteral("gstType") : QStringLiteral("vatType"));
+        box->setPlaceholderText(hint);
         box->addItems(items);
-        box->setCurrentText(c->gstType.value());
+        auto show = [c, box] {
+            const QSignalBlocker quiet(box);
+            box->setCurrentIndex(box->findText(c->gstType.value()));
+        };
+        c->gstType.subscribe(box, show);
+        show();
         QObject::connect(box, &QComboBox::textActivated, box, [c](const QString& t) {
             c->gstType.set(t);
         });
         out << titledField(title, box);
     };
     if (settings.tax && settings.tax->isGstEnable.value_or(false))
-        treatment(QStringLiteral("GST"), {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
+        treatment(QStringLiteral("GST"), QStringLiteral("Tax Type"), {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
     if (settings.tax && settings.tax->isVatEnable.value_or(false))
-        treatment(QStringLiteral("VAT"), {QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")});
+        treatment(QStringLiteral("VAT"), QStringLiteral("Vat Type"), {QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")});
     return out;
 }
 
@@ -328,11 +401,12 @@ QWidget* payNoteField(PosV2Controller* c, int lines) {
 }
 
 QPushButton* paySaveArrow(PosV2Controller* c) {
-    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+    auto* save = payTapButton(QString(), "saveButton", [c](bool longPress) {
         auto task = c->saveSaleHandler(!longPress);
         Q_UNUSED(task);
     });
     save->setStyleSheet(payStyleFor("#1565c0"));
+    payIconOnly(save, IconKind::arrowRight, QStringLiteral("Save"));
     return save;
 }
 
@@ -415,6 +489,10 @@ QWidget* amountInputSection(PosV2Controller* c, bool compact) {
     field->setReadOnly(compact);
     bindLineEdit(field, &c->amountController);
     QObject::connect(field, &QLineEdit::textEdited, field, [c] { c->balanceAmountHandler(); });
+    // The amount takes the keys as the panel opens, once it is on show.
+    QTimer::singleShot(0, field, [field] {
+        if (field->isVisible()) field->setFocus(Qt::OtherFocusReason);
+    });
     auto* fieldRow = new QHBoxLayout;
     fieldRow->addWidget(field, 1);
     const SessionState* s = SessionState::current();
@@ -422,26 +500,32 @@ QWidget* amountInputSection(PosV2Controller* c, bool compact) {
     col->addLayout(fieldRow);
     auto* keys = new QGridLayout;
     keys->setSpacing(6);
-    const QStringList labels{"1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "⌫"};
-    for (int i = 0; i < labels.size(); ++i) {
-        const QString label = labels[i];
-        const QString key = label == QLatin1String("⌫") ? QStringLiteral("back") : label;
-        const QByteArray name = label == QLatin1String("*") ? QByteArray("key_star")
-                               : key == QLatin1String("back") ? QByteArray("key_back")
-                                                              : QByteArray("key_") + label.toLatin1();
-        auto* b = payTapButton(label, name.constData(), [c, key](bool longPress) { c->keypadPressed(key, longPress); });
+    // The keys by what they send: "back" is drawn as the back-space icon, the others by their text.
+    const QStringList keyNames{"1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "back"};
+    for (int i = 0; i < keyNames.size(); ++i) {
+        const QString key = keyNames[i];
+        const bool back = key == QLatin1String("back");
+        const QByteArray name = key == QLatin1String("*") ? QByteArray("key_star") : QByteArray("key_") + key.toLatin1();
+        auto* b = payTapButton(back ? QString() : key, name.constData(), [c, key](bool longPress) { c->keypadPressed(key, longPress); });
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumHeight(compact ? 36 : 52);
-        if (label == QLatin1String("*")) b->setStyleSheet(payStyleFor("#2e7d32"));
-        else if (key == QLatin1String("back")) b->setStyleSheet(payStyleFor("#ef6c00"));
-        else b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1px; font-weight: 700; }").arg(compact ? 20 : 28));
+        if (key == QLatin1String("*")) {
+            b->setStyleSheet(payStyleFor("#2e7d32") + QStringLiteral(" QPushButton { font-size: %1px; }").arg(compact ? 20 : 28));
+        } else if (back) {
+            b->setStyleSheet(payStyleFor("#ef6c00"));
+            b->setIcon(posGlyphIcon(PosGlyph::backspace, Qt::white, compact ? 22 : 28));
+            b->setIconSize(QSize(compact ? 22 : 28, compact ? 22 : 28));
+            b->setToolTip(QStringLiteral("Back-space"));
+        } else {
+            b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1px; font-weight: 700; }").arg(compact ? 20 : 28));
+        }
         keys->addWidget(b, i / 3, i % 3);
     }
     col->addLayout(keys, 1);
     return w;
 }
 
-QWidget* paymentLinesPanel(PosV2Controller* c) {
+QWidget* paymentLinesPanel(PosV2Controller* c, bool compact) {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("paymentLines"));
     auto* col = new QVBoxLayout(w);
@@ -449,9 +533,17 @@ QWidget* paymentLinesPanel(PosV2Controller* c) {
     auto* title = new QLabel(QStringLiteral("Payment Lines"));
     title->setStyleSheet(QStringLiteral("font-weight: 600;"));
     col->addWidget(title);
+    // A framed list, the rows parted by one-pixel lines.
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("paymentLinesFrame"));
+    frame->setStyleSheet(QStringLiteral("#paymentLinesFrame { border: 1px solid #cfd8dc; border-radius: 6px; }"));
+    auto* frameCol = new QVBoxLayout(frame);
+    frameCol->setContentsMargins(2, 2, 2, 2);
     auto* list = new QVBoxLayout;
-    col->addLayout(list);
-    col->addStretch(1);
+    list->setSpacing(0);
+    frameCol->addLayout(list);
+    frameCol->addStretch(1);
+    col->addWidget(frame, 1);
     auto rebuild = [c, list] {
         deleteLayoutRowsLater(list);
         for (int i = 0; i < c->paymentLines.size(); ++i) {
@@ -462,17 +554,26 @@ QWidget* paymentLinesPanel(PosV2Controller* c) {
             h->setContentsMargins(4, 2, 4, 2);
             h->addWidget(new QLabel(p.name.value_or(QString())), 1);
             h->addWidget(new QLabel(QString::number(p.amount.value_or(0), 'f', 2)));
-            auto* del = new QPushButton(QStringLiteral("✕"));
+            auto* del = new IconButtonTo(QColor(0xef6c00), Qt::white, QColor(Qt::white), [c, i] { c->removePaymentLineHandler(i); },
+                                         {.icon = IconKind::close, .iconsize = 14, .horizontalPadding = 5, .verticalPadding = 5});
             del->setObjectName(QStringLiteral("deletePayment_%1").arg(i));
-            del->setFixedSize(26, 26);
-            del->setStyleSheet(payStyleFor("#ef6c00"));
-            QObject::connect(del, &QPushButton::clicked, del, [c, i] { c->removePaymentLineHandler(i); });
+            del->setToolTip(QStringLiteral("Remove"));
             h->addWidget(del);
+            if (i > 0) list->addWidget(payDivider());
             list->addWidget(row);
         }
     };
     c->paymentLines.subscribe(w, rebuild);
     rebuild();
+    if (!compact) {
+        // Every line off, the last first; a line that may not be removed says so and stays.
+        auto* clear = new IconButtonTo(QColor(0xef6c00).lighter(185), QColor(0xef6c00), QColor(0xef6c00), [c] {
+            for (int i = int(c->paymentLines.size()) - 1; i >= 0; --i) c->removePaymentLineHandler(i);
+        }, {.title = QStringLiteral("Clear All"), .icon = IconKind::remove, .iconsize = 18, .gap = 6, .showBorder = true});
+        clear->setObjectName(QStringLiteral("clearPaymentLines"));
+        clear->setToolTip(QStringLiteral("Clear All"));
+        col->addWidget(clear, 0, Qt::AlignLeft);
+    }
     return w;
 }
 
@@ -487,18 +588,24 @@ QWidget* paymentAccountsSection(PosV2Controller* c) {
     AccountsController* accounts = Registry::instance().findIfRegistered<AccountsController>();
     auto rebuild = [c, col, accounts] {
         deleteLayoutRowsLater(col);
-        auto add = [c, col](const QString& id, const QString& name, const QString& icon) {
-            auto* b = payTapButton(icon + QStringLiteral("  ") + name, "paymentChoice",
+        const bool small = ResponsiveWidget::isSmallScreen(col->parentWidget());
+        auto add = [c, col, small](const QString& id, const QString& name, IconKind icon) {
+            if (col->count() > 0) col->addWidget(payDivider());
+            auto* b = payTapButton(QStringLiteral("  ") + name, "paymentChoice",
                                 [c, id, name](bool longPress) { c->addPaymentLineHandler(id, name, !longPress); });
             b->setProperty("accountName", name);
-            b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 8px; }"));
+            b->setProperty("choiceIcon", int(icon));
+            const int size = small ? 20 : 22;
+            b->setIcon(makeIcon(icon, QColor(0x1565c0), size));
+            b->setIconSize(QSize(size, size));
+            b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 8px; font-size: %1px; }").arg(small ? 14 : 15));
             col->addWidget(b);
         };
-        add(QString(), QStringLiteral("Advance Balance"), QStringLiteral("◎"));
+        add(QString(), QStringLiteral("Advance Balance"), IconKind::user);
         if (accounts) {
             for (const AccountModel& a : accounts->paymentAccounts) {
                 const QString name = a.name.value_or(QString());
-                add(a.id.value_or(QString()), name, name.contains(QLatin1String("bank"), Qt::CaseInsensitive) ? QStringLiteral("⌂") : QStringLiteral("₹"));
+                add(a.id.value_or(QString()), name, name.contains(QLatin1String("bank"), Qt::CaseInsensitive) ? IconKind::bank : IconKind::cash);
             }
         }
         col->addStretch(1);
@@ -514,7 +621,20 @@ QWidget* totalSection(PosV2Controller* c, bool compact) {
     w->setAttribute(Qt::WA_StyledBackground);
     w->setStyleSheet(QStringLiteral("#totalSection { background: #e0f7fa; border-radius: 6px; } QLabel { color: #102027; }"));
     auto* form = new QFormLayout(w);
-    const int size = compact ? 15 : 20;
+    // Label, value, "Total: " and total sizes: compact; not compact on a medium window; otherwise.
+    Navigator* nav = Navigator::instance();
+    const QWidget* shown = nav && nav->currentWidget() ? nav->currentWidget()->window() : nullptr;
+    const int width = shown ? shown->width() : ResponsiveWidget::largeFrom;
+    const bool medium = width >= ResponsiveWidget::mediumFrom && width < ResponsiveWidget::largeFrom;
+    const int labelSize = compact ? 16 : medium ? 15 : 20;
+    const int size = compact ? 15 : medium ? 20 : 25;
+    const int totalLabelSize = compact ? 20 : medium ? 25 : 30;
+    const int totalSize = compact ? 20 : medium ? 30 : 35;
+    auto label = [labelSize](const QString& text) {
+        auto* l = new QLabel(text);
+        l->setStyleSheet(QStringLiteral("font-size: %1px;").arg(labelSize));
+        return l;
+    };
     auto value = [size](const char* name) {
         auto* l = new QLabel;
         l->setObjectName(QString::fromLatin1(name));
@@ -527,13 +647,14 @@ QWidget* totalSection(PosV2Controller* c, bool compact) {
     QLabel* due = value("paymentDue");
     QLabel* change = value("changeReturn");
     QLabel* total = value("grandTotal");
-    total->setStyleSheet(QStringLiteral("font-weight: 700; font-size: %1px; color: #2e7d32;").arg(compact ? 20 : 30));
-    form->addRow(QStringLiteral("Discount: "), discount);
-    form->addRow(QStringLiteral("Tax: "), tax);
-    form->addRow(QStringLiteral("Payment Due: "), due);
-    form->addRow(QStringLiteral("Change Return: "), change);
+    total->setStyleSheet(QStringLiteral("font-weight: 700; font-size: %1px; color: #2e7d32;").arg(totalSize));
+    form->addRow(label(QStringLiteral("Discount: ")), discount);
+    form->addRow(label(QStringLiteral("Tax: ")), tax);
+    form->addRow(label(QStringLiteral("Payment Due: ")), due);
+    form->addRow(label(QStringLiteral("Change Return: ")), change);
     auto* totalTitle = new QLabel(QStringLiteral("Total: "));
-    totalTitle->setStyleSheet(QStringLiteral("color: #2e7d32; font-size: %1px;").arg(compact ? 20 : 25));
+    totalTitle->setObjectName(QStringLiteral("totalTitle"));
+    totalTitle->setStyleSheet(QStringLiteral("color: #2e7d32; font-size: %1px; font-weight: %2;").arg(totalLabelSize).arg(compact ? 500 : 400));
     form->addRow(totalTitle, total);
     auto refresh = [c, discount, tax, due, change, total] {
         const auto positive = [](double v) { return v > 0 ? QString::number(v, 'f', 2) : QStringLiteral("0"); };
@@ -559,29 +680,52 @@ PaymentViewV2::PaymentViewV2(PosV2Controller* controller, QWidget* parent) : QWi
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* tabs = new QHBoxLayout;
-    tabs->setSpacing(0);
-    auto tab = [this, tabs](const QString& title, int index, const char* name) {
-        auto* b = new QPushButton(title);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setMinimumHeight(56);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, index] { m_c->paymentViewIndex.set(index); });
-        auto paint = [this, b, index] {
-            b->setStyleSheet(m_c->paymentViewIndex.value() == index
-                                 ? QStringLiteral("QPushButton { background: #1565c0; color: white; font-size: 20px; border: none; }")
-                                 : QStringLiteral("QPushButton { background: palette(button); font-size: 20px; border: none; }"));
+    PosV2Controller* c = m_c;
+    // Small windows: every tab, the order's first while an order is taken. Wider ones: "Quick Pay" and
+    // "Extra"; the body still shows the view of whatever index is set.
+    auto tabRow = [c](bool small) -> QWidget* {
+        auto* host = new QWidget;
+        auto* tabs = new QHBoxLayout(host);
+        tabs->setContentsMargins(0, 0, 0, 0);
+        tabs->setSpacing(small ? 0 : 1);
+        auto tab = [c, tabs, small](const QString& title, int index, const char* name) {
+            auto* b = new QPushButton(title);
+            b->setObjectName(QString::fromLatin1(name));
+            b->setFixedHeight(small ? 50 : 66);
+            b->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(b, &QPushButton::clicked, b, [c, index] { c->paymentViewIndex.set(index); });
+            auto paint = [c, b, index, small] {
+                const bool on = c->paymentViewIndex.value() == index;
+                if (small)
+                    b->setStyleSheet(on ? QStringLiteral("QPushButton { background: palette(window); color: %1; font-size: 15px; border: none;"
+                                                         " border-left: 1px solid #1565c0; border-right: 1px solid #1565c0; }")
+                                              .arg(index == 1 ? QStringLiteral("#1565c0") : QStringLiteral("palette(window-text)"))
+                                        : QStringLiteral("QPushButton { background: #eceff1; color: #78909c; font-size: 15px; border: none;"
+                                                         " border-bottom: 1px solid #1565c0; }"));
+                else
+                    b->setStyleSheet(on ? QStringLiteral("QPushButton { background: #1565c0; color: white; font-size: 20px; border: none; }")
+                                        : QStringLiteral("QPushButton { background: #e3eaf2; color: #263238; font-size: 20px; border: none; }"));
+            };
+            c->paymentViewIndex.subscribe(b, paint);
+            paint();
+            tabs->addWidget(b, 1);
         };
-        m_c->paymentViewIndex.subscribe(b, paint);
-        paint();
-        tabs->addWidget(b, 1);
+        if (small) {
+            if (c->isOrderMode.value()) tab(QStringLiteral("Order Mode"), 3, "orderModeTab");
+            tab(QStringLiteral("Quick Pay"), 0, "quickPayTab");
+            tab(QStringLiteral("Multi Pay"), 1, "multiPayTab");
+            tab(QStringLiteral("Extra"), 2, "extraTab");
+        } else {
+            tab(QStringLiteral("Quick Pay"), 0, "quickPayTab");
+            // The thin divider between the two tabs.
+            host->setStyleSheet(QStringLiteral("background: #b0bec5;"));
+            tab(QStringLiteral("Extra"), 2, "extraTab");
+        }
+        return host;
     };
-    // While an order is taken, its own tab comes first.
-    if (m_c->isOrderMode.value()) tab(QStringLiteral("Order Mode"), 3, "orderModeTab");
-    tab(QStringLiteral("Quick Pay"), 0, "quickPayTab");
-    tab(QStringLiteral("Multi Pay"), 1, "multiPayTab");
-    tab(QStringLiteral("Extra"), 2, "extraTab");
-    root->addLayout(tabs);
+    auto* tabSwitch = new ResponsiveWidget([tabRow] { return tabRow(false); }, {}, [tabRow] { return tabRow(true); });
+    tabSwitch->setObjectName(QStringLiteral("paymentTabs"));
+    root->addWidget(tabSwitch);
     m_body = new QWidget;
     root->addWidget(m_body, 1);
     new QVBoxLayout(m_body);

@@ -24,8 +24,8 @@ private:
 
 // The amount field and its keypad.
 QWidget* amountInputSection(PosV2Controller* c, bool compact);
-// The payment lines with their delete buttons.
-QWidget* paymentLinesPanel(PosV2Controller* c);
+// The payment lines with their delete buttons; not compact, a clear-all button under them.
+QWidget* paymentLinesPanel(PosV2Controller* c, bool compact);
 // "Advance Balance" and the location's cash and bank accounts.
 QWidget* paymentAccountsSection(PosV2Controller* c);
 // Discount, tax, payment due, change and total.

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
@@ -69,7 +70,7 @@ protected:
 private:
     void rebuildProducts();
     void followCart();
-    QPushButton* productCard(int index);
+    QWidget* productCard(int index);
 
 public:
     // The product grid: only the cards in view are built.
@@ -85,6 +86,7 @@ private:
     QLabel* m_totals = nullptr;
     int m_columns = 0;
     bool m_stickToEnd = false;
+    std::function<void()> m_refreshTotals;  // the totals' form follows the window's width
 };
 
 // Small windows: search, the cart as tiles, totals and the pay button.
@@ -92,6 +94,9 @@ class PosLayout1MobileView : public QWidget {
     Q_OBJECT
 public:
     explicit PosLayout1MobileView(PosV2Controller* controller, QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuildCart();
@@ -105,6 +110,7 @@ private:
     QVBoxLayout* m_cartList = nullptr;
     std::shared_ptr<TileSync> m_cartTiles;
     QLabel* m_totals = nullptr;
+    QPushButton* m_fab = nullptr;  // the floating plus over the cart
 };
 
 // "Search Product" of the wide touch layouts: the product picker; a chosen product is added with the

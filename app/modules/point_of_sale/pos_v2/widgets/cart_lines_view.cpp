@@ -2,9 +2,14 @@
 
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
+#include "app/session/session_state.h"
 #include "app/widgets/banded_scroll_bar.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/widget_style.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QPaintEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +20,22 @@
 namespace kemora::pos_v2 {
 
 // ---- the model -------------------------------------------------------------------------------
+
+namespace {
+
+QString v2Symbol() {
+    const SessionState* s = SessionState::current();
+    return s ? s->currency().symbol.value_or(QString()) : QString();
+}
+
+// The shortest decimal text that reads back as the value, with a digit after the point.
+QString v2Plain(double value) {
+    QString text = QString::number(value, 'g', 15);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
+    return text;
+}
+
+}  // namespace
 
 V2CartLinesModel::V2CartLinesModel(PosV2Controller* c, QObject* parent) : QAbstractListModel(parent), m_c(c) {
     m_rows = int(c->cartLines.size());
@@ -55,9 +76,18 @@ QVariant V2CartLinesModel::data(const QModelIndex& index, int role) const {
     case NameRole: return entry.inputs.productName;
     case QuantityRole: return entry.inputs.quantity;
     case UnitPriceRole: return entry.inputs.unitPrice;
+    case PriceTextRole: return QString(v2Symbol() + entry.inputs.unitPrice);
     case SubTotalRole: return entry.inputs.subTotal;
-    case PurchaseCostRole:
-        return m_c->showPurchaseCost.value() ? m_c->fixed(entry.line.unitPurchasePrice.value_or(0)) : QString();
+    case PurchaseCostRole: {
+        if (!m_c->showPurchaseCost.value()) return QString();
+        // The product's first variation: its cost before tax and the tax on it (a missing one counts 0).
+        double cost = 0;
+        if (entry.line.product && entry.line.product->variationLines && !entry.line.product->variationLines->isEmpty()) {
+            const ProductVariationModel& first = entry.line.product->variationLines->first();
+            cost = first.purchasePriceExc.value_or(0) + first.purchasePriceTax.value_or(0);
+        }
+        return QString(v2Symbol() + v2Plain(cost));
+    }
     default: return {};
     }
 }
@@ -66,56 +96,28 @@ QVariant V2CartLinesModel::data(const QModelIndex& index, int role) const {
 
 namespace {
 
-// The line's measures, as the tile's layout placed its parts.
-constexpr int kMarginX = 8, kMarginY = 6, kGap = 8;
-constexpr int kNumberWidth = 22, kButton = 28, kQuantityMin = 40, kPriceMin = 70, kTotalMin = 80;
+// The card's measures: its ground 10 from the sides and 5 (1 on smaller windows) from its
+// neighbours, the quantity field 65 wide between the minus and the plus.
+constexpr int kSide = 10, kPad = 8, kGap = 8, kButton = 28, kQuantity = 65, kIcon = 22, kRemove = 24;
 
 QFont cartLineBold(QFont font) {
     font.setWeight(QFont::DemiBold);
     return font;
 }
 
+QFont cartLinePriceFont(QFont font, bool large) {
+    font.setPixelSize(large ? 16 : 13);
+    return font;
+}
+
 QString cartLineCostText(const QString& cost) { return QStringLiteral("Cost: ") + cost; }
 
-struct CartLineColumns {
-    int quantity = 0, name = 0, price = 0, total = 0;
-};
-
-// The widths the tile's row gave its parts: what is left after the fixed parts is shared three to
-// the name, one each to the price and the total, a part whose least width is more than its share
-// taking that width and leaving the rest to the others.
-CartLineColumns cartLineColumns(int width, const QFontMetrics& fm, const QString& quantity) {
-    CartLineColumns w;
-    w.quantity = std::max(kQuantityMin, fm.horizontalAdvance(quantity));
-    const int fixed = 2 * kMarginX + 7 * kGap + kNumberWidth + 3 * kButton + w.quantity;
-    int space = std::max(0, width - fixed);
-    int units = 5;
-    bool priceFixed = false, totalFixed = false;
-    for (bool changed = true; changed;) {
-        changed = false;
-        const double unit = double(space) / units;
-        if (!totalFixed && unit < kTotalMin) {
-            totalFixed = changed = true;
-            space -= kTotalMin;
-            units -= 1;
-        } else if (!priceFixed && unit < kPriceMin) {
-            priceFixed = changed = true;
-            space -= kPriceMin;
-            units -= 1;
-        }
-    }
-    space = std::max(0, space);
-    const double unit = double(space) / units;
-    w.total = totalFixed ? kTotalMin : qRound(unit);
-    w.price = priceFixed ? kPriceMin : qRound(unit);
-    w.name = std::max(1, space - (totalFixed ? 0 : w.total) - (priceFixed ? 0 : w.price));
-    return w;
-}
+const QColor kCostGreen(0x2e, 0x7d, 0x32);
 
 }  // namespace
 
 struct V2CartLineDelegate::Parts {
-    QRect number, name, cost, minus, quantity, plus, price, total, remove;
+    QRect card, icon, name, price, cost, minus, quantity, plus, remove;
 };
 
 V2CartLineDelegate::V2CartLineDelegate(TapHandler onTap, QObject* parent) : QStyledItemDelegate(parent), m_onTap(std::move(onTap)) {}
@@ -123,6 +125,12 @@ V2CartLineDelegate::V2CartLineDelegate(TapHandler onTap, QObject* parent) : QSty
 void V2CartLineDelegate::setLineWidth(int width) {
     if (width == m_width) return;
     m_width = width;
+    m_heights.clear();
+}
+
+void V2CartLineDelegate::setLarge(bool large) {
+    if (large == m_large) return;
+    m_large = large;
     m_heights.clear();
 }
 
@@ -136,97 +144,112 @@ int V2CartLineDelegate::nameHeight(const QFont& font, const QString& name, int w
     if (it != m_heights.constEnd()) return *it;
     ++m_measured;
     const QFontMetrics fm(cartLineBold(font));
-    const int h = name.isEmpty() ? fm.height() : fm.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, name).height();
+    // At most three lines of the name.
+    const int most = 3 * fm.lineSpacing();
+    const int h = name.isEmpty() ? fm.height() : std::min(most, fm.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, name).height());
     m_heights.insert(key, h);
     return h;
 }
 
+int V2CartLineDelegate::nameWidth(int lineWidth) const {
+    return std::max(1, lineWidth - 2 * kSide - 2 * kPad - (m_large ? kIcon + kGap : 0) - kRemove - kGap);
+}
+
+int V2CartLineDelegate::lowerRowHeight(const QFont& font, bool cost) const {
+    const QFontMetrics price(cartLinePriceFont(font, m_large));
+    const int left = price.height() + (cost ? QFontMetrics(font).height() : 0);
+    return std::max(kButton, left);
+}
+
 V2CartLineDelegate::Parts V2CartLineDelegate::layout(const QRect& rect, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     Parts p;
-    const QFontMetrics fm(option.font);
-    const CartLineColumns w = cartLineColumns(rect.width(), fm, index.data(V2CartLinesModel::QuantityRole).toString());
-    const int top = rect.top() + kMarginY;
-    const int height = rect.height() - 2 * kMarginY;  // the bottom border lies in the margin
-    int x = rect.left() + kMarginX;
-    auto next = [&](int width, int h) {
-        QRect r(x, top + (height - h) / 2, width, h);
-        x += width + kGap;
-        return r;
-    };
-    p.number = next(kNumberWidth, height);
-    p.name = next(w.name, height);
-    p.minus = next(kButton, kButton);
-    p.quantity = next(w.quantity, height);
-    p.plus = next(kButton, kButton);
-    p.price = next(w.price, height);
-    p.total = next(w.total, height);
-    p.remove = next(kButton, kButton);
-
-    // The name and the cost stack in the name's column, the room left shared between them.
-    const QString cost = index.data(V2CartLinesModel::PurchaseCostRole).toString();
-    const int nameH = nameHeight(option.font, index.data(V2CartLinesModel::NameRole).toString(), w.name);
-    const int costH = cost.isEmpty() ? 0 : fm.height();
-    const int spare = std::max(0, height - nameH - costH) / (cost.isEmpty() ? 1 : 2);
-    p.name.setHeight(nameH + spare);
-    p.name.moveTop(top);
-    if (!cost.isEmpty()) p.cost = QRect(p.name.left(), p.name.bottom() + 1, p.name.width(), costH + spare);
+    const int apart = m_large ? 5 : 1;
+    p.card = rect.adjusted(kSide, apart - apart / 2, -kSide, -(apart / 2));
+    const QRect inner = p.card.adjusted(kPad, kPad, -kPad, -kPad);
+    const bool cost = !index.data(V2CartLinesModel::PurchaseCostRole).toString().isEmpty();
+    int left = inner.left();
+    if (m_large) {
+        p.icon = QRect(left, inner.top(), kIcon, kIcon);
+        left += kIcon + kGap;
+    }
+    const int nameW = nameWidth(rect.width());
+    const int nameH = nameHeight(option.font, index.data(V2CartLinesModel::NameRole).toString(), nameW);
+    p.name = QRect(left, inner.top(), nameW, nameH);
+    p.remove = QRect(inner.right() - kRemove + 1, inner.top(), kRemove, kRemove);
+    // The lower row: the price (and cost) at the left, the stepper at the right.
+    const int lowerTop = inner.top() + std::max(nameH, m_large ? kIcon : 0) + 4;
+    const int lowerH = lowerRowHeight(option.font, cost);
+    p.plus = QRect(inner.right() - kButton + 1, lowerTop + (lowerH - kButton) / 2, kButton, kButton);
+    p.quantity = QRect(p.plus.left() - kGap / 2 - kQuantity, lowerTop + (lowerH - kButton) / 2, kQuantity, kButton);
+    p.minus = QRect(p.quantity.left() - kGap / 2 - kButton, p.plus.top(), kButton, kButton);
+    const QFontMetrics price(cartLinePriceFont(option.font, m_large));
+    const int textW = std::max(1, p.minus.left() - kGap - left);
+    p.price = QRect(left, lowerTop, textW, price.height());
+    if (cost) p.cost = QRect(left, p.price.bottom() + 1, textW, QFontMetrics(option.font).height());
     return p;
 }
 
 QSize V2CartLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const QFontMetrics fm(option.font);
-    const int name = cartLineColumns(m_width, fm, index.data(V2CartLinesModel::QuantityRole).toString()).name;
     const bool cost = !index.data(V2CartLinesModel::PurchaseCostRole).toString().isEmpty();
-    const int content = std::max(kButton, nameHeight(option.font, index.data(V2CartLinesModel::NameRole).toString(), name) +
-                                              (cost ? fm.height() : 0));
-    return {1, content + 2 * kMarginY};
+    const int nameH = nameHeight(option.font, index.data(V2CartLinesModel::NameRole).toString(), nameWidth(m_width));
+    const int apart = m_large ? 5 : 1;
+    return {1, 2 * kPad + std::max(nameH, m_large ? kIcon : 0) + 4 + lowerRowHeight(option.font, cost) + apart};
 }
 
 void V2CartLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const Parts p = layout(option.rect, option, index);
     const QPalette& pal = option.palette;
-    const QWidget* view = option.widget;
-    QStyle* style = view ? view->style() : QApplication::style();
     painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    // The card on a light grey ground.
+    const bool dark = pal.color(QPalette::Window).lightness() < 128;
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(dark ? pal.color(QPalette::Window).lighter(130) : QColor(0xf1, 0xf3, 0xf5));
+    painter->drawRoundedRect(QRectF(p.card), 8, 8);
+    if (!p.icon.isEmpty()) {
+        QColor dim = pal.color(QPalette::WindowText);
+        dim.setAlpha(110);
+        painter->drawPixmap(p.icon, makeIcon(IconKind::cart, dim, kIcon).pixmap(kIcon, kIcon));
+    }
     painter->setPen(pal.color(QPalette::WindowText));
+    painter->setFont(cartLineBold(option.font));
+    const QString name = index.data(V2CartLinesModel::NameRole).toString();
+    painter->drawText(p.name, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, name);
+    painter->setFont(cartLinePriceFont(option.font, m_large));
+    painter->drawText(p.price, Qt::AlignLeft | Qt::AlignVCenter, index.data(V2CartLinesModel::PriceTextRole).toString());
     painter->setFont(option.font);
-    painter->drawText(p.number, Qt::AlignLeft | Qt::AlignVCenter, QString::number(index.row() + 1));
-    painter->drawText(p.quantity, Qt::AlignCenter, index.data(V2CartLinesModel::QuantityRole).toString());
-    painter->drawText(p.price, Qt::AlignRight | Qt::AlignVCenter, index.data(V2CartLinesModel::UnitPriceRole).toString());
     const QString cost = index.data(V2CartLinesModel::PurchaseCostRole).toString();
     if (!cost.isEmpty()) {
-        painter->setPen(pal.color(QPalette::Dark));
+        painter->setPen(kCostGreen);
         painter->drawText(p.cost, Qt::AlignLeft | Qt::AlignVCenter, cartLineCostText(cost));
-        painter->setPen(pal.color(QPalette::WindowText));
     }
-    painter->setFont(cartLineBold(option.font));
-    painter->drawText(p.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, index.data(V2CartLinesModel::NameRole).toString());
-    painter->drawText(p.total, Qt::AlignRight | Qt::AlignVCenter, index.data(V2CartLinesModel::SubTotalRole).toString());
-    painter->setFont(option.font);
 
-    // The three buttons, drawn as the style draws a tool button (sunken while held).
+    // The quantity field: a bordered box holding the quantity text.
+    painter->setPen(QPen(pal.color(QPalette::Mid), 1));
+    painter->setBrush(pal.color(QPalette::Base));
+    painter->drawRoundedRect(QRectF(p.quantity).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    painter->setPen(pal.color(QPalette::Text));
+    painter->drawText(p.quantity, Qt::AlignCenter, index.data(V2CartLinesModel::QuantityRole).toString());
+
+    // Minus (orange on pale orange), plus (the primary colour on pale primary), both bordered; the
+    // remove mark; each sunken while held.
     const bool held = QGuiApplication::mouseButtons() & Qt::LeftButton;
-    auto button = [&](const QRect& r, const QString& text, V2CartLinePart part) {
-        QStyleOptionToolButton b;
-        b.rect = r;
-        b.palette = pal;
-        b.font = option.font;
-        b.fontMetrics = QFontMetrics(option.font);
-        b.direction = option.direction;
-        b.text = text;
-        b.toolButtonStyle = Qt::ToolButtonTextOnly;
-        b.subControls = QStyle::SC_ToolButton;
-        b.state = QStyle::State_Enabled | QStyle::State_Raised;
-        if (held && m_pressedPart == part && m_pressedIndex == index) b.state = (b.state & ~QStyle::State_Raised) | QStyle::State_Sunken | QStyle::State_On;
-        b.activeSubControls = QStyle::SC_None;
-        style->drawComplexControl(QStyle::CC_ToolButton, &b, painter, nullptr);
+    auto button = [&](const QRect& r, const QColor& ink, V2CartLinePart part, IconKind icon, bool ground) {
+        const bool down = held && m_pressedPart == part && m_pressedIndex == index;
+        if (ground) {
+            QColor pale = ink;
+            pale.setAlpha(down ? 90 : 40);
+            painter->setBrush(pale);
+            painter->setPen(QPen(ink, 1));
+            painter->drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        }
+        const int size = 16;
+        painter->drawPixmap(QRect(r.center().x() - size / 2 + 1, r.center().y() - size / 2 + 1, size, size), makeIcon(icon, ink, size).pixmap(size, size));
     };
-    button(p.minus, QStringLiteral("−"), V2CartLinePart::minus);
-    button(p.plus, QStringLiteral("+"), V2CartLinePart::plus);
-    button(p.remove, QStringLiteral("✕"), V2CartLinePart::remove);
-
-    painter->setPen(pal.color(QPalette::Mid));
-    painter->drawLine(option.rect.left(), option.rect.bottom(), option.rect.right(), option.rect.bottom());
+    const QColor orange(0xef, 0x6c, 0x00), primary(0x15, 0x65, 0xc0);
+    button(p.minus, orange, V2CartLinePart::minus, IconKind::minusCircle, true);
+    button(p.plus, primary, V2CartLinePart::plus, IconKind::add, true);
+    button(p.remove, orange, V2CartLinePart::remove, IconKind::close, false);
     painter->restore();
 }
 
@@ -238,6 +261,7 @@ QRect V2CartLineDelegate::partRect(const QRect& rect, const QFont& font, const Q
     case V2CartLinePart::minus: return p.minus;
     case V2CartLinePart::plus: return p.plus;
     case V2CartLinePart::remove: return p.remove;
+    case V2CartLinePart::quantity: return p.quantity;
     case V2CartLinePart::line: return rect;
     case V2CartLinePart::none: break;
     }
@@ -246,7 +270,7 @@ QRect V2CartLineDelegate::partRect(const QRect& rect, const QFont& font, const Q
 
 V2CartLinePart V2CartLineDelegate::partAt(const QRect& rect, const QFont& font, const QModelIndex& index, const QPoint& point) const {
     if (!rect.contains(point)) return V2CartLinePart::none;
-    for (V2CartLinePart part : {V2CartLinePart::minus, V2CartLinePart::plus, V2CartLinePart::remove})
+    for (V2CartLinePart part : {V2CartLinePart::minus, V2CartLinePart::plus, V2CartLinePart::remove, V2CartLinePart::quantity})
         if (partRect(rect, font, index, part).contains(point)) return part;
     return V2CartLinePart::line;
 }
@@ -279,12 +303,14 @@ bool V2CartLineDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const Q
 V2CartLinesView::V2CartLinesView(PosV2Controller* c, QWidget* parent) : QAbstractItemView(parent) {
     setObjectName(QStringLiteral("cartList"));
     m_model = new V2CartLinesModel(c, this);
+    m_c = c;
     m_delegate = new V2CartLineDelegate(
-        [c](int row, V2CartLinePart part) {
+        [this, c](int row, V2CartLinePart part) {
             switch (part) {
             case V2CartLinePart::minus: c->decrement(row); break;
             case V2CartLinePart::plus: c->increment(row); break;
             case V2CartLinePart::remove: c->removeProduct(row); break;
+            case V2CartLinePart::quantity: editQuantity(row); break;
             case V2CartLinePart::line: {
                 auto task = openPriceEditor(c, row);
                 Q_UNUSED(task);
@@ -296,6 +322,23 @@ V2CartLinesView::V2CartLinesView(PosV2Controller* c, QWidget* parent) : QAbstrac
         this);
     setItemDelegate(m_delegate);
     setModel(m_model);
+    // The quantity typed on a line: every change that leaves text works the line out again.
+    m_quantity = new QLineEdit(viewport());
+    m_quantity->setObjectName(QStringLiteral("cartQuantityField"));
+    m_quantity->setAlignment(Qt::AlignCenter);
+    m_quantity->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), m_quantity));
+    m_quantity->hide();
+    connect(m_quantity, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int row = m_editedRow;
+        if (text.isEmpty() || row < 0 || row >= m_c->cartLines.size()) return;
+        m_c->setLineInput(row, QStringLiteral("quantity"), text);
+        m_c->subTotalAmountHandler(row);
+    });
+    connect(m_quantity, &QLineEdit::editingFinished, this, [this] { closeQuantity(); });
+    // Lines that come or go move the one being typed in: the field is put away.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { closeQuantity(); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { closeQuantity(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { closeQuantity(); });
     // A removed line moves every line under it and renumbers them: those are placed and painted.
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
         if (last >= m_heights.size() || m_heights.size() - (last - first + 1) != m_model->rowCount()) {
@@ -306,6 +349,8 @@ V2CartLinesView::V2CartLinesView(PosV2Controller* c, QWidget* parent) : QAbstrac
         m_tops.remove(first, last - first + 1);
         placeFrom(first);
     });
+    // The cards stand on the panel's own ground, with no frame around the list.
+    setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
@@ -335,7 +380,26 @@ void V2CartLinesView::placeFrom(int from) {
     viewport()->update(QRect(0, std::max(0, y), viewport()->width(), viewport()->height()));
 }
 
+void V2CartLinesView::editQuantity(int row) {
+    const QRect r = partRect(row, V2CartLinePart::quantity);
+    if (r.isEmpty()) return;
+    m_editedRow = row;
+    m_quantity->setGeometry(r);
+    m_quantity->setText(m_model->index(row).data(V2CartLinesModel::QuantityRole).toString());
+    m_quantity->show();
+    m_quantity->raise();
+    m_quantity->setFocus(Qt::MouseFocusReason);
+    m_quantity->selectAll();
+}
+
+void V2CartLinesView::closeQuantity() {
+    m_editedRow = -1;
+    if (m_quantity->isVisible()) m_quantity->hide();
+}
+
 void V2CartLinesView::doItemsLayout() {
+    const QWidget* w = window();
+    m_delegate->setLarge(w && w->width() >= ResponsiveWidget::largeFrom);
     m_delegate->setLineWidth(viewport()->width());
     const int rows = m_model->rowCount();
     m_heights.resize(rows);
@@ -446,12 +510,17 @@ QRect V2CartLinesView::partRect(int row, V2CartLinePart part) const {
 }
 
 // A scroll moves the pixels on show; only the strip it uncovers is painted.
-void V2CartLinesView::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
+void V2CartLinesView::scrollContentsBy(int dx, int dy) {
+    viewport()->scroll(dx, dy);
+    if (m_editedRow >= 0) m_quantity->setGeometry(partRect(m_editedRow, V2CartLinePart::quantity));
+}
 
 // The viewport's resizes come here: at another width the lines are measured again.
 void V2CartLinesView::resizeEvent(QResizeEvent* event) {
     QAbstractItemView::resizeEvent(event);
-    if (viewport()->width() != m_delegate->lineWidth()) doItemsLayout();
+    const QWidget* w = window();
+    const bool large = w && w->width() >= ResponsiveWidget::largeFrom;
+    if (viewport()->width() != m_delegate->lineWidth() || large != m_delegate->large()) doItemsLayout();
     else updateGeometries();
 }
 

@@ -12,6 +12,8 @@
 #include <functional>
 #include <utility>
 
+class QLineEdit;
+
 namespace kemora {
 class PosV2Controller;
 }
@@ -28,7 +30,8 @@ public:
         QuantityRole = Qt::UserRole + 1,
         UnitPriceRole,
         SubTotalRole,
-        PurchaseCostRole,  // empty while the purchase cost is hidden
+        PurchaseCostRole,  // the currency symbol and the cost; empty while the purchase cost is hidden
+        PriceTextRole,     // the currency symbol and the unit price
     };
     explicit V2CartLinesModel(PosV2Controller* controller, QObject* parent = nullptr);
 
@@ -41,7 +44,7 @@ private:
 };
 
 // The parts of a drawn line a tap can fall on.
-enum class V2CartLinePart { none, line, minus, plus, remove };
+enum class V2CartLinePart { none, line, minus, plus, remove, quantity };
 
 // Paints a line as the tile drew it and tells which part a point falls on. A line's height (its name
 // wrapped in its column) is measured once per text and width.
@@ -62,6 +65,9 @@ public:
     // The width the lines are laid out in (the view's viewport).
     void setLineWidth(int width);
     int lineWidth() const { return m_width; }
+    // Large windows: the leading mark, the larger price and wider gaps between the cards.
+    void setLarge(bool large);
+    bool large() const { return m_large; }
 
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override;
@@ -70,9 +76,12 @@ private:
     struct Parts;
     Parts layout(const QRect& rect, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     int nameHeight(const QFont& font, const QString& name, int width) const;
+    int nameWidth(int lineWidth) const;
+    int lowerRowHeight(const QFont& font, bool cost) const;
 
     TapHandler m_onTap;
     int m_width = 0;
+    bool m_large = false;
     mutable QHash<std::pair<QString, int>, int> m_heights;  // name height by name and column width, in m_heightsFont
     mutable QFont m_heightsFont;
     mutable int m_measured = 0;
@@ -92,6 +101,9 @@ public:
     V2CartLineDelegate* lineDelegate() const { return m_delegate; }
     // Where `part` of line `row` is drawn, in the viewport's coordinates (empty when there is none).
     QRect partRect(int row, V2CartLinePart part) const;
+    // The quantity field of line `row`, opened for typing (a tap on the quantity opens it).
+    void editQuantity(int row);
+    QLineEdit* quantityField() const { return m_quantity; }
 
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -115,12 +127,16 @@ protected:
 
 private:
     int measure(int row) const;
+    void closeQuantity();
     // The tops from line `from` on, after heights changed there; the lines from there are painted.
     void placeFrom(int from);
     int contentHeight() const { return m_tops.isEmpty() ? 0 : m_tops.last() + m_heights.last(); }
 
+    PosV2Controller* m_c = nullptr;
     V2CartLinesModel* m_model;
     V2CartLineDelegate* m_delegate;
+    QLineEdit* m_quantity = nullptr;
+    int m_editedRow = -1;
     QList<int> m_heights;
     QList<int> m_tops;
 };

@@ -4,7 +4,7 @@
 #include "app/data/models/user_role_model.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
-#include "app/modules/point_of_sale/pos/widgets/product_list_item_tile.h"
+#include "app/modules/point_of_sale/kit/widgets/product_list_item_tile.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -685,18 +685,18 @@ private Q_SLOTS:
         QFETCH(QString, stock);
         session->isMrpAsMainPrice.set(mrpAsMain);
         const ProductModel p = product(json);
-        QCOMPARE(pos::ProductListItemTile::priceText(p, "₹", mrpAsMain).value_or("-"), price);
-        QCOMPARE(pos::ProductListItemTile::stockText(p), stock);
-        pos::ProductListItemTile tile(p);
+        QCOMPARE(point_of_sale_kit::ProductListItemTile::priceText(p, "₹", mrpAsMain).value_or("-"), price);
+        QCOMPARE(point_of_sale_kit::ProductListItemTile::stockText(p), stock);
+        point_of_sale_kit::ProductListItemTile tile(p);
         auto* priceLabel = tile.findChild<QLabel*>("tilePrice");
         QCOMPARE(priceLabel ? priceLabel->text() : QString("-"), price);
         QCOMPARE(tile.findChild<QLabel*>("tileStock")->text(), stock);
         QCOMPARE(tile.findChild<QLabel*>("tileName")->text(), json.value("name").toString());
         // Pictures only with "showPosImage": the placeholder otherwise, also for a product with one.
         QVERIFY(tile.findChild<QLabel*>("tilePlaceholder"));
-        QVERIFY(!pos::ProductListItemTile::showsPicture(product(QJsonObject{{"images", QJsonArray{"https://img/1.png"}}}), false));
-        QVERIFY(pos::ProductListItemTile::showsPicture(product(QJsonObject{{"images", QJsonArray{"https://img/1.png"}}}), true));
-        QVERIFY(!pos::ProductListItemTile::showsPicture(p, true));
+        QVERIFY(!point_of_sale_kit::ProductListItemTile::showsPicture(product(QJsonObject{{"images", QJsonArray{"https://img/1.png"}}}), false));
+        QVERIFY(point_of_sale_kit::ProductListItemTile::showsPicture(product(QJsonObject{{"images", QJsonArray{"https://img/1.png"}}}), true));
+        QVERIFY(!point_of_sale_kit::ProductListItemTile::showsPicture(p, true));
     }
 
     // A line's purchase cost under its price: the first batch's purchase price and tax, a plain number.

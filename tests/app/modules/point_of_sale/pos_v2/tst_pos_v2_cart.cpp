@@ -692,25 +692,35 @@ private Q_SLOTS:
     void phoneLookup_data() {
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("gstin");
-        QTest::addColumn<QString>("treatment");  // empty: nothing is asked
-        QTest::newRow("B2B") << "9847000011" << "32ABCDE1234F1Z5" << "B2B";
-        QTest::newRow("B2C") << "9847000012" << "" << "B2C";
-        QTest::newRow("letters") << "98x" << "" << "";
-        QTest::newRow("sixteen digits") << "1234567890123456" << "" << "";
-        QTest::newRow("blank") << "  " << "" << "";
+        QTest::addColumn<QString>("treatment");  // empty: nothing is asked; "-": asked, no customer put on
+        QTest::addColumn<QString>("answer");     // what the server finds: "match", "no id" or "nobody"
+        QTest::addColumn<QString>("heard");      // what the calling view hears: "found", "nobody", or "" nothing
+        QTest::newRow("B2B") << "9847000011" << "32ABCDE1234F1Z5" << "B2B" << "match" << "found";
+        QTest::newRow("B2C") << "9847000012" << "" << "B2C" << "match" << "found";
+        QTest::newRow("nobody") << "9847000013" << "" << "-" << "nobody" << "nobody";
+        QTest::newRow("a match without an id") << "9847000014" << "" << "-" << "no id" << "";
+        QTest::newRow("letters") << "98x" << "" << "" << "match" << "";
+        QTest::newRow("sixteen digits") << "1234567890123456" << "" << "" << "match" << "";
+        QTest::newRow("blank") << "  " << "" << "" << "match" << "";
     }
     void phoneLookup() {
         QFETCH(QString, phone);
         QFETCH(QString, gstin);
         QFETCH(QString, treatment);
+        QFETCH(QString, answer);
+        QFETCH(QString, heard);
         QJsonObject account{{"_id", "c-9"}, {"name", "Found"}, {"phone", phone}};
+        if (answer == QLatin1String("no id")) account.remove("_id");
         if (!gstin.isEmpty()) account.insert("gstin", gstin);
-        server->on("accounts/search/v2", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{account}}}}}));
+        const QJsonArray docs = answer == QLatin1String("nobody") ? QJsonArray{} : QJsonArray{account};
+        server->on("accounts/search/v2", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}}}}));
         auto* c = pos();
         // A customer chosen before: a lookup that goes out takes it off the sale first.
         c->handleCustomerSelecion(customer("c-old"));
         test::ToastRecorder toasts;
-        test::await(c->handlePhoneNumberSearch(phone));
+        QStringList told;
+        test::await(c->handlePhoneNumberSearch(phone, [&told](bool found) { told << (found ? QStringLiteral("found") : QStringLiteral("nobody")); }));
+        QCOMPARE(told, heard.isEmpty() ? QStringList{} : QStringList{heard});
         if (treatment.isEmpty()) {
             QVERIFY(server->requestsTo("accounts/search/v2").isEmpty());
             const bool blank = phone.trimmed().isEmpty();
@@ -723,6 +733,12 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().query.queryItemValue("search"), phone);
         QCOMPARE(sent.first().query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("sundry-debtors,sundry-creditors"));
+        if (treatment == QLatin1String("-")) {
+            // Nobody, or a match that is no account to bill: no customer on the sale, none named.
+            QCOMPARE(c->selectedCustomer.value().id.value_or(QString()), QString());
+            QCOMPARE(c->customerNameController.text.value(), QString());
+            return;
+        }
         QCOMPARE(c->selectedCustomer.value().id, std::optional<QString>(QStringLiteral("c-9")));
         QCOMPARE(c->sale.taxData->customerTreatment, std::optional<QString>(treatment));
     }
@@ -907,35 +923,37 @@ private Q_SLOTS:
     void newCustomer_data() {
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("pin");
-        QTest::addColumn<bool>("yes");
-        QTest::addColumn<QString>("message");  // the last toast
-        QTest::newRow("created") << "09847012345" << "682001" << true << "Customer added successfully";
-        QTest::newRow("blank pin") << "9847012345" << "" << true << "Customer added successfully";
-        QTest::newRow("letters in the phone") << "98470x2345" << "" << true << "Enter a valid phone number";
-        QTest::newRow("sixteen digits") << "1234567890123456" << "" << true << "Enter a valid phone number";
-        QTest::newRow("pin with a dash") << "9847012345" << "682-001" << true << "Enter a valid pincode";
-        QTest::newRow("declined, no default") << "9847012345" << "" << false << "Please select a customer";
+        QTest::addColumn<QString>("answer");   // "yes", "no", or "none": the box closed unanswered
+        QTest::addColumn<QString>("message");  // the last toast; empty: none at all
+        QTest::newRow("created") << "09847012345" << "682001" << "yes" << "Customer added successfully";
+        QTest::newRow("blank pin") << "9847012345" << "" << "yes" << "Customer added successfully";
+        QTest::newRow("letters in the phone") << "98470x2345" << "" << "yes" << "Enter a valid phone number";
+        QTest::newRow("sixteen digits") << "1234567890123456" << "" << "yes" << "Enter a valid phone number";
+        QTest::newRow("pin with a dash") << "9847012345" << "682-001" << "yes" << "Enter a valid pincode";
+        QTest::newRow("declined, no default") << "9847012345" << "" << "no" << "Please select a customer";
+        QTest::newRow("closed unanswered") << "9847012345" << "" << "none" << "";
     }
     void newCustomer() {
         QFETCH(QString, phone);
         QFETCH(QString, pin);
-        QFETCH(bool, yes);
+        QFETCH(QString, answer);
         QFETCH(QString, message);
         server->on("accounts", [](const test::RecordedRequest& r) {
             QJsonObject a = r.json().toObject();
             a.insert("_id", QStringLiteral("c-made"));
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", a}});
         });
-        const auto keepConfirm = PosV2Controller::confirm;
+        const auto keepAsk = PosV2Controller::askNewCustomer;
         const auto keepOpen = PosV2Controller::openPaymentScreen;
         auto restore = qScopeGuard([&] {
-            PosV2Controller::confirm = keepConfirm;
+            PosV2Controller::askNewCustomer = keepAsk;
             PosV2Controller::openPaymentScreen = keepOpen;
         });
         QStringList questions;
-        PosV2Controller::confirm = [&](QString q) -> QCoro::Task<bool> {
+        PosV2Controller::askNewCustomer = [&](QString q) -> QCoro::Task<std::optional<bool>> {
             questions << q;
-            co_return yes;
+            if (answer == QLatin1String("none")) co_return std::nullopt;
+            co_return answer == QLatin1String("yes");
         };
         int opened = 0;
         PosV2Controller::openPaymentScreen = [&] { ++opened; };
@@ -950,7 +968,8 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         test::await(c->saveStep2Handler());
         QCOMPARE(questions, QStringList{"Proceed With This New Customer?"});
-        QCOMPARE(toasts.messages().last(), message);
+        if (message.isEmpty()) QCOMPARE(toasts.messages(), QStringList{});
+        else QCOMPARE(toasts.messages().last(), message);
         const bool made = message == QLatin1String("Customer added successfully");
         QCOMPARE(opened, made ? 1 : 0);
         const auto sent = server->requestsTo("accounts");
@@ -1091,6 +1110,72 @@ private Q_SLOTS:
         QCOMPARE(QStringList({tax.value("placeOfSupply").toString(), tax.value("stateCode").toString()}), expected.mid(1));
         const QJsonObject ship = sale.value("shippingAddress").toObject();
         QCOMPARE(QStringList({ship.value("country").toString(), ship.value("state").toString(), ship.value("stateCode").toString()}), expected);
+    }
+
+    // An 18 % product priced without tax, sold at 100: whether the treatment was there when the line
+    // came (Tax First) or was picked after it, the line carries 18 of tax on 100 and the sale 118.
+    // A customer of another state than the counter's is billed IGST, of the same state SGST and CGST.
+    void productPriceTypeAndPlaceOfSupply_data() {
+        QTest::addColumn<bool>("taxFirst");
+        QTest::addColumn<QString>("picked");         // the treatment picked after the line ("-": none)
+        QTest::addColumn<QString>("customerState");  // "" : no customer
+        QTest::addColumn<QString>("customerCode");
+        QTest::addColumn<QString>("treatment");
+        QTest::addColumn<QStringList>("taxTitles");
+        QTest::newRow("tax first, same state") << true << "-" << "" << "" << "LGST" << QStringList{"SGST", "CGST"};
+        QTest::newRow("picked after the line") << false << "LGST" << "" << "" << "LGST" << QStringList{"SGST", "CGST"};
+        QTest::newRow("customer of another state") << true << "-" << "Karnataka" << "29" << "IGST" << QStringList{"IGST"};
+        QTest::newRow("another state by name alone") << true << "-" << "Karnataka" << "" << "IGST" << QStringList{"IGST"};
+        QTest::newRow("customer of the counter's state") << true << "-" << "Kerala" << "32" << "LGST" << QStringList{"SGST", "CGST"};
+    }
+    void productPriceTypeAndPlaceOfSupply() {
+        QFETCH(bool, taxFirst);
+        QFETCH(QString, picked);
+        QFETCH(QString, customerState);
+        QFETCH(QString, customerCode);
+        QFETCH(QString, treatment);
+        QFETCH(QStringList, taxTitles);
+        LocationModel here = session->selectedLocation.value();
+        location_model::Address address;
+        address.country = QStringLiteral("India");
+        address.state = QStringLiteral("Kerala");
+        address.stateCode = QStringLiteral("32");
+        here.address = address;
+        session->selectedLocation.set(here);
+        taxSwitches(true, false, taxFirst);
+        auto* c = pos();
+        QCOMPARE(c->gstType.value(), taxFirst ? QStringLiteral("LGST") : QString());
+        QCOMPARE(c->itemTaxType.value(), QStringLiteral("Inclusive"));
+        c->selectProductHandler(simple("p1", 100, 18, {{"salePriceTaxType", "Exclusive"}}));
+        if (picked != QLatin1String("-")) c->gstType.set(picked);
+        if (!customerState.isEmpty())
+            c->handleCustomerSelecion(customer("c-asha", {{"address", QJsonObject{{"state", customerState}, {"stateCode", customerCode}}}}));
+        else
+            c->defaultCustomer.set(customer("c-default"));
+        QCOMPARE(c->gstType.value(), treatment);
+        QCOMPARE(c->lineInput(0, "itemTax"), QStringLiteral("18.00"));
+        QCOMPARE(c->lineInput(0, "subTotal"), QStringLiteral("118.00"));
+        test::ToastRecorder toasts;
+        c->addPaymentLineHandler(QString(), QStringLiteral("Cash Sale"));
+        QVERIFY(test::waitUntil([&] { return toasts.messages().contains(QStringLiteral("Sale has been saved successfully")); }));
+        const QJsonObject body = sentSale();
+        QCOMPARE(body.value("gstType").toString(), treatment);
+        QCOMPARE(body.value("finalTotal").toDouble(), 118.0);
+        QCOMPARE(body.value("taxValue").toDouble(), 18.0);
+        const QJsonObject line = body.value("itemLines").toArray().at(0).toObject();
+        QCOMPARE(line.value("item_tax").toDouble(), 18.0);
+        QCOMPARE(line.value("unit_price_inc_tax").toDouble(), 118.0);
+        QCOMPARE(line.value("unit_price_exc_tax").toDouble(), 100.0);
+        const QJsonObject tax = body.value("taxData").toObject();
+        QCOMPARE(tax.value("taxTreatment").toString(), treatment);
+        QStringList titles;
+        double sum = 0;
+        for (const QJsonValue& t : tax.value("taxLines").toArray()) {
+            titles << t.toObject().value("title").toString();
+            sum += t.toObject().value("amount").toDouble();
+        }
+        QCOMPARE(titles, taxTitles);
+        QCOMPARE(sum, 18.0);
     }
 
     // The treatment chosen in "Bill To" lands in the tax block, made when the sale has none.

@@ -7,6 +7,8 @@
 #include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/session/ui/userstate_controller.h"
+#include "app/widgets/search_picker/search_picker.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/till_support.h"
@@ -23,6 +25,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QComboBox>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace tst_pos_v2_extra {
@@ -186,6 +190,59 @@ private Q_SLOTS:
         host.close();
     }
 
+    // Quick pay's "Sale Person", wide and small: there only while the sales-person switch is on, it
+    // offers the users not blocked ("Select Sale Person"), and a pick puts the user on the sale.
+    void quickPaySalePerson_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("wide, on") << QSize(1366, 768) << true;
+        QTest::newRow("wide, off") << QSize(1366, 768) << false;
+        QTest::newRow("small, on") << QSize(600, 900) << true;
+        QTest::newRow("small, off") << QSize(600, 900) << false;
+    }
+    void quickPaySalePerson() {
+        QFETCH(QSize, size);
+        QFETCH(bool, on);
+        Registry& r = Registry::instance();
+        r.lazyPutIfMissing<UsersController>();
+        auto* users = r.find<UsersController>();
+        // Its own load (answered empty here) first, then the business's users.
+        QVERIFY(test::waitUntil([users] { return !users->loading.value(); }));
+        auto user = [](const char* id, const char* name, std::optional<bool> blocked) {
+            UserModel u;
+            u.id = QString::fromLatin1(id);
+            u.name = QString::fromLatin1(name);
+            u.isBlocked = blocked;
+            return u;
+        };
+        users->users.assign({user("u-1", "Ravi", false), user("u-2", "Blocked Bina", true), user("u-3", "Unflagged Uma", std::nullopt),
+                          user("u-4", "Meera", false)});
+        const bool was = session->isPOSSalesPersonEnabled.value();
+        session->isPOSSalesPersonEnabled.set(on);
+        auto restore = qScopeGuard([this, was] { session->isPOSSalesPersonEnabled.set(was); });
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Cart"), size));
+        PosV2Controller* c = pos();
+        c->paymentViewIndex.set(0);
+        host.nav()->push([c] { return new PaymentViewV2(c); });
+        QTRY_VERIFY(test::shown<QWidget>(host.host(), QStringLiteral("amountInputSection")));
+        auto* picker = host.host()->findChild<SearchPicker<UserModel>*>(QStringLiteral("quickSalePerson"));
+        QCOMPARE(picker != nullptr && picker->isVisible(), on);
+        if (!on) return;
+        QCOMPARE(picker->lineEdit()->placeholderText(), QStringLiteral("Select Sale Person"));
+        // Every name holds an "a": only the blocked and the unflagged are left out.
+        QTest::mouseClick(picker->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("a"));
+        auto offered = [picker] {
+            QStringList names;
+            for (const UserModel& u : picker->options()) names << u.name.value_or(QString());
+            return names;
+        };
+        QTRY_COMPARE(offered(), (QStringList{"Ravi", "Meera"}));
+        picker->choose(1);
+        QCOMPARE(c->selectedStaff.value().id, std::optional<QString>(QStringLiteral("u-4")));
+    }
+
     void enterInAnEmptyDiscount_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("wide");
@@ -213,7 +270,16 @@ private Q_SLOTS:
         QCOMPARE(test::shown<QWidget>(extra, QStringLiteral("extraSalePerson")) != nullptr, !wide);
         QVERIFY(test::shown<QWidget>(extra, QStringLiteral("extraProject")));
         QVERIFY(test::shown<QWidget>(extra, QStringLiteral("extraCustomer")));
-        QVERIFY(test::shown<QWidget>(extra, QStringLiteral("gstType")));
+        // "GST" follows the treatment however it changes; empty, it shows its hint "Tax Type".
+        auto* gst = test::shown<QComboBox>(extra, QStringLiteral("gstType"));
+        QVERIFY(gst);
+        QCOMPARE(gst->placeholderText(), QStringLiteral("Tax Type"));
+        c->gstType.set(QStringLiteral("IGST"));
+        QCOMPARE(gst->currentText(), QStringLiteral("IGST"));
+        c->gstType.set(QStringLiteral("LGST"));
+        QCOMPARE(gst->currentText(), QStringLiteral("LGST"));
+        QTest::keyClick(gst, Qt::Key_Down);
+        QCOMPARE(c->gstType.value(), QStringLiteral("IGST"));
         QVERIFY(test::shown<QPushButton>(extra, QStringLiteral("saveButton")));
         auto* discount = test::shown<QLineEdit>(extra, QStringLiteral("extraDiscountField"));
         QVERIFY(discount);

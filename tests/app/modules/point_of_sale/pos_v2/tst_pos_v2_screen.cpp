@@ -20,6 +20,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
+#include "app/modules/point_of_sale/pos_v2/views/posv2_search_product_view.h"
 #include "app/helpers/barcode_scan_source.h"
 #include "tests/support/demo_customer.h"
 #include "tests/support/till_support.h"
@@ -77,6 +78,31 @@ int visibleCount(QWidget* root, const QString& name) {
     for (QWidget* w : root->findChildren<QWidget*>(name))
         if (w->isVisible()) ++n;
     return n;
+}
+
+// Layout 1's small screen: "Search product.." opens the product page; `text` typed there, the entry
+// of `productId` is added with its "Add", and the page is left by its back arrow.
+void addOnTheSmallPage(QWidget* window, const QString& text, const QString& productId) {
+    QTest::mouseClick(test::shown<QPushButton>(window, "searchBar"), Qt::LeftButton);
+    pos_v2::Posv2SearchProductView* page = nullptr;
+    QTRY_VERIFY((page = test::shown<pos_v2::Posv2SearchProductView>(window)) != nullptr);
+    auto* search = test::shown<QLineEdit>(page, "pageSearch");
+    QVERIFY(search);
+    QTRY_COMPARE(QApplication::focusWidget(), search);
+    QTest::keyClicks(search, text);
+    QWidget* entry = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        entry = nullptr;
+        for (QWidget* e : page->findChildren<QWidget*>(QStringLiteral("productEntry")))
+            if (e->isVisible() && e->property("productId").toString() == productId) entry = e;
+        return entry != nullptr;
+    }(), 10000);
+    auto* add = entry->findChild<QAbstractButton*>(QStringLiteral("addButton"));
+    QVERIFY(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTRY_VERIFY(test::shown<QWidget>(page, "quantityStepper"));
+    QTest::mouseClick(test::shown<QAbstractButton>(page, "backButton"), Qt::LeftButton);
+    QTRY_VERIFY(!test::shown<pos_v2::Posv2SearchProductView>(window));
 }
 
 // Line `row` of the wide cart's drawn lines is laid out and at least partly on show.
@@ -268,29 +294,48 @@ private Q_SLOTS:
         QVERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
         auto* phone = test::shown<QLineEdit>(dialog, "customerPhone");
         QTRY_COMPARE(QApplication::focusWidget(), phone);
+        auto* type = test::shown<QComboBox>(dialog, "customerTreatment");
+        QVERIFY(type);
+        // A number nobody has: the keys go to "Name", for a new customer.
+        QTest::keyClicks(phone, QStringLiteral("9000000001"));
+        QTest::keyClick(phone, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), test::shown<QLineEdit>(dialog, "customerName"), 10000);
+        QVERIFY(c->selectedCustomer.value().id.value_or(QString()).isEmpty());
+        phone->clear();
         QTest::keyClicks(phone, QStringLiteral("98470a00002"));
         QCOMPARE(phone->text(), QStringLiteral("9847000002"));
         QTest::keyClick(phone, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")), 10000);
         QTRY_COMPARE(test::shownText<QLineEdit>(dialog, "customerName"), QStringLiteral("Anil Kumar"));
-        auto* state = dialog->findChild<accounts_kit::DropDownSearchField*>(QStringLiteral("customerState"));
-        QVERIFY(state);
-        state->take(QStringLiteral("Kerala"));
-        QCOMPARE(c->stateCodeController.text.value(), QStringLiteral("32"));
-        QTRY_COMPARE(test::shownText<QLineEdit>(dialog, "customerStateCode"), QStringLiteral("32"));
-        auto* type = test::shown<QComboBox>(dialog, "customerTreatment");
-        QVERIFY(type);
+        // Found: the keys go to "B2C/B2B"; a pick there sends them to "Address".
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(type));
         type->setCurrentText(QStringLiteral("B2B"));
         Q_EMIT type->textActivated(QStringLiteral("B2B"));
         QCOMPARE(c->customerTreatment(), QStringLiteral("B2B"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(dialog, "customerAddress"));
+        // "Country" picked: on to "State"; "State" picked: its code, and on to "Pincode".
+        auto* country = dialog->findChild<accounts_kit::DropDownSearchField*>(QStringLiteral("customerCountry"));
+        auto* state = dialog->findChild<accounts_kit::DropDownSearchField*>(QStringLiteral("customerState"));
+        QVERIFY(country && state);
+        country->take(QStringLiteral("India"));
+        QTRY_COMPARE(QApplication::focusWidget(), state->lineEdit());
+        state->take(QStringLiteral("Kerala"));
+        QCOMPARE(c->stateCodeController.text.value(), QStringLiteral("32"));
+        QTRY_COMPARE(test::shownText<QLineEdit>(dialog, "customerStateCode"), QStringLiteral("32"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(dialog, "customerPincode"));
         save(window, QStringLiteral("bill_to"));
         QTest::mouseClick(test::shown<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
         QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
         QTRY_VERIFY(!test::shown<pos_v2::CustomerDialog>(window));
 
+        // A wide window offers "Quick Pay" and "Extra" alone; the body shows any view the index names.
+        QVERIFY(test::shown<QPushButton>(payment, "quickPayTab"));
+        QVERIFY(test::shown<QPushButton>(payment, "extraTab"));
+        QVERIFY(!test::shown<QPushButton>(payment, "multiPayTab"));
+        QVERIFY(!test::shown<QPushButton>(payment, "orderModeTab"));
         // "Multi Pay": 50 keyed, then an account takes it.
-        QTest::mouseClick(test::shown<QPushButton>(payment, "multiPayTab"), Qt::LeftButton);
+        c->paymentViewIndex.set(1);
         QWidget* multi = nullptr;
         QTRY_VERIFY((multi = test::shown<QWidget>(payment, "multiPayView")) != nullptr);
         QTest::mouseClick(test::shown<QPushButton>(multi, "key_5"), Qt::LeftButton);
@@ -325,6 +370,9 @@ private Q_SLOTS:
         int direct = 0;
         c->showCustomerDialog([&direct] { ++direct; }, true);
         QTRY_VERIFY((dialog = test::shown<pos_v2::CustomerDialog>(window)) != nullptr);
+        // The program's sheet: its drag handle above "Bill To", a rule under it.
+        QVERIFY(test::shown<QWidget>(app.navigator()->currentWidget(), "dragHandle"));
+        QVERIFY(test::shown<QFrame>(dialog, "billToDivider"));
         save(window, QStringLiteral("bill_to"));
         QTest::mouseClick(test::shown<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<pos_v2::CustomerDialog>(window));
@@ -460,7 +508,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
         QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
-        QTest::mouseClick(test::shown<QPushButton>(payment, "orderModeTab"), Qt::LeftButton);
+        c->paymentViewIndex.set(3);
         pos_v2::OrderOptionsView* options = nullptr;
         QTRY_VERIFY((options = test::shown<pos_v2::OrderOptionsView>(payment)) != nullptr);
         QCOMPARE(options->selectedTab(), 0);
@@ -554,11 +602,9 @@ private Q_SLOTS:
         auto light = qScopeGuard([&f] {
             if (!getThemeStatus()) f.state->toggleDarkMode();
         });
-        QLineEdit* smallSku = nullptr;
-        QTRY_VERIFY((smallSku = test::shown<QLineEdit>(window, "skuField")) != nullptr);
-        QTest::mouseClick(smallSku, Qt::LeftButton);
-        QTest::keyClicks(smallSku, QStringLiteral("SKU-1002"));
-        QTest::keyClick(smallSku, Qt::Key_Return);
+        QTRY_VERIFY(test::shown<QPushButton>(window, "searchBar"));
+        addOnTheSmallPage(window, QStringLiteral("Masala"), QStringLiteral("p-tea"));
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
         QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
         QTRY_VERIFY((options = test::shown<pos_v2::OrderOptionsView>(window)) != nullptr);
@@ -567,6 +613,181 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<CustomExpansionTile>(options, "tableGroup_0")->header(), Qt::LeftButton);
         QTRY_VERIFY(tableTile(options, "t-1"));
         save(window, QStringLiteral("order_options_dark"));
+    }
+
+    // Layout 1 as a cashier meets it: the wide screen's logo, "Categories", product tiles, "Drafts",
+    // account menu, cart header and totals, "Save Bill"; the keypad's back-space pressed on the screen
+    // and the payment lines' "Clear All"; then the small screen's "Add Sale", its search bar and plus
+    // opening the product page, with its category, details and stepper.
+    void layoutOneElements() {
+        ProgramAuthFixture f;
+        MyApp app;
+        signInPayingCash(app, f);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        auto forget = qScopeGuard([] { SharedPref::remove(QStringLiteral("defaultPaymentAccount")); });
+        test::resizeTo(window, {1366, 768});
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
+        Q_UNUSED(open);
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
+        auto* c = Registry::instance().find<PosV2Controller>();
+        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && !c->isCategoryLoading.value() && visibleCount(window, "categoryRow") > 0, 10000);
+        QVERIFY(test::shown<QWidget>(window, "businessLogo"));
+        QCOMPARE(test::shownText<QLabel>(window, "categoriesHeading"), QStringLiteral("Categories"));
+        QVERIFY(test::shown<QWidget>(window, "accountButton"));
+        QVERIFY(test::shown<QWidget>(window, "productListItemTile"));
+        QCOMPARE(test::shownText<QLabel>(window, "cartCaption"), QStringLiteral("Check Out"));
+        QCOMPARE(test::shownText<QLabel>(window, "discountTitle"), QStringLiteral("Discount:"));
+        QCOMPARE(test::shownText<QLabel>(window, "totalTitle"), QStringLiteral("Total:"));
+        QCOMPARE(test::shownText<QPushButton>(window, "payButton"), QStringLiteral("Save Bill"));
+        QVERIFY(!test::shown<QPushButton>(window, "scanButton")->icon().isNull());
+        // A tap on a product's tile puts it in the cart; the picker's text stays. The cells are square.
+        QWidget* card = test::shown<QWidget>(window, "productCard");
+        QTRY_VERIFY2(qAbs(card->width() - card->height()) <= 1, qPrintable(QStringLiteral("%1 x %2").arg(card->width()).arg(card->height())));
+        const QString cardProduct = card->property("productId").toString();
+        QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
+        QCOMPARE(c->cartLines.at(0).line.product->id.value_or(QString()), cardProduct);
+        QTRY_COMPARE(test::shownText<QLabel>(window, "grandTotalValue"), QStringLiteral("₹") + QString::number(c->grandTotal(), 'g', 15) +
+                                                                             (QString::number(c->grandTotal(), 'g', 15).contains('.') ? QString() : QStringLiteral(".0")));
+        save(window, QStringLiteral("layout1_wide"));
+        // The medium window: "Total:" with the amount beside it and the green discount chip, which opens
+        // the discount dialog.
+        test::resizeTo(window, {1000, 768});
+        QPushButton* chip = nullptr;
+        QTRY_VERIFY((chip = test::shown<QPushButton>(window, "discountChip")) != nullptr);
+        QVERIFY(!test::shown<QLabel>(window, "discountTitle"));
+        QCOMPARE(chip->text(), QStringLiteral("0.0"));
+        QVERIFY(!chip->icon().isNull());
+        QCOMPARE(test::shownText<QLabel>(window, "grandTotalValue"), test::shownText<QLabel>(window, "grandTotalValue").left(1) + QString::number(c->grandTotal(), 'f', 1));
+        QTest::mouseClick(chip, Qt::LeftButton);
+        QTRY_VERIFY(app.navigator()->isDialogOnTop());
+        save(window, QStringLiteral("layout1_medium_discount"));
+        app.navigator()->back();
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        test::resizeTo(window, {1366, 768});
+        QTRY_VERIFY(!test::shown<QPushButton>(window, "discountChip"));
+        QVERIFY(test::shown<QLabel>(window, "discountTitle"));
+        // Another category: its products are asked for.
+        QList<QPushButton*> rows;
+        for (QPushButton* b : window->findChildren<QPushButton*>(QStringLiteral("categoryRow")))
+            if (b->isVisible()) rows << b;
+        QVERIFY(rows.size() > 1);
+        QTest::mouseClick(rows.at(1), Qt::LeftButton);
+        QTRY_COMPARE(c->selectedCategoryIndex.value(), 1);
+        // The chosen entry ends 55 high on the primary colour, the one before it back at 45.
+        auto rowAt = [window](int index) -> QPushButton* {
+            for (QPushButton* b : window->findChildren<QPushButton*>(QStringLiteral("categoryRow")))
+                if (b->isVisible() && b->property("categoryIndex").toInt() == index) return b;
+            return nullptr;
+        };
+        QTRY_VERIFY(rowAt(1) && rowAt(1)->height() == 55 && rowAt(0) && rowAt(0)->height() == 45);
+        QTRY_VERIFY(rowAt(1)->styleSheet().contains(QStringLiteral("#1565c0")) && !rowAt(0)->styleSheet().contains(QStringLiteral("#1565c0")));
+        // "Drafts" opens the drafts list over the till.
+        QTest::mouseClick(test::shown<QPushButton>(window, "draftsButton"), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/draft-sales"));
+        app.navigator()->back();
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
+
+        // The payment screen: back-space pressed on the screen, tapped and held.
+        c->handleCustomerSelecion(test::anilKumar());
+        QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
+        pos_v2::PaymentViewV2* payment = nullptr;
+        QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
+        QVERIFY(test::shown<QWidget>(payment, "addCustomerButton"));
+        QVERIFY(!test::shown<QPushButton>(payment, "multiPayTab"));
+        // "Amount Received" takes the keys as the screen opens.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(test::shown<QLineEdit>(payment, "amountField")));
+        // A press on the tab's ground, outside any field, takes the focus away.
+        QWidget* quick = test::shown<QWidget>(payment, "quickPayLargeView");
+        QVERIFY(quick && quick->childAt(4, 4) == nullptr);
+        QTest::mouseClick(quick, Qt::LeftButton, {}, QPoint(4, 4));
+        QTRY_VERIFY(QApplication::focusWidget() != test::shown<QLineEdit>(payment, "amountField"));
+        QPushButton* back = test::shown<QPushButton>(payment, "key_back");
+        QVERIFY(back && !back->icon().isNull() && back->text().isEmpty());
+        QVERIFY(back->styleSheet().contains(QStringLiteral("#ef6c00")));
+        for (const char* key : {"key_1", "key_2", "key_3"}) QTest::mouseClick(test::shown<QPushButton>(payment, key), Qt::LeftButton);
+        QCOMPARE(c->amountController.text.value(), QStringLiteral("123"));
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(c->amountController.text.value(), QStringLiteral("12"));
+        QElapsedTimer held;
+        held.start();
+        QTest::mousePress(back, Qt::LeftButton);
+        QTRY_VERIFY(held.elapsed() >= 650);
+        QTest::mouseRelease(back, Qt::LeftButton);
+        QCOMPARE(c->amountController.text.value(), QStringLiteral("0"));
+        // Two lines paid, then "Clear All" takes both off.
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(test::shown<QPushButton>(payment, "key_5"), Qt::LeftButton);
+            QPushButton* account = nullptr;
+            for (QPushButton* b : payment->findChildren<QPushButton*>(QStringLiteral("paymentChoice")))
+                if (b->isVisible() && b->property("accountName").toString() != QLatin1String("Advance Balance")) account = b;
+            QVERIFY(account && !account->icon().isNull());
+            QTest::mouseClick(account, Qt::LeftButton);
+        }
+        QTRY_COMPARE(c->paymentLines.size(), qsizetype(2));
+        save(window, QStringLiteral("layout1_payment"));
+        QTest::mouseClick(test::shown<QAbstractButton>(payment, "clearPaymentLines"), Qt::LeftButton);
+        QTRY_COMPARE(c->paymentLines.size(), qsizetype(0));
+        app.navigator()->back();
+        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
+
+        // The small screen.
+        test::resizeTo(window, {700, 900});
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
+        QCOMPARE(test::shownText<QLabel>(window, "screenTitle"), QStringLiteral("Add Sale"));
+        QCOMPARE(test::shownText<QPushButton>(window, "searchBar"), QStringLiteral("Search product.."));
+        QCOMPARE(test::shownText<QPushButton>(window, "payButton"), QStringLiteral("Save"));
+        QCOMPARE(test::shownText<QLabel>(window, "cartTotals"), QStringLiteral("₹") + QString::number(c->grandTotal(), 'f', 2));
+        QTRY_COMPARE(visibleCount(window, "cartLine_0"), 1);
+        save(window, QStringLiteral("layout1_small"));
+        QTest::mouseClick(test::shown<QPushButton>(window, "addProductFab"), Qt::LeftButton);
+        pos_v2::Posv2SearchProductView* page = nullptr;
+        QTRY_VERIFY((page = test::shown<pos_v2::Posv2SearchProductView>(window)) != nullptr);
+        auto* category = test::shown<QComboBox>(page, "categoryDropDown");
+        QVERIFY(category && category->count() > 1);
+        QVERIFY(test::shown<QWidget>(page, "createNewItem"));
+        QVERIFY(test::shown<QWidget>(page, "pageBottomBar"));
+        QTest::keyClicks(test::shown<QLineEdit>(page, "pageSearch"), QStringLiteral("Mug"));
+        QWidget* entry = nullptr;
+        auto mugEntry = [page] {
+            for (QWidget* e : page->findChildren<QWidget*>(QStringLiteral("productEntry")))
+                if (e->isVisible() && e->property("productId").toString() == QStringLiteral("p-mug")) return e;
+            return static_cast<QWidget*>(nullptr);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((entry = mugEntry()) != nullptr, 10000);
+        QVERIFY(test::shownText<QLabel>(entry, "productEntrySku").startsWith(QStringLiteral("SKU : ")));
+        QVERIFY(test::shownText<QLabel>(entry, "productEntryStock").startsWith(QStringLiteral("Stock: ")));
+        QVERIFY(test::shownText<QPushButton>(entry, "productDetailHead").startsWith(QStringLiteral("₹ ")));
+        QVERIFY(!test::shown<QWidget>(page, "productDetails"));
+        QTest::mouseClick(test::shown<QPushButton>(entry, "productDetailHead"), Qt::LeftButton);
+        QTRY_VERIFY(c->isProductDetailExpanded.value());
+        QTRY_VERIFY(test::shown<QWidget>(page, "productDetails"));
+        QTRY_VERIFY((entry = mugEntry()) != nullptr);
+        QTest::mouseClick(entry->findChild<QAbstractButton*>(QStringLiteral("addButton")), Qt::LeftButton);
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(2));
+        QLineEdit* qty = nullptr;
+        QTRY_VERIFY((qty = test::shown<QLineEdit>(page, "stepperQuantity")) != nullptr);
+        QCOMPARE(qty->text(), QStringLiteral("1.0"));
+        QTest::mouseClick(test::shown<QAbstractButton>(page, "plusButton"), Qt::LeftButton);
+        QTRY_COMPARE(c->lineInput(1, "quantity"), QStringLiteral("2.0"));
+        // The bottom bar: the quantity at the left, the total at the right.
+        QTRY_COMPARE(test::shownText<QLabel>(page, "pageBottomQty"), QString::number(c->qtyTotal(), 'f', 2) + QStringLiteral(" Qty"));
+        QLabel* barTotal = test::shown<QLabel>(page, "pageBottomTotal");
+        QVERIFY(barTotal && barTotal->text().endsWith(QString::number(c->grandTotal(), 'f', 2)));
+        QVERIFY(barTotal->mapTo(page, QPoint(0, 0)).x() > test::shown<QLabel>(page, "pageBottomQty")->mapTo(page, QPoint(0, 0)).x());
+        save(window, QStringLiteral("layout1_product_page"));
+        // The category drop-down loads that category and empties the search.
+        const int other = category->currentIndex() == 0 ? 1 : 0;
+        category->setCurrentIndex(other);
+        Q_EMIT category->activated(other);
+        QTRY_COMPARE(c->selectedCategoryIndex.value(), other);
+        QCOMPARE(c->productSearchController.text.value(), QString());
+        test::resizeTo(window, {1366, 768});
+        QTRY_VERIFY(test::shown<pos_v2::Posv2SearchProductView>(window));
+        save(window, QStringLiteral("layout1_product_page_wide"));
+        app.navigator()->back();
+        QTRY_VERIFY(!test::shown<pos_v2::Posv2SearchProductView>(window));
     }
 
     void cashSaleEndToEnd() {
@@ -671,18 +892,13 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
         QTRY_COMPARE(visibleCount(window, "cartLine_1"), 1);
         save(window, QStringLiteral("cart"));
-        // The small search page: what the search found, chosen by a tap.
-        auto* smallSearch = test::shown<QLineEdit>(window, "productSearch");
-        QTest::mouseClick(smallSearch, Qt::LeftButton);
-        smallSearch->selectAll();
-        QTest::keyClicks(smallSearch, QStringLiteral("Mug"));
-        QTest::keyClick(smallSearch, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(test::shown<QPushButton>(window, "searchResult") &&
-                                     test::shown<QPushButton>(window, "searchResult")->text().contains(QStringLiteral("Mug")), 10000);
-        save(window, QStringLiteral("search"));
-        QTest::mouseClick(test::shown<QPushButton>(window, "searchResult"), Qt::LeftButton);
+        // The small product page: what the search found, added by its "Add".
+        addOnTheSmallPage(window, QStringLiteral("Mug"), QStringLiteral("p-mug"));
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(c->cartLines.size(), qsizetype(3));
-        QTRY_VERIFY(!test::shown<QWidget>(window, "searchResults"));
+        QVERIFY(c->lineInput(2, "productName").contains(QStringLiteral("Mug")));
+        // The search text goes with the page.
+        QCOMPARE(c->productSearchController.text.value(), QString());
         c->removeProduct(2);
         test::resizeTo(window, {1366, 768});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
@@ -738,6 +954,21 @@ private Q_SLOTS:
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
         QTRY_VERIFY(test::shown<pos_v2::CartItemTile>(window));
         save(window, QStringLiteral("layout2_cart"));
+        // A category chosen: its entry ends 55 high on the primary colour, the one before it back at 45;
+        // then the first again.
+        auto rowAt = [window](int index) -> QPushButton* {
+            for (QPushButton* b : window->findChildren<QPushButton*>(QStringLiteral("categoryRow")))
+                if (b->isVisible() && b->property("categoryIndex").toInt() == index) return b;
+            return nullptr;
+        };
+        QTRY_VERIFY(rowAt(0) && rowAt(1));
+        QTest::mouseClick(rowAt(1), Qt::LeftButton);
+        QTRY_VERIFY(rowAt(1) && rowAt(1)->height() == 55 && rowAt(0) && rowAt(0)->height() == 45);
+        QTRY_VERIFY(rowAt(1)->styleSheet().contains(QStringLiteral("#1565c0")));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isCategoryLoading.value(), 10000);
+        QTest::mouseClick(rowAt(0), Qt::LeftButton);
+        QTRY_VERIFY(rowAt(0) && rowAt(0)->height() == 55 && rowAt(1) && rowAt(1)->height() == 45);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isCategoryLoading.value() && visibleCount(window, "productCard") > 0, 10000);
 
         c->handleCustomerSelecion(test::anilKumar());
         c->isOrderMode.set(true);

@@ -1094,6 +1094,66 @@ private Q_SLOTS:
         }
     }
 
+    // The wide cart's line as a card: its price and its cost (Page Down shows it) carry the currency,
+    // the cost being the first variation's cost before tax plus its tax (0 without them); a tap on the
+    // quantity opens its field, 65 wide, where every typed change that leaves text works the line out.
+    void drawnCartQuantityAndCost_data() {
+        QTest::addColumn<bool>("costed");
+        QTest::addColumn<QString>("cost");
+        QTest::newRow("cost 100 and tax 18") << true << "118.0";
+        QTest::newRow("no purchase prices") << false << "0.0";
+    }
+    void drawnCartQuantityAndCost() {
+        QFETCH(bool, costed);
+        QFETCH(QString, cost);
+        switches(true, false);
+        ProductModel p = productNo(1);
+        ProductVariationModel v = p.variationLines->first();
+        v.purchasePriceExc = costed ? std::optional<double>(100) : std::nullopt;
+        v.purchasePriceTax = costed ? std::optional<double>(18) : std::nullopt;
+        p.variationLines = QList<ProductVariationModel>{v};
+        auto* c = new PosV2Controller(this);
+        c->addProductHandler(p, v);
+        pos_v2::PosLayout1LargeView view(c);
+        showWide(view);
+        if (QTest::currentTestFailed()) return;
+        pos_v2::V2CartLinesView* cart = view.cartView();
+        const QString symbol = session->currency().symbol.value_or(QString());
+        QVERIFY(!symbol.isEmpty());
+        auto line = [cart](int role) { return cart->lines()->index(0).data(role).toString(); };
+        QTRY_COMPARE(line(pos_v2::V2CartLinesModel::PriceTextRole), symbol + c->lineInput(0, QStringLiteral("unitPrice")));
+        QVERIFY(line(pos_v2::V2CartLinesModel::PurchaseCostRole).isEmpty());
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        QTRY_COMPARE(line(pos_v2::V2CartLinesModel::PurchaseCostRole), symbol + cost);
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        QTRY_VERIFY(line(pos_v2::V2CartLinesModel::PurchaseCostRole).isEmpty());
+
+        const QRect quantity = cart->partRect(0, pos_v2::V2CartLinePart::quantity);
+        QCOMPARE(quantity.width(), 65);
+        QTest::mouseClick(cart->viewport(), Qt::LeftButton, {}, quantity.center());
+        QLineEdit* field = cart->quantityField();
+        QTRY_VERIFY(field->isVisible());
+        QCOMPARE(field->geometry(), quantity);
+        QCOMPARE(field->text(), c->lineInput(0, QStringLiteral("quantity")));
+        const double price = c->lineInput(0, QStringLiteral("unitPrice")).toDouble();
+        QTest::keyClicks(field, QStringLiteral("3"));
+        QCOMPARE(c->lineInput(0, QStringLiteral("quantity")).toDouble(), 3.0);
+        QCOMPARE(c->lineInput(0, QStringLiteral("subTotal")).toDouble(), price * 3);
+        // Emptied, the line keeps what it had; a new figure works it out again.
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(c->lineInput(0, QStringLiteral("quantity")).toDouble(), 3.0);
+        QTest::keyClicks(field, QStringLiteral("2.5"));
+        QCOMPARE(c->lineInput(0, QStringLiteral("subTotal")).toDouble(), price * 2.5);
+        QTRY_COMPARE(line(pos_v2::V2CartLinesModel::QuantityRole).toDouble(), 2.5);
+        // The total under the cart follows the typed quantity.
+        auto* total = view.findChild<QLabel*>(QStringLiteral("grandTotalValue"));
+        QVERIFY(total);
+        QTRY_COMPARE(total->text().mid(symbol.size()).toDouble(), c->grandTotal());
+        QVERIFY(total->text().startsWith(symbol));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(!field->isVisible());
+    }
+
     // A cart read again (a new sale, a longer list of lines) and a line added in the same turn: the
     // drawn lines are the cart's, one under another, the newest at the end and on show.
     void drawnCartReadAgainThenAdded_data() {

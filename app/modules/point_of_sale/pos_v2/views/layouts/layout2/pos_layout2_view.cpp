@@ -11,7 +11,11 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
+#include "app/session/ui/navigation_shell_host.h"
+#include "app/widgets/account_menu.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/widget_style.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/placeholders.h"
@@ -19,6 +23,7 @@
 #include "app/widgets/staggered_grid.h"
 #include "app/widgets/text_binding.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +36,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace kemora::pos_v2 {
 
@@ -46,6 +52,16 @@ QPushButton* l2Button(const QString& text, const char* name, const QString& back
     if (!background.isEmpty())
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; padding: 4px 12px; font-weight: 600; }").arg(background));
     return b;
+}
+
+QColor l2Ink() { return QApplication::palette().color(QPalette::WindowText); }
+
+// The bars' back arrow.
+QPushButton* l2BackButton() { return posIconPushButton(makeIcon(IconKind::chevronLeft, l2Ink(), 22), "backButton", QStringLiteral("Back"), 40, 22); }
+
+// The scan button: the camera's mark on the primary colour.
+QPushButton* l2ScanButton() {
+    return posIconPushButton(posGlyphIcon(PosGlyph::scan, Qt::white, 20), "scanButton", QStringLiteral("Scan"), 35, 20, QColor(kL2Primary));
 }
 
 void l2Push(const QString& name) {
@@ -120,6 +136,38 @@ void posFillCategoryList(PosV2Controller* c, QVBoxLayout* list, QWidget* owner,
     rebuild();
 }
 
+QPushButton* posCategoryRow(PosV2Controller* c, int i, const QString& name, bool selected, const QColor& plain, int radius,
+                            const std::shared_ptr<PosCategoryChoice>& choice) {
+    // The list is made again at each choice: its first entry reads the choice it now shows.
+    if (i == 0) {
+        choice->previous = choice->shown;
+        choice->shown = c->selectedCategoryIndex.value();
+    }
+    auto* row = new QPushButton(name);
+    const QColor chosen(kL2Primary);
+    auto paint = [row, plain, chosen, radius](double t) {
+        row->setFixedHeight(qRound(45 + 10 * t));
+        const QColor ground = QColor::fromRgbF(plain.redF() + (chosen.redF() - plain.redF()) * t, plain.greenF() + (chosen.greenF() - plain.greenF()) * t,
+                                               plain.blueF() + (chosen.blueF() - plain.blueF()) * t);
+        row->setStyleSheet(QStringLiteral("QPushButton { background: %1; %2 border: none; border-radius: %3px; }")
+                               .arg(ground.name(), t > 0.5 ? QStringLiteral("color: white; font-weight: 600;") : QString())
+                               .arg(radius));
+    };
+    const bool changed = choice->previous != -2 && (selected ? i != choice->previous : i == choice->previous);
+    paint(selected ? 1.0 : 0.0);
+    if (changed) {
+        auto* grow = new QVariantAnimation(row);
+        grow->setDuration(200);
+        grow->setEasingCurve(QEasingCurve::InQuad);
+        grow->setStartValue(selected ? 0.0 : 1.0);
+        grow->setEndValue(selected ? 1.0 : 0.0);
+        QObject::connect(grow, &QVariantAnimation::valueChanged, row, [paint](const QVariant& t) { paint(t.toDouble()); });
+        paint(selected ? 0.0 : 1.0);
+        grow->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    return row;
+}
+
 void posLeavePage() {
     if (auto* c = Registry::instance().findIfRegistered<PosV2Controller>()) c->productSearchController.clear();
 }
@@ -181,8 +229,7 @@ PosLayout2LargeScreenView::PosLayout2LargeScreenView(PosV2Controller* c, int col
         Q_UNUSED(task);
     });
     bar->addWidget(sku, 1);
-    auto* scan = l2Button(QStringLiteral("Scan"), "scanButton");
-    scan->setFixedSize(60, 35);
+    auto* scan = l2ScanButton();
     connect(scan, &QPushButton::clicked, this, [c] {
         auto task = c->scanBarcodeSku();
         Q_UNUSED(task);
@@ -202,8 +249,10 @@ PosLayout2LargeScreenView::PosLayout2LargeScreenView(PosV2Controller* c, int col
     auto* drafts = l2Button(QStringLiteral("Drafts"), "draftsButton", QString::fromLatin1(kL2Primary));
     connect(drafts, &QPushButton::clicked, this, [] { l2Push(QStringLiteral("/draft-sales")); });
     bar->addWidget(drafts);
-    auto* back = l2Button(QStringLiteral("←"), "backButton");
-    back->setFixedWidth(40);
+    auto* account = new AccountButtonLarge({.width = 32, .height = 32}, navigationShellHost());
+    account->setObjectName(QStringLiteral("accountButton"));
+    bar->addWidget(account);
+    auto* back = l2BackButton();
     connect(back, &QPushButton::clicked, this, guardedBack);
     bar->insertWidget(0, back);
     root->addWidget(barHost);
@@ -314,13 +363,10 @@ QWidget* PosLayout2LargeScreenView::categoryColumn() {
     col->addWidget(posScrollArea(listHost, "categoryList"), 1);
     PosV2Controller* c = m_c;
     const int layout = m_layout;
-    posFillCategoryList(c, list, panel, [c, layout](int i, const CategoryModel& category, bool selected) {
+    auto choice = std::make_shared<PosCategoryChoice>();
+    posFillCategoryList(c, list, panel, [c, layout, choice](int i, const CategoryModel& category, bool selected) {
         if (layout == 3) return posCategoryBubble(c, i, category, selected);
-        auto* row = new QPushButton(category.name.value_or(QString()));
-        row->setFixedHeight(selected ? 55 : 45);
-        row->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; font-weight: 600; }").arg(QLatin1String(kL2Primary))
-                                    : QStringLiteral("QPushButton { border: none; border-radius: 6px; background: palette(alternate-base); }"));
-        return row;
+        return posCategoryRow(c, i, category.name.value_or(QString()), selected, QApplication::palette().color(QPalette::AlternateBase), 6, choice);
     });
     return panel;
 }
@@ -335,7 +381,10 @@ QWidget* PosLayout2LargeScreenView::cartPanel() {
     auto* head = new QHBoxLayout;
     auto* back = new QToolButton;
     back->setObjectName(QStringLiteral("orderBackArrow"));
-    back->setText(QStringLiteral("←"));
+    back->setIcon(makeIcon(IconKind::chevronLeft, l2Ink(), 20));
+    back->setIconSize(QSize(20, 20));
+    back->setToolTip(QStringLiteral("Back"));
+    back->setAutoRaise(true);
     back->setFocusPolicy(Qt::NoFocus);
     connect(back, &QToolButton::clicked, this, [c] {
         if (c->showOrderActions.value()) c->showOrderActions.set(false);
@@ -347,9 +396,10 @@ QWidget* PosLayout2LargeScreenView::cartPanel() {
     head->addWidget(title);
     auto* reset = new QToolButton;
     reset->setObjectName(QStringLiteral("resetButton"));
-    reset->setText(QStringLiteral("✕"));
+    reset->setIcon(posGlyphIcon(PosGlyph::cancelCircle, QColor(0xef6c00), 22));
+    reset->setIconSize(QSize(22, 22));
+    reset->setAutoRaise(true);
     reset->setToolTip(QStringLiteral("Reset"));
-    reset->setStyleSheet(QStringLiteral("color: #ef6c00; font-weight: 700;"));
     connect(reset, &QToolButton::clicked, this, [c] { c->resetHandler(); });
     head->addWidget(reset);
     head->addStretch(1);
@@ -421,7 +471,6 @@ QWidget* PosLayout2LargeScreenView::cartPanel() {
         m_steps->setCurrentIndex(order ? 1 : 0);
         title->setText(c->isOrderMode.value() ? QStringLiteral("Order Items") : QStringLiteral("Invoice Items"));
         back->setEnabled(c->showOrderActions.value());
-        back->setStyleSheet(c->showOrderActions.value() ? QString() : QStringLiteral("color: #b0bec5;"));
     };
     c->showOrderActions.subscribe(this, steps);
     c->isOrderMode.subscribe(this, steps);
@@ -493,8 +542,7 @@ PosLayout2SmallScreenView::PosLayout2SmallScreenView(PosV2Controller* c, QWidget
     root->setSpacing(0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 6, 8, 6);
-    auto* back = l2Button(QStringLiteral("←"), "backButton");
-    back->setFixedWidth(40);
+    auto* back = l2BackButton();
     connect(back, &QPushButton::clicked, this, guardedBack);
     bar->addWidget(back);
     auto* title = new QLabel(c->isEditingSale.value() ? QStringLiteral("Edit Sale") : QStringLiteral("Add Sale"));
@@ -506,7 +554,9 @@ PosLayout2SmallScreenView::PosLayout2SmallScreenView(PosV2Controller* c, QWidget
     auto* body = new QWidget;
     auto* col = new QVBoxLayout(body);
     col->setContentsMargins(8, 0, 8, 8);
-    auto* searchBar = new QPushButton(QStringLiteral("🔍  Search product.."));
+    auto* searchBar = new QPushButton(QStringLiteral("Search product.."));
+    searchBar->setIcon(makeIcon(IconKind::search, QColor(0x78909c), 18));
+    searchBar->setIconSize(QSize(18, 18));
     searchBar->setObjectName(QStringLiteral("searchBar"));
     searchBar->setFocusPolicy(Qt::NoFocus);
     searchBar->setMinimumHeight(40);
@@ -520,10 +570,9 @@ PosLayout2SmallScreenView::PosLayout2SmallScreenView(PosV2Controller* c, QWidget
     col->addWidget(posScrollArea(host, "cartList"), 1);
     root->addWidget(body, 1);
     root->addWidget(new BottomTotalAeaSmallScreen(c, [c] { l2Checkout(c); }));
-    auto* add = l2Button(QStringLiteral("+"), "addProductButton", QString::fromLatin1(kL2Primary));
+    auto* add = posIconPushButton(makeIcon(IconKind::add, Qt::white, 26), "addProductButton", QStringLiteral("Add Product"), 56, 26);
     add->setParent(body);
-    add->setFixedSize(56, 56);
-    add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 28px; font-size: 26px; }").arg(QLatin1String(kL2Primary)));
+    add->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 28px; }").arg(QLatin1String(kL2Primary)));
     connect(add, &QPushButton::clicked, this, openSearchProductViewL2);
     m_add = add;
     posLoadingOverlay(c, body);
@@ -563,15 +612,14 @@ Posv2SearchProductViewL2::Posv2SearchProductViewL2(QWidget* parent) : QWidget(pa
     barHost->setObjectName(QStringLiteral("searchTopBar"));
     auto* bar = new QHBoxLayout(barHost);
     bar->setContentsMargins(8, 8, 8, 8);
-    auto* back = l2Button(QStringLiteral("←"), "backButton");
-    back->setFixedWidth(40);
+    auto* back = l2BackButton();
     connect(back, &QPushButton::clicked, this, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     });
     bar->addWidget(back);
     auto* search = posAddSearchField(c, PosProductRow::Form::layout2, bar, this);
     connect(search, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    auto* scan = l2Button(QStringLiteral("Scan"), "scanButton");
+    auto* scan = l2ScanButton();
     connect(scan, &QPushButton::clicked, this, [c] {
         auto task = c->scanBarcodeSku();
         Q_UNUSED(task);
@@ -589,9 +637,8 @@ Posv2SearchProductViewL2::Posv2SearchProductViewL2(QWidget* parent) : QWidget(pa
     items->setStyleSheet(QStringLiteral("font-weight: 600;"));
     head->addWidget(items);
     head->addStretch(1);
-    auto* clearAll = new QLabel(QStringLiteral("Clear all"));
-    clearAll->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(kL2Primary)));
-    head->addWidget(clearAll);
+    // The header's "Clear all" is left out: nothing it could clear is named, and a link that does
+    // nothing misleads.
     col->addLayout(head);
     auto header = [c, items] {
         const QList<CategoryModel> categories = c->categories();

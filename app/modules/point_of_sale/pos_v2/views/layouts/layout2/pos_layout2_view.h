@@ -110,6 +110,15 @@ QPushButton* posCategoryBubble(PosV2Controller* controller, int index, const Cat
 // Fills `list` with the controller's categories, one button a category made by `makeRow(index,
 // category, selected)`, named "categoryRow" with its index and choice, then a stretch; it is rebuilt
 // while `owner` lives whenever the categories or the chosen one change. A tap loads that category.
+// What a wide category list showed chosen when it was last made, and before that.
+struct PosCategoryChoice {
+    int shown = -2;
+    int previous = -2;
+};
+// A category entry of the wide lists: 45 high on `plain`, or 55 on the primary colour while chosen;
+// an entry whose choice changed since the list was last made goes there over 200 ms (ease-in).
+QPushButton* posCategoryRow(PosV2Controller* controller, int index, const QString& name, bool selected, const QColor& plain,
+                            int radius, const std::shared_ptr<PosCategoryChoice>& choice);
 void posFillCategoryList(PosV2Controller* controller, QVBoxLayout* list, QWidget* owner,
                          std::function<QPushButton*(int index, const CategoryModel& category, bool selected)> makeRow);
 // Leaving a product page clears the search text.

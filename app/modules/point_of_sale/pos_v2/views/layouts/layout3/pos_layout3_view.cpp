@@ -6,6 +6,7 @@
 #include "app/helpers/barcode_scan_source.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/widgets/product_card.h"
+#include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -15,7 +16,9 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/steppers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -49,13 +52,39 @@ QPushButton* l3Button(const QString& text, const char* name, bool filled = false
     return b;
 }
 
+QColor l3Ink() { return QApplication::palette().color(QPalette::WindowText); }
+
+// An icon before a text on a button.
+void l3Icon(QPushButton* b, const QIcon& icon, int size = 20) {
+    b->setIcon(icon);
+    b->setIconSize(QSize(size, size));
+}
+
+// A heading: its icon, then the text.
+QWidget* l3Heading(IconKind icon, QLabel* text) {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* mark = new QLabel;
+    mark->setPixmap(makeIcon(icon, l3Ink(), 20).pixmap(20, 20));
+    row->addWidget(mark);
+    row->addWidget(text);
+    // As wide as its icon and text: the row it stands in places it.
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    return box;
+}
+
 void l3Back() {
     if (Navigator* nav = Navigator::instance()) nav->back();
 }
 
 // "Continue" of the adding pages (categories, camera): back to the bill.
 QPushButton* l3ContinueButton(QWidget* page) {
-    auto* next = l3Button(QStringLiteral("Continue  ➜"), "continueButton", true);
+    auto* next = l3Button(QStringLiteral("Continue"), "continueButton", true);
+    // The forward arrow after the text.
+    l3Icon(next, makeIcon(IconKind::arrowRight, Qt::white, 18), 18);
+    next->setLayoutDirection(Qt::RightToLeft);
     QObject::connect(next, &QPushButton::clicked, page, l3Back);
     return next;
 }
@@ -64,8 +93,7 @@ QPushButton* l3ContinueButton(QWidget* page) {
 QHBoxLayout* l3TopBar(QWidget* page, const QMargins& margins, std::function<void()> onBack = &l3Back) {
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(margins);
-    auto* back = l3Button(QStringLiteral("←"), "backButton");
-    back->setFixedWidth(40);
+    auto* back = posIconPushButton(makeIcon(IconKind::chevronLeft, l3Ink(), 22), "backButton", QStringLiteral("Back"), 40, 22);
     QObject::connect(back, &QPushButton::clicked, page, std::move(onBack));
     bar->addWidget(back);
     return bar;
@@ -88,8 +116,9 @@ QWidget* l3AddTiles(std::function<void()> scan, std::function<void()> stock) {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(10);
-    auto tile = [](const QString& icon, const QString& text, const char* name, std::function<void()> action) {
-        auto* b = new QPushButton(icon + QStringLiteral("\n") + text);
+    auto tile = [](const QIcon& icon, const QString& text, const char* name, std::function<void()> action) {
+        auto* b = new QPushButton(text);
+        l3Icon(b, icon, 28);
         b->setObjectName(QString::fromLatin1(name));
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumHeight(80);
@@ -97,8 +126,8 @@ QWidget* l3AddTiles(std::function<void()> scan, std::function<void()> stock) {
         QObject::connect(b, &QPushButton::clicked, b, [action = std::move(action)] { action(); });
         return b;
     };
-    h->addWidget(tile(QStringLiteral("▥"), QStringLiteral("Scan to add"), "scanToAdd", std::move(scan)), 1);
-    h->addWidget(tile(QStringLiteral("▦"), QStringLiteral("Add from stock"), "addFromStock", std::move(stock)), 1);
+    h->addWidget(tile(posGlyphIcon(PosGlyph::scan, QColor(kL3Primary), 28), QStringLiteral("Scan to add"), "scanToAdd", std::move(scan)), 1);
+    h->addWidget(tile(makeIcon(IconKind::box, QColor(kL3Primary), 28), QStringLiteral("Add from stock"), "addFromStock", std::move(stock)), 1);
     return row;
 }
 
@@ -181,20 +210,23 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     // Customer.
     QVBoxLayout* body = nullptr;
     sections->addWidget(l3Section(&body, "customerSection"));
-    body->addWidget(new QLabel(QStringLiteral("◉  Customer details")));
+    auto* customerHeading = new QLabel(QStringLiteral("Customer details"));
+    customerHeading->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 500;"));
+    body->addWidget(l3Heading(IconKind::user, customerHeading), 0, Qt::AlignLeft);
     m_customer = new QVBoxLayout;
     body->addLayout(m_customer);
     // Products.
     sections->addWidget(l3Section(&body, "productsSection"));
     auto* head = new QHBoxLayout;
-    auto* heading = new QLabel(QStringLiteral("▤  Products"));
+    auto* heading = new QLabel(QStringLiteral("Products"));
     heading->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 500;"));
-    head->addWidget(heading);
+    head->addWidget(l3Heading(IconKind::box, heading));
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("productsCount"));
     head->addWidget(m_count);
     head->addStretch(1);
-    auto* addMore = l3Button(QStringLiteral("⊕ Add more"), "addMoreButton");
+    auto* addMore = l3Button(QStringLiteral("Add more"), "addMoreButton");
+    l3Icon(addMore, makeIcon(IconKind::add, QColor(kL3Primary), 20));
     addMore->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 8px; padding: 2px 10px; }").arg(QLatin1String(kL3Primary)));
     connect(addMore, &QPushButton::clicked, this, [] {
         customBottomSheetMobile([] {
@@ -215,7 +247,10 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     sections->addWidget(l3Section(&body, "discountSection"));
     auto* toggle = new QToolButton;
     toggle->setObjectName(QStringLiteral("discountToggle"));
-    toggle->setText(QStringLiteral("%  Discount"));
+    toggle->setText(QStringLiteral("Discount"));
+    toggle->setIcon(posGlyphIcon(PosGlyph::discount, l3Ink(), 20));
+    toggle->setIconSize(QSize(20, 20));
+    toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toggle->setCheckable(true);
     toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; font-size: 16px; font-weight: 600; }"));
     body->addWidget(toggle);
@@ -310,7 +345,8 @@ void PosLayout3SmallScreenView::rebuildCustomer() {
     QPointer<PosV2Controller> guard(c);
     const AccountModel customer = c->selectedCustomer.value();
     if (customer.id.value_or(QString()).isEmpty()) {
-        auto* add = new QPushButton(QStringLiteral("⊕  Add customer details"));
+        auto* add = new QPushButton(QStringLiteral("Add customer details"));
+        l3Icon(add, makeIcon(IconKind::add, QColor(kL3Primary), 20));
         add->setObjectName(QStringLiteral("addCustomerBox"));
         add->setFocusPolicy(Qt::NoFocus);
         add->setMinimumHeight(56);
@@ -339,7 +375,10 @@ void PosLayout3SmallScreenView::rebuildCustomer() {
     row->addWidget(label, 1);
     auto* change = new QToolButton;
     change->setObjectName(QStringLiteral("changeCustomer"));
-    change->setText(QStringLiteral("✎"));
+    change->setIcon(makeIcon(IconKind::edit, QColor(kL3Primary), 20));
+    change->setIconSize(QSize(20, 20));
+    change->setAutoRaise(true);
+    change->setToolTip(QStringLiteral("Change"));
     connect(change, &QToolButton::clicked, this, [guard] {
         guard->showCustomerDialog([guard] {
             if (!guard) return;
@@ -407,7 +446,8 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     root->setSpacing(0);
     auto* bar = l3TopBar(this, QMargins(8, 8, 8, 4));
     // The search box is one button: it opens the search page on the result of an empty search.
-    auto* box = new QPushButton(QStringLiteral("🔍  Search                     ✕"));
+    auto* box = new QPushButton(QStringLiteral("Search"));
+    l3Icon(box, makeIcon(IconKind::search, QColor(0x78909c), 18), 18);
     box->setObjectName(QStringLiteral("searchBox"));
     box->setFocusPolicy(Qt::NoFocus);
     box->setMinimumHeight(40);
@@ -422,7 +462,8 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     });
     bar->addWidget(box, 1);
     root->addLayout(bar);
-    auto* addNew = l3Button(QStringLiteral("⊕ Add new product"), "addNewProduct");
+    auto* addNew = l3Button(QStringLiteral("Add new product"), "addNewProduct");
+    l3Icon(addNew, makeIcon(IconKind::add, QColor(kL3Primary), 20));
     addNew->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }").arg(QLatin1String(kL3Primary)));
     connect(addNew, &QPushButton::clicked, this, [] {
         if (Navigator* nav = Navigator::instance()) {
@@ -479,7 +520,7 @@ Posv2SearchProductViewL3::Posv2SearchProductViewL3(QWidget* parent) : QWidget(pa
     });
     auto* search = posAddSearchField(c, PosProductRow::Form::layout3, bar, this);
     connect(search, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    auto* scan = l3Button(QStringLiteral("Scan"), "scanButton");
+    auto* scan = posIconPushButton(posGlyphIcon(PosGlyph::scan, Qt::white, 20), "scanButton", QStringLiteral("Scan"), 35, 20, QColor(kL3Primary));
     connect(scan, &QPushButton::clicked, this, [c] {
         auto task = c->scanBarcodeSku();
         Q_UNUSED(task);

@@ -3,6 +3,7 @@
 #include "app/helpers/haptics.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -14,7 +15,9 @@
 #include "app/widgets/rounded_ground.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/tile_sync.h"
+#include "app/widgets/widget_style.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -108,10 +111,13 @@ void cardBadges(QWidget* card, const QStringList& badges) {
     }
 }
 
-QToolButton* tileButton(const QString& glyph, const char* name, std::function<void()> action, QWidget* owner) {
+// The steppers' minus and plus: dark marks on a pale blue-grey ground, bordered.
+QToolButton* tileButton(PosGlyph glyph, const char* name, std::function<void()> action, QWidget* owner) {
     auto* b = new QToolButton;
     b->setObjectName(QString::fromLatin1(name));
-    b->setText(glyph);
+    b->setIcon(posGlyphIcon(glyph, QColor(0x37, 0x47, 0x4f), 16));
+    b->setIconSize(QSize(16, 16));
+    b->setToolTip(glyph == PosGlyph::minus ? QStringLiteral("Less") : QStringLiteral("More"));
     b->setFixedSize(30, 30);
     b->setFocusPolicy(Qt::NoFocus);
     b->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #b0bec5; border-radius: 6px; background: %1; font-weight: 700; }").arg(posPale(QStringLiteral("#eceff1"))));
@@ -264,19 +270,50 @@ TouchCartTileOptions posCartTileOptions(PosV2Controller* c, int i, const QString
     return o;
 }
 
+// The product pages' bottom bar: "<qty> Qty" at the left; the currency, the total and a forward
+// arrow at the right; on the table-header colour under a thin line. A tap anywhere goes back.
 QPushButton* posPageBottomBar(PosV2Controller* c) {
     auto* bottom = new QPushButton;
     bottom->setObjectName(QStringLiteral("pageBottomBar"));
     bottom->setFocusPolicy(Qt::NoFocus);
-    bottom->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; padding: 4px 12px; font-weight: 600; }").arg(QLatin1String(kPrimary)));
+    bottom->setCursor(Qt::PointingHandCursor);
+    const QColor ground = ThemeHelper::getTableHeaderColor();
+    bottom->setStyleSheet(QStringLiteral("QPushButton#pageBottomBar { background: %1; border: none; border-top: 1px solid #cfd8dc; border-radius: 0; }")
+                              .arg(ground.name()));
     bottom->setFixedHeight(56);
-    QObject::connect(bottom, &QPushButton::clicked, bottom, [] {
+    auto* row = new QHBoxLayout(bottom);
+    row->setContentsMargins(16, 0, 16, 0);
+    QFont bold = bottom->font();
+    bold.setWeight(QFont::DemiBold);
+    bold.setPixelSize(15);
+    auto* qty = new QLabel;
+    qty->setObjectName(QStringLiteral("pageBottomQty"));
+    auto* total = new QLabel;
+    total->setObjectName(QStringLiteral("pageBottomTotal"));
+    auto* arrow = new QLabel;
+    const QColor ink = QApplication::palette().color(QPalette::WindowText);
+    arrow->setPixmap(makeIcon(IconKind::arrowRight, ink, 22).pixmap(22, 22));
+    for (QLabel* l : {qty, total, arrow}) {
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setFont(bold);
+    }
+    row->addWidget(qty);
+    row->addStretch(1);
+    row->addWidget(total);
+    row->addSpacing(8);
+    row->addWidget(arrow);
+    QPointer<PosV2Controller> guard(c);
+    QObject::connect(bottom, &QPushButton::clicked, bottom, [guard] {
         if (Navigator* nav = Navigator::instance()) nav->back();
+        // The search text goes with the page.
+        if (guard) guard->productSearchController.clear();
     });
-    auto refresh = [c, bottom] {
+    auto refresh = [c, bottom, qty, total] {
         bottom->setVisible(!c->cartLines.isEmpty());
-        bottom->setText(posFixed(c->qtyTotal(), 2) + QStringLiteral(" Qty            ") + sessionCurrencySymbol() + posFixed(c->grandTotal(), 2) +
-                        QStringLiteral("  ➜"));
+        qty->setText(posFixed(c->qtyTotal(), 2) + QStringLiteral(" Qty"));
+        total->setText(sessionCurrencySymbol() + posFixed(c->grandTotal(), 2));
+        // The bar's own text, for assistive tools and the pointer's tip.
+        bottom->setAccessibleName(qty->text() + QLatin1Char(' ') + total->text());
     };
     c->cartRefreshTrigger.subscribe(bottom, refresh);
     c->refreshTrigger.subscribe(bottom, refresh);
@@ -329,7 +366,8 @@ void ProductCard::build(const ProductModel& p) {
         col->addStretch(1);
     } else {
         col->addSpacing(20);
-        auto* icon = plainCardLabel(QStringLiteral("▣"), "productIcon", 28, 0, QColor(0x78, 0x90, 0x9c), this);
+        auto* icon = plainCardLabel(QString(), "productIcon", 28, 0, QColor(0x78, 0x90, 0x9c), this);
+        icon->setPixmap(posGlyphPixmap(PosGlyph::image, QColor(0x78, 0x90, 0x9c), 28, devicePixelRatioF()));
         icon->setAlignment(Qt::AlignCenter);
         col->addWidget(icon);
         col->addSpacing(30);
@@ -344,7 +382,10 @@ void ProductCard::build(const ProductModel& p) {
         col->addWidget(line);
         auto* row = new QHBoxLayout;
         row->setContentsMargins(8, 0, 8, 0);
-        row->addWidget(plainCardLabel(QStringLiteral("▤ ") + productStockText(p), "productCardStock", 14, QFont::Medium, {}, this));
+        auto* stockMark = new QLabel(this);
+        stockMark->setPixmap(makeIcon(IconKind::box, QColor(0x60, 0x7d, 0x8b), 14).pixmap(14, 14));
+        row->addWidget(stockMark);
+        row->addWidget(plainCardLabel(productStockText(p), "productCardStock", 14, QFont::Medium, {}, this));
         row->addStretch(1);
         row->addWidget(plainCardLabel(productCardTextPrice(p, symbol), "productCardPrice", 14, QFont::DemiBold, green, this));
         col->addLayout(row);
@@ -382,7 +423,8 @@ CategoryWidegtMobile::CategoryWidegtMobile(QWidget* parent) : QWidget(parent) {
     auto* head = new QHBoxLayout;
     head->addWidget(cardLabel(QStringLiteral("Categories"), "categoriesHeading", QStringLiteral("font-size: 15px; font-weight: 600;")));
     head->addStretch(1);
-    m_arrow = cardLabel(QStringLiteral("▾"), "expandArrow");
+    m_arrow = cardLabel(QString(), "expandArrow");
+    m_arrow->setPixmap(posGlyphPixmap(PosGlyph::chevronDown, palette().color(QPalette::WindowText), 18, devicePixelRatioF()));
     head->addWidget(m_arrow);
     col->addLayout(head);
     auto* titleHost = new QWidget;
@@ -406,7 +448,7 @@ CategoryWidegtMobile::CategoryWidegtMobile(QWidget* parent) : QWidget(parent) {
 void CategoryWidegtMobile::setExpanded(bool expanded) {
     m_expanded = expanded;
     m_moreHost->setVisible(expanded);
-    m_arrow->setText(expanded ? QStringLiteral("▴") : QStringLiteral("▾"));
+    m_arrow->setPixmap(posGlyphPixmap(expanded ? PosGlyph::chevronUp : PosGlyph::chevronDown, palette().color(QPalette::WindowText), 18, devicePixelRatioF()));
 }
 
 void CategoryWidegtMobile::mouseReleaseEvent(QMouseEvent* event) {
@@ -421,21 +463,36 @@ void CategoryWidegtMobile::rebuild() {
     const QList<CategoryModel> list = m_c->categories();
     const auto [titleCount, moreCount] = split(int(list.size()));
     const int selected = m_c->selectedCategoryIndex.value();
+    // A cell: the category's icon in a 62 x 45 box (the chosen one on the primary colour), its name 5
+    // under it.
     auto cell = [this, &list, selected](int index) {
-        auto* b = new QPushButton(QStringLiteral("◆\n") + list.at(index).name.value_or(QString()));
+        const bool chosen = index == selected;
+        auto* holder = new QWidget;
+        auto* col = new QVBoxLayout(holder);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->setSpacing(5);
+        auto* b = new QPushButton;
+        b->setIcon(posGlyphIcon(PosGlyph::category, chosen ? QColor(Qt::white) : QColor(0x37, 0x47, 0x4f), 20));
+        b->setIconSize(QSize(20, 20));
         b->setObjectName(QStringLiteral("categoryCell"));
+        b->setToolTip(list.at(index).name.value_or(QString()));
         b->setProperty("categoryIndex", index);
-        b->setProperty("selected", index == selected);
+        b->setProperty("selected", chosen);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumSize(62, 62);
-        b->setStyleSheet(index == selected ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px; font-size: 12px; }").arg(QLatin1String(kPrimary))
-                                           : QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; font-size: 12px; }").arg(posPale(QStringLiteral("#e3f2fd"))));
+        b->setFixedSize(62, 45);
+        b->setStyleSheet(chosen ? QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; }").arg(QLatin1String(kPrimary))
+                                : QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; }").arg(posPale(QStringLiteral("#e3f2fd"))));
         connect(b, &QPushButton::clicked, this, [this, index] {
             auto task = m_c->categoryApiHandler(index);
             Q_UNUSED(task);
             if (m_expanded) setExpanded(false);
         });
-        return b;
+        col->addWidget(b, 0, Qt::AlignHCenter);
+        auto* name = cardLabel(list.at(index).name.value_or(QString()), "categoryCellName", QStringLiteral("font-size: 12px;"));
+        name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        name->setFixedWidth(62);
+        col->addWidget(name, 0, Qt::AlignHCenter);
+        return holder;
     };
     for (int i = 0; i < titleCount; ++i) m_title->addWidget(cell(i), 0, i);
     for (int p = 0; p < moreCount; ++p) m_more->addWidget(cell(5 + p), p / 5, p % 5);
@@ -476,7 +533,10 @@ BottomTotalAea::BottomTotalAea(PosV2Controller* c, std::function<void()> onProce
     m_total = cardLabel({}, "grandTotalValue", QStringLiteral("font-size: 16px; font-weight: %1;").arg(semiBold ? 600 : 500));
     left->addWidget(m_total, 3, 1, Qt::AlignRight);
     row->addLayout(left, 1);
-    auto* proceed = new QPushButton(QStringLiteral("➜"));
+    auto* proceed = new QPushButton;
+    proceed->setIcon(makeIcon(IconKind::arrowRight, Qt::white, 30));
+    proceed->setIconSize(QSize(30, 30));
+    proceed->setToolTip(QStringLiteral("Proceed"));
     proceed->setObjectName(QStringLiteral("proceedButton"));
     proceed->setFocusPolicy(Qt::NoFocus);
     proceed->setFixedWidth(form == Form::small ? 70 : 90);
@@ -523,12 +583,12 @@ CartItemTile::CartItemTile(TouchCartTileOptions o, bool bold, QWidget* parent) :
     row->addLayout(text, 1);
     row->addWidget(cardLabel(m_o.subtitle, "tilePrice", bold ? QStringLiteral("font-weight: 600;") : QString()));
     row->addSpacing(10);
-    row->addWidget(tileButton(QStringLiteral("−"), "minusButton", m_o.onDecrement, this));
+    row->addWidget(tileButton(PosGlyph::minus, "minusButton", m_o.onDecrement, this));
     auto* qty = cardLabel(m_o.quantity, "tileQuantity", QStringLiteral("font-size: 16px; font-weight: 300;"));
     qty->setMinimumWidth(30);
     qty->setAlignment(Qt::AlignCenter);
     row->addWidget(qty);
-    row->addWidget(tileButton(QStringLiteral("+"), "plusButton", m_o.onIncrement, this));
+    row->addWidget(tileButton(PosGlyph::plus, "plusButton", m_o.onIncrement, this));
 }
 
 void CartItemTile::mouseReleaseEvent(QMouseEvent* event) {
@@ -548,12 +608,12 @@ CartListItemTileL2::CartListItemTileL2(TouchCartTileOptions o, Form form, QWidge
     text->addWidget(title);
     text->addWidget(cardLabel(m_o.subtitle, "tileSubtitle", QStringLiteral("font-size: 14px;")));
     row->addLayout(text, 1);
-    row->addWidget(tileButton(QStringLiteral("−"), "minusButton", m_o.onDecrement, this));
+    row->addWidget(tileButton(PosGlyph::minus, "minusButton", m_o.onDecrement, this));
     auto* qty = cardLabel(m_o.quantity, "tileQuantity");
     qty->setFixedWidth(40);
     qty->setAlignment(Qt::AlignCenter);
     row->addWidget(qty);
-    row->addWidget(tileButton(QStringLiteral("+"), "plusButton", m_o.onIncrement, this));
+    row->addWidget(tileButton(PosGlyph::plus, "plusButton", m_o.onIncrement, this));
 }
 
 void CartListItemTileL2::paintEvent(QPaintEvent*) {
@@ -615,7 +675,7 @@ PosProductRow::PosProductRow(PosV2Controller* c, const ProductModel& p, Form for
         stepper->setObjectName(QStringLiteral("quantityStepper"));
         auto* s = new QHBoxLayout(stepper);
         s->setContentsMargins(0, 0, 0, 0);
-        s->addWidget(tileButton(QStringLiteral("−"), "minusButton", [c, line] {
+        s->addWidget(tileButton(PosGlyph::minus, "minusButton", [c, line] {
             c->decrement(line);
             posBuzz();
         }, this));
@@ -623,7 +683,7 @@ PosProductRow::PosProductRow(PosV2Controller* c, const ProductModel& p, Form for
         qty->setFixedSize(40, 30);
         qty->setAlignment(Qt::AlignCenter);
         s->addWidget(qty);
-        s->addWidget(tileButton(QStringLiteral("+"), "plusButton", [c, line] {
+        s->addWidget(tileButton(PosGlyph::plus, "plusButton", [c, line] {
             c->increment(line);
             posBuzz();
         }, this));
@@ -738,7 +798,10 @@ QLineEdit* posAddSearchField(PosV2Controller* c, PosProductRow::Form form, QHBox
     bar->addWidget(search, 1);
     auto* clear = new QToolButton;
     clear->setObjectName(QStringLiteral("clearSearch"));
-    clear->setText(QStringLiteral("✕"));
+    clear->setIcon(makeIcon(IconKind::close, QColor(0x78909c), 18));
+    clear->setIconSize(QSize(18, 18));
+    clear->setAutoRaise(true);
+    clear->setToolTip(QStringLiteral("Clear"));
     QObject::connect(clear, &QToolButton::clicked, owner, [c, search, layout2] {
         search->clearFocus();
         c->productSearchController.clear();

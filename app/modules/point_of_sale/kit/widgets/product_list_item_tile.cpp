@@ -1,4 +1,4 @@
-#include "app/modules/point_of_sale/pos/widgets/product_list_item_tile.h"
+#include "app/modules/point_of_sale/kit/widgets/product_list_item_tile.h"
 
 #include "app/helpers/settings_helper.h"
 #include "app/session/session_state.h"
@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace kemora::pos {
+namespace kemora::point_of_sale_kit {
 
 std::optional<QString> ProductListItemTile::priceText(const ProductModel& product, const QString& symbol, bool mrpAsMain) {
     const QList<ProductVariationModel> batches = product.variationLines.value_or(QList<ProductVariationModel>{});
@@ -89,4 +89,4 @@ void ProductListItemTile::paintEvent(QPaintEvent*) {
     p.drawPath(card);
 }
 
-}  // namespace kemora::pos
+}  // namespace kemora::point_of_sale_kit

@@ -8,7 +8,7 @@
 
 class QLabel;
 
-namespace kemora::pos {
+namespace kemora::point_of_sale_kit {
 
 class ProductListItemTile : public QWidget {
     Q_OBJECT
@@ -27,4 +27,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace kemora::pos
+}  // namespace kemora::point_of_sale_kit
