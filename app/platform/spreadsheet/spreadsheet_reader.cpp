@@ -354,17 +354,19 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return failedWorkbook(QStringLiteral("The file could not be opened"));
-        const std::optional<XlsDeclaredSizes> declared = readXlsDeclaredSizes(file.read(limits.maxFileBytes + 1));
-        if (!declared) return failedWorkbook(QStringLiteral("The file is not an xls workbook"));
-        if (declared->sheets.size() > limits.maxSheets)
-            return overLimitWorkbook(QStringLiteral("The workbook has too many sheets"));
-        if (declared->sharedStrings > limits.maxSharedStrings) return overLimitWorkbook(sharedTextLimitMessage(limits));
-        CellBudget declaredCells(limits);
-        for (const XlsDeclaredSizes::Sheet& sheet : declared->sheets) {
-            if (sheet.rows > unsigned(limits.maxRows)) return overLimitWorkbook(rowLimitMessage(limits));
-            if (sheet.columns > unsigned(limits.maxColumns)) return overLimitWorkbook(columnLimitMessage(limits));
-            declaredCells.startSheet();
-            if (auto refused = declaredCells.take(qsizetype(sheet.rows) * sheet.columns)) return overLimitWorkbook(*refused);
+        const std::optional<QList<XlsDeclaredSizes>> streams = readXlsDeclaredSizes(file.read(limits.maxFileBytes + 1));
+        if (!streams) return failedWorkbook(QStringLiteral("The file is not an xls workbook"));
+        for (const XlsDeclaredSizes& declared : *streams) {
+            if (declared.sheets.size() > limits.maxSheets)
+                return overLimitWorkbook(QStringLiteral("The workbook has too many sheets"));
+            if (declared.sharedStrings > limits.maxSharedStrings) return overLimitWorkbook(sharedTextLimitMessage(limits));
+            CellBudget declaredCells(limits);
+            for (const XlsDeclaredSizes::Sheet& sheet : declared.sheets) {
+                if (sheet.rows > unsigned(limits.maxRows)) return overLimitWorkbook(rowLimitMessage(limits));
+                if (sheet.columns > unsigned(limits.maxColumns)) return overLimitWorkbook(columnLimitMessage(limits));
+                declaredCells.startSheet();
+                if (auto refused = declaredCells.take(qsizetype(sheet.rows) * sheet.columns)) return overLimitWorkbook(*refused);
+            }
         }
     }
     const void* handle = nullptr;

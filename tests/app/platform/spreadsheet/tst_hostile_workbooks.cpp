@@ -5,6 +5,7 @@
 #include "tests/support/test_main.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -162,13 +163,25 @@ QByteArray xlsStream(int sheets, quint32 rows, quint16 columns) {
     return stream;
 }
 
-// One stream in a compound file of 512-byte sectors: the FAT, the directory, then the stream (at
-// least 4096 bytes, so that it lies in ordinary sectors).
-QByteArray compoundFile(QByteArray stream) {
-    if (stream.size() < 4096) stream.append(QByteArray(4096 - stream.size(), '\0'));
-    const quint32 streamSize = quint32(stream.size());
-    stream.append(QByteArray((512 - stream.size() % 512) % 512, '\0'));
-    const quint32 sectors = quint32(stream.size() / 512);
+// Streams in a compound file of 512-byte sectors: the FAT, the directory, then each stream (at least
+// 4096 bytes, so that it lies in ordinary sectors), each entry the right sibling of the one before.
+QByteArray compoundFile(const QList<QPair<QString, QByteArray>>& named) {
+    QByteArray data, fat;
+    put32(fat, 0xFFFFFFFD);
+    put32(fat, 0xFFFFFFFE);
+    QList<QPair<quint32, quint32>> placed;  // first sector, size
+    for (auto [name, stream] : named) {
+        if (stream.size() < 4096) stream.append(QByteArray(4096 - stream.size(), '\0'));
+        const quint32 size = quint32(stream.size());
+        stream.append(QByteArray((512 - stream.size() % 512) % 512, '\0'));
+        const quint32 first = quint32(2 + data.size() / 512);
+        const quint32 sectors = quint32(stream.size() / 512);
+        for (quint32 s = 0; s < sectors; ++s) put32(fat, s + 1 < sectors ? first + s + 1 : 0xFFFFFFFE);
+        placed.append({first, size});
+        data += stream;
+    }
+    Q_ASSERT(fat.size() <= 512);
+    while (fat.size() < 512) put32(fat, 0xFFFFFFFF);
     QByteArray header("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     header.append(QByteArray(16, '\0'));
     for (const quint16 v : {0x003E, 0x0003, 0xFFFE, 9, 6}) put16(header, v);
@@ -177,29 +190,28 @@ QByteArray compoundFile(QByteArray stream) {
     // mini stream cutoff, no mini FAT, no DIFAT sectors, the FAT at sector 0.
     for (const quint32 v : {0u, 1u, 1u, 0u, 4096u, 0xFFFFFFFEu, 0u, 0xFFFFFFFEu, 0u, 0u}) put32(header, v);
     for (int i = 1; i < 109; ++i) put32(header, 0xFFFFFFFF);
-    QByteArray fat;
-    put32(fat, 0xFFFFFFFD);
-    put32(fat, 0xFFFFFFFE);
-    for (quint32 s = 0; s < sectors; ++s) put32(fat, s + 1 < sectors ? s + 3 : 0xFFFFFFFE);
-    while (fat.size() < 512) put32(fat, 0xFFFFFFFF);
-    const auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
+    const auto entry = [](const QString& name, quint8 type, quint32 right, quint32 child, quint32 start, quint32 size) {
         QByteArray e(128, '\0');
         for (qsizetype i = 0; i < name.size(); ++i) qToLittleEndian(quint16(name[i].unicode()), e.data() + 2 * i);
         qToLittleEndian(quint16(type ? (name.size() + 1) * 2 : 0), e.data() + 64);
         e[66] = char(type);
         e[67] = 1;
         qToLittleEndian(quint32(0xFFFFFFFF), e.data() + 68);
-        qToLittleEndian(quint32(0xFFFFFFFF), e.data() + 72);
+        qToLittleEndian(right, e.data() + 72);
         qToLittleEndian(child, e.data() + 76);
         qToLittleEndian(start, e.data() + 116);
         qToLittleEndian(size, e.data() + 120);
         return e;
     };
-    const QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0) +
-                                 entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, streamSize) +
-                                 entry({}, 0, 0xFFFFFFFF, 0, 0) + entry({}, 0, 0xFFFFFFFF, 0, 0);
-    return header + fat + directory + stream;
+    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 0xFFFFFFFF, 1, 0xFFFFFFFE, 0);
+    for (qsizetype i = 0; i < named.size(); ++i)
+        directory += entry(named[i].first, 2, i + 1 < named.size() ? quint32(i + 2) : 0xFFFFFFFF, 0xFFFFFFFF,
+                           placed[i].first, placed[i].second);
+    while (directory.size() % 512) directory += entry({}, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0, 0);
+    Q_ASSERT(directory.size() == 512);
+    return header + fat + directory + data;
 }
+QByteArray compoundFile(const QByteArray& stream) { return compoundFile({{QStringLiteral("Workbook"), stream}}); }
 
 constexpr int kBoundMb = 1536;
 
@@ -229,6 +241,14 @@ private Q_SLOTS:
         QTest::newRow("xls, too many columns") << "xls" << compoundFile(xlsStream(1, 10, 2000))
                                                << QStringLiteral("The sheet has more than 1,024 columns");
         QTest::newRow("xls, small sheets") << "xls" << compoundFile(xlsStream(3, 20, 5)) << QString();
+        // A file may hold both workbook streams, and the library may open either: each is checked.
+        const QByteArray small = xlsStream(1, 20, 5), large = xlsStream(4, 65536, 256);
+        QTest::newRow("xls, small Workbook and large Book")
+            << "xls" << compoundFile({{QStringLiteral("Workbook"), small}, {QStringLiteral("Book"), large}}) << sheetCells;
+        QTest::newRow("xls, large Book and small Workbook")
+            << "xls" << compoundFile({{QStringLiteral("Book"), large}, {QStringLiteral("Workbook"), small}}) << sheetCells;
+        QTest::newRow("xls, large workbook named twice")
+            << "xls" << compoundFile({{QStringLiteral("Workbook"), small}, {QStringLiteral("WORKBOOK"), large}}) << sheetCells;
     }
     void refusedWithinTheBound() {
         QFETCH(QString, suffix);
@@ -243,6 +263,8 @@ private Q_SLOTS:
         QCOMPARE(file.write(bytes), bytes.size());
         file.close();
 
+        QElapsedTimer took;
+        took.start();
         QProcess reader;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         // Read by a build with AddressSanitizer, which bounds the resident memory instead.
@@ -262,7 +284,8 @@ private Q_SLOTS:
         if (message.isEmpty()) QVERIFY2(error.isEmpty(), qPrintable(error));
         else QVERIFY2(error.startsWith(message), qPrintable(error));
         const qint64 peakKib = lines.at(1).mid(int(qstrlen("peak: "))).toLongLong();
-        qInfo("%s: peak %lld MiB", QTest::currentDataTag(), peakKib / 1024);
+        qInfo("%s: %lld bytes, peak %lld MiB, %lld ms", QTest::currentDataTag(), qint64(bytes.size()), peakKib / 1024,
+              took.elapsed());
         QVERIFY2(peakKib > 0 && peakKib < qint64(kBoundMb) * 1024, qPrintable(QString::number(peakKib)));
     }
 };
