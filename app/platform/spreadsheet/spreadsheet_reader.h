@@ -1,7 +1,8 @@
 // Reads spreadsheets the user imports (xlsx, xls, csv) into plain sheets of cells. Files come from
-// outside, so every size is capped: the file, each unpacked part of an xlsx package (the sizes the
-// package declares are not trusted: reading stops at the cap), the sheets, rows and columns. XML
-// with a document type declaration is refused, so no entity is ever expanded.
+// outside, so every size is capped: the file, each unpacked part of an xlsx package (held to the size
+// the package declares for it as well: inflating stops at the smaller), the sheets, rows, columns,
+// the text of a cell and of the whole workbook. XML with a document type declaration is refused, so
+// no entity is ever expanded.
 #pragma once
 
 #include <QByteArray>
@@ -38,6 +39,10 @@ struct SpreadsheetLimits {
     // The shared texts of an xlsx workbook, and their characters together.
     qint64 maxSharedStrings = 4'000'000;
     qint64 maxSharedChars = 64'000'000;
+    // The characters of one cell (a sheet program's own cells hold at most 32,767), and of all the
+    // workbook's texts together: the shared texts, the cells' own texts and formulas.
+    int maxCellChars = 32'767;
+    qint64 maxWorkbookChars = 32'000'000;
 };
 
 struct Workbook {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,8 +38,9 @@ quint32 crc32Of(const QByteArray& bytes) {
     return ~crc;
 }
 
-// A zip package of deflated parts, as the xlsx writers make them.
-QByteArray zipPackage(const QList<QPair<QString, QByteArray>>& parts) {
+// A zip package of deflated parts, as the xlsx writers make them; a part named in `declared` says
+// that size instead of its own.
+QByteArray zipPackage(const QList<QPair<QString, QByteArray>>& parts, const QHash<QString, quint32>& declared = {}) {
     QByteArray out, directory;
     for (const auto& [name, bytes] : parts) {
         const QByteArray zlib = qCompress(bytes, 9);
@@ -52,7 +54,7 @@ QByteArray zipPackage(const QList<QPair<QString, QByteArray>>& parts) {
         put32(common, 0);
         put32(common, crc32Of(bytes));
         put32(common, quint32(packed.size()));
-        put32(common, quint32(bytes.size()));
+        put32(common, declared.value(name, quint32(bytes.size())));
         put16(common, quint16(fileName.size()));
         put16(common, 0);
         put32(out, 0x04034b50);
@@ -80,7 +82,8 @@ QByteArray zipPackage(const QList<QPair<QString, QByteArray>>& parts) {
 }
 
 // A workbook of `sheets` sheets that all point to one sheet part, and the shared strings given.
-QByteArray xlsxWorkbook(int sheets, const QByteArray& sheetXml, const QByteArray& sharedStrings = {}) {
+QByteArray xlsxWorkbook(int sheets, const QByteArray& sheetXml, const QByteArray& sharedStrings = {},
+                        const QHash<QString, quint32>& declared = {}) {
     QByteArray workbook = "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
     for (int i = 0; i < sheets; ++i)
         workbook += "<sheet name=\"S" + QByteArray::number(i) + "\" sheetId=\"" + QByteArray::number(i + 1) +
@@ -94,7 +97,7 @@ QByteArray xlsxWorkbook(int sheets, const QByteArray& sheetXml, const QByteArray
                                             {"xl/_rels/workbook.xml.rels", rels},
                                             {"xl/worksheets/sheet1.xml", sheetXml}};
     if (!sharedStrings.isEmpty()) parts.append({"xl/sharedStrings.xml", sharedStrings});
-    return zipPackage(parts);
+    return zipPackage(parts, declared);
 }
 
 // `rows` rows of one cell in column `column` (from 0): each row counts every cell up to it.
@@ -107,6 +110,16 @@ QByteArray farRightSheet(int rows, int column) {
         xml += "<row r=\"" + n + "\"><c r=\"" + letters + n + "\"><v>1</v></c></row>";
     }
     return xml + "</sheetData></worksheet>";
+}
+
+// Cells each an inline text (the <is> item given), a thousand to a row.
+QByteArray inlineSheet(const QList<QByteArray>& items) {
+    QByteArray xml = "<worksheet><sheetData><row>";
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0 && i % 1000 == 0) xml += "</row><row>";
+        xml += "<c t=\"inlineStr\"><is>" + items[i] + "</is></c>";
+    }
+    return xml + "</row></sheetData></worksheet>";
 }
 
 QByteArray sharedStrings(int count) {
@@ -233,6 +246,44 @@ private Q_SLOTS:
         QTest::newRow("xlsx, too many shared texts")
             << "xlsx" << xlsxWorkbook(1, farRightSheet(1, 0), sharedStrings(4'000'001))
             << QStringLiteral("This workbook holds more text than can be read: 4,000,000 texts");
+        // Texts longer than a cell may hold, and more text than a workbook may hold, in small files.
+        const QString cellText = QStringLiteral("A cell of this workbook holds more than 32,767 characters");
+        QTest::newRow("xlsx, an inline text of 127 M characters")
+            << "xlsx" << xlsxWorkbook(1, inlineSheet({"<t>" + QByteArray(127'000'000, 'x') + "</t>"})) << cellText;
+        QTest::newRow("xlsx, a shared text of 60 M characters")
+            << "xlsx"
+            << xlsxWorkbook(1, "<worksheet><sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>",
+                            "<sst><si><t>" + QByteArray(60'000'000, 'x') + "</t></si></sst>")
+            << cellText;
+        QByteArray cdata = "<t><![CDATA[";
+        for (int i = 0; i < 2000; ++i) cdata += QByteArray(1000, 'x') + '<';
+        QTest::newRow("xlsx, a CDATA text of 2 M characters") << "xlsx" << xlsxWorkbook(1, inlineSheet({cdata + "]]></t>"}))
+                                                             << cellText;
+        QTest::newRow("xlsx, a cell of ten rich-text runs of 30,000")
+            << "xlsx" << xlsxWorkbook(1, inlineSheet({QByteArray("<r><t>" + QByteArray(30'000, 'x') + "</t></r>").repeated(10)}))
+            << cellText;
+        QTest::newRow("xlsx, a formula of 1 M characters")
+            << "xlsx"
+            << xlsxWorkbook(1, "<worksheet><sheetData><row><c><f>" + QByteArray(1'000'000, '1') +
+                                   "</f></c></row></sheetData></worksheet>")
+            << cellText;
+        QTest::newRow("xlsx, a sheet name of 50 M characters")
+            << "xlsx"
+            << zipPackage({{"xl/workbook.xml", "<workbook><sheets><sheet name=\"" + QByteArray(50'000'000, 'x') +
+                                                   "\" r:id=\"rId1\"/></sheets></workbook>"}})
+            << cellText;
+        QTest::newRow("xlsx, 1,001 cells of 32,000 characters")
+            << "xlsx" << xlsxWorkbook(1, inlineSheet(QList<QByteArray>(1001, "<t>" + QByteArray(32'000, 'x') + "</t>")))
+            << QStringLiteral("This workbook holds more text than can be read: 32,000,000 characters at most");
+        QTest::newRow("xlsx, 1,000 cells of 32,000 characters")
+            << "xlsx" << xlsxWorkbook(1, inlineSheet(QList<QByteArray>(1000, "<t>" + QByteArray(32'000, 'x') + "</t>")))
+            << QString();
+        // A part held to the size its headers declare.
+        QTest::newRow("xlsx, a part of 300 bytes that inflates to 50 MB")
+            << "xlsx"
+            << xlsxWorkbook(1, farRightSheet(1, 0) + QByteArray(50'000'000, ' '), {},
+                            {{QStringLiteral("xl/worksheets/sheet1.xml"), 300}})
+            << QStringLiteral("The workbook is damaged (xl/worksheets/sheet1.xml unpacks to more than the 300 bytes it declares)");
         const QString sheetCells = QStringLiteral("This sheet has more cells than can be read: 4,000,000 at most");
         QTest::newRow("xls, 16 sheets of 65,536 x 256") << "xls" << compoundFile(xlsStream(16, 65536, 256)) << sheetCells;
         QTest::newRow("xls, 2 sheets of 3,500 x 1,000")
