@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace kemora {
@@ -531,7 +532,12 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
     if (auto e = checkFileSize(path, limits)) return failedWorkbook(*e);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return failedWorkbook(QStringLiteral("The file could not be opened"));
-    QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
+    // UTF-8 unless a UTF-16 mark leads (as some sheet programs save "Unicode text").
+    QString text;
+    if (bytes.startsWith("\xFF\xFE")) text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
+    else if (bytes.startsWith("\xFE\xFF")) text = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
+    else text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
     Sheet sheet{QStringLiteral("Sheet1"), {}};
@@ -541,6 +547,8 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
     QList<SheetCell> row;
     QString field;
     bool quoted = false, wasQuoted = false;
+    // The file's line at the cursor, and where the quoted field now open began.
+    qint64 line = 1, quoteLine = 0;
     auto endField = [&]() -> bool {
         if (row.size() >= limits.maxColumns) return false;
         if (auto refused = budget.take(1)) {
@@ -567,7 +575,7 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
         qsizetype end = from + 1;
         while (end < n && (!tellsProgress || (end & 0xFFFF) != 0)) {
             const char16_t c = s[end];
-            if (inQuotes ? c == u'"' : c == u',' || c == u'\r' || c == u'\n') break;
+            if (inQuotes ? c == u'"' || c == u'\n' : c == u',' || c == u'\r' || c == u'\n') break;
             ++end;
         }
         return end;
@@ -584,16 +592,19 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
                     quoted = false;
                 }
             } else {
+                if (ch == u'\n') ++line;
                 const qsizetype end = runEnd(i, true);
                 field.append(reinterpret_cast<const QChar*>(s + i), end - i);
                 i = end - 1;
             }
         } else if (ch == u'"' && field.isEmpty()) {
             quoted = wasQuoted = true;
+            quoteLine = line;
         } else if (ch == u',') {
             if (!endField()) return overLimitWorkbook(!overBudget.isEmpty() ? overBudget : columnLimitMessage(limits));
         } else if (ch == u'\r' || ch == u'\n') {
             if (ch == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+            ++line;
             if (!endField()) return overLimitWorkbook(!overBudget.isEmpty() ? overBudget : columnLimitMessage(limits));
             if (!endRow()) return overLimitWorkbook(rowLimitMessage(limits));
         } else {
@@ -603,6 +614,10 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
             i = end - 1;
         }
     }
+    // A quote never closed took the rest of the file into one cell: the file is damaged.
+    if (quoted)
+        return failedWorkbook(
+            QStringLiteral("The file has a quoted field that is never closed: its quote opens on line %L1").arg(quoteLine));
     if (!field.isEmpty() || wasQuoted || !row.isEmpty()) {
         if (!endField()) return overLimitWorkbook(!overBudget.isEmpty() ? overBudget : columnLimitMessage(limits));
         if (!endRow()) return overLimitWorkbook(rowLimitMessage(limits));

@@ -62,8 +62,9 @@ Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits = {}, con
 // An xlsx package already in memory (a file picked with its content), under the same caps.
 Workbook readXlsxBytes(const QByteArray& bytes, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 Workbook readXls(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
-// UTF-8 (a byte-order mark is skipped), fields separated by commas, quoted fields may hold commas,
-// quotes (doubled) and line breaks. Texts that are plainly numbers become numbers. One sheet, "Sheet1".
+// UTF-8 (a byte-order mark is skipped), or UTF-16 (either order) when its mark leads; fields separated
+// by commas, quoted fields may hold commas, quotes (doubled) and line breaks; a quote never closed is
+// refused with the line it opens on. Texts that are plainly numbers become numbers. One sheet, "Sheet1".
 Workbook readCsv(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 
 }  // namespace kemora

@@ -278,6 +278,9 @@ private Q_SLOTS:
         QTest::newRow("xlsx, 1,000 cells of 32,000 characters")
             << "xlsx" << xlsxWorkbook(1, inlineSheet(QList<QByteArray>(1000, "<t>" + QByteArray(32'000, 'x') + "</t>")))
             << QString();
+        QTest::newRow("csv, a quote never closed before a megabyte")
+            << "csv" << "a,b\n1,\"x\n" + QByteArray("4,5\n").repeated(250'000)
+            << QStringLiteral("The file has a quoted field that is never closed: its quote opens on line 2");
         // A part held to the size its headers declare.
         QTest::newRow("xlsx, a part of 300 bytes that inflates to 50 MB")
             << "xlsx"
@@ -305,7 +308,7 @@ private Q_SLOTS:
         QFETCH(QString, suffix);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        QVERIFY2(bytes.size() < 256 * 1024, qPrintable(QString::number(bytes.size())));
+        QVERIFY2(bytes.size() < 1024 * 1024, qPrintable(QString::number(bytes.size())));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("hostile.") + suffix);
