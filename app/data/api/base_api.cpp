@@ -231,6 +231,10 @@ Sender cappedAnswers(Sender send) {
 struct Exchange {
     ReplyPtr reply;   // the last reply, finished
     QString failure;  // the transfer broke (or could not start): the exception's text
+    // The failure is a connection closed inside a chunked body, after the status line. Qt ends such
+    // an answer either way, as an error or as if its last chunk had come, depending on how the close
+    // meets the data: a JSON call judges it by what came, the same every time.
+    bool closedInChunks = false;
     bool moved = false;  // ended on a redirect that is not followed
     bool abandoned = false;  // its owner went away (ApiRequestScope): nothing is told
 };
@@ -256,6 +260,9 @@ QCoro::Task<Exchange> exchange(QUrl url, Sender send, Follow follow, Limits limi
         }
         if (isTransportError(raw->error())) {
             ex.failure = raw->errorString();
+            ex.closedInChunks = raw->error() == QNetworkReply::RemoteHostClosedError &&
+                                raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() &&
+                                raw->rawHeader("Transfer-Encoding").toLower().contains("chunked");
             co_return ex;
         }
         if (clock->cutShort()) {
@@ -572,7 +579,9 @@ ApiAnswer failPlainly(const QString& text) {
 QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException, bool objectOnly,
                              bool treeAhead = true) {
     if (ex.reply && ex.reply->property(kTooLarge).toBool()) co_return failPlainly(ApiReq::answerTooLargeText());
-    if (!ex.failure.isEmpty()) co_return failWith(ex.failure, mayShowException);
+    // A chunked body closed early is read as Qt reads it when it takes the close for the last
+    // chunk: a value cut short does not parse, and a bare number is refused below.
+    if (!ex.failure.isEmpty() && !ex.closedInChunks) co_return failWith(ex.failure, mayShowException);
     if (ex.moved) co_return failPlainly(ApiReq::movedText());
     QNetworkReply* reply = ex.reply.get();
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -591,9 +600,9 @@ QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException,
     const bool accepted = status == 200 || (accept201 && status == 201);
     if (accepted) {
         if (!value) co_return failWith(decoded.error, mayShowException);
-        // Qt ends a chunked answer at a closed connection as if its last chunk had come. A cut
-        // object, array, text or word no longer parses, but a cut number does ("125" of
-        // "1250.5"): a bare number is trusted only with a Content-Length.
+        // A chunked answer closed before its last chunk is judged by what came. A cut object,
+        // array, text or word no longer parses, but a cut number does ("125" of "1250.5"): a bare
+        // number is trusted only with a Content-Length.
         if (!value.isObject() && value->isDouble() && reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
             co_return failWith(QStringLiteral("FormatException: a bare number sent in chunks may be cut short"),
                                mayShowException);

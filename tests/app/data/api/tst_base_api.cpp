@@ -582,6 +582,10 @@ private Q_SLOTS:
                 << m << chunked + "3\r\n125\r\n" << "close later" << QByteArray();
             QTest::addRow("%s chunked object without the last chunk", n)
                 << m << chunked + "9\r\n{\"total\":\r\n" << "close" << QByteArray();
+            // Without its last chunk, a value that came whole is taken however the connection ends.
+            for (const char* close : {"close", "close later", "reset"})
+                QTest::addRow("%s chunked whole object without the last chunk, %s", n, close)
+                    << m << chunked + "10\r\n{\"total\":1250.5}\r\n" << close << QByteArray("{\"total\":1250.5}");
             QTest::addRow("%s reset mid-body", n) << m << QByteArray("Content-Length: 6\r\n\r\n125") << "reset" << QByteArray();
         }
     }
