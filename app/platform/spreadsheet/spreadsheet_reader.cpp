@@ -392,6 +392,15 @@ Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const Re
         const auto strings = pkg.part(QStringLiteral("xl/sharedStrings.xml"), &error);
         if (!strings) return failedWorkbook(error);
         if (auto refused = checkXmlRuns(*strings, limits)) return overLimitWorkbook(*refused);
+        // The texts are counted before any is made: millions of tiny ones in a small file would take
+        // half a gigabyte as strings before the count refused them. Markup is the only place "<si"
+        // can stand ('<' in a text is escaped), so this counts every item, and a little more at most.
+        qsizetype items = 0;
+        for (qsizetype at = strings->indexOf("<si"); at >= 0; at = strings->indexOf("<si", at + 3)) {
+            const char after = at + 3 < strings->size() ? strings->at(at + 3) : '>';
+            if (after != '>' && after != '/' && after != ' ' && after != '\t' && after != '\r' && after != '\n') continue;
+            if (++items > limits.maxSharedStrings) return overLimitWorkbook(sharedTextLimitMessage(limits));
+        }
         QXmlStreamReader xml(*strings);
         qint64 chars = 0;
         bool overLimit = false;

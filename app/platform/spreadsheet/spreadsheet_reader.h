@@ -35,7 +35,8 @@ struct SpreadsheetLimits {
     // otherwise take gigabytes.
     qint64 maxCells = 4'000'000;
     // The same for all the sheets together: several sheets of a package may point to one big part.
-    qint64 maxWorkbookCells = 6'000'000;
+    // As many as one sheet may hold, so that a small file never takes much more than 256 MB.
+    qint64 maxWorkbookCells = 4'000'000;
     // The shared texts of an xlsx workbook, and their characters together.
     qint64 maxSharedStrings = 4'000'000;
     qint64 maxSharedChars = 64'000'000;

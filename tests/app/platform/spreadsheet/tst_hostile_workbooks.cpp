@@ -2,6 +2,7 @@
 // bound (kemora_bounded_reader): every one is refused with the message of the cap it meets, and well
 // within the bound. A reader that took the memory first would be stopped by the bound and fail the
 // test, not the machine.
+#include "tests/support/sanitizer.h"
 #include "tests/support/test_main.h"
 
 #include <QCoreApplication>
@@ -227,6 +228,7 @@ QByteArray compoundFile(const QList<QPair<QString, QByteArray>>& named) {
 QByteArray compoundFile(const QByteArray& stream) { return compoundFile({{QStringLiteral("Workbook"), stream}}); }
 
 constexpr int kBoundMb = 1536;
+constexpr int kGoalMb = 256;
 
 }  // namespace
 
@@ -239,7 +241,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");  // the start of the error; empty: read
         // 3,906 rows up to column 1,024: 3,999,744 cells, just under one sheet's cap of 4,000,000.
         const QByteArray nearCap = farRightSheet(3906, 1023);
-        const QString workbookCells = QStringLiteral("This workbook has more cells than can be read: 6,000,000 at most");
+        const QString workbookCells = QStringLiteral("This workbook has more cells than can be read: 4,000,000 at most");
         QTest::newRow("xlsx, 16 sheets on one big sheet") << "xlsx" << xlsxWorkbook(16, nearCap) << workbookCells;
         QTest::newRow("xlsx, 64 sheets on one big sheet") << "xlsx" << xlsxWorkbook(64, nearCap) << workbookCells;
         QTest::newRow("xlsx, one big sheet") << "xlsx" << xlsxWorkbook(1, nearCap) << QString();
@@ -341,6 +343,10 @@ private Q_SLOTS:
         qInfo("%s: %lld bytes, peak %lld MiB, %lld ms", QTest::currentDataTag(), qint64(bytes.size()), peakKib / 1024,
               took.elapsed());
         QVERIFY2(peakKib > 0 && peakKib < qint64(kBoundMb) * 1024, qPrintable(QString::number(peakKib)));
+        // What a file under a megabyte may take of a plain build (AddressSanitizer's shadow and
+        // quarantine take more, bounded above).
+        if (!kemora::test::kAddressSanitizer)
+            QVERIFY2(peakKib < kGoalMb * 1024, qPrintable(QStringLiteral("peak %1 MiB").arg(peakKib / 1024)));
     }
 };
 
