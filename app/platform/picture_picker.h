@@ -64,8 +64,9 @@ public:
 };
 
 // Turns the chosen files into picks, on a worker thread: each is decoded by the bounded reader
-// (`readPicture`: a file that is no picture, or over its caps, fails the whole pick with the reason), re-encoded when the request asks for a quality, and written to the private
-// folder. No paths: a cancel.
+// (`readPicture`: a file that is no picture, or over its caps, fails the whole pick with the
+// reason), re-encoded when the request asks for a quality, and written to the private folder.
+// No paths: a cancel.
 QCoro::Task<PictureResult> preparePictureFiles(QStringList paths, PictureRequest request);
 // The same for a picture that has no file (a camera shot), named `fileName` (".jpg" is put on).
 QCoro::Task<PictureResult> preparePictureImage(QImage image, QString fileName, PictureRequest request);
