@@ -1,6 +1,8 @@
 #include "app/platform/picture_picker.h"
 
+#include "app/platform/picture_reading.h"
 #include "app/platform/timing.h"
+#include "app/platform/toasts.h"
 
 #include <QBuffer>
 #include <QCoro/QCoroFuture>
@@ -10,7 +12,6 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QMimeDatabase>
 #include <QPainter>
@@ -112,12 +113,14 @@ PictureResult prepareFilesNow(const QStringList& paths, const PickJob& job) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return PictureResult::failure(QStringLiteral("%1 cannot be read: %2").arg(name, file.errorString()));
-        QByteArray original = file.readAll();
-        QBuffer buffer(&original);
-        QImageReader reader(&buffer);
-        reader.setAutoTransform(true);  // a phone's photo stands the way it was taken
-        const QImage image = reader.read();
-        if (image.isNull()) return PictureResult::failure(QStringLiteral("%1 is not a picture").arg(name));
+        // The bounded reader's caps (bytes, pixels, the decoder's memory): a camera's photo opens,
+        // a file that would take the program's memory is refused with its reason.
+        if (file.size() > kMaxPictureBytes)
+            return PictureResult::failure(QStringLiteral("%1: %2").arg(name, pictureTooLargeText(file.size())));
+        QByteArray original = file.read(kMaxPictureBytes + 1);
+        PictureRead read = readPicture(original, {.upright = true});  // a phone's photo stands the way it was taken
+        if (!read.ok()) return PictureResult::failure(QStringLiteral("%1: %2").arg(name, read.error));
+        const QImage image = std::move(read.image);
         if (job.quality) {
             result = encodedPick(job, folder, image, name, std::move(result));
             if (result.failed()) return result;
@@ -138,6 +141,10 @@ PickJob pickJobFor(const PictureRequest& request) {
 }
 
 }  // namespace
+
+void tellPickFailure(const PictureResult& result) {
+    if (result.failed() && !result.told && !result.error.isEmpty()) snackbarV2(AlertType::error, result.error);
+}
 
 PicturePicker& PicturePicker::instance() {
     auto& picker = installedPicturePicker();

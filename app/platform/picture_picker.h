@@ -37,7 +37,8 @@ struct PictureResult {
     enum class Status { picked, cancelled, failed };
     Status status = Status::cancelled;
     QList<PickedPicture> pictures;  // in the order picked; empty unless picked
-    QString error;                  // why it failed (for the log; screens show nothing)
+    QString error;                  // why it failed, as the user is told (tellPickFailure)
+    bool told = false;              // the picker has told the user already
 
     bool picked() const { return status == Status::picked; }
     bool cancelled() const { return status == Status::cancelled; }
@@ -46,6 +47,10 @@ struct PictureResult {
     static PictureResult cancel() { return {}; }
     static PictureResult failure(QString why) { return {Status::failed, {}, std::move(why)}; }
 };
+
+// A failed pick's reason as an error toast (once: not when the picker has told it); nothing for a
+// pick or a cancel. Every screen that picks says so after its pick.
+void tellPickFailure(const PictureResult& result);
 
 class PicturePicker {
 public:
@@ -58,9 +63,10 @@ public:
     static void install(std::unique_ptr<PicturePicker> picker);
 };
 
-// Turns the chosen files into picks, on a worker thread: each is decoded (a file that is no picture
-// fails the whole pick), re-encoded when the request asks for a quality, and written to the private
-// folder. No paths: a cancel.
+// Turns the chosen files into picks, on a worker thread: each is decoded by the bounded reader
+// (`readPicture`: a file that is no picture, or over its caps, fails the whole pick with the
+// reason), re-encoded when the request asks for a quality, and written to the private folder.
+// No paths: a cancel.
 QCoro::Task<PictureResult> preparePictureFiles(QStringList paths, PictureRequest request);
 // The same for a picture that has no file (a camera shot), named `fileName` (".jpg" is put on).
 QCoro::Task<PictureResult> preparePictureImage(QImage image, QString fileName, PictureRequest request);

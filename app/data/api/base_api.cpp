@@ -1,5 +1,7 @@
 #include "app/data/api/base_api.h"
 
+#include "app/data/api/failure_path.h"
+
 #include "app/data/models/record_fields.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
@@ -52,17 +54,28 @@ constexpr qint64 kDefaultMaxAnswerBytes = 64LL << 20;
 qint64 g_maxAnswerBytes = kDefaultMaxAnswerBytes;
 constexpr const char* kTooLarge = "kemoraAnswerTooLarge";
 
-// Stops an answer as soon as it announces or delivers more than the cap, so that nothing much
-// larger is ever held.
-void capAnswerSize(QNetworkReply* reply) {
-    if (!reply) return;
-    const qint64 cap = g_maxAnswerBytes;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 got, qint64 total) {
-        if ((got > cap || total > cap) && !reply->isFinished()) {
-            reply->setProperty(kTooLarge, true);
-            reply->abort();
-        }
+// Stops an answer as soon as it announces or delivers more than `cap`, marked `tooLarge`, so that
+// nothing much larger is ever held. The announcement is judged when the headers come: no progress
+// is reported before the first bytes of the body, and a server that stalls after announcing would
+// otherwise be told as a time-out.
+void stopOverCap(QNetworkReply* reply, qint64 cap, const char* tooLarge) {
+    const auto stop = [reply, tooLarge] {
+        if (reply->isFinished()) return;
+        reply->setProperty(tooLarge, true);
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap, stop] {
+        bool known = false;
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && announced > cap) stop();
     });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [cap, stop](qint64 got, qint64 total) {
+        if (got > cap || total > cap) stop();
+    });
+}
+
+void capAnswerSize(QNetworkReply* reply) {
+    if (reply) stopOverCap(reply, g_maxAnswerBytes, kTooLarge);
 }
 
 struct DeleteLater {
@@ -218,6 +231,10 @@ Sender cappedAnswers(Sender send) {
 struct Exchange {
     ReplyPtr reply;   // the last reply, finished
     QString failure;  // the transfer broke (or could not start): the exception's text
+    // The failure is a connection closed inside a chunked body, after the status line. Qt ends such
+    // an answer either way, as an error or as if its last chunk had come, depending on how the close
+    // meets the data: a JSON call judges it by what came, the same every time.
+    bool closedInChunks = false;
     bool moved = false;  // ended on a redirect that is not followed
     bool abandoned = false;  // its owner went away (ApiRequestScope): nothing is told
 };
@@ -243,6 +260,9 @@ QCoro::Task<Exchange> exchange(QUrl url, Sender send, Follow follow, Limits limi
         }
         if (isTransportError(raw->error())) {
             ex.failure = raw->errorString();
+            ex.closedInChunks = raw->error() == QNetworkReply::RemoteHostClosedError &&
+                                raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() &&
+                                raw->rawHeader("Transfer-Encoding").toLower().contains("chunked");
             co_return ex;
         }
         if (clock->cutShort()) {
@@ -532,15 +552,25 @@ void keepUntilCallerIsDone(const ApiAnswer& value) {
 
 // The failure path: "Failed, Please try again", or the exception's own text in test mode
 // (never for DELETE).
+// The caller is resumed within this turn of the event loop, so the mark is read by the one it is
+// meant for; the next turn clears it.
+bool g_failurePathTold = false;
+void markFailurePath(bool told) {
+    g_failurePathTold = told;
+    if (told) QTimer::singleShot(0, [] { g_failurePathTold = false; });
+}
+
 ApiAnswer failWith(const QString& exceptionText, bool mayShowException) {
     const bool own = mayShowException && SessionAccess::testMode() && !exceptionText.isEmpty();
     snackbarV2(AlertType::error, own ? exceptionText : ApiReq::failedText());
+    markFailurePath(true);
     return std::nullopt;
 }
 
 // A failure the user or the installation's keeper can act on, told in its own words in any mode.
 ApiAnswer failPlainly(const QString& text) {
     snackbarV2(AlertType::error, text);
+    markFailurePath(false);
     return std::nullopt;
 }
 
@@ -549,7 +579,9 @@ ApiAnswer failPlainly(const QString& text) {
 QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException, bool objectOnly,
                              bool treeAhead = true) {
     if (ex.reply && ex.reply->property(kTooLarge).toBool()) co_return failPlainly(ApiReq::answerTooLargeText());
-    if (!ex.failure.isEmpty()) co_return failWith(ex.failure, mayShowException);
+    // A chunked body closed early is read as Qt reads it when it takes the close for the last
+    // chunk: a value cut short does not parse, and a bare number is refused below.
+    if (!ex.failure.isEmpty() && !ex.closedInChunks) co_return failWith(ex.failure, mayShowException);
     if (ex.moved) co_return failPlainly(ApiReq::movedText());
     QNetworkReply* reply = ex.reply.get();
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -568,9 +600,9 @@ QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException,
     const bool accepted = status == 200 || (accept201 && status == 201);
     if (accepted) {
         if (!value) co_return failWith(decoded.error, mayShowException);
-        // Qt ends a chunked answer at a closed connection as if its last chunk had come. A cut
-        // object, array, text or word no longer parses, but a cut number does ("125" of
-        // "1250.5"): a bare number is trusted only with a Content-Length.
+        // A chunked answer closed before its last chunk is judged by what came. A cut object,
+        // array, text or word no longer parses, but a cut number does ("125" of "1250.5"): a bare
+        // number is trusted only with a Content-Length.
         if (!value.isObject() && value->isDouble() && reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
             co_return failWith(QStringLiteral("FormatException: a bare number sent in chunks may be cut short"),
                                mayShowException);
@@ -642,6 +674,8 @@ bool isAscii(const QByteArray& bytes) {
 }
 
 }  // namespace
+
+bool failurePathTold() { return g_failurePathTold; }
 
 ApiAnswer readApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error) {
     Decoded decoded = decodeAnswer(body, contentType);
@@ -835,20 +869,13 @@ QCoro::Task<PlainFetch> fetchPlain(QUrl url, Limits limits, qint64 maxBytes) {
     }
     Sender send = [maxBytes](const QUrl& to, QString*) {
         QNetworkReply* reply = MyHttpOverrides::client()->get(baseRequest(to));
-        if (maxBytes >= 0)
-            // Stopped as soon as it announces or delivers more than the cap, so that nothing much
-            // larger is held; the body is measured again at the end, as it may all have come first.
-            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 got, qint64 total) {
-                if ((got > maxBytes || total > maxBytes) && !reply->isFinished()) {
-                    reply->setProperty("kemoraTooLarge", true);
-                    reply->abort();
-                }
-            });
+        // The body is measured again at the end, as it may all have come first.
+        if (reply && maxBytes >= 0) stopOverCap(reply, maxBytes, kTooLarge);
         return reply;
     };
     auto exchanging = exchange(url, std::move(send), Follow::anySafeAddress, limits);
     const Exchange ex = co_await std::move(exchanging);
-    if (ex.reply && ex.reply->property("kemoraTooLarge").toBool()) {
+    if (ex.reply && ex.reply->property(kTooLarge).toBool()) {
         out.tooLarge = true;
         co_return out;
     }

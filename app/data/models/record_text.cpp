@@ -226,6 +226,10 @@ std::string_view JsonText::stringBytes(std::string& decoded) {
 
 void JsonText::skipString() {
     expect('"');
+    // Skipped or read, a text that opens with a raw byte order mark is left to Qt's parser (see
+    // `stringBytes`): a value around it that this reader hands to Qt whole would hold the text as
+    // Qt's parser stores it, which compares unequal to the same text built any other way.
+    if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0) throw TextFallback{};
     for (;;) {
         m_p = skipPlainBytes(m_p, m_end);
         if (m_p >= m_end) throw TextFallback{};

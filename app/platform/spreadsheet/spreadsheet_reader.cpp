@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace kemora {
@@ -46,6 +47,15 @@ QString sharedTextLimitMessage(const SpreadsheetLimits& limits) {
         .arg(limits.maxSharedStrings)
         .arg(limits.maxSharedChars);
 }
+QString cellTextLimitMessage(const SpreadsheetLimits& limits) {
+    return QStringLiteral("A cell of this workbook holds more than %L1 characters, more than a sheet's cell may hold")
+        .arg(limits.maxCellChars);
+}
+QString workbookTextLimitMessage(const SpreadsheetLimits& limits) {
+    return QStringLiteral("This workbook holds more text than can be read: %L1 characters at most in all its cells; "
+                          "split it into smaller files")
+        .arg(limits.maxWorkbookChars);
+}
 // A workbook refused by one of the caps (not a damaged or foreign file).
 Workbook overLimitWorkbook(const QString& message) {
     Workbook w = failedWorkbook(message);
@@ -72,6 +82,53 @@ private:
     qint64 m_sheetLeft = 0;
     qint64 m_bookLeft;
 };
+
+// The characters of the workbook's texts read so far, against the cap of one cell and of all of them.
+class TextBudget {
+public:
+    explicit TextBudget(const SpreadsheetLimits& limits) : m_limits(limits) {}
+    // The cap's message once one cell's text, `cellChars`, or all the texts with `more` added, are over.
+    std::optional<QString> take(qsizetype more, qsizetype cellChars) {
+        if (cellChars > m_limits.maxCellChars) return cellTextLimitMessage(m_limits);
+        m_total += more;
+        if (m_total > m_limits.maxWorkbookChars) return workbookTextLimitMessage(m_limits);
+        return std::nullopt;
+    }
+
+private:
+    const SpreadsheetLimits& m_limits;
+    qint64 m_total = 0;
+};
+
+// The XML reader makes each text, attribute list, comment or CDATA section one token before a cap
+// can look at it: a part whose stretch between two markup starts is longer than any cell's text can
+// be written (a character as a reference is at most ten bytes) is refused before it is read. A CDATA
+// section, a comment or a processing instruction counts whole, as it may hold '<' itself.
+std::optional<QString> checkXmlRuns(const QByteArray& bytes, const SpreadsheetLimits& limits) {
+    const qsizetype most = qsizetype(limits.maxCellChars) * 10 + 4096;
+    const QByteArrayView all(bytes);
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype lt = all.indexOf('<', from);
+        if (lt < 0) return all.size() - from > most ? std::optional(cellTextLimitMessage(limits)) : std::nullopt;
+        if (lt - from > most) return cellTextLimitMessage(limits);
+        const QByteArrayView rest = all.sliced(lt);
+        QByteArrayView close;
+        if (rest.startsWith("<![CDATA[")) close = "]]>";
+        else if (rest.startsWith("<!--")) close = "-->";
+        else if (rest.startsWith("<?")) close = "?>";
+        else if (rest.startsWith("<!DOCTYPE"))
+            return QStringLiteral("The workbook holds a document type declaration and is refused");
+        if (close.isEmpty()) {
+            from = lt + 1;
+            continue;
+        }
+        const qsizetype end = all.indexOf(close, lt + 2);
+        if ((end < 0 ? all.size() : end) - lt > most) return cellTextLimitMessage(limits);
+        if (end < 0) return std::nullopt;  // unclosed: the reader tells the damage
+        from = end + close.size();
+    }
+}
 
 std::optional<QString> checkFileSize(const QString& path, const SpreadsheetLimits& limits) {
     const QFileInfo info(path);
@@ -142,14 +199,42 @@ bool next(QXmlStreamReader& xml, QString* error) {
     return !xml.atEnd();
 }
 
+// The text of the element at the cursor (its text and CDATA parts) appended to `text`, read token by
+// token against the text caps (`text` counts as the cell's so far); the cursor ends on its end. False with `error` set when a cap or the XML refuses it;
+// `*overLimit` is then set for a cap.
+bool readText(QXmlStreamReader& xml, TextBudget& budget, QString& text, QString* error, bool* overLimit) {
+    while (next(xml, error)) {
+        if (xml.isCharacters()) {
+            const QStringView part = xml.text();
+            if (auto refused = budget.take(part.size(), text.size() + part.size())) {
+                *error = *refused;
+                *overLimit = true;
+                return false;
+            }
+            text += part;
+        } else if (xml.isStartElement()) {
+            *error = QStringLiteral("The workbook is damaged (an element inside a text)");
+            return false;
+        } else if (xml.isEndElement()) {
+            return true;
+        }
+    }
+    if (error->isEmpty()) *error = QStringLiteral("The workbook is damaged (a text is not closed)");
+    return false;
+}
+
 // The text of a rich or plain string item (<si> or <is>): all its <t> parts.
-QString readStringItem(QXmlStreamReader& xml, QString* error) {
+QString readStringItem(QXmlStreamReader& xml, TextBudget& budget, QString* error, bool* overLimit) {
     const QString end = xml.name().toString();
     QString text;
     while (next(xml, error)) {
-        if (xml.isStartElement() && xml.name() == u"t") text += xml.readElementText();
-        else if (xml.isStartElement() && xml.name() == u"rPh") xml.skipCurrentElement();  // phonetic hints
-        else if (xml.isEndElement() && xml.name() == end) break;
+        if (xml.isStartElement() && xml.name() == u"t") {
+            if (!readText(xml, budget, text, error, overLimit)) return {};
+        } else if (xml.isStartElement() && xml.name() == u"rPh") {
+            xml.skipCurrentElement();  // phonetic hints
+        } else if (xml.isEndElement() && xml.name() == end) {
+            break;
+        }
     }
     return text;
 }
@@ -171,7 +256,13 @@ int columnOf(QStringView ref) {
 // `progress` gets the share of the sheet's bytes read, 0 to 1, now and then.
 // False with `error` set when the sheet cannot be read; `overLimit` is then set when a cap refused it.
 bool readSheet(const QByteArray& bytes, const QStringList& shared, const SpreadsheetLimits& limits, CellBudget& budget,
-               Sheet& sheet, QString* error, bool* overLimit, const std::function<void(double)>& progress) {
+               TextBudget& textBudget, Sheet& sheet, QString* error, bool* overLimit,
+               const std::function<void(double)>& progress) {
+    if (auto refused = checkXmlRuns(bytes, limits)) {
+        *error = *refused;
+        *overLimit = true;
+        return false;
+    }
     QXmlStreamReader xml(bytes);
     budget.startSheet();
     int nextRow = 0;
@@ -213,11 +304,17 @@ bool readSheet(const QByteArray& bytes, const QStringList& shared, const Spreads
             while (next(xml, error)) {
                 if (xml.isEndElement() && xml.name() == u"c") break;
                 if (!xml.isStartElement()) continue;
-                if (xml.name() == u"v") raw = xml.readElementText();
-                else if (xml.name() == u"f") {
+                if (xml.name() == u"v") {
+                    raw.clear();
+                    if (!readText(xml, textBudget, raw, error, overLimit)) return false;
+                } else if (xml.name() == u"f") {
                     hasFormula = true;
-                    formula = xml.readElementText();
-                } else if (xml.name() == u"is") inlineText = readStringItem(xml, error);
+                    formula.clear();
+                    if (!readText(xml, textBudget, formula, error, overLimit)) return false;
+                } else if (xml.name() == u"is") {
+                    inlineText = readStringItem(xml, textBudget, error, overLimit);
+                    if (!error->isEmpty()) return false;
+                }
             }
             if (!error->isEmpty()) return false;
             if (hasFormula && !formula.isEmpty()) {
@@ -259,6 +356,7 @@ Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const Re
     // Sheets in workbook order, each with its relationship id.
     const auto workbookXml = pkg.part(QStringLiteral("xl/workbook.xml"), &error);
     if (!workbookXml) return failedWorkbook(error);
+    if (auto refused = checkXmlRuns(*workbookXml, limits)) return overLimitWorkbook(*refused);
     QList<std::pair<QString, QString>> sheetRefs;  // name, r:id
     {
         QXmlStreamReader xml(*workbookXml);
@@ -280,6 +378,7 @@ Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const Re
     {
         const auto rels = pkg.part(QStringLiteral("xl/_rels/workbook.xml.rels"), &error);
         if (!rels) return failedWorkbook(error);
+        if (auto refused = checkXmlRuns(*rels, limits)) return overLimitWorkbook(*refused);
         QXmlStreamReader xml(*rels);
         while (next(xml, &error))
             if (xml.isStartElement() && xml.name() == u"Relationship")
@@ -288,19 +387,32 @@ Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const Re
     }
 
     QStringList shared;
+    TextBudget textBudget(limits);
     if (pkg.has(QStringLiteral("xl/sharedStrings.xml"))) {
         const auto strings = pkg.part(QStringLiteral("xl/sharedStrings.xml"), &error);
         if (!strings) return failedWorkbook(error);
+        if (auto refused = checkXmlRuns(*strings, limits)) return overLimitWorkbook(*refused);
+        // The texts are counted before any is made: millions of tiny ones in a small file would take
+        // half a gigabyte as strings before the count refused them. Markup is the only place "<si"
+        // can stand ('<' in a text is escaped), so this counts every item, and a little more at most.
+        qsizetype items = 0;
+        for (qsizetype at = strings->indexOf("<si"); at >= 0; at = strings->indexOf("<si", at + 3)) {
+            const char after = at + 3 < strings->size() ? strings->at(at + 3) : '>';
+            if (after != '>' && after != '/' && after != ' ' && after != '\t' && after != '\r' && after != '\n') continue;
+            if (++items > limits.maxSharedStrings) return overLimitWorkbook(sharedTextLimitMessage(limits));
+        }
         QXmlStreamReader xml(*strings);
         qint64 chars = 0;
+        bool overLimit = false;
         while (next(xml, &error)) {
             if (!xml.isStartElement() || xml.name() != u"si") continue;
             if (shared.size() >= limits.maxSharedStrings) return overLimitWorkbook(sharedTextLimitMessage(limits));
-            shared.append(readStringItem(xml, &error));
+            shared.append(readStringItem(xml, textBudget, &error, &overLimit));
+            if (!error.isEmpty()) break;
             chars += shared.last().size();
             if (chars > limits.maxSharedChars) return overLimitWorkbook(sharedTextLimitMessage(limits));
         }
-        if (!error.isEmpty()) return failedWorkbook(error);
+        if (!error.isEmpty()) return overLimit ? overLimitWorkbook(error) : failedWorkbook(error);
     }
 
     Workbook book;
@@ -317,7 +429,7 @@ Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const Re
             if (progress) progress(int((double(i) + done) * 100 / double(sheetRefs.size())));
         };
         bool overLimit = false;
-        if (!readSheet(*bytes, shared, limits, budget, sheet, &error, &overLimit, sheetProgress))
+        if (!readSheet(*bytes, shared, limits, budget, textBudget, sheet, &error, &overLimit, sheetProgress))
             return overLimit ? overLimitWorkbook(error) : failedWorkbook(error);
         book.sheets.append(std::move(sheet));
         sheetProgress(1);
@@ -354,17 +466,19 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return failedWorkbook(QStringLiteral("The file could not be opened"));
-        const std::optional<XlsDeclaredSizes> declared = readXlsDeclaredSizes(file.read(limits.maxFileBytes + 1));
-        if (!declared) return failedWorkbook(QStringLiteral("The file is not an xls workbook"));
-        if (declared->sheets.size() > limits.maxSheets)
-            return overLimitWorkbook(QStringLiteral("The workbook has too many sheets"));
-        if (declared->sharedStrings > limits.maxSharedStrings) return overLimitWorkbook(sharedTextLimitMessage(limits));
-        CellBudget declaredCells(limits);
-        for (const XlsDeclaredSizes::Sheet& sheet : declared->sheets) {
-            if (sheet.rows > unsigned(limits.maxRows)) return overLimitWorkbook(rowLimitMessage(limits));
-            if (sheet.columns > unsigned(limits.maxColumns)) return overLimitWorkbook(columnLimitMessage(limits));
-            declaredCells.startSheet();
-            if (auto refused = declaredCells.take(qsizetype(sheet.rows) * sheet.columns)) return overLimitWorkbook(*refused);
+        const std::optional<QList<XlsDeclaredSizes>> streams = readXlsDeclaredSizes(file.read(limits.maxFileBytes + 1));
+        if (!streams) return failedWorkbook(QStringLiteral("The file is not an xls workbook"));
+        for (const XlsDeclaredSizes& declared : *streams) {
+            if (declared.sheets.size() > limits.maxSheets)
+                return overLimitWorkbook(QStringLiteral("The workbook has too many sheets"));
+            if (declared.sharedStrings > limits.maxSharedStrings) return overLimitWorkbook(sharedTextLimitMessage(limits));
+            CellBudget declaredCells(limits);
+            for (const XlsDeclaredSizes::Sheet& sheet : declared.sheets) {
+                if (sheet.rows > unsigned(limits.maxRows)) return overLimitWorkbook(rowLimitMessage(limits));
+                if (sheet.columns > unsigned(limits.maxColumns)) return overLimitWorkbook(columnLimitMessage(limits));
+                declaredCells.startSheet();
+                if (auto refused = declaredCells.take(qsizetype(sheet.rows) * sheet.columns)) return overLimitWorkbook(*refused);
+            }
         }
     }
     const void* handle = nullptr;
@@ -427,7 +541,12 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
     if (auto e = checkFileSize(path, limits)) return failedWorkbook(*e);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return failedWorkbook(QStringLiteral("The file could not be opened"));
-    QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
+    // UTF-8 unless a UTF-16 mark leads (as some sheet programs save "Unicode text").
+    QString text;
+    if (bytes.startsWith("\xFF\xFE")) text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
+    else if (bytes.startsWith("\xFE\xFF")) text = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
+    else text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
     Sheet sheet{QStringLiteral("Sheet1"), {}};
@@ -437,6 +556,8 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
     QList<SheetCell> row;
     QString field;
     bool quoted = false, wasQuoted = false;
+    // The file's line at the cursor, and where the quoted field now open began.
+    qint64 line = 1, quoteLine = 0;
     auto endField = [&]() -> bool {
         if (row.size() >= limits.maxColumns) return false;
         if (auto refused = budget.take(1)) {
@@ -463,7 +584,7 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
         qsizetype end = from + 1;
         while (end < n && (!tellsProgress || (end & 0xFFFF) != 0)) {
             const char16_t c = s[end];
-            if (inQuotes ? c == u'"' : c == u',' || c == u'\r' || c == u'\n') break;
+            if (inQuotes ? c == u'"' || c == u'\n' : c == u',' || c == u'\r' || c == u'\n') break;
             ++end;
         }
         return end;
@@ -480,16 +601,19 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
                     quoted = false;
                 }
             } else {
+                if (ch == u'\n') ++line;
                 const qsizetype end = runEnd(i, true);
                 field.append(reinterpret_cast<const QChar*>(s + i), end - i);
                 i = end - 1;
             }
         } else if (ch == u'"' && field.isEmpty()) {
             quoted = wasQuoted = true;
+            quoteLine = line;
         } else if (ch == u',') {
             if (!endField()) return overLimitWorkbook(!overBudget.isEmpty() ? overBudget : columnLimitMessage(limits));
         } else if (ch == u'\r' || ch == u'\n') {
             if (ch == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+            ++line;
             if (!endField()) return overLimitWorkbook(!overBudget.isEmpty() ? overBudget : columnLimitMessage(limits));
             if (!endRow()) return overLimitWorkbook(rowLimitMessage(limits));
         } else {
@@ -499,6 +623,10 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
             i = end - 1;
         }
     }
+    // A quote never closed took the rest of the file into one cell: the file is damaged.
+    if (quoted)
+        return failedWorkbook(
+            QStringLiteral("The file has a quoted field that is never closed: its quote opens on line %L1").arg(quoteLine));
     if (!field.isEmpty() || wasQuoted || !row.isEmpty()) {
         if (!endField()) return overLimitWorkbook(!overBudget.isEmpty() ? overBudget : columnLimitMessage(limits));
         if (!endRow()) return overLimitWorkbook(rowLimitMessage(limits));

@@ -1,7 +1,8 @@
 // Reads spreadsheets the user imports (xlsx, xls, csv) into plain sheets of cells. Files come from
-// outside, so every size is capped: the file, each unpacked part of an xlsx package (the sizes the
-// package declares are not trusted: reading stops at the cap), the sheets, rows and columns. XML
-// with a document type declaration is refused, so no entity is ever expanded.
+// outside, so every size is capped: the file, each unpacked part of an xlsx package (held to the size
+// the package declares for it as well: inflating stops at the smaller), the sheets, rows, columns,
+// the text of a cell and of the whole workbook. XML with a document type declaration is refused, so
+// no entity is ever expanded.
 #pragma once
 
 #include <QByteArray>
@@ -34,10 +35,15 @@ struct SpreadsheetLimits {
     // otherwise take gigabytes.
     qint64 maxCells = 4'000'000;
     // The same for all the sheets together: several sheets of a package may point to one big part.
-    qint64 maxWorkbookCells = 6'000'000;
+    // As many as one sheet may hold, so that a small file never takes much more than 256 MB.
+    qint64 maxWorkbookCells = 4'000'000;
     // The shared texts of an xlsx workbook, and their characters together.
     qint64 maxSharedStrings = 4'000'000;
     qint64 maxSharedChars = 64'000'000;
+    // The characters of one cell (a sheet program's own cells hold at most 32,767), and of all the
+    // workbook's texts together: the shared texts, the cells' own texts and formulas.
+    int maxCellChars = 32'767;
+    qint64 maxWorkbookChars = 32'000'000;
 };
 
 struct Workbook {
@@ -57,8 +63,9 @@ Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits = {}, con
 // An xlsx package already in memory (a file picked with its content), under the same caps.
 Workbook readXlsxBytes(const QByteArray& bytes, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 Workbook readXls(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
-// UTF-8 (a byte-order mark is skipped), fields separated by commas, quoted fields may hold commas,
-// quotes (doubled) and line breaks. Texts that are plainly numbers become numbers. One sheet, "Sheet1".
+// UTF-8 (a byte-order mark is skipped), or UTF-16 (either order) when its mark leads; fields separated
+// by commas, quoted fields may hold commas, quotes (doubled) and line breaks; a quote never closed is
+// refused with the line it opens on. Texts that are plainly numbers become numbers. One sheet, "Sheet1".
 Workbook readCsv(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 
 }  // namespace kemora

@@ -57,8 +57,10 @@ public:
         return true;
     }
 
-    // The stream of the directory's entry named `name` (a stream, not a storage).
-    std::optional<QByteArray> stream(const QString& name) {
+    // The streams of every directory entry named `name`, in directory order (streams, not storages);
+    // nothing when one of them cannot be read.
+    std::optional<QList<QByteArray>> streams(const QString& name) {
+        QList<QByteArray> found;
         const qsizetype entries = m_directory->size() / 128;
         for (qsizetype i = 0; i < entries; ++i) {
             const std::optional<QByteArray> e = entry(i);
@@ -70,10 +72,11 @@ public:
             if (entryName.compare(name, Qt::CaseInsensitive) != 0) continue;
             const quint32 start = qFromLittleEndian<quint32>(e->constData() + 116);
             const quint32 size = qFromLittleEndian<quint32>(e->constData() + 120);
-            if (size < m_miniCutoff) return readMini(start, size);
-            return readChain(start, size);
+            std::optional<QByteArray> bytes = size < m_miniCutoff ? readMini(start, size) : readChain(start, size);
+            if (!bytes) return std::nullopt;
+            found.append(std::move(*bytes));
         }
-        return std::nullopt;
+        return found;
     }
 
 private:
@@ -135,15 +138,12 @@ private:
 
 }  // namespace
 
-std::optional<XlsDeclaredSizes> readXlsDeclaredSizes(const QByteArray& file) {
-    CompoundFile cf(file);
-    if (!cf.open()) return std::nullopt;
-    std::optional<QByteArray> stream = cf.stream(QStringLiteral("Workbook"));
-    if (!stream) stream = cf.stream(QStringLiteral("Book"));  // BIFF5 and earlier
-    if (!stream) return std::nullopt;
+namespace {
+
+XlsDeclaredSizes declaredSizesOf(const QByteArray& stream) {
     XlsDeclaredSizes sizes;
-    const char* p = stream->constData();
-    const qsizetype n = stream->size();
+    const char* p = stream.constData();
+    const qsizetype n = stream.size();
     for (qsizetype at = 0; at + 4 <= n;) {
         const quint16 type = qFromLittleEndian<quint16>(p + at);
         const quint16 length = qFromLittleEndian<quint16>(p + at + 2);
@@ -159,6 +159,24 @@ std::optional<XlsDeclaredSizes> readXlsDeclaredSizes(const QByteArray& file) {
         at += 4 + length;
     }
     return sizes;
+}
+
+}  // namespace
+
+std::optional<QList<XlsDeclaredSizes>> readXlsDeclaredSizes(const QByteArray& file) {
+    CompoundFile cf(file);
+    if (!cf.open()) return std::nullopt;
+    // Every stream the xls library might open: "Workbook" (BIFF8) and "Book" (BIFF5 and earlier),
+    // each as often as the directory names it. Which one the library takes is its own choice, so the
+    // caps hold for all of them.
+    QList<XlsDeclaredSizes> all;
+    for (const QString& name : {QStringLiteral("Workbook"), QStringLiteral("Book")}) {
+        const std::optional<QList<QByteArray>> streams = cf.streams(name);
+        if (!streams) return std::nullopt;
+        for (const QByteArray& stream : *streams) all.append(declaredSizesOf(stream));
+    }
+    if (all.isEmpty()) return std::nullopt;
+    return all;
 }
 
 }  // namespace kemora

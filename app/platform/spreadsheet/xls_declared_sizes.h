@@ -14,12 +14,14 @@ struct XlsDeclaredSizes {
         quint32 rows = 0;     // the last row declared, plus one
         quint32 columns = 0;  // the last column declared, plus one
     };
-    QList<Sheet> sheets;        // every DIMENSIONS record of the workbook stream, in order
+    QList<Sheet> sheets;        // every DIMENSIONS record of one workbook stream, in order
     quint32 sharedStrings = 0;  // the shared string table's declared count (the largest one)
 };
 
-// Nothing when the bytes are no compound file with a workbook stream this reader can follow (the
-// chains of sectors are checked: a loop or a sector past the end is refused).
-std::optional<XlsDeclaredSizes> readXlsDeclaredSizes(const QByteArray& file);
+// The sizes each workbook stream of the file declares ("Workbook" and "Book", every one the directory
+// names: a file may hold both, and the library may open either). Nothing when the bytes are no
+// compound file with a workbook stream this reader can follow (the chains of sectors are checked: a
+// loop or a sector past the end is refused).
+std::optional<QList<XlsDeclaredSizes>> readXlsDeclaredSizes(const QByteArray& file);
 
 }  // namespace kemora

@@ -112,15 +112,32 @@ std::optional<QByteArray> ZipReader::read(const QString& name) {
     }
     const auto* packed = reinterpret_cast<const Bytef*>(b.constData() + data);
 
+    // A part that says it is larger than the caps is refused before anything is inflated.
+    if (qint64(e.size) > m_limits.maxPartBytes || m_total + qint64(e.size) > m_limits.maxTotalBytes) {
+        fail(tooLargeMessage());
+        return std::nullopt;
+    }
     QByteArray out;
-    // Counts the bytes really produced against both caps, whatever the package claims.
+    out.reserve(qsizetype(e.size));
+    bool overDeclared = false;
+    // Counts the bytes really produced against the part's declared size and both caps.
     auto grow = [&](qint64 more) {
+        if (out.size() + more > qint64(e.size)) {
+            overDeclared = true;
+            return false;
+        }
         m_total += more;
         return out.size() + more <= m_limits.maxPartBytes && m_total <= m_limits.maxTotalBytes;
     };
+    const auto refuseGrowth = [&] {
+        fail(overDeclared ? QStringLiteral("The workbook is damaged (%1 unpacks to more than the %L2 bytes it declares)")
+                                .arg(name)
+                                .arg(e.size)
+                          : tooLargeMessage());
+    };
     if (e.method == 0) {
         if (!grow(e.packedSize)) {
-            fail(tooLargeMessage());
+            refuseGrowth();
             return std::nullopt;
         }
         out = QByteArray(reinterpret_cast<const char*>(packed), e.packedSize);
@@ -142,7 +159,7 @@ std::optional<QByteArray> ZipReader::read(const QString& name) {
             const qint64 produced = qint64(sizeof chunk) - z.avail_out;
             if (!grow(produced)) {
                 inflateEnd(&z);
-                fail(tooLargeMessage());
+                refuseGrowth();
                 return std::nullopt;
             }
             out.append(chunk, produced);

@@ -1,7 +1,8 @@
 // A small reader of zip packages (the container of xlsx workbooks) on zlib: the central directory,
 // then each wanted part inflated on its own. Packages come from outside, so the sizes a package
-// declares are never trusted: every part is capped while it is inflated, and so is the sum of all
-// parts read. Only what xlsx files use is read (stored and deflated parts in a single-disk package);
+// declares are never trusted alone: a part that declares more than the caps is refused before it is
+// inflated, and while it is inflated it is held to the size it declares (more is damage) and to the
+// caps, and so is the sum of all parts read. Only what xlsx files use is read (stored and deflated parts in a single-disk package);
 // zip64, encrypted parts and other methods are refused with a message.
 #pragma once
 

@@ -89,7 +89,9 @@ QCoro::Task<QStringList> DesktopPicturePicker::chooseFiles(PictureRequest reques
 QCoro::Task<PictureResult> DesktopPicturePicker::takePhoto(PictureRequest request) {
     if (!m_hasCamera()) {
         snackbarV2(AlertType::error, noCameraText());
-        co_return PictureResult::failure(noCameraText());
+        PictureResult none = PictureResult::failure(noCameraText());
+        none.told = true;
+        co_return none;
     }
     QPointer<Navigator> nav = Navigator::instance();
     if (!nav) co_return PictureResult::failure(QStringLiteral("No window to show the camera in"));

@@ -153,7 +153,9 @@ QCoro::Task<> UsersController::pickImage() {
     QPointer<UsersController> self(this);
     const PictureResult result =
         co_await PicturePicker::instance().pick({.source = PictureSource::gallery, .quality = 70});
-    if (!self || !result.picked() || result.pictures.isEmpty()) co_return;  // cancelled; a failure is ignored
+    if (!self) co_return;
+    tellPickFailure(result);
+    if (!result.picked() || result.pictures.isEmpty()) co_return;
     const QString path = result.pictures.first().path;
     pickedPhotoPath.set(path);
     if (path.isEmpty()) snackbarV2(AlertType::error, QStringLiteral("Please Select Image First"));

@@ -1,5 +1,7 @@
 #include "app/data/api/services/services_common.h"
 
+#include "app/data/api/failure_path.h"
+
 #include "app/platform/session_access.h"
 
 namespace kemora::services {
@@ -7,8 +9,9 @@ namespace kemora::services {
 void showFailure(bool answered, const FailText& fail) {
     if (ApiReq::answerAbandoned()) return;
     if (!answered) {
-        // The REST client has told why; the operation's own text follows where it has one.
-        if (!fail.text.isEmpty()) snackbarV2(AlertType::error, fail.text);
+        // The REST client has told why; the operation's own text follows where it has one, but not
+        // after the client's failure path ("Failed, Please try again"): a broken transfer is told once.
+        if (!fail.text.isEmpty() && !failurePathTold()) snackbarV2(AlertType::error, fail.text);
         return;
     }
     // An answer that neither refused nor gave what was asked: never silent, unless it says "none".

@@ -582,6 +582,10 @@ private Q_SLOTS:
                 << m << chunked + "3\r\n125\r\n" << "close later" << QByteArray();
             QTest::addRow("%s chunked object without the last chunk", n)
                 << m << chunked + "9\r\n{\"total\":\r\n" << "close" << QByteArray();
+            // Without its last chunk, a value that came whole is taken however the connection ends.
+            for (const char* close : {"close", "close later", "reset"})
+                QTest::addRow("%s chunked whole object without the last chunk, %s", n, close)
+                    << m << chunked + "10\r\n{\"total\":1250.5}\r\n" << close << QByteArray("{\"total\":1250.5}");
             QTest::addRow("%s reset mid-body", n) << m << QByteArray("Content-Length: 6\r\n\r\n125") << "reset" << QByteArray();
         }
     }
@@ -751,6 +755,38 @@ private Q_SLOTS:
             QVERIFY(!answer.has_value());
             QCOMPARE(toasts->messages(), QStringList{toast});
         }
+    }
+
+    // An answer that announces more than the cap is told so as soon as its headers come, whatever
+    // its body does then (here it stalls): never a time-out after the transfer limit, which is far.
+    void announcedOverTheCapIsToldAtOnce_data() {
+        QTest::addColumn<QByteArray>("call");
+        QTest::addColumn<QString>("toast");
+        for (const char* m : {"GET", "POST", "PATCH", "DELETE", "upload"})
+            QTest::newRow(m) << QByteArray(m) << ApiReq::answerTooLargeText();
+        QTest::newRow("picture") << QByteArray("picture") << QStringLiteral("The picture is larger than 4096 bytes");
+    }
+    void announcedOverTheCapIsToldAtOnce() {
+        QFETCH(QByteArray, call);
+        QFETCH(QString, toast);
+        session.testModeOn = true;  // a picture's refusal is told in test mode only
+        ApiReq::setTransferTimeoutMs(20000);
+        ApiReq::setUploadTimeoutMs(20000);
+        const qint64 announced = call == "picture" ? 4097 : ApiReq::maxAnswerBytes() + 1;
+        test::RawHttpServer raw([announced](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                          QByteArray::number(announced) + "\r\n\r\n");
+        });
+        installation::setApiBaseUrl(raw.origin() + "/api/v1");
+        bool got = false;
+        if (call == "picture")
+            got = test::await(ApiReq::getImageBytes(raw.origin() + "/pic.png", 4096, 600000), 60000).has_value();
+        else if (call == "upload")
+            got = test::await(ApiReq::postFormData("files", "file", QString(), "{}", QString()), 60000).has_value();
+        else
+            got = test::await(tst_base_api::call(call, "list", "{}"), 60000).has_value();
+        QVERIFY(!got);
+        QCOMPARE(toasts->messages(), QStringList{toast});
     }
 
     // The test server's own reading of what arrived: many tests count one method's requests by it.

@@ -275,6 +275,7 @@ QCoro::Task<> SettingsController::pickLogoImage() {
     auto pick = PicturePicker::instance().pick({.source = PictureSource::gallery, .quality = 70});
     const PictureResult r = co_await std::move(pick);
     if (!self) co_return;
+    tellPickFailure(r);
     if (r.picked() && !r.pictures.isEmpty()) logoPath.set(r.pictures.first().path);
 }
 

@@ -109,7 +109,9 @@ void AddCategoryController::setParentCategory(const QString& id) {
 QCoro::Task<> AddCategoryController::pickProductImages() {
     QPointer<AddCategoryController> self(this);
     const PictureResult picked = co_await PicturePicker::instance().pick({.source = PictureSource::gallery, .quality = 70});
-    if (!self || !picked.picked() || picked.pictures.isEmpty()) co_return;
+    if (!self) co_return;
+    tellPickFailure(picked);
+    if (!picked.picked() || picked.pictures.isEmpty()) co_return;
     co_await imageUploadHandler(picked.pictures.first().path);
 }
 

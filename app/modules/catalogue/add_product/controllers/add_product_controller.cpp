@@ -394,7 +394,9 @@ void AddProductController::openingStockDataSaveHandler() {
 QCoro::Task<> AddProductController::pickProductImages() {
     QPointer<AddProductController> self(this);
     const PictureResult picked = co_await PicturePicker::instance().pick({.source = PictureSource::gallery, .quality = 70});
-    if (!self || !picked.picked() || picked.pictures.isEmpty()) co_return;
+    if (!self) co_return;
+    tellPickFailure(picked);
+    if (!picked.picked() || picked.pictures.isEmpty()) co_return;
     imagePath.set(picked.pictures.first().path);
     const bool yes = confirm ? co_await confirm(QStringLiteral("Are you sure want this\n   image uploaded ?")) : false;
     if (!self || !yes) co_return;

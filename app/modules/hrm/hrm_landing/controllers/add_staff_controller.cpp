@@ -194,7 +194,9 @@ void AddStaffController::generateUid() {
 QCoro::Task<> AddStaffController::pickImage() {
     QPointer<AddStaffController> self(this);
     const PictureResult result = co_await PicturePicker::instance().pick({.source = PictureSource::gallery, .quality = 70});
-    if (!self || !result.picked() || result.pictures.isEmpty()) co_return;  // cancelled; a failure is ignored
+    if (!self) co_return;
+    tellPickFailure(result);
+    if (!result.picked() || result.pictures.isEmpty()) co_return;
     pickedImagePath.set(result.pictures.first().path);
 }
 

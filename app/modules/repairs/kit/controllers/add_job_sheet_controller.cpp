@@ -457,7 +457,9 @@ QCoro::Task<> AddJobSheetController::pickImage(QString source) {
     QPointer<AddJobSheetController> self(this);
     const PictureResult r = co_await PicturePicker::instance().pick(
         {.source = source == QLatin1String("camera") ? PictureSource::camera : PictureSource::gallery, .quality = 70});
-    if (!self || !r.picked() || r.pictures.isEmpty()) co_return;
+    if (!self) co_return;
+    tellPickFailure(r);
+    if (!r.picked() || r.pictures.isEmpty()) co_return;
     co_await imageUploadHandler(r.pictures.first().path);
 }
 

@@ -109,11 +109,10 @@ QCoro::Task<> ImportSalesFromExcelController::getHeadersFromExcel(QVariant file)
     Workbook book = co_await reading;
     if (!self) co_return;
     if (!book.ok()) {
-        // A .csv or any other file is no zip package at all; a workbook over one of the caps tells which.
+        // A .csv or any other file is no zip package at all; a package says what the reader found
+        // wrong with it (over a cap, damaged, zip64, a part that is not UTF-8).
         const bool isPackage = bytes.startsWith("PK\x03\x04");
-        snackbarV2(AlertType::error, isPackage && book.overLimit
-                                         ? book.error
-                                         : QStringLiteral("Only .xlsx workbooks can be imported"));
+        snackbarV2(AlertType::error, isPackage ? book.error : QStringLiteral("Only .xlsx workbooks can be imported"));
         co_return;
     }
     const QList<QString> letters = sale_import::headerColumns(book, columnLetters.value());

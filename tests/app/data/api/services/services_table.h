@@ -172,7 +172,8 @@ inline Outcome expected(const Op& op, Answer answer) {
     QStringList own;
     if (!op.fail.text.isEmpty()) own << err(op.fail.text);
     switch (answer) {
-    case Answer::none: return {failValue, QStringList{err(kClientFailed)} + own};
+    // The client's failure path is told once: no text of the operation's own beside it.
+    case Answer::none: return {failValue, QStringList{err(kClientFailed)}};
     case Answer::refused: return {failValue, QStringList{err(kServerRefused)} + own};
     // Refused: the server's reason, once, and nothing kept, whatever the result kind.
     case Answer::failed: return {failValue, {err(kNotDone)}};

@@ -52,6 +52,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTcpServer>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_refused_writes {
@@ -380,6 +381,24 @@ private Q_SLOTS:
         }
         QVERIFY2(got == QLatin1String("false") || got == QLatin1String("-"), qPrintable(QStringLiteral("kept as ") + got));
         QCOMPARE(toastTexts(fx.toasts), QStringList{err(why)});
+    }
+
+    // A write whose transfer breaks (nothing listens at the address) is not saved and told once,
+    // by the client's failure path, never with the operation's own text after it.
+    void brokenTransferIsToldOnce_data() { refusalIsNotSaved_data(); }
+    void brokenTransferIsToldOnce() {
+        QFETCH(int, row);
+        const Write write = writes().at(row);
+        Fixture fx;
+        QTcpServer gone;
+        QVERIFY(gone.listen(QHostAddress::LocalHost));
+        const quint16 port = gone.serverPort();
+        gone.close();
+        installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1/api/v1").arg(port));
+        const QString got = test::await(write.call(fx.sampleFile()));
+        QCOMPARE(toastTexts(fx.toasts), QStringList{err(QStringLiteral("Failed, Please try again"))});
+        if (write.told == Told::byToast)
+            QVERIFY2(got == QLatin1String("false") || got == QLatin1String("-"), qPrintable(QStringLiteral("kept as ") + got));
     }
 
     // An answer that neither refuses nor confirms: saved or not as the operation judges it, but

@@ -1,6 +1,6 @@
 // For the administration tests that end with a save still on its way: the save taken and never
-// answered, and the server's end after the test, where such a request fails (with the REST
-// client's message and the service's) here and not in the next test.
+// answered, and the server's end after the test, where such a request fails (told once, by the
+// REST client's failure path) here and not in the next test.
 #pragma once
 
 #include "tests/support/coro.h"
@@ -26,7 +26,7 @@ public:
     void endServer(std::unique_ptr<TestServer>& server) {
         ToastRecorder late;
         server.reset();
-        if (m_held) QVERIFY(waitUntil([&late] { return late.messages().size() >= 2; }));
+        if (m_held) QVERIFY(waitUntil([&late] { return !late.messages().isEmpty(); }));
         m_held = false;
     }
 

@@ -23,6 +23,8 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "app/widgets/network_image.h"
+#include "app/platform/picture_picker.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
@@ -41,6 +43,9 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -85,6 +90,32 @@ public:
 };
 
 }  // namespace
+
+// The gallery's pick of one file the test made, through the program's own preparation; the last
+// result kept, so that the server can hand its picture back.
+class PhotoPicker : public PicturePicker {
+public:
+    explicit PhotoPicker(QString path) : m_path(std::move(path)) {}
+    QCoro::Task<PictureResult> pick(PictureRequest request) override {
+        last = co_await preparePictureFiles({m_path}, request);
+        co_return PictureResult(last);  // a copy: the task would move from a member it is handed
+    }
+    PictureResult last;
+
+private:
+    QString m_path;
+};
+
+// A camera's photo of `size`: a JPEG with detail in it, as a phone's would be.
+bool writePhoto(const QString& path, QSize size) {
+    QImage photo(size, QImage::Format_RGB32);
+    photo.fill(QColor(200, 180, 150));
+    QPainter painter(&photo);
+    for (int y = 0; y < size.height(); y += 250)
+        painter.fillRect(0, y, size.width(), 120, QColor::fromHsv((y / 250 * 37) % 360, 160, 200));
+    painter.end();
+    return photo.save(path, "JPEG", 85);
+}
 
 class TestAddProductScreen : public QObject {
     Q_OBJECT
@@ -138,6 +169,57 @@ class TestAddProductScreen : public QObject {
     }
 
 private Q_SLOTS:
+    // A camera's photo (36 MP, 35 MP) is picked on the form, goes up, and its tile shows it; one over
+    // the picture caps is refused with its reason, told, and nothing goes up.
+    void pickedPhotoIsShown_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("refusal");  // empty: shown
+        QTest::newRow("6000 x 6000") << QSize(6000, 6000) << QString();
+        QTest::newRow("7000 x 5000") << QSize(7000, 5000) << QString();
+        QTest::newRow("9000 x 5000") << QSize(9000, 5000)
+                                     << QStringLiteral("photo.jpg: The picture is too large to open (9000 × 5000 pixels)");
+    }
+    void pickedPhotoIsShown() {
+        QFETCH(QSize, size);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(writePhoto(path, size));
+        auto owned = std::make_unique<PhotoPicker>(path);
+        PhotoPicker* picker = owned.get();
+        PicturePicker::install(std::move(owned));
+        const auto previousConfirm = AddProductController::confirm;
+        AddProductController::confirm = [](QString) -> QCoro::Task<bool> { co_return true; };
+        auto restore = qScopeGuard([previousConfirm] {
+            AddProductController::confirm = previousConfirm;
+            PicturePicker::install(nullptr);
+        });
+        const QString address = m_server->baseUrl().toString() + QStringLiteral("/files/photo.jpg");
+        m_server->on(kApi + "files", ScriptedAnswer::json(ok(QJsonObject{{"path", address}})), "POST");
+        m_server->on(QStringLiteral("files/photo.jpg"), [picker](const test::RecordedRequest&) {
+            return ScriptedAnswer::raw(picker->last.pictures.value(0).bytes, 200, "image/jpeg");
+        }, "GET");
+        test::ToastRecorder toasts;
+        AddProductController* c = openForm({1400, 900});
+        QVERIFY(c);
+        QAbstractButton* tile = nullptr;
+        QTRY_VERIFY((tile = test::shown<QAbstractButton>(m_window.host(), "uploadTile")));
+        tile->click();
+        if (!refusal.isEmpty()) {
+            QTRY_VERIFY(picker->last.failed());
+            QTRY_COMPARE(toasts.messages(), QStringList{refusal});
+            QVERIFY(c->imagePath().isEmpty());
+            QVERIFY(m_server->requestsTo(kApi + "files", "POST").isEmpty());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(c->product().images == QStringList{address}, 30000);
+        QVERIFY2(picker->last.picked(), qPrintable(picker->last.error));
+        NetworkImage* shown = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = test::shown<NetworkImage>(m_window.host())) && shown->finished(), 30000);
+        QVERIFY(shown->hasImage());
+        QVERIFY(toasts.messages().isEmpty());
+    }
+
     void init() {
         m_server = std::make_unique<TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");

@@ -42,13 +42,15 @@ namespace {
 using Cell = QVariant;
 using Rows = QList<QList<Cell>>;
 
-// Writes the sheets (a null cell is left empty; numbers as numbers, texts as strings) and returns the bytes.
-QByteArray writeWorkbook(const QList<Rows>& sheets) {
+// Writes the sheets (a null cell is left empty; numbers as numbers, texts as strings) and returns the
+// bytes; `names` as the sheets' names, the writer's own where none is given.
+QByteArray writeWorkbook(const QList<Rows>& sheets, const QList<QByteArray>& names = {}) {
     QTemporaryDir dir;
     const QByteArray path = (dir.path() + QStringLiteral("/book.xlsx")).toLocal8Bit();
     lxw_workbook* book = workbook_new(path.constData());
-    for (const Rows& rows : sheets) {
-        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    for (qsizetype s = 0; s < sheets.size(); ++s) {
+        const Rows& rows = sheets[s];
+        lxw_worksheet* sheet = workbook_add_worksheet(book, s < names.size() ? names[s].constData() : nullptr);
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < rows[r].size(); ++c) {
                 const Cell& v = rows[r][c];
@@ -60,6 +62,14 @@ QByteArray writeWorkbook(const QList<Rows>& sheets) {
     if (workbook_close(book) != LXW_NO_ERROR) return {};
     QFile file(QString::fromLocal8Bit(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The package's end record, rewritten at `offset` (a 16-bit or 32-bit field) to `value`.
+QByteArray withEndRecordField(QByteArray bytes, int offset, quint32 value, int width) {
+    const qsizetype end = bytes.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0) return {};
+    for (int i = 0; i < width; ++i) bytes[end + offset + i] = char((value >> (8 * i)) & 0xFF);
+    return bytes;
 }
 
 QVariantMap pickedFile(const QByteArray& bytes) {
@@ -189,7 +199,6 @@ private Q_SLOTS:
     void notAWorkbookSaysSo_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("csv") << QByteArray("customId,quantity\nC-001,2\n");
-        QTest::newRow("a zip that is no workbook") << QByteArray("PK\x03\x04 not really a package");
         QTest::newRow("noise") << QByteArray(300, '\x07');
     }
     void notAWorkbookSaysSo() {
@@ -202,11 +211,21 @@ private Q_SLOTS:
         QVERIFY(!c->workbook.has_value());
     }
 
-    // A real workbook over one of the reader's caps is told which, not that it is no workbook (the
-    // numbers as the user's locale writes them).
+    // A package the reader refuses is told why, not that it is no workbook: over one of the caps
+    // (the numbers as the user's locale writes them), zip64, damaged, a sheet name that is not UTF-8.
     void workbookOverACapNamesIt_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
+        const QByteArray plain = writeWorkbook({Rows{{"Customer", "Qty"}, {"C-001", 2}}});
+        QTest::newRow("zip64") << withEndRecordField(plain, 10, 0xFFFF, 2)
+                               << QStringLiteral("The workbook is a zip64 package, which cannot be imported; save it again as xlsx");
+        QTest::newRow("directory past the end") << withEndRecordField(plain, 16, 0x7FFFFFF0, 4)
+                                                << QStringLiteral("The workbook is damaged");
+        QTest::newRow("a zip that is no workbook") << QByteArray("PK\x03\x04 not really a package")
+                                                   << QStringLiteral("The file is not an xlsx workbook");
+        QTest::newRow("sheet name not UTF-8")
+            << writeWorkbook({Rows{{"Customer", "Qty"}}}, {QByteArray("Sales\xFF\xFE")})
+            << QStringLiteral("The workbook is damaged (Encountered incorrectly encoded content.)");
         QList<Cell> wide(1024);
         wide.append("far");
         QTest::newRow("columns") << writeWorkbook({Rows{{"Customer", "Qty"}, wide}})
