@@ -1,4 +1,6 @@
 #include "app/modules/accounts/accounts/views/accounts_view.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
@@ -100,8 +102,12 @@ void openAccountsFilter(AccountsController* c) {
                 group->setObjectName(QStringLiteral("filterGroup"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Group"), group));
                 column->addWidget(dividerLine());
-                auto* price = new CustomInputFormField({.controller = &self->priceGroupController, .hintText = QStringLiteral("Price Group"),
-                                                        .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+                Registry::instance().lazyPutIfMissing<PriceGroupsController>(Scope::Session);
+                Registry::instance().find<PriceGroupsController>();
+                auto* price = catalogue_kit::PriceGroupDropdownSearch({.controller = &self->priceGroupController}, [self](const PriceGroupModel& g) {
+                    if (self) self->selectedPriceGroup.set(g);
+                });
+                price->setObjectName(QStringLiteral("filterPriceGroup"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Inventory Price Group"), price));
                 column->addWidget(dividerLine());
                 const QString typeHint = self->typeController.text().isEmpty() ? QStringLiteral("Type") : self->typeController.text();

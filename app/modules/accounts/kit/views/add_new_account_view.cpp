@@ -5,6 +5,8 @@
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
@@ -138,6 +140,17 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
                                        });
     group->setObjectName(QStringLiteral("groupField"));
     fields << field(QStringLiteral("Group"), group);
+    // The price groups the picker offers are the session's, loaded when first needed.
+    Registry::instance().lazyPutIfMissing<PriceGroupsController>(Scope::Session);
+    Registry::instance().find<PriceGroupsController>();
+    auto* priceGroup = catalogue_kit::PriceGroupDropdownSearch({.controller = &c->priceGroupController}, [self](const PriceGroupModel& g) {
+        if (!self) return;
+        AccountModel a = self->accountModel();
+        a.inventoryPriceGroup = g;
+        self->accountModel.set(a);
+    });
+    priceGroup->setObjectName(QStringLiteral("priceGroupField"));
+    fields << field(QStringLiteral("Price Group"), priceGroup);
     if (!compact && gst) fields << field(QStringLiteral("PAN"), input(&c->panController, QStringLiteral("PAN Number"), "panField"));
     if (!compact) {
         auto* cost = new QCheckBox(QStringLiteral("Cost Center"));
