@@ -492,11 +492,15 @@ QWidget* lineChart(RepairsController* c, int height) {
     return roundedPanel(block, "linePanel");
 }
 
-QWidget* pieChart(RepairsController* c, int height) {
+// The large layout titles the pie with the business's own word for a status; the small one keeps
+// "Status Wise".
+QWidget* pieChart(RepairsController* c, int height, bool small) {
     auto* block = new QWidget;
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(repairs_kit::cardLabel(QStringLiteral("Status Wise"), 16, 600));
+    auto* title = repairs_kit::cardLabel(small ? QStringLiteral("Status Wise") : c->getStatusLabel() + QStringLiteral(" Wise"), 16, 600);
+    title->setObjectName(QStringLiteral("pieTitle"));
+    column->addWidget(title);
     if (c->percentageWiseList.isEmpty()) {
         column->addWidget(emptyText(QStringLiteral("No Status Data Available"), "noStatusData", height - 40));
         return roundedPanel(block, "piePanel");
@@ -609,7 +613,7 @@ QWidget* repairDashboardView(RepairsController* c) {
         QWidget* line = c->dashboardData.size() >= 4 || small
                             ? lineChart(c, windowHeight / 2)
                             : roundedPanel(emptyText(QStringLiteral("No sales data available"), "noSalesData", windowHeight / 2), "linePanel");
-        QWidget* pie = c->dashboardLoaded.value() ? pieChart(c, int(windowHeight / (small ? 2.8 : 2.5)))
+        QWidget* pie = c->dashboardLoaded.value() ? pieChart(c, int(windowHeight / (small ? 2.8 : 2.5)), small)
                                                   : roundedPanel(emptyText(QStringLiteral("Loading..."), "pieLoading", int(windowHeight / 2.5)), "piePanel");
         if (small) {
             box->addWidget(pie);

@@ -116,6 +116,11 @@ private Q_SLOTS:
         QStringList servicers;
         for (QLabel* l : window->findChildren<QLabel*>(QStringLiteral("servicerName"))) servicers << l->text();
         QCOMPARE(servicers, QStringList{"Ravi Kumar"});
+        // The pie's title: the business's word for a status, then " Wise".
+        QLabel* pieTitle = nullptr;
+        QTRY_VERIFY((pieTitle = test::shown<QLabel>(window, QStringLiteral("pieTitle"))) != nullptr);
+        QVERIFY(!c->getStatusLabel().isEmpty());
+        QCOMPARE(pieTitle->text(), c->getStatusLabel() + QStringLiteral(" Wise"));
         save(window, QStringLiteral("dashboard"));
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuJobSheets")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(shownNumbers(window), (QStringList{"Job No: JS-101", "Job No: JS-104", "Job No: JS-106",
