@@ -241,7 +241,14 @@ void DataGrid::placeColumns() {
     QSet<int> unfilterable;
     for (int c = 0; c < m_columns.size(); ++c)
         if (!m_columns[c].columnMenu || !m_columns[c].filterItem) unfilterable.insert(c);
-    for (int p = 0; p < 3; ++p) header(Pane(p))->setUnfilterable(unfilterable);
+    for (int p = 0; p < 3; ++p) {
+        header(Pane(p))->setUnfilterable(unfilterable);
+        // A column without its menu (a row-menu column) keeps its place too.
+        QSet<int> fixed;
+        for (int c = 0; c < m_columns.size(); ++c)
+            if (!m_columns[c].columnMenu) fixed.insert(c);
+        header(Pane(p))->setFixedSections(std::move(fixed));
+    }
     applyWidths();
 }
 
@@ -805,7 +812,10 @@ void DataGrid::showHeaderMenu(Pane pane, const QPoint& pos) {
     const int at = m_views[pane]->horizontalHeader()->logicalIndexAt(pos);
     if (at >= 0 && !m_columns[at].columnMenu) return;
     QMenu menu(this);
+    menu.setObjectName(QStringLiteral("columnChooser"));
     for (int c = 0; c < m_columns.size(); ++c) {
+        // The record's id is the grid's own key, never a column to show.
+        if (m_columns[c].key == QLatin1String("id") && m_columns[c].hidden) continue;
         QAction* a = menu.addAction(m_columns[c].title.isEmpty() ? m_columns[c].key : m_columns[c].title);
         a->setCheckable(true);
         a->setChecked(!m_hidden[c]);
