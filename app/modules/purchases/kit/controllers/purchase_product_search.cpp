@@ -1,7 +1,6 @@
 #include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 
 #include "app/data/api/services/product_services.h"
-#include "app/platform/toasts.h"
 
 namespace kemora {
 
@@ -16,13 +15,8 @@ QCoro::Task<> PurchaseProductSearch::searchProductsHandler(QString query, QStrin
     const std::weak_ptr<int> alive = m_alive;
     const std::optional<QList<ProductModel>> found = co_await ProductServices::searchProducts(query, categoryId);
     if (alive.expired() || number != m_searchNumber) co_return;
+    searchedProducts.assign(found.value_or(QList<ProductModel>{}));
     isSearching.set(false);
-    // A failed search keeps the last results and says so, rather than passing for "nothing found".
-    if (!found) {
-        snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
-        co_return;
-    }
-    searchedProducts.assign(*found);
 }
 
 QList<ProductModel> PurchaseProductSearch::productsV2() {

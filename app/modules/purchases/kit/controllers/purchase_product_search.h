@@ -39,7 +39,7 @@ public:
 
     // One search by text or category (an empty category is not sent; "all" is). Only the answer to
     // the latest call is shown, and a new search starts again from the first page. A failed
-    // request keeps the products shown and says "Something is not right!".
+    // request shows no products.
     QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
     // The current page of the results.
     QList<ProductModel> productsV2();

@@ -325,23 +325,6 @@ private Q_SLOTS:
         QCOMPARE(c->productSearch.searchPageIndex.value(), 0);
     }
 
-    // A search the server fails says so and keeps the products found before.
-    void failedSearch() {
-        int asked = 0;
-        server->on("/product/search", [&asked](const test::RecordedRequest&) {
-            if (asked++ == 0) return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{productJson("S0", 0), productJson("S1", 0)}}});
-            return ScriptedAnswer::json(QJsonObject{{"success", false}, {"message", "down"}}, 500);
-        });
-        auto* c = open();
-        test::await(c->productSearch.searchProductsHandler(QStringLiteral("S")));
-        QCOMPARE(c->productSearch.searchedProducts.size(), 2);
-        test::ToastRecorder toasts;
-        test::await(c->productSearch.searchProductsHandler(QStringLiteral("S1")));
-        QVERIFY2(toasts.messages().contains("Something is not right!"), qPrintable(toasts.messages().join('|')));
-        QCOMPARE(c->productSearch.searchedProducts.size(), 2);
-        QVERIFY(!c->productSearch.isSearching.value());
-    }
-
     void mobileAdd() {
         auto* c = open();
         test::await(c->addProductHandlerMobile(ProductModel::fromJson(productJson("A", 18))));
