@@ -1,6 +1,5 @@
 #include "app/modules/accounts/accounts/views/accounts_view.h"
-#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
-#include "app/modules/catalogue/kit/widgets/price_group_picker.h"
+#include "app/modules/accounts/kit/widgets/price_group_field.h"
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
@@ -102,9 +101,7 @@ void openAccountsFilter(AccountsController* c) {
                 group->setObjectName(QStringLiteral("filterGroup"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Group"), group));
                 column->addWidget(dividerLine());
-                Registry::instance().lazyPutIfMissing<PriceGroupsController>(Scope::Session);
-                Registry::instance().find<PriceGroupsController>();
-                auto* price = catalogue_kit::PriceGroupDropdownSearch({.controller = &self->priceGroupController}, [self](const PriceGroupModel& g) {
+                auto* price = accounts_kit::priceGroupField({.controller = &self->priceGroupController}, [self](const PriceGroupModel& g) {
                     if (self) self->selectedPriceGroup.set(g);
                 });
                 price->setObjectName(QStringLiteral("filterPriceGroup"));

@@ -5,8 +5,7 @@
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
-#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
-#include "app/modules/catalogue/kit/widgets/price_group_picker.h"
+#include "app/modules/accounts/kit/widgets/price_group_field.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
@@ -140,10 +139,7 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
                                        });
     group->setObjectName(QStringLiteral("groupField"));
     fields << field(QStringLiteral("Group"), group);
-    // The price groups the picker offers are the session's, loaded when first needed.
-    Registry::instance().lazyPutIfMissing<PriceGroupsController>(Scope::Session);
-    Registry::instance().find<PriceGroupsController>();
-    auto* priceGroup = catalogue_kit::PriceGroupDropdownSearch({.controller = &c->priceGroupController}, [self](const PriceGroupModel& g) {
+    auto* priceGroup = accounts_kit::priceGroupField({.controller = &c->priceGroupController}, [self](const PriceGroupModel& g) {
         if (!self) return;
         AccountModel a = self->accountModel();
         a.inventoryPriceGroup = g;

@@ -416,6 +416,18 @@ QWidget* roundedPanel(QWidget* child, const char* name) {
     return panel;
 }
 
+// The pie's place while the figures load: a progress ring in its middle.
+QWidget* pieLoading(int height) {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("pieLoading"));
+    box->setMinimumHeight(height);
+    auto* centre = new QVBoxLayout(box);
+    auto* ring = new Spinner(36, 3.5, box);
+    ring->setColor(ThemeHelper::primaryColor());
+    centre->addWidget(ring, 0, Qt::AlignCenter);
+    return box;
+}
+
 QLabel* emptyText(const QString& text, const char* name, int height) {
     QLabel* l = repairs_kit::cardLabel(text, 14);
     l->setObjectName(QString::fromLatin1(name));
@@ -614,7 +626,7 @@ QWidget* repairDashboardView(RepairsController* c) {
                             ? lineChart(c, windowHeight / 2)
                             : roundedPanel(emptyText(QStringLiteral("No sales data available"), "noSalesData", windowHeight / 2), "linePanel");
         QWidget* pie = c->dashboardLoaded.value() ? pieChart(c, int(windowHeight / (small ? 2.8 : 2.5)), small)
-                                                  : roundedPanel(emptyText(QStringLiteral("Loading..."), "pieLoading", int(windowHeight / 2.5)), "piePanel");
+                                                  : roundedPanel(pieLoading(int(windowHeight / 2.5)), "piePanel");
         if (small) {
             box->addWidget(pie);
             box->addWidget(line);
