@@ -10,6 +10,7 @@
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
@@ -261,6 +262,14 @@ private Q_SLOTS:
         QTRY_VERIFY((empty = shown<QLabel>(page, QStringLiteral("bundleLinesEmpty"))) != nullptr);
         QCOMPARE(empty->text(), QStringLiteral("Add Job Sheets"));
         save(window, QStringLiteral("bundle_empty"));
+        // A small window has no bundle form: it asks for the desktop layout.
+        window->resize(700, 900);
+        QTRY_VERIFY(window->width() == 700 && nav->currentWidget()->findChild<SwitchToDesktopModView*>() &&
+                    nav->currentWidget()->findChild<SwitchToDesktopModView*>()->isVisible());
+        save(window, QStringLiteral("bundle_empty"));
+        window->resize(1366, 768);
+        QTRY_VERIFY(window->width() == 1366 && shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("bundleComplaintSuggestions")));
+        page = nav->currentWidget();
         // The complaint's suggestions: each tapped one appended to the complaint, the picker kept open.
         // The picker offers what the complaints master holds (it asks for nothing itself).
         Registry::instance().lazyPutIfMissing<RepairComplaintsController>(Scope::Session);
