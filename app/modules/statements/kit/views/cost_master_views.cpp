@@ -82,7 +82,14 @@ QWidget* largeList(CostMasterList* c, const CostListOptions& o) {
                 paintRounded(p, button, 6, withOpacity(ThemeHelper::primaryColor(), 0.12), Qt::transparent, 0);
                 p.setPen(ThemeHelper::primaryColor());
                 p.setFont(appFont(12, 500));
-                p.drawText(button, Qt::AlignCenter, QStringLiteral("Action ▾"));
+                // "Action" and the chevron of its menu, centred together.
+                const int chevron = 14, gap = 4;
+                const int textWidth = p.fontMetrics().horizontalAdvance(QStringLiteral("Action"));
+                const int left = button.center().x() - (textWidth + gap + chevron) / 2;
+                p.drawText(QRect(left, button.top(), textWidth, button.height()), Qt::AlignCenter, QStringLiteral("Action"));
+                const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+                p.drawPixmap(QRect(left + textWidth + gap, button.center().y() - chevron / 2, chevron, chevron),
+                             iconPixmap(IconKind::chevronDown, ThemeHelper::primaryColor(), chevron, dpr));
             };
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::serverPaging,
                                         .grid = {.filterRow = true, .footerShown = [self] { return self && self->isSortOrFilterApplied(); }},
