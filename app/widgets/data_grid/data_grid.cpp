@@ -5,6 +5,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/platform/timing.h"
 #include "app/widgets/widget_style.h"
 
 #include <QDeadlineTimer>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -572,7 +574,27 @@ void DataGrid::setLocalPaging(int pageSize) {
         });
     }
     m_proxy->setView(filters(), m_sort);
-    showLocalPage(1);
+    localPageAfterWait(1, true);
+}
+
+void DataGrid::localPageAfterWait(int page, bool queued) {
+    if (m_options.localPageWait <= 0) return showLocalPage(page);
+    if (m_fetching) {
+        if (queued) m_pendingLocalPage = page;
+        return;
+    }
+    m_fetching = true;
+    if (m_spinner) m_spinner->show();
+    QTimer::singleShot(timing::scaled(m_options.localPageWait), this, [this, page] {
+        m_fetching = false;
+        if (m_spinner) m_spinner->hide();
+        showLocalPage(page);
+        if (m_pendingLocalPage) {
+            const int next = *m_pendingLocalPage;
+            m_pendingLocalPage.reset();
+            localPageAfterWait(next, true);
+        }
+    });
 }
 
 void DataGrid::showLocalPage(int page) {
@@ -606,7 +628,7 @@ void DataGrid::addFooterWidget(QWidget* widget) {
 }
 
 void DataGrid::requestPage(int page) {
-    if (m_localPageSize > 0) return showLocalPage(page);
+    if (m_localPageSize > 0) return localPageAfterWait(page, false);
     if (!m_fetch) return;
     GridPageRequest request{std::max(1, page), m_sort, filters()};
     if (m_fetching) {
@@ -641,7 +663,7 @@ QCoro::Task<> DataGrid::runFetch(GridPageRequest request) {
 void DataGrid::viewChanged(bool filterChange) {
     if (m_localPageSize > 0) {
         m_proxy->setView(filters(), m_sort);
-        showLocalPage(1);
+        localPageAfterWait(1, true);
     } else if (m_fetch)
         requestPage(1);
     else if (m_options.selfView)
