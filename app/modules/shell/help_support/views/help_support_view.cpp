@@ -350,8 +350,8 @@ HelpSupportSmallScreenHome::HelpSupportSmallScreenHome(QWidget* parent) : QWidge
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 16);
     column->setSpacing(14);
-    // The collapsing header: 200 high at the top of the page, its bar (56 high, no back button)
-    // pinned over the page while the rest of the header scrolls away under it.
+    // The collapsing header: 200 high at the top of the page, its bar (56 high) pinned over the page
+    // while the rest of the header scrolls away under it.
     constexpr int expandedHeight = 200, collapsedHeight = 56;
     auto* header = filledArea(hsTint(), inner, QStringLiteral("homeHeader"));
     header->setFixedHeight(expandedHeight);
@@ -367,6 +367,9 @@ HelpSupportSmallScreenHome::HelpSupportSmallScreenHome(QWidget* parent) : QWidge
     pinned->setFixedHeight(collapsedHeight);
     auto* bar = new QHBoxLayout(pinned);
     bar->setContentsMargins(16, 6, 16, 6);
+    // The page is one of its own over the shell, and a desktop window has no system back gesture:
+    // its bar keeps the way back.
+    bar->addWidget(shell_kit::makeSquareBackButton(false, pinned));
     auto* hello = new QVBoxLayout;
     hello->setSpacing(0);
     hello->addWidget(inkLabel(QStringLiteral("Hello  👋"), 12, Qt::gray, 400, pinned, true));

@@ -518,7 +518,7 @@ private Q_SLOTS:
         QVERIFY(waitFor(f, "helpSupportSmall"));
         QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/help_support_home_400x800.png")));
         auto* c = Registry::instance().find<HelpSupportController>();
-        // "Home": a header 200 high whose 56-high bar (no back button) stays pinned as the page scrolls.
+        // "Home": a header 200 high whose 56-high bar (with the way back) stays pinned as the page scrolls.
         QWidget* home = waitFor(f, "helpSupportHome");
         QVERIFY(home);
         QWidget* header = home->findChild<QWidget*>("homeHeader");
@@ -526,7 +526,7 @@ private Q_SLOTS:
         QVERIFY(header && pinned);
         QCOMPARE(header->height(), 200);
         QCOMPARE(pinned->height(), 56);
-        QVERIFY(!home->findChild<QWidget*>("back"));
+        QVERIFY(pinned->findChild<QWidget*>("back"));
         QCOMPARE(pinned->mapTo(home, QPoint(0, 0)), QPoint(0, 0));
         auto* scroll = home->findChild<QScrollArea*>();
         QVERIFY(scroll);
