@@ -30,7 +30,8 @@ public:
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query) {
         if (method != QLatin1String("GET")) return std::nullopt;
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
-        if (path == QLatin1String("reports/v2/trial-balance")) return ok(groupsJson(groups({})));
+        if (path == QLatin1String("reports/v2/trial-balance"))
+            return ok(groupsJson(groups(query.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts))));
         if (path == QLatin1String("reports/v2/balance-sheet"))
             return ok(balanceSheetJson(groups(query.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts))));
         if (path == QLatin1String("reports/pl")) return ok(profitLoss(query));

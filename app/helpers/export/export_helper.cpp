@@ -593,6 +593,7 @@ ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhea
 
     out.document = std::make_unique<Document>();
     out.document->setCompressed(false);
+    out.document->setCreator(model.creator);
     out.document->setFlow(format, margins, std::move(content), footer, kExportPdfPageLimit);
     return out;
 }

@@ -95,6 +95,7 @@ struct PdfExportModel {
     bool showTotals = false;
     QStringList footerValues;  // one per header
     double fontSize = 8;
+    QString creator;  // named in the file's information when set
 };
 
 // The head of the report's first page, from the session.

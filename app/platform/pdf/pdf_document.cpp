@@ -121,6 +121,7 @@ struct DocumentTree::Impl {
     std::vector<ElementPtr> footers;      // one per page of a flow (null where the builder gave none)
     std::vector<int> contentLastPage;     // a flow element's last page: it is released after that one
     bool compress = true;
+    QString creator;
     std::optional<PdfResult> refused;     // a tree that must not be laid out (a document built twice)
     bool spent = false;                   // written: its elements are gone
 
@@ -367,6 +368,7 @@ PdfResult DocumentTree::writePdf(bool releaseAsPainted) {
     {
         QPdfWriter writer(&sink);
         writer.setResolution(72);  // one painter unit = one point
+        if (!d->creator.isEmpty()) writer.setCreator(d->creator);
         QPainter painter;
         for (int i = 0; i < pageCount(); ++i) {
             const QSizeF size = d->result[i].size;
@@ -419,6 +421,7 @@ struct Document::Impl {
     std::vector<PageRequest> pages;
     std::optional<FlowRequest> flow;
     bool compress = true;
+    QString creator;
     bool built = false;
 };
 
@@ -440,11 +443,13 @@ void Document::setFlow(const PageFormat& format, const EdgeInsets& margins, std:
 
 void Document::setCompressed(bool on) { d->compress = on; }
 bool Document::compressed() const { return d->compress; }
+void Document::setCreator(const QString& creator) { d->creator = creator; }
 
 std::shared_ptr<DocumentTree> Document::build() {
     FontRegistry::instance().ensureDefaultFont();
     std::shared_ptr<DocumentTree> tree(new DocumentTree);
     tree->d->compress = d->compress;
+    tree->d->creator = d->creator;
     if (d->built) {
         // Its content went to the first tree; an empty second one would read as "Nothing to print".
         tree->d->refused = failure(PdfError::AlreadyBuilt, QStringLiteral("The document has already been built"));

@@ -109,6 +109,8 @@ public:
     // Streams are compressed by default.
     void setCompressed(bool on);
     bool compressed() const;
+    // The creator named in the file's information (none by default).
+    void setCreator(const QString& creator);
 
     // Runs the page builders now, on this thread, and hands over the element trees; the tree owns
     // everything it paints, so it may be laid out and written on another thread. A document is built

@@ -5,6 +5,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/platform/timing.h"
 #include "app/widgets/widget_style.h"
 
 #include <QDeadlineTimer>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -243,7 +245,14 @@ void DataGrid::placeColumns() {
     QSet<int> unfilterable;
     for (int c = 0; c < m_columns.size(); ++c)
         if (!m_columns[c].columnMenu || !m_columns[c].filterItem) unfilterable.insert(c);
-    for (int p = 0; p < 3; ++p) header(Pane(p))->setUnfilterable(unfilterable);
+    for (int p = 0; p < 3; ++p) {
+        header(Pane(p))->setUnfilterable(unfilterable);
+        // A column without its menu (a row-menu column) keeps its place too.
+        QSet<int> fixed;
+        for (int c = 0; c < m_columns.size(); ++c)
+            if (!m_columns[c].columnMenu) fixed.insert(c);
+        header(Pane(p))->setFixedSections(std::move(fixed));
+    }
     applyWidths();
 }
 
@@ -567,7 +576,27 @@ void DataGrid::setLocalPaging(int pageSize) {
         });
     }
     m_proxy->setView(filters(), m_sort);
-    showLocalPage(1);
+    localPageAfterWait(1, true);
+}
+
+void DataGrid::localPageAfterWait(int page, bool queued) {
+    if (m_options.localPageWait <= 0) return showLocalPage(page);
+    if (m_fetching) {
+        if (queued) m_pendingLocalPage = page;
+        return;
+    }
+    m_fetching = true;
+    if (m_spinner) m_spinner->show();
+    QTimer::singleShot(timing::scaled(m_options.localPageWait), this, [this, page] {
+        m_fetching = false;
+        if (m_spinner) m_spinner->hide();
+        showLocalPage(page);
+        if (m_pendingLocalPage) {
+            const int next = *m_pendingLocalPage;
+            m_pendingLocalPage.reset();
+            localPageAfterWait(next, true);
+        }
+    });
 }
 
 void DataGrid::showLocalPage(int page) {
@@ -601,7 +630,7 @@ void DataGrid::addFooterWidget(QWidget* widget) {
 }
 
 void DataGrid::requestPage(int page) {
-    if (m_localPageSize > 0) return showLocalPage(page);
+    if (m_localPageSize > 0) return localPageAfterWait(page, false);
     if (!m_fetch) return;
     GridPageRequest request{std::max(1, page), m_sort, filters()};
     if (m_fetching) {
@@ -636,7 +665,7 @@ QCoro::Task<> DataGrid::runFetch(GridPageRequest request) {
 void DataGrid::viewChanged(bool filterChange) {
     if (m_localPageSize > 0) {
         m_proxy->setView(filters(), m_sort);
-        showLocalPage(1);
+        localPageAfterWait(1, true);
     } else if (m_fetch)
         requestPage(1);
     else if (m_options.selfView)
@@ -807,7 +836,10 @@ void DataGrid::showHeaderMenu(Pane pane, const QPoint& pos) {
     const int at = m_views[pane]->horizontalHeader()->logicalIndexAt(pos);
     if (at >= 0 && !m_columns[at].columnMenu) return;
     QMenu menu(this);
+    menu.setObjectName(QStringLiteral("columnChooser"));
     for (int c = 0; c < m_columns.size(); ++c) {
+        // The record's id is the grid's own key, never a column to show.
+        if (m_columns[c].key == QLatin1String("id") && m_columns[c].hidden) continue;
         QAction* a = menu.addAction(m_columns[c].title.isEmpty() ? m_columns[c].key : m_columns[c].title);
         a->setCheckable(true);
         a->setChecked(!m_hidden[c]);

@@ -55,6 +55,10 @@ struct DataGridOptions {
     // The filter row's boxes made this many a turn, each few after the row has painted the last
     // (0: all with the grid); a screen that opens in turns keeps each of them short.
     int filterBoxesPerTurn = 0;
+    // Local paging only: a page (the first, a page chosen, the first again after a sort or filter)
+    // is shown this many milliseconds after it is asked for, under the loading mark; a page asked
+    // for meanwhile is ignored, a sort or filter change shows its first page after it. 0: at once.
+    int localPageWait = 0;
 };
 
 using GridFetch = std::function<QCoro::Task<GridPage>(GridPageRequest)>;
@@ -185,6 +189,8 @@ private:
     QCoro::Task<> runFetch(GridPageRequest request);
     void ensurePager();
     void showLocalPage(int page);
+    // The local page after the options' wait (at once without one); `queued`: after the one on its way.
+    void localPageAfterWait(int page, bool queued);
     // The rows shown, hidden columns or checks changed: the footers are worked out and drawn again.
     void updateFooters();
     QString footerSum(int column) const;
@@ -215,6 +221,7 @@ private:
     GridFetch m_fetch;
     bool m_fetching = false;
     std::optional<GridPageRequest> m_pending;
+    std::optional<int> m_pendingLocalPage;
     int m_page = 1;
     int m_totalPages = 0;
     int m_localPageSize = 0;  // local paging of the held rows, when above 0

@@ -208,6 +208,7 @@ void GridHeader::mousePressEvent(QMouseEvent* event) {
     m_pressAt = event->pos();
     m_pressInTitle = event->pos().y() < m_style->titleHeight;
     if (!m_pressInTitle) return;  // the filter strip takes no title gestures
+    setSectionsMovable(!m_fixed.contains(logicalIndexAt(event->pos())));
     QHeaderView::mousePressEvent(event);
 }
 

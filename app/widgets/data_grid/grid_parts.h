@@ -31,6 +31,8 @@ public:
     void setFilterType(int logical, GridFilterType type);
     // Columns that take no filter: the filter row leaves their place empty.
     void setUnfilterable(QSet<int> logicals);
+    // Columns whose title cannot be dragged to another place (the row-menu columns).
+    void setFixedSections(QSet<int> logicals) { m_fixed = std::move(logicals); }
     GridFilterType filterType(int logical) const { return m_types.value(logical, GridFilterType::contains); }
     QLineEdit* filterEditor(int logical);
     // The filter row's sheet on the titles' viewport, cheapest before the header has its model (at
@@ -75,6 +77,7 @@ private:
     QIcon m_filterIcon;  // the filter sign of every box, in m_filterIconColor
     QColor m_filterIconColor;
     QSet<int> m_unfilterable;
+    QSet<int> m_fixed;
     QHash<int, GridFilterType> m_types;
     QPoint m_pressAt;
     bool m_pressInTitle = false;

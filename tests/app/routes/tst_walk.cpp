@@ -1427,11 +1427,17 @@ class TestWalk : public QObject {
                           },
                           name};
         }
-        // The job sheet intake from the repair desk's "Add New" in its top bar.
+        // The job sheet intake from the repair desk's "Add New" in its top bar; a narrow window has
+        // the floating "+" over the job sheets instead.
         doors << Door{QStringLiteral("repair desk"), QStringLiteral("/add-job-sheet"), [this] {
                           openList(QStringLiteral("/repairs"), false);
                           QWidget* add = nullptr;
-                          QTRY_VERIFY((add = visibleChild(nav()->currentWidget(), {QStringLiteral("repairAddNew")})) != nullptr);
+                          if (window()->width() < 768) {
+                              QWidget* sheets = nullptr;
+                              QTRY_VERIFY((sheets = visibleChild(nav()->currentWidget(), {QStringLiteral("menuJobSheets")})) != nullptr);
+                              QTest::mouseClick(sheets, Qt::LeftButton, {}, QPoint(sheets->width() / 2, sheets->height() / 2));
+                          }
+                          QTRY_VERIFY((add = visibleChild(nav()->currentWidget(), {QStringLiteral("repairAddNew"), QStringLiteral("jobSheetAddFab")})) != nullptr);
                           QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
                       },
                       QStringLiteral("/add-job-sheet")};

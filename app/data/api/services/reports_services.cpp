@@ -64,8 +64,9 @@ QCoro::Task<std::optional<QList<TrialBalanceModel>>> ReportsServices::getBalance
         std::move(answer), FailText::always("Balance Sheet Fetching Failed"));
 }
 
-QCoro::Task<std::optional<QList<TrialBalanceModel>>> ReportsServices::getTrialBalance() {
-    ApiAnswer answer = co_await ApiReq::getRecords("reports/v2/trial-balance?");
+QCoro::Task<std::optional<QList<TrialBalanceModel>>> ReportsServices::getTrialBalance(QueryParams query) {
+    ApiAnswer answer = query.isEmpty() ? co_await ApiReq::getRecords("reports/v2/trial-balance?")
+                                       : co_await ApiReq::getRecords(ApiPath("reports/v2/trial-balance").query(query));
     co_return co_await services::listFromDataInBackground<TrialBalanceModel>(
         std::move(answer), FailText::always("Trail Balance Fetching Failed"));
 }

@@ -85,7 +85,8 @@ public:
     static QCoro::Task<std::optional<QList<VoucherModel>>> getExpenses(ExpenseReportQuery query);
     // `query` holds "location" (the selected locations).
     static QCoro::Task<std::optional<QList<TrialBalanceModel>>> getBalanceSheet(QueryParams query);
-    static QCoro::Task<std::optional<QList<TrialBalanceModel>>> getTrialBalance();
+    // Without a query the path ends at its "?"; the query (the chosen locations) follows it when given.
+    static QCoro::Task<std::optional<QList<TrialBalanceModel>>> getTrialBalance(QueryParams query = {});
     static QCoro::Task<std::optional<QList<LedgerAioItemModel>>> getDayBook(QueryParams query);
     // Nothing unless "success" is true.
     static QCoro::Task<std::optional<DsepReportDataModel>> getDSEPReport(QueryParams query);

@@ -279,7 +279,9 @@ private Q_SLOTS:
         grid.setFilter("customer", "ravi");
         QCOMPARE(grid.footerText("invoice"), QStringLiteral("1.00"));
 
-        // A right click on a title opens the column menu unless the column has none.
+        // A right click on a title opens the column menu unless the column has none; the menu offers
+        // every column but the hidden record id.
+        QStringList offered;
         auto menuOpensOn = [&](int logical) {
             bool seen = false;
             QTimer closer;
@@ -287,6 +289,8 @@ private Q_SLOTS:
             QObject::connect(&closer, &QTimer::timeout, [&] {
                 if (QWidget* popup = QApplication::activePopupWidget()) {
                     seen = true;
+                    offered.clear();
+                    for (const QAction* a : popup->actions()) offered << a->text();
                     popup->close();
                 }
             });
@@ -298,7 +302,24 @@ private Q_SLOTS:
             return seen;
         };
         QVERIFY(menuOpensOn(invoice));
+        QVERIFY(cols[columnIndex(cols, "id")].hidden);
+        QCOMPARE(offered.size(), cols.size() - 1);
+        QVERIFY(!offered.contains(QStringLiteral("ID")));
+        QVERIFY(offered.contains(cols[invoice].title));
         QVERIFY(!menuOpensOn(status));
+        // A column without its menu keeps its place: its title does not drag.
+        const int statusAt = h->visualIndex(status);
+        const QPoint from(h->sectionViewportPosition(status) + h->sectionSize(status) / 2, 10);
+        const QPoint to(h->sectionViewportPosition(invoice) + h->sectionSize(invoice) / 2, 10);
+        QTest::mousePress(h->viewport(), Qt::LeftButton, {}, from);
+        QVERIFY(!h->sectionsMovable());
+        QTest::mouseMove(h->viewport(), to);
+        QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, to);
+        QCOMPARE(h->visualIndex(status), statusAt);
+        // Any other title still drags.
+        QTest::mousePress(h->viewport(), Qt::LeftButton, {}, to);
+        QVERIFY(h->sectionsMovable());
+        QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, to);
     }
 
     void lazyPagingAsksOneAtATime() {

@@ -1,4 +1,5 @@
 #include "app/modules/accounts/accounts/views/accounts_view.h"
+#include "app/modules/accounts/kit/widgets/price_group_field.h"
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
@@ -100,8 +101,10 @@ void openAccountsFilter(AccountsController* c) {
                 group->setObjectName(QStringLiteral("filterGroup"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Group"), group));
                 column->addWidget(dividerLine());
-                auto* price = new CustomInputFormField({.controller = &self->priceGroupController, .hintText = QStringLiteral("Price Group"),
-                                                        .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+                auto* price = accounts_kit::priceGroupField({.controller = &self->priceGroupController}, [self](const PriceGroupModel& g) {
+                    if (self) self->selectedPriceGroup.set(g);
+                });
+                price->setObjectName(QStringLiteral("filterPriceGroup"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Inventory Price Group"), price));
                 column->addWidget(dividerLine());
                 const QString typeHint = self->typeController.text().isEmpty() ? QStringLiteral("Type") : self->typeController.text();

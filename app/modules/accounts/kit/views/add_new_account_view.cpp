@@ -5,6 +5,7 @@
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
+#include "app/modules/accounts/kit/widgets/price_group_field.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
@@ -141,6 +142,14 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
                                        });
     group->setObjectName(QStringLiteral("groupField"));
     fields << field(QStringLiteral("Group"), group);
+    auto* priceGroup = accounts_kit::priceGroupField({.controller = &c->priceGroupController}, [self](const PriceGroupModel& g) {
+        if (!self) return;
+        AccountModel a = self->accountModel();
+        a.inventoryPriceGroup = g;
+        self->accountModel.set(a);
+    });
+    priceGroup->setObjectName(QStringLiteral("priceGroupField"));
+    fields << field(QStringLiteral("Price Group"), priceGroup);
     if (!compact && gst) fields << field(QStringLiteral("PAN"), input(&c->panController, QStringLiteral("PAN Number"), "panField"));
     if (!compact) {
         auto* cost = new QCheckBox(QStringLiteral("Cost Center"));

@@ -1,5 +1,6 @@
 #include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 
+#include "app/modules/accounts/kit/widgets/price_group_field.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/search_picker/picker_text.h"
@@ -32,5 +33,19 @@ SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(PickerBinding binding,
     kind.matchTexts = [](const PriceGroupModel& g) { return QStringList{textOrEmpty(g.title).trimmed()}; };
     return new SearchPicker<PriceGroupModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
+
+namespace {
+
+// The accounts' price-group choice is this picker, over the session's groups (loaded when first needed).
+[[maybe_unused]] const bool kAccountsPickerFilled = [] {
+    accounts_kit::priceGroupPicker() = [](PickerBinding binding, std::function<void(const PriceGroupModel&)> onSelected) -> QWidget* {
+        Registry::instance().lazyPutIfMissing<PriceGroupsController>(Scope::Session);
+        Registry::instance().find<PriceGroupsController>();
+        return PriceGroupDropdownSearch(binding, std::move(onSelected));
+    };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace kemora::catalogue_kit

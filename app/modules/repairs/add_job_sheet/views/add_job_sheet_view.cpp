@@ -620,78 +620,9 @@ QWidget* addJobSheetView() {
 
 void showRepairSuggestion(Ctl* controller, const QString& kind, QWidget* context) {
     QPointer<Ctl> c(controller);
-    auto* master = kind == QLatin1String("complaints")
-                       ? static_cast<RepairSuggestionsController*>(Registry::instance().findIfRegistered<RepairComplaintsController>())
-                       : static_cast<RepairSuggestionsController*>(Registry::instance().findIfRegistered<RepairConditionsController>());
-    const QList<RepairSuggestionModel> all = master ? master->items.value() : QList<RepairSuggestionModel>{};
-    QWidget* window = context ? context->window() : nullptr;
-    const int w = window ? window->width() : 1366, h = window ? window->height() : 768;
-    const bool small = w < 768;
-    CustomDialogue::showDialogue(
-        context,
-        [c, kind, all] {
-            auto* view = new QWidget;
-            view->setObjectName(QStringLiteral("searchComplaintsView"));
-            auto* v = new QVBoxLayout(view);
-            v->setContentsMargins(10, 20, 10, 10);
-            auto* row = new QHBoxLayout;
-            auto* search = new QLineEdit;
-            search->setObjectName(QStringLiteral("suggestionSearch"));
-            search->setPlaceholderText(QStringLiteral("Search Here"));
-            row->addWidget(search, 1);
-            auto* go = new QToolButton;
-            go->setObjectName(QStringLiteral("suggestionSearchButton"));
-            go->setIcon(makeIcon(IconKind::search, Qt::white, 18));
-            go->setFixedSize(50, 36);
-            go->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 5px; }").arg(ThemeHelper::primaryColor().name()));
-            row->addWidget(go);
-            v->addLayout(row);
-            v->addWidget(dividerLine());
-            auto* list = new repairs_kit::RebuildBox([](QVBoxLayout*, repairs_kit::RebuildBox*) {});
-            auto shown = std::make_shared<QList<RepairSuggestionModel>>(all);
-            auto* rows = new QWidget;
-            auto* rowsColumn = new QVBoxLayout(rows);
-            rowsColumn->setContentsMargins(0, 0, 0, 0);
-            const auto paint = [c, kind, shown, rowsColumn] {
-                deleteLayoutRowsLater(rowsColumn);
-                for (const RepairSuggestionModel& s : *shown) {
-                    const QString title = s.title.value_or(QString());
-                    auto* line = new QWidget;
-                    auto* h = new QHBoxLayout(line);
-                    h->setContentsMargins(0, 2, 0, 2);
-                    h->addWidget(new CustomText(title), 1);
-                    auto* plus = new QToolButton;
-                    plus->setObjectName(QStringLiteral("suggestionAdd"));
-                    plus->setAccessibleName(title);
-                    plus->setText(QStringLiteral("+"));
-                    QObject::connect(plus, &QToolButton::clicked, plus, [c, kind, title] {
-                        if (c) c->addSuggestion(kind, title);
-                    });
-                    h->addWidget(plus);
-                    rowsColumn->addWidget(line);
-                }
-                rowsColumn->addStretch(1);
-            };
-            const auto filter = [shown, all, paint](const QString& q) {
-                shown->clear();
-                for (const RepairSuggestionModel& s : all)
-                    if (q.isEmpty() || s.title.value_or(QString()).toLower().contains(q.toLower())) shown->append(s);
-                paint();
-            };
-            QObject::connect(search, &QLineEdit::textEdited, search, [filter](const QString& t) {
-                if (!t.isEmpty()) filter(t);
-            });
-            QObject::connect(go, &QToolButton::clicked, go, [filter, search] { filter(search->text()); });
-            paint();
-            auto* scroll = new QScrollArea;
-            scroll->setWidgetResizable(true);
-            scroll->setFrameShape(QFrame::NoFrame);
-            scroll->setWidget(rows);
-            v->addWidget(scroll, 1);
-            delete list;
-            return view;
-        },
-        {}, small ? w * 8 / 10 : w / 3, small ? h * 6 / 10 : h / 3);
+    repairs_kit::showSuggestionPicker(kind, context, [c, kind](const QString& title) {
+        if (c) c->addSuggestion(kind, title);
+    });
 }
 
 void showCustomerSearch(Ctl* controller, QWidget* context) {

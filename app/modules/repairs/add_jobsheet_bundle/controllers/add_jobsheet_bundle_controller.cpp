@@ -142,4 +142,11 @@ bool AddJobsheetBundleController::saveHandler() {
     return true;
 }
 
+void AddJobsheetBundleController::addSuggestion(const QString& kind, const QString& title) {
+    if (kind == QLatin1String("complaints"))
+        complaintsController.setText(AddJobSheetController::appendSuggestion(complaintsController.text.value(), title));
+    else if (kind == QLatin1String("conditions"))
+        conditionController.setText(AddJobSheetController::appendSuggestion(conditionController.text.value(), title));
+}
+
 }  // namespace kemora

@@ -41,6 +41,9 @@ public:
     void onModelSelected(const repair_master_model::RepairDeviceModelModel& model);
     void itemLineAddHandler();
     void itemLineRemoveHandler(int index);
+    // A suggestion taken from the picker: appended to the complaint ("complaints") or the condition
+    // ("conditions") input, after a "," when it holds text.
+    void addSuggestion(const QString& kind, const QString& title);
     // True when the bundle passes its checks (nothing is sent either way).
     bool saveHandler();
     static QString notAvailableText() { return QStringLiteral("Saving job sheet bundles is not available yet"); }

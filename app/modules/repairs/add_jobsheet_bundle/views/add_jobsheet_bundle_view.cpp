@@ -83,6 +83,12 @@ public:
         header << QString();
         for (int i = 0; i < header.size(); ++i) m_grid->addWidget(new CustomText(header.at(i), {.size = 13, .weight = 600}), 0, i);
         const auto& lines = m_c->bundle.value().itemLines;
+        if (lines.isEmpty()) {
+            auto* empty = new CustomText(QStringLiteral("Add Job Sheets"), {.size = 14, .color = QColor(Qt::gray), .align = Qt::AlignCenter});
+            empty->setObjectName(QStringLiteral("bundleLinesEmpty"));
+            empty->setMinimumHeight(60);
+            m_grid->addWidget(empty, 1, 0, 1, int(header.size()));
+        }
         for (int r = 0; r < lines.size(); ++r) {
             const JobSheetModel& js = lines.at(r);
             QStringList cells{QString::number(r + 1), js.device.has_value() ? nameOf(js.device->name) : QString(),
@@ -204,6 +210,16 @@ QWidget* addJobsheetBundleView() {
         };
         modelEnabled();
         c->jobSheet.subscribe(model, modelEnabled);
+        // The input with its suggestion picker's button at its end.
+        const auto suggestions = [c](QWidget* input, const char* kind, const char* name, const QString& tip) {
+            QPointer<QWidget> at(input);
+            const QString type = QString::fromLatin1(kind);
+            return repairs_kit::besideButton(input, IconKind::search, name, tip, [c, at, type] {
+                repairs_kit::showSuggestionPicker(type, at, [c, type](const QString& title) {
+                    if (c) c->addSuggestion(type, title);
+                });
+            });
+        };
         auto* repair = new QWidget;
         auto* rv = new QVBoxLayout(repair);
         rv->setContentsMargins(0, 0, 0, 0);
@@ -215,11 +231,15 @@ QWidget* addJobsheetBundleView() {
                                                                                         &repairs_kit::openAddModel),
                                   true)}));
         rv->addWidget(row({titled(QStringLiteral("Serial No / IMEI"), field(&c->serialNumberController, &c->serialNumberFocus, QStringLiteral("SN / IMEI"), "bundleSerial")),
-                           titled(r->getProblemReportedByCustomerLabel(), field(&c->complaintsController, nullptr, QStringLiteral("Complaints"), "bundleComplaints"))}));
+                           titled(r->getProblemReportedByCustomerLabel(),
+                                  suggestions(field(&c->complaintsController, nullptr, QStringLiteral("Complaints"), "bundleComplaints"),
+                                              "complaints", "bundleComplaintSuggestions", QStringLiteral("Complaint suggestions")))}));
         QList<QWidget*> third;
         const auto& settings = c->repairFormSettings.value();
         if (settings.showProductCondition.value_or(false))
-            third << titled(r->getProductConditionLabel(), field(&c->conditionController, nullptr, QStringLiteral("Condition"), "bundleCondition"));
+            third << titled(r->getProductConditionLabel(),
+                            suggestions(field(&c->conditionController, nullptr, QStringLiteral("Condition"), "bundleCondition"), "conditions",
+                                        "bundleConditionSuggestions", QStringLiteral("Condition suggestions")));
         if (settings.showServicer.value_or(false)) {
             auto* servicer = UserDropDownSearch(
                 [] {

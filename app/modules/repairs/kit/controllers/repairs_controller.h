@@ -67,6 +67,9 @@ public:
     QStringList jobsheetsQuickAccessTabsList;
     // Replaces the tabs (the tab editor's Save) and keeps the selected index inside them.
     void setTabs(const QStringList& tabs);
+    // Before a fresh intake from the desk's "Add New": the customer filter's text is emptied (its
+    // chosen id stays).
+    void resetHandler() { customerNameController.clear(); }
 
     Rx<int> landingTabIndex{0};  // 0 dashboard, 1 job sheets, 2 reports, 3 spare orders / settings (small), 4 settings
     Rx<bool> isLoading{false};

@@ -1,12 +1,16 @@
 #include "app/modules/repairs/kit/views/job_sheet_filters.h"
 
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
+#include "app/data/api/api_path.h"
+#include "app/data/models/repair_master_model.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/users_controller.h"
 #include "app/platform/text_controller.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 
 #include <QLabel>
@@ -47,6 +51,49 @@ void dateRangeFilter(QVBoxLayout* column, QLabel* caption, const QString& title,
     });
     picker->setObjectName(pickerName);
     column->addWidget(picker);
+}
+
+void deviceFilters(QVBoxLayout* column, TextController* deviceName, TextController* deviceId, TextController* modelName,
+                   TextController* modelId, std::function<QueryParams()> modelQuery, QPointer<QObject> form) {
+    auto* device = DeviceDropDownSearch({.controller = deviceName},
+                                        [form, deviceId](const RepairDeviceModel& d) {
+                                            if (form) deviceId->setText(d.id.value_or(QString()));
+                                        },
+                                        false);
+    device->setObjectName(QStringLiteral("filterDevice"));
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Device"), device));
+    auto* model = DeviceModelDropDownSearch({.controller = modelName},
+                                            [form, modelId](const RepairDeviceModelModel& m) {
+                                                if (form) modelId->setText(m.id.value_or(QString()));
+                                            },
+                                            true, std::move(modelQuery));
+    model->setObjectName(QStringLiteral("filterModel"));
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Model"), model));
+}
+
+void staffFilters(QVBoxLayout* column, StaffFilterFields fields, QPointer<QObject> form) {
+    const auto users = [](std::function<bool(const UserModel&)> keep) {
+        return [keep] {
+            QList<UserModel> out;
+            if (auto* u = Registry::instance().findIfRegistered<UsersController>())
+                for (const UserModel& user : u->users.value())
+                    if (keep(user)) out << user;
+            return out;
+        };
+    };
+    const auto staff = [column, form](const QString& title, const char* name, ItemsOf<UserModel> items, TextController* shown,
+                                      TextController* value) {
+        auto* picker = UserDropDownSearch(items, {.controller = shown}, [form, value](const UserModel& u) {
+            if (form) value->setText(u.id.value_or(QString()));
+        });
+        picker->setObjectName(QString::fromLatin1(name));
+        column->addWidget(new FormChildWithTitle(title, picker));
+    };
+    staff(QStringLiteral("Servicer"), "filterServicer", users([](const UserModel& u) { return u.isServiceStaff.value_or(false); }),
+          fields.servicerName, fields.servicerId);
+    staff(QStringLiteral("Added By"), "filterAddedBy", users([](const UserModel&) { return true; }), fields.addedByName, fields.addedById);
+    staff(QStringLiteral("Advisor"), "filterAdvisor", users([](const UserModel& u) { return u.isServiceAdvisor.value_or(false); }),
+          fields.advisorName, fields.advisorId);
 }
 
 QWidget* statusFilter(TextController* status, QPointer<QObject> form) {

@@ -5,12 +5,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QVBoxLayout;
 class QWidget;
 
 namespace kemora {
+class QueryParams;
 class TextController;
 }  // namespace kemora
 
@@ -26,6 +28,17 @@ QWidget* customerFilter(TextController* name, TextController* id, QPointer<QObje
 // goes into `from` and `to`.
 void dateRangeFilter(QVBoxLayout* column, QLabel* caption, const QString& title, TextController* from, TextController* to,
                      const QString& pickerName, QPointer<QObject> form);
+// "Device" ("filterDevice") and "Model" ("filterModel"): the chosen device's id goes into `deviceId`,
+// the chosen model's into `modelId`; the model searches carry what `modelQuery` gives at each search.
+void deviceFilters(QVBoxLayout* column, TextController* deviceName, TextController* deviceId, TextController* modelName,
+                   TextController* modelId, std::function<QueryParams()> modelQuery, QPointer<QObject> form);
+// "Servicer" (service staff), "Added By" (every user) and "Advisor" (service advisors) over the users
+// the session loaded ("filterServicer", "filterAddedBy", "filterAdvisor"); each chosen user's id goes
+// into the matching id controller.
+struct StaffFilterFields {
+    TextController *servicerName, *servicerId, *addedByName, *addedById, *advisorName, *advisorId;
+};
+void staffFilters(QVBoxLayout* column, StaffFilterFields fields, QPointer<QObject> form);
 // "Status" over the list of the repair statuses the session loaded ("filterStatus"), showing `status`.
 QWidget* statusFilter(TextController* status, QPointer<QObject> form);
 

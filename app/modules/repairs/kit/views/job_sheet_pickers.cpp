@@ -2,11 +2,14 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/widgets/account_card.h"
+#include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
@@ -171,6 +174,78 @@ void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountMo
         CustomDialogue::showAdaptiveDialogue(context, std::move(content), std::move(closed), w, h * 8 / 10);
     else
         CustomDialogue::showDialogue(context, std::move(content), std::move(closed), w / 2, h * 8 / 10);
+}
+
+void showSuggestionPicker(const QString& kind, QWidget* context, std::function<void(const QString& title)> onPick) {
+    auto* master = kind == QLatin1String("complaints")
+                       ? static_cast<RepairSuggestionsController*>(Registry::instance().findIfRegistered<RepairComplaintsController>())
+                       : static_cast<RepairSuggestionsController*>(Registry::instance().findIfRegistered<RepairConditionsController>());
+    const QList<RepairSuggestionModel> all = master ? master->items.value() : QList<RepairSuggestionModel>{};
+    QWidget* window = context ? context->window() : nullptr;
+    const int w = window ? window->width() : 1366, h = window ? window->height() : 768;
+    const bool small = w < 768;
+    CustomDialogue::showDialogue(
+        context,
+        [onPick, all] {
+            auto* view = new QWidget;
+            view->setObjectName(QStringLiteral("searchComplaintsView"));
+            auto* v = new QVBoxLayout(view);
+            v->setContentsMargins(10, 20, 10, 10);
+            auto* row = new QHBoxLayout;
+            auto* search = new QLineEdit;
+            search->setObjectName(QStringLiteral("suggestionSearch"));
+            search->setPlaceholderText(QStringLiteral("Search Here"));
+            row->addWidget(search, 1);
+            auto* go = new QToolButton;
+            go->setObjectName(QStringLiteral("suggestionSearchButton"));
+            go->setIcon(makeIcon(IconKind::search, Qt::white, 18));
+            go->setFixedSize(50, 36);
+            go->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 5px; }").arg(ThemeHelper::primaryColor().name()));
+            row->addWidget(go);
+            v->addLayout(row);
+            v->addWidget(dividerLine());
+            auto shown = std::make_shared<QList<RepairSuggestionModel>>(all);
+            auto* rows = new QWidget;
+            auto* rowsColumn = new QVBoxLayout(rows);
+            rowsColumn->setContentsMargins(0, 0, 0, 0);
+            const auto paint = [onPick, shown, rowsColumn] {
+                deleteLayoutRowsLater(rowsColumn);
+                for (const RepairSuggestionModel& s : *shown) {
+                    const QString title = s.title.value_or(QString());
+                    auto* line = new QWidget;
+                    auto* h = new QHBoxLayout(line);
+                    h->setContentsMargins(0, 2, 0, 2);
+                    h->addWidget(new CustomText(title), 1);
+                    auto* plus = new QToolButton;
+                    plus->setObjectName(QStringLiteral("suggestionAdd"));
+                    plus->setAccessibleName(title);
+                    plus->setIcon(makeIcon(IconKind::add, ThemeHelper::primaryColor(), 18));
+                    plus->setToolTip(QStringLiteral("Add"));
+                    QObject::connect(plus, &QToolButton::clicked, plus, [onPick, title] { onPick(title); });
+                    h->addWidget(plus);
+                    rowsColumn->addWidget(line);
+                }
+                rowsColumn->addStretch(1);
+            };
+            const auto filter = [shown, all, paint](const QString& q) {
+                shown->clear();
+                for (const RepairSuggestionModel& s : all)
+                    if (q.isEmpty() || s.title.value_or(QString()).toLower().contains(q.toLower())) shown->append(s);
+                paint();
+            };
+            QObject::connect(search, &QLineEdit::textEdited, search, [filter](const QString& t) {
+                if (!t.isEmpty()) filter(t);
+            });
+            QObject::connect(go, &QToolButton::clicked, go, [filter, search] { filter(search->text()); });
+            paint();
+            auto* scroll = new QScrollArea;
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidget(rows);
+            v->addWidget(scroll, 1);
+            return view;
+        },
+        {}, small ? w * 8 / 10 : w / 3, small ? h * 6 / 10 : h / 3);
 }
 
 }  // namespace kemora::repairs_kit

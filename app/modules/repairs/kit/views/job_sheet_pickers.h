@@ -39,6 +39,10 @@ void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountMo
                               bool adaptive = false);
 // A field with an icon button at its end (the pickers' quick-add "+").
 QWidget* besideButton(QWidget* field, IconKind icon, const char* name, const QString& tip, std::function<void()> onTap);
+// The complaint ("complaints") or condition ("conditions") suggestions of the repair masters in a
+// dialog with a search; each tapped title goes to `onPick`, the dialog staying open. A third of the
+// window each way; 80 % of the width and 60 % of the height under 768.
+void showSuggestionPicker(const QString& kind, QWidget* context, std::function<void(const QString& title)> onPick);
 // The masters' quick-add forms of a device and of a device model.
 void openAddDevice();
 void openAddModel();

@@ -102,7 +102,10 @@ QWidget* pageLayout(GridMasterController* c, const GridMasterPageOptions& o, boo
     }
     if (o.moreActions) o.moreActions(s.actions, small);
     if (!small && o.onAdd) addNewBarButton(s, o.onAdd, o.addLabel);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = o.grid, .rows = o.rows(c->grid.tableColumns, s.page)}, s.page);
+    // A page of the records comes after the masters' short wait, under the grid's loading mark.
+    DataGridOptions gridOptions = o.grid;
+    gridOptions.localPageWait = 500;
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = gridOptions, .rows = o.rows(c->grid.tableColumns, s.page)}, s.page);
     list->setObjectName(o.objectName + QStringLiteral("Grid"));
     watchActionTaps(list, c, o);
     s.body->addWidget(list, 1);

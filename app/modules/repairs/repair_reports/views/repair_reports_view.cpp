@@ -193,26 +193,15 @@ void openRepairReportsFilter(RepairReportsController* controller) {
                 };
                 range(QStringLiteral("Added On:"), &c->createdFromController, &c->createdToController, "filterAddedOn");
                 column->addWidget(dividerLine());
-                auto* device = DeviceDropDownSearch({.controller = &c->deviceNameController},
-                                                    [c](const RepairDeviceModel& d) {
-                                                        if (c) c->deviceController.setText(d.id.value_or(QString()));
-                                                    },
-                                                    false);
-                device->setObjectName(QStringLiteral("filterDevice"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Device"), device));
                 // The models of the device chosen at the time of each search (none chosen: "device=").
-                const auto byDevice = [c] {
-                    QueryParams q;
-                    q.add(QStringLiteral("device"), c ? c->deviceController.text.value() : QString());
-                    return q;
-                };
-                auto* model = DeviceModelDropDownSearch({.controller = &c->deviceModelNameController},
-                                                        [c](const RepairDeviceModelModel& m) {
-                                                            if (c) c->deviceModelController.setText(m.id.value_or(QString()));
-                                                        },
-                                                        true, std::function<QueryParams()>(byDevice));
-                model->setObjectName(QStringLiteral("filterModel"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Model"), model));
+                repairs_kit::deviceFilters(column, &c->deviceNameController, &c->deviceController, &c->deviceModelNameController,
+                                           &c->deviceModelController,
+                                           [c] {
+                                               QueryParams q;
+                                               q.add(QStringLiteral("device"), c ? c->deviceController.text.value() : QString());
+                                               return q;
+                                           },
+                                           c.data());
                 column->addWidget(dividerLine());
                 DropDownOptions typeOptions;
                 if (!c->typeController.text.value().isEmpty()) typeOptions.initialvalue = c->typeController.text.value();
@@ -229,30 +218,10 @@ void openRepairReportsFilter(RepairReportsController* controller) {
                 column->addWidget(repairs_kit::statusFilter(&c->statusController, c.data()));
                 range(QStringLiteral("Date (Status): "), &c->fromDateController, &c->toDateController, "filterStatusDate");
                 column->addWidget(dividerLine());
-                // The staff pickers over the users the session loaded (servicers and advisors by their flags).
-                const auto users = [](std::function<bool(const UserModel&)> keep) {
-                    return [keep] {
-                        QList<UserModel> out;
-                        if (auto* u = Registry::instance().findIfRegistered<UsersController>())
-                            for (const UserModel& user : u->users.value())
-                                if (keep(user)) out << user;
-                        return out;
-                    };
-                };
-                const auto staff = [&column, c](const QString& title, const char* name, ItemsOf<UserModel> items,
-                                                TextController* shown, TextController* value) {
-                    auto* picker = UserDropDownSearch(items, {.controller = shown}, [c, value](const UserModel& u) {
-                        if (c) value->setText(u.id.value_or(QString()));
-                    });
-                    picker->setObjectName(QString::fromLatin1(name));
-                    column->addWidget(new FormChildWithTitle(title, picker));
-                };
-                staff(QStringLiteral("Servicer"), "filterServicer", users([](const UserModel& u) { return u.isServiceStaff.value_or(false); }),
-                      &c->servicerNameController, &c->servicerController);
-                staff(QStringLiteral("Added By"), "filterAddedBy", users([](const UserModel&) { return true; }),
-                      &c->addedByNameController, &c->addedByController);
-                staff(QStringLiteral("Advisor"), "filterAdvisor", users([](const UserModel& u) { return u.isServiceAdvisor.value_or(false); }),
-                      &c->advisorNameController, &c->advisorController);
+                repairs_kit::staffFilters(column,
+                                          {&c->servicerNameController, &c->servicerController, &c->addedByNameController,
+                                           &c->addedByController, &c->advisorNameController, &c->advisorController},
+                                          c.data());
                 column->addStretch(1);
             },
             [c] {

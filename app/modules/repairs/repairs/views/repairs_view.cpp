@@ -1,5 +1,7 @@
 #include "app/modules/repairs/repairs/views/repairs_view.h"
 
+#include "app/data/api/api_path.h"
+#include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
 #include <QJsonArray>
 #include "app/modules/repairs/kit/helpers/status_color.h"
@@ -11,6 +13,10 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/account_menu.h"
+#include "app/widgets/shell_host.h"
+#include "app/widgets/top_bars.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/chart_area.h"
 #include "app/widgets/data_grid/pagination.h"
@@ -40,6 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -59,6 +66,47 @@ void openRoute(const QString& route, const QVariant& arguments = {}) {
     }
 }
 
+// The desk is a page over the shell: the shell's drawer is reached by going back to the shell first.
+class DeskShellHost : public ShellHost {
+public:
+    void openDrawer() override {
+        if (backToShell()) ShellHost::app()->openDrawer();
+    }
+    void navigateTo(const QString& name) override {
+        if (backToShell()) ShellHost::app()->navigateTo(name);
+    }
+
+private:
+    static bool backToShell() {
+        Navigator* nav = Navigator::instance();
+        if (!nav || !ShellHost::app()) return false;
+        while (nav->depth() > 1 && nav->back()) {
+        }
+        return true;
+    }
+};
+
+ShellHost* deskShellHost() {
+    static DeskShellHost host;
+    return &host;
+}
+
+// The business logo of the bar: a tap opens the shell's drawer, except on large windows, which show
+// the side menu beside the shell's pages.
+class DeskLogo : public QLabel {
+public:
+    DeskLogo() { setObjectName(QStringLiteral("repairLogo")); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (rect().contains(event->position().toPoint()) && !ResponsiveWidget::isLargeScreen(this)) deskShellHost()->openDrawer();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        setCursor(ResponsiveWidget::isLargeScreen(this) ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    }
+};
+
 }  // namespace
 
 void openJobSheetFilter(RepairsController* controller) {
@@ -66,7 +114,14 @@ void openJobSheetFilter(RepairsController* controller) {
     openFilterSideDialogue([c]() -> QWidget* {
         if (!c) return new QWidget;
         return listFilterPanel(
-            [c](QVBoxLayout* column) {
+            [c](QVBoxLayout* outer) {
+                // Eleven fields are taller than most windows: they scroll, at their own heights.
+                const ScrollingColumn pane = scrollingColumn();
+                pane.scroll->setObjectName(QStringLiteral("jobSheetFilterScroll"));
+                QVBoxLayout* column = pane.column;
+                column->setContentsMargins(0, 0, 6, 0);
+                column->setSpacing(12);
+                outer->addWidget(pane.scroll, 1000);  // the panel adds a stretch of 1 after it
                 column->addWidget(repairs_kit::jobSheetNoFilter(&c->jobSheetNoController));
                 column->addWidget(repairs_kit::customerFilter(&c->customerNameController, &c->customerIdController, c.data()));
                 // A date range: its caption shows both days, or nothing while one is missing.
@@ -75,8 +130,25 @@ void openJobSheetFilter(RepairsController* controller) {
                 };
                 range(QStringLiteral("Added On: "), &c->createdFromController, &c->createdToController, "filterAddedOn");
                 column->addWidget(dividerLine());
+                // The models are those of the device chosen when the dialog opened.
+                const QString openedDevice = c->deviceIdController.text.value();
+                repairs_kit::deviceFilters(column, &c->deviceNameController, &c->deviceIdController, &c->deviceModelNameController,
+                                           &c->deviceModelIdController,
+                                           [openedDevice] {
+                                               QueryParams q;
+                                               q.add(QStringLiteral("device"), openedDevice);
+                                               return q;
+                                           },
+                                           c.data());
+                column->addWidget(dividerLine());
                 column->addWidget(repairs_kit::statusFilter(&c->statusController, c.data()));
                 range(QStringLiteral("Date (Status): "), &c->statusFromController, &c->statusToController, "filterStatusDate");
+                column->addWidget(dividerLine());
+                repairs_kit::staffFilters(column,
+                                          {&c->servicerNameController, &c->servicerIdController, &c->addedByNameController,
+                                           &c->addedByIdController, &c->advisorNameController, &c->advisorIdController},
+                                          c.data());
+                // Room for the last pickers to open their lists above the foot.
                 column->addSpacing(300);
             },
             [c] {
@@ -214,7 +286,39 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
     c->jobSheetsList.subscribe(section, redraw);
     c->isLoading.subscribe(section, redraw);
     redraw();
-    return new PermissionCheckerView({QStringLiteral("View All JobSheets"), QStringLiteral("View Own JobSheets")}, section);
+    auto* gated = new PermissionCheckerView({QStringLiteral("View All JobSheets"), QStringLiteral("View Own JobSheets")}, section);
+    if (!small) return gated;
+    // Small: a round add button floats over the section, for those denied the list as well.
+    auto* holder = new QWidget;
+    holder->setObjectName(QStringLiteral("jobSheetListSmall"));
+    auto* box = new QVBoxLayout(holder);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(gated);
+    auto* fab = new QToolButton(holder);
+    fab->setObjectName(QStringLiteral("jobSheetAddFab"));
+    fab->setToolTip(QStringLiteral("Add New"));
+    fab->setAccessibleName(QStringLiteral("Add New"));
+    fab->setIcon(makeIcon(IconKind::add, QColor(Qt::white), 26));
+    fab->setIconSize(QSize(26, 26));
+    fab->setFixedSize(56, 56);
+    fab->setCursor(Qt::PointingHandCursor);
+    fab->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 28px; }").arg(ThemeHelper::primaryColor().name()));
+    QObject::connect(fab, &QToolButton::clicked, fab, [] { openRoute(QStringLiteral("/add-job-sheet")); });
+    struct Float : QObject {
+        QWidget* button;
+        Float(QWidget* owner, QWidget* b) : QObject(owner), button(b) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) {
+                auto* w = static_cast<QWidget*>(o);
+                // Clear of the pager along the foot.
+                button->move(w->width() - button->width() - 16, w->height() - button->height() - 70);
+                button->raise();
+            }
+            return false;
+        }
+    };
+    holder->installEventFilter(new Float(holder, fab));
+    return holder;
 }
 
 void showTabsEditor(RepairsController* c) {
@@ -312,6 +416,18 @@ QWidget* roundedPanel(QWidget* child, const char* name) {
     return panel;
 }
 
+// The pie's place while the figures load: a progress ring in its middle.
+QWidget* pieLoading(int height) {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("pieLoading"));
+    box->setMinimumHeight(height);
+    auto* centre = new QVBoxLayout(box);
+    auto* ring = new Spinner(36, 3.5, box);
+    ring->setColor(ThemeHelper::primaryColor());
+    centre->addWidget(ring, 0, Qt::AlignCenter);
+    return box;
+}
+
 QLabel* emptyText(const QString& text, const char* name, int height) {
     QLabel* l = repairs_kit::cardLabel(text, 14);
     l->setObjectName(QString::fromLatin1(name));
@@ -388,11 +504,15 @@ QWidget* lineChart(RepairsController* c, int height) {
     return roundedPanel(block, "linePanel");
 }
 
-QWidget* pieChart(RepairsController* c, int height) {
+// The large layout titles the pie with the business's own word for a status; the small one keeps
+// "Status Wise".
+QWidget* pieChart(RepairsController* c, int height, bool small) {
     auto* block = new QWidget;
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(repairs_kit::cardLabel(QStringLiteral("Status Wise"), 16, 600));
+    auto* title = repairs_kit::cardLabel(small ? QStringLiteral("Status Wise") : c->getStatusLabel() + QStringLiteral(" Wise"), 16, 600);
+    title->setObjectName(QStringLiteral("pieTitle"));
+    column->addWidget(title);
     if (c->percentageWiseList.isEmpty()) {
         column->addWidget(emptyText(QStringLiteral("No Status Data Available"), "noStatusData", height - 40));
         return roundedPanel(block, "piePanel");
@@ -505,8 +625,8 @@ QWidget* repairDashboardView(RepairsController* c) {
         QWidget* line = c->dashboardData.size() >= 4 || small
                             ? lineChart(c, windowHeight / 2)
                             : roundedPanel(emptyText(QStringLiteral("No sales data available"), "noSalesData", windowHeight / 2), "linePanel");
-        QWidget* pie = c->dashboardLoaded.value() ? pieChart(c, int(windowHeight / (small ? 2.8 : 2.5)))
-                                                  : roundedPanel(emptyText(QStringLiteral("Loading..."), "pieLoading", int(windowHeight / 2.5)), "piePanel");
+        QWidget* pie = c->dashboardLoaded.value() ? pieChart(c, int(windowHeight / (small ? 2.8 : 2.5)), small)
+                                                  : roundedPanel(pieLoading(int(windowHeight / 2.5)), "piePanel");
         if (small) {
             box->addWidget(pie);
             box->addWidget(line);
@@ -692,7 +812,28 @@ QWidget* landing(RepairsController* c, bool small) {
                 }
                 guard->landingTabIndex.set(e.index);
             };
-            auto* item = new CustomSideMenuItem(e.title, e.icon, tap, e.index == current, !small);
+            if (small) {
+                // The bottom bar: each entry's icon over its caption, the selected one in the primary colour.
+                const QColor ink = e.index == current ? ThemeHelper::primaryColor() : ThemeHelper::getCommenBorderColor().darker(220);
+                auto* item = new QToolButton;
+                item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+                item->setText(e.title);
+                item->setIcon(makeIcon(e.icon, ink, 22));
+                item->setIconSize(QSize(22, 22));
+                item->setCheckable(true);
+                item->setChecked(e.index == current);
+                item->setAutoRaise(true);
+                item->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+                item->setFixedHeight(58);
+                item->setStyleSheet(QStringLiteral("QToolButton { border: none; color: %1; font-weight: %2; } QToolButton:checked { background: transparent; }")
+                                        .arg(ink.name(), e.index == current ? QStringLiteral("600") : QStringLiteral("400")));
+                QObject::connect(item, &QToolButton::clicked, item, tap);
+                item->setObjectName(QString::fromLatin1(e.name));
+                item->setAccessibleName(e.title);
+                items << item;
+                continue;
+            }
+            auto* item = new CustomSideMenuItem(e.title, e.icon, tap, e.index == current, true);
             item->setObjectName(QString::fromLatin1(e.name));
             item->setAccessibleName(e.title);
             items << item;
@@ -739,14 +880,47 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(0, 0, 0, 0);
     PageScaffold s = makePageScaffold(c->getRepairLabel(), this);
     column->addWidget(s.page);
-    // The top bar: the search (Enter runs it) and the refresh.
     QPointer<RepairsController> guard(c);
+    auto* bar = qobject_cast<QHBoxLayout*>(s.actions->parent());
+    QLabel* title = s.page->findChild<QLabel*>(QStringLiteral("pageTitle"));
+    // From medium windows on, the bar's title row: the business logo, a divider, the search box.
+    auto* wide = new QWidget;
+    wide->setObjectName(QStringLiteral("repairBarRow"));
+    auto* row = new QHBoxLayout(wide);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* logo = new DeskLogo;
+    logo->setFixedSize(100, 40);
+    logo->setAlignment(Qt::AlignCenter);
+    UserstateController* state = Registry::instance().findIfRegistered<UserstateController>();
+    const QImage image = SettingsHelper::getBusinessLogo(state ? state->settingsModel.value().logoPath.value_or(QString()) : QString());
+    if (!image.isNull()) logo->setPixmap(QPixmap::fromImage(image.scaled(100, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    row->addWidget(logo);
+    row->addSpacing(80);
+    auto* divider = new QFrame;
+    divider->setObjectName(QStringLiteral("repairBarDivider"));
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFixedWidth(1);
+    divider->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(appBarLineColor().name(QColor::HexArgb)));
+    row->addWidget(divider);
+    auto* gap = new QWidget;
+    gap->setFixedWidth(10);
+    row->addWidget(gap);
     auto* search = new QLineEdit;
     search->setObjectName(QStringLiteral("repairSearch"));
     search->setPlaceholderText(QStringLiteral("Search here..."));
     search->setText(c->globalSearchController.text.value());
-    search->setMinimumWidth(160);
-    search->setMaximumWidth(420);
+    search->setFixedHeight(40);
+    search->setMinimumWidth(120);
+    search->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 6px; padding: 0 8px; }")
+                              .arg(ThemeHelper::getCommenBorderColor().name()));
+    QAction* filterIcon = search->addAction(makeIcon(IconKind::filter, ThemeHelper::primaryColor(), 18), QLineEdit::TrailingPosition);
+    filterIcon->setObjectName(QStringLiteral("repairSearchFilter"));
+    filterIcon->setToolTip(QStringLiteral("Filter"));
+    QObject::connect(filterIcon, &QAction::triggered, search, [guard] {
+        if (guard) openJobSheetFilter(guard.data());
+    });
+    // The search runs on Enter only, not while typing.
     QObject::connect(search, &QLineEdit::textEdited, search, [guard](const QString& t) {
         if (guard) guard->globalSearchController.setText(t);
     });
@@ -755,65 +929,70 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
         auto task = guard->globalSearch();
         Q_UNUSED(task);
     });
-    s.actions->addWidget(search);
-    // A narrow window has no search box in the bar (the list's filter stays).
-    struct NarrowHides : QObject {
-        QWidget* hidden;
-        NarrowHides(QWidget* owner, QWidget* h) : QObject(owner), hidden(h) {}
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Resize) hidden->setVisible(static_cast<QWidget*>(o)->width() >= ResponsiveWidget::mediumFrom);
-            return false;
-        }
-    };
-    installEventFilter(new NarrowHides(this, search));
-    auto* refresh = new QToolButton;
-    refresh->setObjectName(QStringLiteral("repairRefresh"));
-    refresh->setToolTip(QStringLiteral("Refresh"));
-    refresh->setIcon(makeIcon(IconKind::refresh, ThemeHelper::primaryColor(), 20));
-    QObject::connect(refresh, &QToolButton::clicked, refresh, [guard] {
+    row->addWidget(search, 3);
+    auto* filler = new QWidget;
+    filler->setObjectName(QStringLiteral("repairBarFiller"));
+    filler->setMinimumWidth(0);
+    row->addWidget(filler, 1);
+    // No part of the wide bar holds the window wide: a narrow window swaps it out before it could.
+    wide->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->insertWidget(bar->indexOf(title) + 1, wide, 1);
+    const auto reload = [guard] {
         if (!guard) return;
         auto task = guard->getJobsheetsHandler();
         Q_UNUSED(task);
         auto dashboard = guard->getDashboardData();
         Q_UNUSED(dashboard);
-    });
+    };
+    auto* refresh = new AppBarButton(QStringLiteral("Refresh"), IconKind::refresh, reload);
+    refresh->setObjectName(QStringLiteral("repairRefresh"));
     s.actions->addWidget(refresh);
-    // "Add New": the intake form for a new job sheet.
-    auto* addNew = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
-                                     .titleColor = QColor(Qt::white),
-                                     .iconColor = QColor(Qt::white),
-                                     .onTap = [] { openRoute(QStringLiteral("/add-job-sheet")); },
-                                     .title = QStringLiteral("Add New"),
-                                     .icon = IconKind::add,
-                                     .gap = 6});
+    // "Add New" starts a fresh intake; a long press opens the form as it was left.
+    auto* addNew = new AppBarButton(
+        QStringLiteral("Add New"), IconKind::add,
+        [guard] {
+            if (guard) guard->resetHandler();
+            openRoute(QStringLiteral("/add-job-sheet"));
+        },
+        [] { openRoute(QStringLiteral("/add-job-sheet")); });
     addNew->setObjectName(QStringLiteral("repairAddNew"));
     addNew->setAccessibleName(QStringLiteral("Add New"));
     s.actions->addWidget(addNew);
-    // A narrow window: the plus alone.
-    auto* addIcon = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
-                                      .iconColor = QColor(Qt::white),
-                                      .onTap = [] { openRoute(QStringLiteral("/add-job-sheet")); },
-                                      .icon = IconKind::add});
-    addIcon->setObjectName(QStringLiteral("repairAddNew"));
-    addIcon->setAccessibleName(QStringLiteral("Add New"));
-    addIcon->setToolTip(QStringLiteral("Add New"));
-    addIcon->hide();
-    // The captioned button holds no width: a narrow window swaps it for the plus before it could.
-    addNew->setMinimumWidth(1);
-    s.actions->addWidget(addIcon);
+    for (QWidget* b : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(addNew)}) b->setMinimumWidth(1);
+    auto* account = new AccountButtonLarge({.width = 32, .height = 32}, deskShellHost());
+    account->setObjectName(QStringLiteral("repairAccount"));
+    s.actions->addWidget(account);
+    // A narrow window: the repair caption as the title, the small refresh and account buttons.
+    auto* smallRefresh = new AppBarButtonMobile(IconKind::refresh, reload);
+    smallRefresh->setObjectName(QStringLiteral("repairRefreshSmall"));
+    smallRefresh->setToolTip(QStringLiteral("Refresh"));
+    s.actions->addWidget(smallRefresh);
+    auto* smallAccount = new AccountButtonMobile(deskShellHost());
+    smallAccount->setObjectName(QStringLiteral("repairAccountSmall"));
+    s.actions->addWidget(smallAccount);
     struct NarrowSwaps : QObject {
-        QWidget *wide, *narrow;
-        NarrowSwaps(QWidget* owner, QWidget* w, QWidget* n) : QObject(owner), wide(w), narrow(n) {}
+        QList<QWidget*> wide, narrow;
+        NarrowSwaps(QObject* owner, QList<QWidget*> w, QList<QWidget*> n) : QObject(owner), wide(std::move(w)), narrow(std::move(n)) {}
         bool eventFilter(QObject* o, QEvent* e) override {
             if (e->type() == QEvent::Resize) {
-                const bool isWide = static_cast<QWidget*>(o)->width() >= ResponsiveWidget::mediumFrom;
-                wide->setVisible(isWide);
-                narrow->setVisible(!isWide);
+                const int width = static_cast<QWidget*>(o)->width();
+                const bool isWide = width >= ResponsiveWidget::mediumFrom;
+                for (QWidget* w : wide) w->setVisible(isWide);
+                for (QWidget* w : narrow) w->setVisible(!isWide);
+                // The gap after the divider: 10 on medium windows, 5 % of the width on large ones;
+                // large windows give the search three quarters of the row, an empty filler the rest.
+                const bool large = width >= ResponsiveWidget::largeFrom;
+                if (gap) gap->setFixedWidth(large ? width / 20 : 10);
+                if (filler) filler->setVisible(large);
             }
             return false;
         }
+        QPointer<QWidget> gap, filler;
     };
-    installEventFilter(new NarrowSwaps(this, addNew, addIcon));
+    auto* swaps = new NarrowSwaps(this, {wide, refresh, addNew, account}, {title, smallRefresh, smallAccount});
+    swaps->gap = gap;
+    swaps->filler = filler;
+    installEventFilter(swaps);
     auto* layouts = new ResponsiveWidget([c] { return landing(c, false); }, {}, [c] { return landing(c, true); });
     // No layout holds the window wide: the switch picks the one the width allows.
     layouts->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -34,8 +34,8 @@ QCoro::Task<> printDsrA4(DsrController* report) {
     if (bytes.isEmpty() || !nav) co_return;
     const QString name = QStringLiteral("Sales Report");
     fire(nav->push([bytes, name] {
+        // Titled as every preview is: "#" and the name, in its bar, its print job and its file.
         auto* preview = new PdfPreviewCommon(bytes, name, true);
-        preview->setDocumentName(name);
         preview->setObjectName(QStringLiteral("dsrA4Preview"));
         return preview;
     }));

@@ -15,7 +15,7 @@ namespace kemora::dsr {
 
 // The document's bytes; empty (with an error toast) when it cannot be made.
 QCoro::Task<QByteArray> generateDsrA4(DailyReportA4Input input);
-// Builds the document from the report and pushes the preview titled "Sales Report".
+// Builds the document from the report and pushes the preview titled "#Sales Report".
 QCoro::Task<> printDsrA4(DsrController* report);
 // The options panel over the report's choices; its "Print" runs printDsrA4.
 void openDsrPrintOptions(DsrController* report);

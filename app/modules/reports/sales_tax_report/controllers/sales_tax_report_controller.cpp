@@ -78,6 +78,7 @@ GridRow SalesTaxReportController::rowOf(const SaleModel& sale, qsizetype index) 
 PdfExportModel SalesTaxReportController::ledgerPdfModel(const GridSnapshot& grid, const QString& title) {
     PdfExportModel model;
     model.title = title;
+    model.creator = QStringLiteral("Qarno");
     model.orientation = PdfOrientation::landscape;
     model.showTotals = true;
     const QList<GridSnapshotColumn> shown = grid.visibleColumns();

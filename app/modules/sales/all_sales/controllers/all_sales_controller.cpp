@@ -75,6 +75,7 @@ QList<GridColumn> allSalesColumns() {
     GridColumn action = centredPercentColumn("action", "•••", K::text, 10);
     action.alignment = Qt::AlignCenter;
     action.enableSorting = false;
+    action.columnMenu = false;
     return {id,
             sn,
             invoice,

@@ -16,6 +16,7 @@
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -297,15 +298,17 @@ QWidget* largeLayout(Controller* c) {
 QWidget* smallLayout(Controller* c) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("BusinessRegistarationSmallView"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    // A band 200 high in the accent colour over its picture, and over it a sheet rising from the
+    // bottom to 80 % of the height.
     auto* band = new QFrame(page);
     band->setObjectName(QStringLiteral("registrationBand"));
-    band->setFixedHeight(130);
-    band->setStyleSheet(QStringLiteral("#registrationBand { background: %1; }").arg(ThemeHelper::primaryColor().name()));
+    band->setFixedHeight(200);
+    band->setStyleSheet(QStringLiteral("#registrationBand { background-color: %1; background-image: url(:/assets/images/bg_particle.png);"
+                                       " background-position: center; }")
+                            .arg(ThemeHelper::primaryColor().name()));
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(16, 10, 12, 10);
+    bandRow->setAlignment(Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     auto* heading = registrationText(QStringLiteral("Business Registration From"), 1.3, 700, band);
     heading->setStyleSheet(QStringLiteral("color: white;"));
@@ -314,10 +317,21 @@ QWidget* smallLayout(Controller* c) {
     texts->addWidget(heading);
     texts->addWidget(line);
     bandRow->addLayout(texts, 1);
+    auto* picture = illustrationWidget(QStringLiteral("assets/svg/addCustomer.svg"), 50, 50);
+    picture->setObjectName(QStringLiteral("registrationBandPicture"));
+    picture->setParent(band);
+    bandRow->addWidget(picture, 0, Qt::AlignTop);
     // Not in the layout as drawn: a user who cannot register now must still be able to sign out.
     bandRow->addWidget(new AccountButtonMobile(navigationShellHost(), AccountMenuActions::session(), band), 0, Qt::AlignTop);
-    column->addWidget(band);
-    const ScrollingColumn pane = scrollingColumnToFill({.parent = page, .bodyUnderScroll = true});
+    auto* sheetFrame = new QFrame(page);
+    sheetFrame->setObjectName(QStringLiteral("registrationSheet"));
+    const QColor sheetColour = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(1);
+    sheetFrame->setStyleSheet(QStringLiteral("#registrationSheet { background: %1; border-top-left-radius: 20px; border-top-right-radius: 20px; }")
+                                  .arg(sheetColour.name()));
+    auto* column = new QVBoxLayout(sheetFrame);
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(0);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = sheetFrame, .bodyUnderScroll = true});
     auto* sheet = pane.scroll;
     auto* inner = pane.body;
     auto* innerColumn = pane.column;
@@ -341,6 +355,22 @@ QWidget* smallLayout(Controller* c) {
     innerColumn->addStretch(1);
     sheet->setWidget(inner);
     column->addWidget(sheet, 1);
+    struct Place : QObject {
+        QWidget* band;
+        QWidget* sheet;
+        Place(QWidget* owner, QWidget* b, QWidget* s) : QObject(owner), band(b), sheet(s) {}
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() == QEvent::Resize || e->type() == QEvent::Show) {
+                auto* p = static_cast<QWidget*>(watched);
+                band->setGeometry(0, 0, p->width(), band->height());
+                const int high = p->height() * 8 / 10;
+                sheet->setGeometry(0, p->height() - high, p->width(), high);
+                sheet->raise();
+            }
+            return false;
+        }
+    };
+    page->installEventFilter(new Place(page, band, sheetFrame));
     return page;
 }
 

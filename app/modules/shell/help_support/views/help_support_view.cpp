@@ -14,6 +14,7 @@
 #include "app/widgets/widget_style.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kemora::help_support {
@@ -307,24 +309,33 @@ HelpSupportSmallScreenView::HelpSupportSmallScreenView(QWidget* parent) : QWidge
     bar->setFixedHeight(60);
     auto* br = new QHBoxLayout(bar);
     br->setContentsMargins(0, 0, 0, 0);
-    QList<QPushButton*> items;
-    const QList<std::pair<QString, QString>> tabs{{"Home", "⌂"}, {"Tickets", "🎫"}, {"Faqs", "?"}};
+    QList<QToolButton*> items;
+    // Each entry has its icon, and its filled form while it is the page shown.
+    const QList<std::pair<QString, IconKind>> tabs{{"Home", IconKind::grid}, {"Tickets", IconKind::document}, {"Faqs", IconKind::chat}};
     for (int i = 0; i < tabs.size(); ++i) {
-        auto* item = new QPushButton(tabs[i].second + QStringLiteral("\n") + tabs[i].first, bar);
+        auto* item = new QToolButton(bar);
+        item->setText(tabs[i].first);
         item->setObjectName(QStringLiteral("tab%1").arg(tabs[i].first));
-        item->setFlat(true);
+        item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        item->setIconSize(QSize(22, 22));
+        item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        item->setAutoRaise(true);
         item->setCursor(Qt::PointingHandCursor);
-        connect(item, &QPushButton::clicked, this, [c, i] { c->selectedTab.set(i); });
+        connect(item, &QToolButton::clicked, this, [c, i] { c->selectedTab.set(i); });
         br->addWidget(item, 1);
         items << item;
     }
     column->addWidget(bar);
-    auto follow = [pages, items, c] {
+    auto follow = [pages, items, tabs, c] {
         const int tab = std::clamp(c->selectedTab.value(), 0, 2);
         pages->setCurrentIndex(tab);
-        for (int i = 0; i < items.size(); ++i)
-            items[i]->setStyleSheet(i == tab ? QStringLiteral("color: %1; font-weight: 600; border: none;").arg(hsInk().name())
-                                             : QStringLiteral("color: grey; border: none;"));
+        for (int i = 0; i < items.size(); ++i) {
+            const bool active = i == tab;
+            items[i]->setIcon(makeIcon(tabs[i].second, active ? hsInk() : QColor(Qt::gray), 22, active ? IconStyle::solid : IconStyle::outline));
+            items[i]->setProperty("activeTab", active);
+            items[i]->setStyleSheet(active ? QStringLiteral("QToolButton { color: %1; font-weight: 600; border: none; }").arg(hsInk().name())
+                                           : QStringLiteral("QToolButton { color: grey; border: none; }"));
+        }
     };
     c->selectedTab.subscribe(this, follow);
     follow();
@@ -339,22 +350,32 @@ HelpSupportSmallScreenHome::HelpSupportSmallScreenHome(QWidget* parent) : QWidge
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 16);
     column->setSpacing(14);
+    // The collapsing header: 200 high at the top of the page, its bar (56 high) pinned over the page
+    // while the rest of the header scrolls away under it.
+    constexpr int expandedHeight = 200, collapsedHeight = 56;
     auto* header = filledArea(hsTint(), inner, QStringLiteral("homeHeader"));
+    header->setFixedHeight(expandedHeight);
     auto* hc = new QVBoxLayout(header);
-    hc->setContentsMargins(16, 12, 16, 16);
-    auto* bar = new QHBoxLayout;
-    // The screen is a page of its own over the shell: a narrow window needs its way back too.
-    bar->addWidget(shell_kit::makeSquareBackButton(false, header));
-    auto* hello = new QVBoxLayout;
-    hello->addWidget(inkLabel(QStringLiteral("Hello  👋"), 12, Qt::gray, 400, header, true));
-    hello->addWidget(inkLabel(sampleName(), 15, hsInk(), 600, header, true));
-    bar->addLayout(hello, 1);
-    bar->addWidget(getAvatharCustomSize(sampleName(), 34, 15, header));
-    hc->addLayout(bar);
+    hc->setContentsMargins(16, collapsedHeight, 16, 8);
+    hc->setSpacing(4);
     hc->addWidget(inkLabel(lorem(), 17, hsInk(), 600, header, true));
     hc->addWidget(inkLabel(issue(), 12, Qt::gray, 400, header, true));
     hc->addWidget(lockDigits(header));
+    hc->addStretch();
     column->addWidget(header);
+    auto* pinned = filledArea(hsTint(), this, QStringLiteral("homeHeaderBar"));
+    pinned->setFixedHeight(collapsedHeight);
+    auto* bar = new QHBoxLayout(pinned);
+    bar->setContentsMargins(16, 6, 16, 6);
+    // The page is one of its own over the shell, and a desktop window has no system back gesture:
+    // its bar keeps the way back.
+    bar->addWidget(shell_kit::makeSquareBackButton(false, pinned));
+    auto* hello = new QVBoxLayout;
+    hello->setSpacing(0);
+    hello->addWidget(inkLabel(QStringLiteral("Hello  👋"), 12, Qt::gray, 400, pinned, true));
+    hello->addWidget(inkLabel(sampleName(), 15, hsInk(), 600, pinned, true));
+    bar->addLayout(hello, 1);
+    bar->addWidget(getAvatharCustomSize(sampleName(), 34, 15, pinned));
     auto* pad = new QVBoxLayout;
     pad->setContentsMargins(14, 0, 14, 0);
     pad->setSpacing(14);
@@ -373,13 +394,27 @@ HelpSupportSmallScreenHome::HelpSupportSmallScreenHome(QWidget* parent) : QWidge
     column->addLayout(pad);
     column->addStretch();
     layout->addWidget(plainScroll(inner, this));
+    // The bar stays across the top of the page, over the scrolled content.
+    struct Pin : QObject {
+        QWidget* bar;
+        Pin(QWidget* owner, QWidget* b) : QObject(owner), bar(b) {}
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() == QEvent::Resize || e->type() == QEvent::Show) {
+                auto* page = static_cast<QWidget*>(watched);
+                bar->setGeometry(0, 0, page->width(), bar->height());
+                bar->raise();
+            }
+            return false;
+        }
+    };
+    installEventFilter(new Pin(this, pinned));
 }
 
 FaqSmallScreenView::FaqSmallScreenView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("faqSmall"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    PageScaffold s = makePageScaffold(QStringLiteral("Faq"), this);
+    PageScaffold s = makePageScaffold(QStringLiteral("Faq"), this, false, false);
     layout->addWidget(s.page);
     s.body->setContentsMargins(0, 0, 0, 0);
     auto* inner = new QWidget;

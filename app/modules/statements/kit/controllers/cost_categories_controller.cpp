@@ -39,6 +39,7 @@ QList<GridColumn> costCategoryColumns() {
     action.minWidth = {100, false};
     action.alignment = action.titleAlignment = Qt::AlignCenter;
     action.enableSorting = false;
+    action.columnMenu = false;  // no menu, filter field or dragging for the row menu's column
     return {id, sn, name, description, action};
 }
 

@@ -6,6 +6,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/row_taps.h"
@@ -20,6 +21,7 @@
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -27,6 +29,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kemora::statements_kit {
@@ -79,7 +82,14 @@ QWidget* largeList(CostMasterList* c, const CostListOptions& o) {
                 paintRounded(p, button, 6, withOpacity(ThemeHelper::primaryColor(), 0.12), Qt::transparent, 0);
                 p.setPen(ThemeHelper::primaryColor());
                 p.setFont(appFont(12, 500));
-                p.drawText(button, Qt::AlignCenter, QStringLiteral("Action ▾"));
+                // "Action" and the chevron of its menu, centred together.
+                const int chevron = 14, gap = 4;
+                const int textWidth = p.fontMetrics().horizontalAdvance(QStringLiteral("Action"));
+                const int left = button.center().x() - (textWidth + gap + chevron) / 2;
+                p.drawText(QRect(left, button.top(), textWidth, button.height()), Qt::AlignCenter, QStringLiteral("Action"));
+                const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+                p.drawPixmap(QRect(left + textWidth + gap, button.center().y() - chevron / 2, chevron, chevron),
+                             iconPixmap(IconKind::chevronDown, ThemeHelper::primaryColor(), chevron, dpr));
             };
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::serverPaging,
                                         .grid = {.filterRow = true, .footerShown = [self] { return self && self->isSortOrFilterApplied(); }},
@@ -108,13 +118,11 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
         categories->setObjectName(QStringLiteral("categoriesButton"));
         bar->addWidget(categories);
     }
-    auto* add = new AppBarButtonMobile(IconKind::add, o.onNew);
-    add->setObjectName(QStringLiteral("newButton"));
-    bar->addWidget(add);
     column->addLayout(bar);
     auto body = std::make_shared<SwapBody>();
     body->place(column);
-    column->addWidget(listPagerSlot(c, QString(), nullptr));
+    QWidget* pager = listPagerSlot(c, QString(), nullptr);
+    column->addWidget(pager);
     GridModel* rows = o.rows(view);
     auto show = [self, body, o, rows] {
         if (!self) return body->clear();
@@ -133,18 +141,28 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
             top->addWidget(new CustomText(row.cells.value(nameAt).toString(), {.size = 15, .weight = 500, .maxLines = 2}), 1);
             const QString id = row.id;
             auto edit = o.onEdit;
+            // The sheet offers "Edit" only: nothing on the server deletes a category or a centre.
             auto* more = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [edit, id] {
-                                               if (edit) edit(id, false);
+                                               customBottomSheetMobile([edit, id] {
+                                                   return sheetOptionTiles({QStringLiteral("Edit")}, {IconKind::edit}, {[edit, id] {
+                                                                               if (edit) edit(id, false);
+                                                                           }});
+                                               });
                                            },
                                            .icon = IconKind::more, .showBorder = true});
+            more->setObjectName(QStringLiteral("costCardMore"));
+            more->setToolTip(QStringLiteral("More"));
             top->addWidget(more);
             v->addLayout(top);
+            v->addWidget(dividerLine());
             if (o.cardLines)
                 for (const auto& [label, value] : o.cardLines(id)) {
                     auto* line = new QHBoxLayout;
                     line->addWidget(new CustomText(label, {.size = 12}));
                     line->addStretch(1);
-                    line->addWidget(new CustomText(value, {.size = 12, .color = QColor(Qt::gray)}));
+                    const bool described = label == QLatin1String("Description:");
+                    line->addWidget(new CustomText(value, {.size = 12, .color = described ? QColor(Qt::gray) : inkColor(),
+                                                           .weight = described ? 400 : 500}));
                     v->addLayout(line);
                 }
             cards->addWidget(card);
@@ -159,6 +177,34 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
     QObject::connect(rows, &QAbstractItemModel::rowsInserted, view, show);
     QObject::connect(rows, &QAbstractItemModel::rowsRemoved, view, show);
     show();
+    // The round "+" floats at the foot of the list, above the pager.
+    auto* fab = new QToolButton(view);
+    fab->setObjectName(QStringLiteral("newButton"));
+    fab->setToolTip(o.newLabel);
+    fab->setAccessibleName(o.newLabel);
+    fab->setIcon(makeIcon(IconKind::add, QColor(Qt::white), 26));
+    fab->setIconSize(QSize(26, 26));
+    fab->setFixedSize(56, 56);
+    fab->setCursor(Qt::PointingHandCursor);
+    fab->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 28px; }").arg(ThemeHelper::primaryColor().name()));
+    QObject::connect(fab, &QToolButton::clicked, fab, [onNew = o.onNew] { if (onNew) onNew(); });
+    struct Float : QObject {
+        QWidget* button;
+        QPointer<QWidget> pager;
+        Float(QWidget* owner, QWidget* b, QWidget* p) : QObject(owner), button(b), pager(p) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::LayoutRequest) {
+                QWidget* w = button->parentWidget();
+                const int foot = pager && pager->isVisible() ? pager->geometry().top() : w->height();
+                button->move(w->width() - button->width() - 16, foot - button->height() - 12);
+                button->raise();
+            }
+            return false;
+        }
+    };
+    auto* floating = new Float(view, fab, pager);
+    view->installEventFilter(floating);
+    pager->installEventFilter(floating);
     return view;
 }
 

@@ -50,7 +50,10 @@ QCoro::Task<> TrialBalanceController::getData() {
     QPointer<TrialBalanceController> self(this);
     const quint64 load = ++m_load;
     isLoading.set(true);
-    std::optional<QList<TrialBalanceModel>> groups = co_await ReportsServices::getTrialBalance();
+    // The locations ticked in the panel narrow the statement; none ticked asks for it whole.
+    QueryParams query;
+    if (!selectedLocations.isEmpty()) query.add(QStringLiteral("location"), statements_kit::joinedIds(selectedLocations.value()));
+    std::optional<QList<TrialBalanceModel>> groups = co_await ReportsServices::getTrialBalance(query);
     // Only the latest load is applied, and only it puts the loading mark down.
     if (!self || load != m_load) co_return;
     if (groups) trialBalanceGroups.assign(std::move(*groups));

@@ -3,6 +3,7 @@
 // screen, the workbook and the A4 print. Only the latest load is applied.
 #pragma once
 
+#include "app/data/models/media_model.h"
 #include "app/data/models/trial_balance_model.h"
 #include "app/helpers/export/statement_export.h"
 #include "app/platform/controller.h"
@@ -41,6 +42,8 @@ public:
     Rx<bool> isLoading{false};
     RxList<TrialBalanceModel> trialBalanceGroups;
     Rx<bool> isExpandedView{false};
+    // The locations ticked in the filter panel (key the name, value the id); they go with the next load.
+    RxList<MultiSelectItem> selectedLocations;
 
     void onInit() override;
     QCoro::Task<> getData();

@@ -7,6 +7,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/flow_layout.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -49,6 +50,34 @@ QList<StatementTableRow> tableRows(const TrialBalanceController* c) {
     return rows;
 }
 
+// The ticked locations' names as chips on the table-header colour, wrapping, redrawn with the ticks.
+QWidget* locationChips(QObject* owner, RxList<MultiSelectItem>* selected) {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("locationChips"));
+    auto* flow = new FlowLayout(box, 5);
+    flow->setContentsMargins(0, 0, 0, 0);
+    QPointer<QObject> alive(owner);
+    const auto draw = [alive, box, flow, selected] {
+        if (!alive) return;
+        while (QLayoutItem* item = flow->takeAt(0)) {
+            if (item->widget()) item->widget()->deleteLater();
+            delete item;
+        }
+        for (const MultiSelectItem& item : selected->value()) {
+            auto* chip = new CustomText(item.key.toString(), {.size = 13});
+            chip->setObjectName(QStringLiteral("locationChip"));
+            chip->setContentsMargins(8, 4, 8, 4);
+            chip->setAutoFillBackground(true);
+            chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
+            flow->addWidget(chip);
+        }
+        box->updateGeometry();
+    };
+    selected->subscribe(box, draw);
+    draw();
+    return box;
+}
+
 QWidget* trialBalanceScreen() {
     TrialBalanceController* c = Registry::instance().find<TrialBalanceController>();
     QPointer<TrialBalanceController> self(c);
@@ -65,7 +94,7 @@ QWidget* trialBalanceScreen() {
     auto* excel = new ExcelButton([self] { if (self) fire(self->exportExcel()); });
     excel->setObjectName(QStringLiteral("excelButton"));
     auto* print = new IconButtonTo(QColor(Qt::transparent), inkColor(), std::nullopt, [self] { if (self) fire(self->printPdf()); },
-                                   {.title = QStringLiteral("Print PDF"), .icon = IconKind::document, .gap = 4, .showBorder = true});
+                                   {.title = QStringLiteral("Print PDF"), .icon = IconKind::print, .gap = 4, .showBorder = true});
     print->setObjectName(QStringLiteral("printButton"));
     auto* expanded = new CustomToggleButtonV2(c->isExpandedView.value(), [self](bool on) { if (self) self->isExpandedView.set(on); },
                                               {.label = QStringLiteral("Expanded View"), .width = 150});
@@ -90,11 +119,16 @@ QWidget* trialBalanceScreen() {
 }  // namespace
 
 void openTrialBalanceFilter(TrialBalanceController* c) {
-    // The trial balance is asked for without a query, so the panel offers no choice a load would
-    // ignore: it only loads again ("Filter") or closes ("Reset").
     QPointer<TrialBalanceController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        return listFilterPanel([](QVBoxLayout*) {}, [self] { if (self) fire(self->getData()); }, [self] { if (self) self->resetHandler(); });
+        return listFilterPanel(
+            [self](QVBoxLayout* column) {
+                if (!self) return;
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"), statements_kit::locationsButton(self, &self->selectedLocations)));
+                column->addWidget(locationChips(self, &self->selectedLocations));
+                column->addWidget(dividerLine());
+            },
+            [self] { if (self) fire(self->getData()); }, [self] { if (self) self->resetHandler(); });
     });
 }
 

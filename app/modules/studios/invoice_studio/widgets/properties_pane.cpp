@@ -3,6 +3,7 @@
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/modules/studios/invoice_studio/widgets/tree_pane.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/platform/registry.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
@@ -40,9 +41,7 @@ void AppDesign::rebuild() {
     retirePaneContent(m_layout);
     m_placeholder = m_c->isRefreshing.value();
     if (m_placeholder) {
-        auto* skelton = new Skelton(120, 240, 10, this);
-        skelton->setObjectName(QStringLiteral("propertiesPlaceholder"));
-        m_layout->addWidget(skelton);
+        m_layout->addWidget(studios_kit::SkeltonContainer(this));
         return;
     }
     TemplateWidgetModel* node = m_c->selectedNode();

@@ -8,6 +8,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -243,11 +245,27 @@ void DragHandle::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QWidget* SkeltonContainer(QWidget* parent) {
-    auto* box = new QWidget(parent);
+    auto* box = new QFrame(parent);
     box->setObjectName(QStringLiteral("studioSkelton"));
+    const QColor panel = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
+    box->setStyleSheet(QStringLiteral("#studioSkelton { background: %1; border-radius: 10px; }").arg(panel.name()));
     auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new Skelton(300, -1, 10, box));
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(12);
+    // A short bar with a small square at the row's end, then two rows of two wide bars.
+    auto* first = new QHBoxLayout;
+    first->addWidget(new Skelton(20, 120, 6, box));
+    first->addStretch(1);
+    first->addWidget(new Skelton(20, 20, 4, box));
+    column->addLayout(first);
+    for (int row = 0; row < 2; ++row) {
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(12);
+        pair->addWidget(new Skelton(36, -1, 8, box), 1);
+        pair->addWidget(new Skelton(36, -1, 8, box), 1);
+        column->addLayout(pair);
+    }
+    column->addStretch(1);
     return box;
 }
 

@@ -123,7 +123,8 @@ private:
     bool m_dragging = false;
 };
 
-// The placeholder a property pane shows while it is being rebuilt.
+// The placeholder a property pane shows while it is being rebuilt: a card in the panel colour with
+// three rows of sweeping bars ("studioSkelton").
 QWidget* SkeltonContainer(QWidget* parent = nullptr);
 
 }  // namespace kemora::studios_kit

@@ -6,6 +6,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/accounts/views/accounts_view.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/session/ui/userstate_controller.h"
 #include "tests/support/late_pages.h"
@@ -23,6 +24,8 @@
 #include "tests/support/coro.h"
 #include "tests/support/grid_texts.h"
 #include "tests/support/host_window.h"
+#include "tests/support/picker_choice.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -387,6 +390,43 @@ private Q_SLOTS:
         Registry::instance().reset();
         SecureStore::install(nullptr);
         SharedPref::close();
+    }
+
+    // The filter panel's "Inventory Price Group": the group taken is sent as "priceGroup"; "Reset"
+    // sends it no more and empties the picker.
+    void filterPanelPriceGroup() {
+        server->on("/inventory/price-groups/get/all",
+                   ScriptedAnswer::json(QJsonObject{{"success", true},
+                                                    {"data", QJsonArray{QJsonObject{{"_id", "pg1"}, {"title", "Wholesale"}, {"isActive", true}}}}}));
+        test::HostWindow host;
+        auto* c = openChartOfAccounts(host, {account("a")});
+        QVERIFY(c);
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        QWidget* open = nullptr;
+        QTRY_VERIFY((open = test::shown<QWidget>(host.host(), QStringLiteral("filterButton"))) != nullptr);
+        QTest::mouseClick(open, Qt::LeftButton);
+        PickerCore* picker = nullptr;
+        QTRY_VERIFY((picker = test::shown<PickerCore>(host.host(), QStringLiteral("filterPriceGroup"))) != nullptr);
+        QTRY_VERIFY(Registry::instance().findIfRegistered<PriceGroupsController>() &&
+                    Registry::instance().find<PriceGroupsController>()->priceGroups.size() == 1);
+        QVERIFY(test::pickFirstOffer(picker, QStringLiteral("Whole")));
+        test::saveSettled(host.host(), QStringLiteral("accounts_filter_price_group"));
+        server->requests.clear();
+        const auto button = [&](const QString& text) -> QAbstractButton* {
+            for (QAbstractButton* b : host.nav()->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == text) return b;
+            return nullptr;
+        };
+        QVERIFY(button(QStringLiteral("Filter")));
+        QTest::mouseClick(button(QStringLiteral("Filter")), Qt::LeftButton);
+        QVERIFY(test::waitUntil([&] { return pages().size() == 1; }));
+        QCOMPARE(pages().last().query.queryItemValue("priceGroup"), QStringLiteral("pg1"));
+        QTest::mouseClick(test::shown<QWidget>(host.host(), QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(button(QStringLiteral("Reset")));
+        QTest::mouseClick(button(QStringLiteral("Reset")), Qt::LeftButton);
+        QVERIFY(test::waitUntil([&] { return pages().size() == 2; }));
+        QVERIFY(!pages().last().query.hasQueryItem("priceGroup"));
+        QCOMPARE(c->priceGroupController.text(), QString());
     }
 
     // A column filter typed on the chart of accounts: the box keeps showing (and keeps the focus

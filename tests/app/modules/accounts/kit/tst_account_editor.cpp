@@ -4,6 +4,7 @@
 #include "app/data/constant.h"
 #include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -13,6 +14,9 @@
 #include "tests/support/session_at.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/picker_choice.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -194,6 +198,43 @@ private Q_SLOTS:
         QCOMPARE(Registry::instance().isRegistered<AddNewAccountController>(), opens);
         QCOMPARE(toasts.messages(), opens ? QStringList{} : QStringList{"You have only added new customer permission"});
         if (opens) QVERIFY(host.nav()->back());
+    }
+
+    // The "Price Group" picker on both layouts: the group taken goes into the saved account.
+    void priceGroupPicker_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large") << QSize(1366, 768);
+        QTest::newRow("small") << QSize(400, 800);
+    }
+    void priceGroupPicker() {
+        QFETCH(QSize, size);
+        session->user.set(userWith({QStringLiteral("Add Account")}));
+        server->on("/inventory/price-groups/get/all",
+                   ScriptedAnswer::json(QJsonObject{{"success", true},
+                                                    {"data", QJsonArray{QJsonObject{{"_id", "pg1"}, {"title", "Wholesale"}, {"isActive", true}},
+                                                                        QJsonObject{{"_id", "pg2"}, {"title", "Old"}, {"isActive", false}}}}}));
+        test::HostWindow host;
+        QVERIFY(host.open({}, size, &AppPages::table()));
+        host.host()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host.host()));
+        fire(host.nav()->pushNamed(QStringLiteral("/add-new-account")));
+        auto* c = Registry::instance().findIfRegistered<AddNewAccountController>();
+        QVERIFY(c);
+        PickerCore* picker = nullptr;
+        QTRY_VERIFY((picker = test::shown<PickerCore>(host.host(), QStringLiteral("priceGroupField"))) != nullptr);
+        auto* groups = Registry::instance().findIfRegistered<PriceGroupsController>();
+        QVERIFY(groups);
+        QTRY_COMPARE(groups->priceGroups.size(), 2);
+        QVERIFY(test::pickFirstOffer(picker, QStringLiteral("Whole")));
+        QCOMPARE(c->priceGroupController.text(), QStringLiteral("Wholesale"));
+        test::saveSettled(host.host(), QStringLiteral("account_editor_price_group"));
+        c->nameController.setText(QStringLiteral("Priced"));
+        c->typeController.setText(QStringLiteral("Loans"));
+        test::await(c->saveHandler());
+        const auto posts = server->requestsTo("/accounts");
+        QCOMPARE(posts.size(), 1);
+        const QJsonValue group = posts.first().json().toObject().value("inventoryPriceGroup");
+        QCOMPARE(group.isObject() ? group.toObject().value("_id").toString() : group.toString(), QStringLiteral("pg1"));
     }
 
     void addressPickers() {

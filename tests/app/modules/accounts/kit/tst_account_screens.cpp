@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -251,6 +252,41 @@ private Q_SLOTS:
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/cost-categories"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("costCard")));
         save(window, QStringLiteral("cost_categories_400x800"));
+        // The floating "+" opens an empty form; a card's three-dot button opens the sheet whose
+        // "Edit" opens that card's category.
+        {
+            QWidget* fab = nullptr;
+            QTRY_VERIFY((fab = test::shown<QWidget>(window, QStringLiteral("newButton"))) != nullptr);
+            QTest::mouseClick(fab, Qt::LeftButton);
+            QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-cost-category"));
+            QLineEdit* typed = nullptr;
+            QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("nameField")) &&
+                        (typed = test::shown<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
+            QVERIFY(typed->text().isEmpty());
+            prog.nav->back();
+            QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/cost-categories"));
+            QWidget* card = nullptr;
+            QTRY_VERIFY((card = test::shown<QWidget>(window, QStringLiteral("costCard"))) != nullptr);
+            const QString cardName = card->findChildren<QLabel*>().value(0)->text();
+            QVERIFY(!cardName.isEmpty());
+            QTest::mouseClick(card->findChild<QWidget*>(QStringLiteral("costCardMore")), Qt::LeftButton);
+            QList<QAbstractButton*> entries;
+            QTRY_VERIFY([&] {
+                entries.clear();
+                for (QAbstractButton* b : window->findChildren<QAbstractButton*>(QStringLiteral("sheetEntry")))
+                    if (b->isVisible()) entries << b;
+                return entries.size() == 1;
+            }());
+            QCOMPARE(entries.first()->text(), QStringLiteral("Edit"));
+            save(window, QStringLiteral("cost_category_sheet_400x800"));
+            QTest::mouseClick(entries.first(), Qt::LeftButton);
+            QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-cost-category"));
+            QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("nameField")) &&
+                        (typed = test::shown<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
+            QTRY_COMPARE(typed->text(), cardName);
+            prog.nav->back();
+            QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/cost-categories"));
+        }
         window->resize(1366, 768);
         QTRY_VERIFY((costs = test::shown<DataGrid>(window)) != nullptr && costs->shown()->shownCount() == 2);
         save(window, QStringLiteral("cost_categories_1366x768"));

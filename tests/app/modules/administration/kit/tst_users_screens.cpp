@@ -462,6 +462,23 @@ private Q_SLOTS:
         auto t = m_window.nav()->pushNamed("/business-registration");
         QTRY_VERIFY(shown(page(), "AddPersonalDataView") != nullptr);
         QCOMPARE(shown(page(), "registrationBack") == nullptr, true);  // no "Back" on the first step
+        if (small) {
+            // The band 200 high with its 50 × 50 picture, under the sheet that rises to 80 % of the height.
+            QWidget* band = shown(page(), "registrationBand");
+            QWidget* sheet = shown(page(), "registrationSheet");
+            QVERIFY(band && sheet);
+            QCOMPARE(band->height(), 200);
+            QCOMPARE(band->geometry().top(), 0);
+            QCOMPARE(band->parentWidget(), sheet->parentWidget());
+            QWidget* picture = shown(page(), "registrationBandPicture");
+            QVERIFY(picture && band->isAncestorOf(picture));
+            QCOMPARE(picture->size(), QSize(50, 50));
+            QWidget* holder = sheet->parentWidget();
+            QCOMPARE(sheet->height(), holder->height() * 8 / 10);
+            QCOMPARE(sheet->geometry().bottom(), holder->rect().bottom());
+            QVERIFY(sheet->geometry().top() < band->geometry().bottom());
+            QVERIFY(sheet->isAncestorOf(shown(page(), "AddPersonalDataView")));
+        }
         shot("registration_personal");
         auto* c = Registry::instance().find<BusinessRegistrationController>();
         c->emailController.setText("owner@shop.in");

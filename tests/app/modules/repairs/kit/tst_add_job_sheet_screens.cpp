@@ -9,6 +9,8 @@
 #include "app/modules/accounts/kit/widgets/account_card.h"
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
@@ -255,6 +257,38 @@ private Q_SLOTS:
         auto* b = Registry::instance().find<AddJobsheetBundleController>();
         QWidget* page = nav->currentWidget();
         QTRY_VERIFY(shown(page, QStringLiteral("bundlePhone")));
+        // No lines yet: the table says so.
+        QLabel* empty = nullptr;
+        QTRY_VERIFY((empty = shown<QLabel>(page, QStringLiteral("bundleLinesEmpty"))) != nullptr);
+        QCOMPARE(empty->text(), QStringLiteral("Add Job Sheets"));
+        save(window, QStringLiteral("bundle_empty"));
+        // A small window has no bundle form: it asks for the desktop layout.
+        window->resize(700, 900);
+        QTRY_VERIFY(window->width() == 700 && nav->currentWidget()->findChild<SwitchToDesktopModView*>() &&
+                    nav->currentWidget()->findChild<SwitchToDesktopModView*>()->isVisible());
+        save(window, QStringLiteral("bundle_empty"));
+        window->resize(1366, 768);
+        QTRY_VERIFY(window->width() == 1366 && shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("bundleComplaintSuggestions")));
+        page = nav->currentWidget();
+        // The complaint's suggestions: each tapped one appended to the complaint, the picker kept open.
+        // The picker offers what the complaints master holds (it asks for nothing itself).
+        Registry::instance().lazyPutIfMissing<RepairComplaintsController>(Scope::Session);
+        auto* complaints = Registry::instance().find<RepairComplaintsController>();
+        if (complaints->items.isEmpty()) QVERIFY(test::await(complaints->getData()));
+        QVERIFY(complaints->items.size() >= 2);
+        QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("bundleComplaintSuggestions")), Qt::LeftButton);
+        QTRY_VERIFY(nav->isDialogOnTop());
+        QList<QAbstractButton*> offered;
+        QTRY_VERIFY((offered = nav->currentWidget()->findChildren<QAbstractButton*>(QStringLiteral("suggestionAdd"))).size() >= 2);
+        const QString firstTitle = offered.at(0)->accessibleName(), secondTitle = offered.at(1)->accessibleName();
+        save(window, QStringLiteral("bundle_suggestions"));
+        QTest::mouseClick(offered.at(0), Qt::LeftButton);
+        QTest::mouseClick(offered.at(1), Qt::LeftButton);
+        QTRY_COMPARE(b->complaintsController.text.value(), firstTitle + QStringLiteral(",") + secondTitle);
+        QVERIFY(nav->isDialogOnTop());
+        nav->back();
+        QTRY_VERIFY(!nav->isDialogOnTop());
+        b->complaintsController.clear();
         // "Search Customer": a typed name, the tapped card fills the customer.
         QAbstractButton* found = searchCustomer(nav, shown<QAbstractButton>(page, QStringLiteral("bundleSearchCustomer")), "Biju", "Biju Menon");
         QVERIFY(found);

@@ -177,19 +177,29 @@ private Q_SLOTS:
         QTRY_VERIFY(grid());
         DataGrid* g = grid();
         GridModel* model = g->model();
+        QTRY_VERIFY(!g->isFetching());
+        QCOMPARE(g->currentPage(), 1);
+        QCOMPARE(shownRows(g).size(), 25);
+        // A page comes after the wait, under the loading mark; a page asked for meanwhile is ignored.
         g->requestPage(2);
-        QCOMPARE(g->totalPages(), 2);
+        QVERIFY(g->isFetching());
+        QCOMPARE(shownRows(g).size(), 25);
+        g->requestPage(1);
+        QTRY_VERIFY(!g->isFetching());
+        QCOMPARE(g->currentPage(), 2);
         QCOMPARE(shownRows(g).size(), 1);
+        QCOMPARE(g->totalPages(), 2);
         QCOMPARE(cellOf(columns, shownRows(g).first(), "sn"), 26);
 
-        // S/n descending: the last record first, every row keeps its number.
+        // S/n descending: the last record first, every row keeps its number; the sort shows page 1.
         g->setSort(QStringLiteral("sn"), SortDirection::descending);
-        g->requestPage(1);
+        QTRY_VERIFY(!g->isFetching() && g->currentPage() == 1);
         QCOMPARE(cellOf(columns, shownRows(g).first(), "sn"), 26);
         for (const GridRow& r : shownRows(g))
             QCOMPARE(r.cells.at(columnIndex(columns, "name")).toString(), QStringLiteral("List %1").arg(cellOf(columns, r, "sn"), 3, 10, QLatin1Char('0')));
 
         g->setFilter(QStringLiteral("name"), QStringLiteral("nothing like it"));
+        QTRY_VERIFY(!g->isFetching());
         QCOMPARE(g->totalPages(), 0);
         QVERIFY(shownRows(g).isEmpty());
 
@@ -199,16 +209,16 @@ private Q_SLOTS:
         QVERIFY(test::await(c->getData()));
         test::await(c->grid.choosePageSize("All"));
         QCOMPARE(c->grid.pageSize(), 60);
-        QTRY_VERIFY((g = grid()) && g->shown()->rowCount() == 60);
+        QTRY_VERIFY((g = grid()) && !g->isFetching() && g->shown()->rowCount() == 60);
         QCOMPARE(g->totalPages(), 1);
         list = checkLists(70);
         QVERIFY(test::await(c->getData()));
-        QTRY_VERIFY((g = grid()) && g->totalPages() == 2);
+        QTRY_VERIFY((g = grid()) && !g->isFetching() && g->totalPages() == 2);
         QCOMPARE(c->grid.pageSize(), 60);
         QCOMPARE(c->grid.pageSizeText(), QStringLiteral("All"));
         QCOMPARE(g->shown()->rowCount(), 60);
         g->requestPage(2);
-        QCOMPARE(shownRows(g).size(), 10);
+        QTRY_COMPARE(shownRows(g).size(), 10);
         QCOMPARE(cellOf(columns, shownRows(g).first(), "sn"), 61);
         QCOMPARE(g->model(), model);
 
@@ -216,7 +226,7 @@ private Q_SLOTS:
         list = QJsonArray{};
         QVERIFY(test::await(c->getData()));
         test::await(c->grid.choosePageSize("All"));
-        QTRY_VERIFY((g = grid()) && g->shown()->rowCount() == 0);
+        QTRY_VERIFY((g = grid()) && !g->isFetching() && g->shown()->rowCount() == 0);
         QCOMPARE(g->totalPages(), 0);
     }
 

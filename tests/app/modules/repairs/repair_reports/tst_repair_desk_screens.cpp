@@ -13,6 +13,8 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "tests/support/host_window.h"
+#include "tests/support/picker_choice.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -114,6 +116,11 @@ private Q_SLOTS:
         QStringList servicers;
         for (QLabel* l : window->findChildren<QLabel*>(QStringLiteral("servicerName"))) servicers << l->text();
         QCOMPARE(servicers, QStringList{"Ravi Kumar"});
+        // The pie's title: the business's word for a status, then " Wise".
+        QLabel* pieTitle = nullptr;
+        QTRY_VERIFY((pieTitle = test::shown<QLabel>(window, QStringLiteral("pieTitle"))) != nullptr);
+        QVERIFY(!c->getStatusLabel().isEmpty());
+        QCOMPARE(pieTitle->text(), c->getStatusLabel() + QStringLiteral(" Wise"));
         save(window, QStringLiteral("dashboard"));
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuJobSheets")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(shownNumbers(window), (QStringList{"Job No: JS-101", "Job No: JS-104", "Job No: JS-106",
@@ -349,6 +356,51 @@ private Q_SLOTS:
         QTest::mouseClick(reset, Qt::LeftButton);
         QTRY_COMPARE(shownNumbers(window).size(), 11);
         QCOMPARE(c->jobSheetNoController.text.value(), QString());
+
+        // ---- the filter's servicer and device: the desk narrowed to Ravi Kumar's laptops ----
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::mouseClick(shownButton(window, QStringLiteral("jobSheetFilter")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(nav->currentWidget(), QStringLiteral("filterServicer")));
+        for (const char* name : {"filterDevice", "filterModel", "filterServicer", "filterAddedBy", "filterAdvisor"})
+            QVERIFY2(nav->currentWidget()->findChild<QWidget*>(QString::fromLatin1(name)), name);
+        test::pickFirstShown(nav->currentWidget(), QStringLiteral("filterDevice"), QStringLiteral("Lap"));
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY(!c->deviceIdController.text.value().isEmpty());
+        test::pickFirstShown(nav->currentWidget(), QStringLiteral("filterServicer"), QStringLiteral("Ravi"));
+        if (QTest::currentTestFailed()) return;
+        QTRY_COMPARE(c->servicerIdController.text.value(), QStringLiteral("u-ravi"));
+        QCOMPARE(c->getPayload(true).value(QStringLiteral("servicer")), QStringLiteral("u-ravi"));
+        QCOMPARE(c->getPayload(true).value(QStringLiteral("device")), c->deviceIdController.text.value());
+        save(window, QStringLiteral("filter_staff"));
+        apply = nullptr;
+        for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("Filter")) apply = b;
+        QVERIFY(apply);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTRY_VERIFY(!nav->isDialogOnTop() && !c->isLoading.value());
+        QTRY_VERIFY(c->totalDocs.value() > 0 && c->totalDocs.value() < 11);
+        QSet<QString> matching, others;
+        QTRY_VERIFY([&] {
+            matching.clear();
+            others.clear();
+            walkCards(window, [&](QWidget* card) {
+                auto* servicer = card->findChild<QLabel*>(QStringLiteral("fact Servicer:"));
+                auto* device = card->findChild<QLabel*>(QStringLiteral("fact Device:"));
+                const QString id = card->property("jobSheetId").toString();
+                if (servicer && device && servicer->text() == QLatin1String("Ravi Kumar") && device->text() == QLatin1String("Laptop")) matching.insert(id);
+                else others.insert(id);
+                return false;
+            });
+            return matching.size() == c->totalDocs.value();
+        }());
+        QVERIFY(others.isEmpty());
+        // Reopened, the model picker searches the models of the chosen device only.
+        QTest::mouseClick(shownButton(window, QStringLiteral("jobSheetFilter")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(nav->currentWidget(), QStringLiteral("filterModel")));
+        test::pickFirstShown(nav->currentWidget(), QStringLiteral("filterModel"), QStringLiteral("XPS"));
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY(!c->deviceModelIdController.text.value().isEmpty());
     }
 };
 

@@ -206,14 +206,20 @@ private Q_SLOTS:
         checkPrintPreview(window, nav, QStringLiteral("Trial Balance"), QStringLiteral("trial_balance_print_1366x768"), QStringLiteral("/trial-balance"));
         if (QTest::currentTestFailed()) return;
 
-        // The filter panel offers no location choice (the statement is asked for without one):
-        // "Filter" loads again, so a second sale saved meanwhile shows; "Reset" only closes it.
+        // The filter panel: "Locations" over its button, no chips while none is ticked. "Filter" with
+        // none ticked loads the whole statement again, so a second sale saved meanwhile shows;
+        // "Reset" only closes the panel.
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
         FilterSideDialogueWrapper* panel = nullptr;
         QTRY_VERIFY((panel = test::shown<FilterSideDialogueWrapper>(window)) != nullptr);
-        QVERIFY(!panel->findChild<QWidget*>(QStringLiteral("locationsButton")));
-        QVERIFY(!panel->findChild<QWidget*>(QStringLiteral("locationChips")));
-        for (const QLabel* label : panel->findChildren<QLabel*>()) QVERIFY2(!label->text().contains(QStringLiteral("Location")), qPrintable(label->text()));
+        QTRY_VERIFY(test::shown<QWidget>(panel, QStringLiteral("locationsButton")));
+        QVERIFY(test::shown<QWidget>(panel, QStringLiteral("locationChips")));
+        QVERIFY(panel->findChildren<QLabel*>(QStringLiteral("locationChip")).isEmpty());
+        QVERIFY([&] {
+            for (const QLabel* label : panel->findChildren<QLabel*>(QStringLiteral("formTitle")))
+                if (label->isVisible() && label->text() == QStringLiteral("Locations:")) return true;
+            return false;
+        }());
         save(window, QStringLiteral("trial_balance_filter_1366x768"));
         QJsonObject second = sale;
         second.insert(QStringLiteral("finalTotal"), 500);
@@ -239,6 +245,44 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading.value());
         for (qsizetype i = 0; i < table->rows().size(); ++i) QCOMPARE(table->rowTexts(i), shownBeforeReset.value(i));
         QCOMPARE(table->rows().size(), shownBeforeReset.size());
+
+        // A location other than the one both sales were made in, ticked: its chip, and "Filter" asks
+        // for that location's books only, without the two sales.
+        const QString hereName = s.f.state->selectedLocation.value().name.value_or(QString());
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY((panel = test::shown<FilterSideDialogueWrapper>(window)) != nullptr);
+        QTRY_VERIFY(test::shown<QWidget>(panel, QStringLiteral("locationsButton")));
+        QTest::mouseClick(test::shown<QWidget>(panel, QStringLiteral("locationsButton")), Qt::LeftButton);
+        QCheckBox* other = nullptr;
+        QTRY_VERIFY([&] {
+            for (QCheckBox* b : window->findChildren<QCheckBox*>(QStringLiteral("tickBox")))
+                if (b->isVisible() && b->text() != hereName) other = b;
+            return other != nullptr;
+        }());
+        const QString otherName = other->text();
+        QTest::mouseClick(other->parentWidget(), Qt::LeftButton);
+        QTRY_COMPARE(c->selectedLocations.size(), 1);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("tickSubmit")), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("tickSubmit")));
+        QLabel* chip = nullptr;
+        QTRY_VERIFY((chip = test::shown<QLabel>(panel, QStringLiteral("locationChip"))) != nullptr);
+        QCOMPARE(chip->text(), otherName);
+        save(window, QStringLiteral("trial_balance_filter_location_1366x768"));
+        QueryParams onlyOther;
+        onlyOther.add(QStringLiteral("location"), c->selectedLocations.at(0).value.toString());
+        const auto expected = test::await(ReportsServices::getTrialBalance(onlyOther));
+        QVERIFY(expected);
+        double otherSales = 0;
+        for (const TrialBalanceModel& g : *expected)
+            if (g.groupName == QStringLiteral("Sales Accounts")) otherSales = g.creditBalance.value_or(0);
+        QVERIFY(qAbs(otherSales - (salesBefore + 2000)) > 0.001);
+        QTest::mouseClick(panel->findChild<FilterButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<FilterSideDialogueWrapper>(window));
+        const auto salesShown = [&] {
+            const qsizetype row = rowNamed(table, QStringLiteral("Sales Accounts"));
+            return row < 0 ? QString() : table->rowTexts(row).value(3);
+        };
+        QTRY_COMPARE(salesShown(), statementAmount(otherSales, false));
 
         window->resize(700, 900);
         QTRY_VERIFY(table->isVisible() && table->width() < 700);

@@ -391,6 +391,10 @@ private Q_SLOTS:
         const QList<QSizeF> sizes = Probe::pageSizes(path);
         QCOMPARE(sizes.size(), 1);
         QVERIFY(qAbs(sizes.first().width() - 841.89) < 0.01 && qAbs(sizes.first().height() - 595.28) < 0.01);
+        // The file names its creator, as pdfinfo reads it.
+        const QString info = QString::fromUtf8(Probe::run(QStringLiteral("pdfinfo"), {path}));
+        static const QRegularExpression creator(QStringLiteral("^Creator:\\s+(.*)$"), QRegularExpression::MultilineOption);
+        QCOMPARE(creator.match(info).captured(1).trimmed(), QStringLiteral("Qarno"));
         const QString text = Probe::text(path);
         for (const char* part : {"Sales Tax Reports", "Voucher No", "INV-1", "Asha Traders", "Goods", "Page No: 1"})
             QVERIFY2(text.contains(QLatin1String(part)), part);

@@ -450,7 +450,12 @@ private Q_SLOTS:
         print->click();
         PdfPreviewCommon* preview = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((preview = window->findChild<PdfPreviewCommon*>("dsrA4Preview")) && preview->isVisible(), 10000);
-        QCOMPARE(preview->documentName(), QStringLiteral("Sales Report"));
+        QCOMPARE(preview->documentName(), QStringLiteral("#Sales Report"));
+        QVERIFY([&] {
+            for (const QLabel* l : preview->findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == QStringLiteral("#Sales Report")) return true;
+            return false;
+        }());
         QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() >= 1 && preview->renderedPages() >= 1, 10000);
         save(window, QStringLiteral("dsr_a4_preview"));
         QVERIFY(nav->goBack());

@@ -24,7 +24,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QToolButton>
 
 namespace tst_support_screens {
 
@@ -515,8 +518,40 @@ private Q_SLOTS:
         QVERIFY(waitFor(f, "helpSupportSmall"));
         QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/help_support_home_400x800.png")));
         auto* c = Registry::instance().find<HelpSupportController>();
+        // "Home": a header 200 high whose 56-high bar (with the way back) stays pinned as the page scrolls.
+        QWidget* home = waitFor(f, "helpSupportHome");
+        QVERIFY(home);
+        QWidget* header = home->findChild<QWidget*>("homeHeader");
+        QWidget* pinned = home->findChild<QWidget*>("homeHeaderBar");
+        QVERIFY(header && pinned);
+        QCOMPARE(header->height(), 200);
+        QCOMPARE(pinned->height(), 56);
+        QVERIFY(pinned->findChild<QWidget*>("back"));
+        QCOMPARE(pinned->mapTo(home, QPoint(0, 0)), QPoint(0, 0));
+        auto* scroll = home->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        // A shorter window, so that the page scrolls well past the header.
+        f.window->resize(400, 560);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 100);
+        scroll->verticalScrollBar()->setValue(100);
+        QTRY_COMPARE(header->mapTo(home, QPoint(0, 0)).y(), -100);
+        QVERIFY(pinned->isVisible());
+        QCOMPARE(pinned->mapTo(home, QPoint(0, 0)), QPoint(0, 0));
+        QWidget* atTop = home->childAt(QPoint(home->width() / 2, 28));
+        QVERIFY(atTop && (atTop == pinned || pinned->isAncestorOf(atTop)));
+        QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/help_support_home_scrolled_400x560.png")));
+        scroll->verticalScrollBar()->setValue(0);
+        f.window->resize(400, 800);
+        // Each tab's icon takes its filled form while it is the page shown.
+        auto* homeTab = f.nav->currentWidget()->findChild<QToolButton*>("tabHome");
+        auto* ticketsTab = f.nav->currentWidget()->findChild<QToolButton*>("tabTickets");
+        QVERIFY(homeTab && ticketsTab && !homeTab->icon().isNull() && !ticketsTab->icon().isNull());
+        const QImage homeActive = homeTab->icon().pixmap(22, 22).toImage();
+        const QImage ticketsIdle = ticketsTab->icon().pixmap(22, 22).toImage();
         QTest::mouseClick(f.nav->currentWidget()->findChild<QAbstractButton*>("tabTickets"), Qt::LeftButton);
         QCOMPARE(c->selectedTab.value(), 1);
+        QVERIFY(homeTab->icon().pixmap(22, 22).toImage() != homeActive);
+        QVERIFY(ticketsTab->icon().pixmap(22, 22).toImage() != ticketsIdle);
         QWidget* tickets = waitFor(f, "ticketsSmall");
         QVERIFY(tickets);
         QCOMPARE(tickets->findChildren<QWidget*>("tappableTicketCard").size(), 15);

@@ -16,6 +16,7 @@
 #include "app/platform/text_controller.h"
 #include "app/platform/timing.h"
 #include "app/widgets/collapsible_section.h"
+#include "app/widgets/placeholders.h"
 #include "tests/app/modules/studios/design_studio/design_studio_open.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
@@ -534,6 +535,11 @@ private Q_SLOTS:
         AppDesign host(c);
         QCOMPARE(host.shownKind(), QStringLiteral("skeleton"));
         QVERIFY(host.editor()->objectName() == QStringLiteral("studioSkelton"));
+        // The card's three rows: a short bar with a small square at its end, then two pairs.
+        const QList<Skelton*> bars = host.editor()->findChildren<Skelton*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(bars.size(), 6);
+        QCOMPARE(bars.at(1)->minimumSize(), QSize(20, 20));
+        QVERIFY(bars.at(0)->maximumWidth() > bars.at(1)->maximumWidth());
         TemplateModel t = templ(type, QStringLiteral("A4"), {text(QStringLiteral("Hello"))});
         const QVariant sample = type.startsWith(QLatin1String("K")) ? QVariant::fromValue(test::receiptKot()) : QVariant::fromValue(test::receiptSale());
         c->setArguments(QVariantList{true, QVariant::fromValue(t), sample, type, "A4"});
