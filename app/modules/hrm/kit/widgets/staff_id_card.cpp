@@ -1,6 +1,9 @@
 #include "app/modules/hrm/kit/widgets/staff_id_card.h"
 
+#include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/pdf/pdf_codes.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/form_containers.h"
@@ -13,6 +16,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -53,7 +57,37 @@ private:
     std::unique_ptr<pdf::Barcode> m_code;
 };
 
-QWidget* idCard(const HrmUserModel& s, QWidget* parent) {
+// The business logo in a 150 x 50 box with corners of 10, kept whole and centred.
+class BusinessLogoBox : public QWidget {
+public:
+    explicit BusinessLogoBox(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("idCardBusinessLogo"));
+        setFixedSize(150, 50);
+        UserstateController* state = Registry::instance().findIfRegistered<UserstateController>();
+        const QString path = state ? state->settingsModel.value().logoPath.value_or(QString()) : QString();
+        if (!path.isEmpty()) m_logo = SettingsHelper::getBusinessLogo(path);
+        // No logo of the business's own: the application's, as the portal's bar shows.
+        if (m_logo.isNull()) m_logo.load(QStringLiteral(":/assets/icons/icon.png"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath box;
+        box.addRoundedRect(QRectF(rect()), 10, 10);
+        p.setClipPath(box);
+        if (m_logo.isNull()) return;
+        const QSize fitted = m_logo.size().scaled(size(), Qt::KeepAspectRatio);
+        p.drawImage(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), m_logo);
+    }
+
+private:
+    QImage m_logo;
+};
+
+QWidget* idCard(const HrmUserModel& s, QWidget* parent, bool businessLogo) {
     QFrame* frame = staffCard("idCard", 4, parent, true);
     frame->setMaximumWidth(420);
     frame->setMinimumWidth(300);
@@ -79,6 +113,11 @@ QWidget* idCard(const HrmUserModel& s, QWidget* parent) {
     bandLine->addWidget(band, 2);
     bandLine->addStretch(1);
     headColumn->addLayout(bandLine);
+    if (businessLogo) {
+        headColumn->addSpacing(20);
+        headColumn->addWidget(new BusinessLogoBox(head), 0, Qt::AlignHCenter);
+        headColumn->addSpacing(10);
+    }
     headColumn->addWidget(new CustomText(staffFullName(s), {.size = 16, .weight = 600, .align = Qt::AlignCenter}, head));
     headColumn->addWidget(new CustomText(s.department ? s.department->name.value_or(QString()) : QString(),
                                          {.size = 12, .color = getThemeStatus() ? QColor(Qt::gray) : QColor(Qt::white), .align = Qt::AlignCenter}, head));
@@ -137,6 +176,6 @@ QWidget* staffPhotoOrInitials(const HrmUserModel& s, int size, QWidget* parent) 
     return getAvatharCustomSize(staffFullName(s), size, size / 3.0, parent);
 }
 
-QWidget* staffIdCard(const HrmUserModel& staff, QWidget* parent) { return idCard(staff, parent); }
+QWidget* staffIdCard(const HrmUserModel& staff, QWidget* parent, bool businessLogo) { return idCard(staff, parent, businessLogo); }
 
 }  // namespace kemora::hrm_kit
