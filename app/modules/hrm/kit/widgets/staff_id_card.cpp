@@ -126,8 +126,10 @@ QWidget* idCard(const HrmUserModel& s, QWidget* parent, bool businessLogo) {
     rows->setContentsMargins(20, 10, 20, 0);
     rows->setSpacing(10);
     rows->addWidget(staffDetailRow(QStringLiteral("Phone No :"), staffDigitsOr(s.phone, QStringLiteral("N/A")), frame, "idCardPhone"));
-    rows->addWidget(staffDetailRow(QStringLiteral("Date of Birth :"), s.dob.value_or(QStringLiteral("N/A")), frame));
-    rows->addWidget(staffDetailRow(QStringLiteral("Email :"), s.mailId.value_or(QStringLiteral("N/A")), frame));
+    // The staff form stores a left-out e-mail or birth date as empty text: that reads as missing too.
+    const auto orNa = [](const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QStringLiteral("N/A"); };
+    rows->addWidget(staffDetailRow(QStringLiteral("Date of Birth :"), orNa(s.dob), frame, "idCardDob"));
+    rows->addWidget(staffDetailRow(QStringLiteral("Email :"), orNa(s.mailId), frame, "idCardEmail"));
     rows->addWidget(staffDetailRow(QStringLiteral("Blood Group :"), QStringLiteral("N/A"), frame));
     column->addLayout(rows);
     column->addWidget(dividerLine());
