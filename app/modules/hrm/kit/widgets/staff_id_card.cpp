@@ -102,25 +102,46 @@ QWidget* idCard(const HrmUserModel& s, QWidget* parent, bool businessLogo) {
     headColumn->addWidget(new CustomText(QStringLiteral("Kemora"), {.size = 14, .weight = 700, .align = Qt::AlignRight | Qt::AlignVCenter}, head));
     auto* band = new QFrame(head);
     band->setObjectName(QStringLiteral("idBand"));
-    band->setStyleSheet(QStringLiteral("#idBand { background: %1; border-top-right-radius: 76px; border-bottom-right-radius: 76px; }")
-                            .arg(ThemeHelper::primaryColor().name()));
+    // The right end is rounded by 76, or by half the band where the band is lower than that takes.
+    const int bandRadius = qMin(76, ((businessLogo ? 140 : 114) + 20) / 2);
+    band->setStyleSheet(QStringLiteral("#idBand { background: %1; border-top-right-radius: %2px; border-bottom-right-radius: %2px; }")
+                            .arg(ThemeHelper::primaryColor().name())
+                            .arg(bandRadius));
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(10, 10, 10, 10);
     bandRow->addStretch(1);
-    QWidget* photo = staffPhotoOrInitials(s, 114, band);
-    bandRow->addWidget(photo);
+    // The photo sits in a white circle at the band's end: 140 on the portal's card, 114 here.
+    const int circle = businessLogo ? 140 : 114;
+    auto* ring = new QFrame(band);
+    ring->setObjectName(QStringLiteral("idCardPhotoRing"));
+    ring->setFixedSize(circle, circle);
+    ring->setStyleSheet(QStringLiteral("#idCardPhotoRing { background: white; border-radius: %1px; }").arg(circle / 2));
+    auto* ringLayout = new QVBoxLayout(ring);
+    ringLayout->setContentsMargins(3, 3, 3, 3);
+    ringLayout->addWidget(staffPhotoOrInitials(s, circle - 6, ring));
+    bandRow->addWidget(ring);
     auto* bandLine = new QHBoxLayout;
-    bandLine->addWidget(band, 2);
-    bandLine->addStretch(1);
+    if (businessLogo) {
+        bandLine->addWidget(band, 3);  // three quarters of the card, the last quarter left open
+        bandLine->addStretch(1);
+    } else {
+        band->setFixedWidth(250);
+        bandLine->addWidget(band);
+        bandLine->addStretch(1);
+    }
     headColumn->addLayout(bandLine);
     if (businessLogo) {
         headColumn->addSpacing(20);
         headColumn->addWidget(new BusinessLogoBox(head), 0, Qt::AlignHCenter);
         headColumn->addSpacing(10);
     }
-    headColumn->addWidget(new CustomText(staffFullName(s), {.size = 16, .weight = 600, .align = Qt::AlignCenter}, head));
+    auto* name = new CustomText(staffFullName(s), {.size = businessLogo ? 19.0 : 17.0, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter}, head);
+    name->setObjectName(QStringLiteral("idCardName"));
+    headColumn->addWidget(name);
     headColumn->addWidget(new CustomText(s.department ? s.department->name.value_or(QString()) : QString(),
                                          {.size = 12, .color = getThemeStatus() ? QColor(Qt::gray) : QColor(Qt::white), .align = Qt::AlignCenter}, head));
+    headColumn->addStretch(1);
+    head->setFixedHeight(businessLogo ? 335 : 270);
     column->addWidget(head);
     auto* rows = new QVBoxLayout;
     rows->setContentsMargins(20, 10, 20, 0);
