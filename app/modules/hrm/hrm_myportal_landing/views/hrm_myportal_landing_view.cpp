@@ -14,6 +14,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -57,8 +58,13 @@ QWidget* portalSmallLayout() {
     const hrm_kit::BottomTabs tabs = hrm_kit::bottomTabs(QStringLiteral("portalTabs"), page);
     QList<QToolButton*> buttons;
     const QStringList captions = HrmMyportalLandingController::tabCaptions();
+    // Each destination's own symbol, in the tabs' order.
+    const QList<IconKind> icons{IconKind::grid, IconKind::user, IconKind::calendar, IconKind::settings};
     for (int i = 0; i < captions.size(); ++i) {
         QToolButton* tab = hrm_kit::addBottomTab(tabs, QStringLiteral("portalTab"), captions.at(i));
+        tab->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        tab->setIconSize(QSize(20, 20));
+        tab->setProperty("iconKind", int(icons.value(i, IconKind::none)));
         tab->setCheckable(true);
         QPointer<HrmMyportalLandingController> controller(c);
         QObject::connect(tab, &QToolButton::clicked, tabs.strip, [controller, i] {
@@ -67,12 +73,15 @@ QWidget* portalSmallLayout() {
         buttons << tab;
     }
     column->addWidget(tabs.strip);
-    const auto show = [c, pages, buttons] {
+    const auto show = [c, pages, buttons, icons] {
         const int index = qBound(0, c->currentIndex.value(), pages->count() - 1);
         pages->setCurrentIndex(index);
         for (int i = 0; i < buttons.size(); ++i) {
             QToolButton* b = buttons.at(i);
             b->setChecked(i == index);
+            // White on the selection indicator, grey elsewhere.
+            b->setIcon(makeIcon(icons.value(i, IconKind::none), i == index ? QColor(Qt::white) : QColor(Qt::gray), 20,
+                                i == index ? IconStyle::solid : IconStyle::outline));
             b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 8px; padding: 6px; color: %1; background: %2; }")
                                  .arg(i == index ? ThemeHelper::getSelectedTitleColor().name() : ThemeHelper::getUnSelectedTitleColor().name(),
                                       i == index ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
@@ -117,7 +126,8 @@ QWidget* myPortalAppBarSmallScreen() {
     row->addStretch();
     auto* refresh = new QToolButton(bar);
     refresh->setObjectName(QStringLiteral("portalRefresh"));
-    refresh->setText(QStringLiteral("⟳"));
+    refresh->setIcon(makeIcon(IconKind::refresh, inkColor(), 22));
+    refresh->setIconSize(QSize(22, 22));
     refresh->setToolTip(QStringLiteral("Refresh"));
     refresh->setAutoRaise(true);
     // The dashboard's record is what the refresh fetches again, whichever page is shown.

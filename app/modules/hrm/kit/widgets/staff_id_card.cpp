@@ -1,6 +1,9 @@
 #include "app/modules/hrm/kit/widgets/staff_id_card.h"
 
+#include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/platform/pdf/pdf_codes.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/form_containers.h"
@@ -13,6 +16,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -53,7 +57,37 @@ private:
     std::unique_ptr<pdf::Barcode> m_code;
 };
 
-QWidget* idCard(const HrmUserModel& s, QWidget* parent) {
+// The business logo in a 150 x 50 box with corners of 10, kept whole and centred.
+class BusinessLogoBox : public QWidget {
+public:
+    explicit BusinessLogoBox(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("idCardBusinessLogo"));
+        setFixedSize(150, 50);
+        UserstateController* state = Registry::instance().findIfRegistered<UserstateController>();
+        const QString path = state ? state->settingsModel.value().logoPath.value_or(QString()) : QString();
+        if (!path.isEmpty()) m_logo = SettingsHelper::getBusinessLogo(path);
+        // No logo of the business's own: the application's, as the portal's bar shows.
+        if (m_logo.isNull()) m_logo.load(QStringLiteral(":/assets/icons/icon.png"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath box;
+        box.addRoundedRect(QRectF(rect()), 10, 10);
+        p.setClipPath(box);
+        if (m_logo.isNull()) return;
+        const QSize fitted = m_logo.size().scaled(size(), Qt::KeepAspectRatio);
+        p.drawImage(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), m_logo);
+    }
+
+private:
+    QImage m_logo;
+};
+
+QWidget* idCard(const HrmUserModel& s, QWidget* parent, bool businessLogo) {
     QFrame* frame = staffCard("idCard", 4, parent, true);
     frame->setMaximumWidth(420);
     frame->setMinimumWidth(300);
@@ -68,27 +102,55 @@ QWidget* idCard(const HrmUserModel& s, QWidget* parent) {
     headColumn->addWidget(new CustomText(QStringLiteral("Kemora"), {.size = 14, .weight = 700, .align = Qt::AlignRight | Qt::AlignVCenter}, head));
     auto* band = new QFrame(head);
     band->setObjectName(QStringLiteral("idBand"));
-    band->setStyleSheet(QStringLiteral("#idBand { background: %1; border-top-right-radius: 76px; border-bottom-right-radius: 76px; }")
-                            .arg(ThemeHelper::primaryColor().name()));
+    // The right end is rounded by 76, or by half the band where the band is lower than that takes.
+    const int bandRadius = qMin(76, ((businessLogo ? 140 : 114) + 20) / 2);
+    band->setStyleSheet(QStringLiteral("#idBand { background: %1; border-top-right-radius: %2px; border-bottom-right-radius: %2px; }")
+                            .arg(ThemeHelper::primaryColor().name())
+                            .arg(bandRadius));
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(10, 10, 10, 10);
     bandRow->addStretch(1);
-    QWidget* photo = staffPhotoOrInitials(s, 114, band);
-    bandRow->addWidget(photo);
+    // The photo sits in a white circle at the band's end: 140 on the portal's card, 114 here.
+    const int circle = businessLogo ? 140 : 114;
+    auto* ring = new QFrame(band);
+    ring->setObjectName(QStringLiteral("idCardPhotoRing"));
+    ring->setFixedSize(circle, circle);
+    ring->setStyleSheet(QStringLiteral("#idCardPhotoRing { background: white; border-radius: %1px; }").arg(circle / 2));
+    auto* ringLayout = new QVBoxLayout(ring);
+    ringLayout->setContentsMargins(3, 3, 3, 3);
+    ringLayout->addWidget(staffPhotoOrInitials(s, circle - 6, ring));
+    bandRow->addWidget(ring);
     auto* bandLine = new QHBoxLayout;
-    bandLine->addWidget(band, 2);
-    bandLine->addStretch(1);
+    if (businessLogo) {
+        bandLine->addWidget(band, 3);  // three quarters of the card, the last quarter left open
+        bandLine->addStretch(1);
+    } else {
+        band->setFixedWidth(250);
+        bandLine->addWidget(band);
+        bandLine->addStretch(1);
+    }
     headColumn->addLayout(bandLine);
-    headColumn->addWidget(new CustomText(staffFullName(s), {.size = 16, .weight = 600, .align = Qt::AlignCenter}, head));
+    if (businessLogo) {
+        headColumn->addSpacing(20);
+        headColumn->addWidget(new BusinessLogoBox(head), 0, Qt::AlignHCenter);
+        headColumn->addSpacing(10);
+    }
+    auto* name = new CustomText(staffFullName(s), {.size = businessLogo ? 19.0 : 17.0, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter}, head);
+    name->setObjectName(QStringLiteral("idCardName"));
+    headColumn->addWidget(name);
     headColumn->addWidget(new CustomText(s.department ? s.department->name.value_or(QString()) : QString(),
                                          {.size = 12, .color = getThemeStatus() ? QColor(Qt::gray) : QColor(Qt::white), .align = Qt::AlignCenter}, head));
+    headColumn->addStretch(1);
+    head->setFixedHeight(businessLogo ? 335 : 270);
     column->addWidget(head);
     auto* rows = new QVBoxLayout;
     rows->setContentsMargins(20, 10, 20, 0);
     rows->setSpacing(10);
     rows->addWidget(staffDetailRow(QStringLiteral("Phone No :"), staffDigitsOr(s.phone, QStringLiteral("N/A")), frame, "idCardPhone"));
-    rows->addWidget(staffDetailRow(QStringLiteral("Date of Birth :"), s.dob.value_or(QStringLiteral("N/A")), frame));
-    rows->addWidget(staffDetailRow(QStringLiteral("Email :"), s.mailId.value_or(QStringLiteral("N/A")), frame));
+    // The staff form stores a left-out e-mail or birth date as empty text: that reads as missing too.
+    const auto orNa = [](const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QStringLiteral("N/A"); };
+    rows->addWidget(staffDetailRow(QStringLiteral("Date of Birth :"), orNa(s.dob), frame, "idCardDob"));
+    rows->addWidget(staffDetailRow(QStringLiteral("Email :"), orNa(s.mailId), frame, "idCardEmail"));
     rows->addWidget(staffDetailRow(QStringLiteral("Blood Group :"), QStringLiteral("N/A"), frame));
     column->addLayout(rows);
     column->addWidget(dividerLine());
@@ -137,6 +199,6 @@ QWidget* staffPhotoOrInitials(const HrmUserModel& s, int size, QWidget* parent) 
     return getAvatharCustomSize(staffFullName(s), size, size / 3.0, parent);
 }
 
-QWidget* staffIdCard(const HrmUserModel& staff, QWidget* parent) { return idCard(staff, parent); }
+QWidget* staffIdCard(const HrmUserModel& staff, QWidget* parent, bool businessLogo) { return idCard(staff, parent, businessLogo); }
 
 }  // namespace kemora::hrm_kit

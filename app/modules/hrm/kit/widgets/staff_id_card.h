@@ -14,8 +14,9 @@ class QWidget;
 namespace kemora::hrm_kit {
 
 // The staff ID card (StaffIdCard): photo band, name, department, phone, birth date, e-mail and the
-// Code 128 barcode of the unique id.
-QWidget* staffIdCard(const HrmUserModel& staff, QWidget* parent = nullptr);
+// Code 128 barcode of the unique id. The portal's card also carries the business logo under the band
+// (`businessLogo`), made from the logo path of the local settings.
+QWidget* staffIdCard(const HrmUserModel& staff, QWidget* parent = nullptr, bool businessLogo = false);
 
 // The number's digits, or `none`.
 QString staffDigitsOr(const std::optional<qint64>& n, const QString& none);

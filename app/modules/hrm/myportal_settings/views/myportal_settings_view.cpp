@@ -5,6 +5,7 @@
 #include "app/modules/hrm/kit/controllers/myportal_settings_controller.h"
 #include "app/modules/hrm/kit/widgets/staff_id_card.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -61,11 +62,13 @@ QWidget* smallScreenView(MyportalSettingsController* c) {
     const auto fill = [self, body, cardSlot, holder] {
         if (!self) return;
         retireFromLayout(cardSlot, *holder);
-        *holder = hrm_kit::staffIdCard(self->hrmUser.value(), body);
+        *holder = hrm_kit::staffIdCard(self->hrmUser.value(), body, true);
         (*holder)->setProperty("staffIdCard", true);
         cardSlot->addWidget(*holder, 0, Qt::AlignHCenter);
     };
     c->hrmUser.subscribe(body, fill);
+    // The card's business logo follows the local settings' logo.
+    if (auto* state = Registry::instance().findIfRegistered<UserstateController>()) state->settingsModel.subscribe(body, fill);
     fill();
     return scroll;
 }

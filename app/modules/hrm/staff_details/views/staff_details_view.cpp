@@ -12,6 +12,7 @@
 #include "app/platform/registry.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/network_image.h"
@@ -41,21 +42,26 @@ using hrm_kit::staffPhotoOrInitials;
 
 namespace {
 
+// `text`, or "N/A" when it is empty.
+QString orNa(const QString& text) { return text.isEmpty() ? QStringLiteral("N/A") : text; }
+
 QWidget* identityCard(StaffDetailsController* c, bool large, QWidget* parent) {
     const HrmUserModel& s = c->staff();
     QFrame* frame = staffCard("identityCard", 9, parent);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(20, 20, 20, 20);
-    auto* head = new QHBoxLayout;
-    head->addWidget(staffPhotoOrInitials(s, large ? 80 : 58, frame));
+    QWidget* photo = staffPhotoOrInitials(s, large ? 122 : 58, frame);
+    photo->setObjectName(QStringLiteral("staffPhoto"));
     auto* who = new QVBoxLayout;
+    auto* title = new QHBoxLayout;
+    auto* names = new QVBoxLayout;
     auto* name = new CustomText(staffFullName(s), {.size = 17, .weight = 600}, frame);
     name->setObjectName(QStringLiteral("staffName"));
-    who->addWidget(name);
+    names->addWidget(name);
     auto* uid = new CustomText(QStringLiteral("ID: ") + s.uId.value_or(QString()), {.size = 13, .color = QColor(Qt::gray)}, frame);
     uid->setObjectName(QStringLiteral("staffUid"));
-    who->addWidget(uid);
-    head->addLayout(who, 1);
+    names->addWidget(uid);
+    title->addLayout(names, 1);
     const HrmUserModel record = s;
     auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = ThemeHelper::primaryColor(), .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
                                                         .rippleColor = ThemeHelper::primaryColor(),
@@ -63,27 +69,46 @@ QWidget* identityCard(StaffDetailsController* c, bool large, QWidget* parent) {
                                        frame);
     edit->setObjectName(QStringLiteral("staffEdit"));
     edit->setEnabled(record.id.has_value());
-    head->addWidget(edit, 0, Qt::AlignTop);
-    column->addLayout(head);
-    column->addWidget(dividerLine());
+    title->addWidget(edit, 0, Qt::AlignTop);
+    auto* top = new QHBoxLayout;
+    top->addWidget(photo, 0, Qt::AlignTop);
+    column->addLayout(top);
     if (large) {
+        // Name, divider and lines beside the photo.
+        who->addLayout(title);
+        top->addLayout(who, 1);
+    } else {
+        // On a narrow card the lines run under the photo's row at the full width.
+        top->addLayout(title, 1);
+        column->addLayout(who);
+    }
+    who->addWidget(dividerLine());
+    if (large) {
+        // Two columns of lines beside the photo.
+        auto* columns = new QHBoxLayout;
+        auto* left = new QVBoxLayout;
+        auto* right = new QVBoxLayout;
         const QString in = s.shift ? hrm_user_model::shownShiftTime(s.shift->inTime) : QString();
         const QString out = s.shift ? hrm_user_model::shownShiftTime(s.shift->outTime) : QString();
-        column->addWidget(staffDetailRow(QStringLiteral("Location : "), c->locationsText(), frame, "staffLocations"));
-        column->addWidget(staffDetailRow(QStringLiteral("Date of birth : "), s.dob.value_or(QString()), frame));
-        column->addWidget(staffDetailRow(QStringLiteral("Blood Group : "), QStringLiteral("N/A"), frame));
-        column->addWidget(staffDetailRow(QStringLiteral("Salary Type : "), s.salaryType.value_or(QString()), frame));
-        column->addWidget(staffDetailRow(QStringLiteral("Shift : "), s.shift ? s.shift->name.value_or(QString()) : QString(), frame));
-        column->addWidget(staffDetailRow(QStringLiteral("Punch In : "), in, frame));
-        column->addWidget(staffDetailRow(QStringLiteral("Punch Out : "), out, frame));
-        column->addWidget(staffDetailRow(QStringLiteral("Salary : "), c->staffSalaryText(), frame, "staffSalary"));
+        left->addWidget(staffDetailRow(QStringLiteral("Location : "), c->locationsText(), frame, "staffLocations"));
+        left->addWidget(staffDetailRow(QStringLiteral("Date of birth : "), s.dob.value_or(QString()), frame, "staffDob"));
+        left->addWidget(staffDetailRow(QStringLiteral("Blood Group : "), QStringLiteral("N/A"), frame));
+        left->addWidget(staffDetailRow(QStringLiteral("Salary Type : "), orNa(s.salaryType.value_or(QString())), frame, "staffSalaryType"));
+        right->addWidget(staffDetailRow(QStringLiteral("Shift : "), orNa(s.shift ? s.shift->name.value_or(QString()) : QString()), frame, "staffShift"));
+        right->addWidget(staffDetailRow(QStringLiteral("Punch In : "), orNa(in), frame, "staffPunchIn"));
+        right->addWidget(staffDetailRow(QStringLiteral("Punch Out : "), orNa(out), frame, "staffPunchOut"));
+        right->addWidget(staffDetailRow(QStringLiteral("Salary : "), c->staffSalaryText(), frame, "staffSalary"));
+        columns->addLayout(left, 1);
+        columns->addSpacing(20);
+        columns->addLayout(right, 1);
+        who->addLayout(columns);
     } else {
-        column->addWidget(staffDetailRow(QStringLiteral("Location :"), c->locationsText(), frame, "staffLocations"));
-        column->addWidget(staffDetailRow(QStringLiteral("Date of birth :"), s.dob.value_or(QString()), frame));
-        column->addWidget(staffDetailRow(QStringLiteral("Blood Group :"), QStringLiteral("N/A"), frame));
-        column->addWidget(staffDetailRow(QStringLiteral("Phone No :"), staffDigitsOr(s.phone, QStringLiteral("N/A")), frame, "staffPhone"));
-        column->addWidget(staffDetailRow(QStringLiteral("Email id :"), s.mailId.value_or(QStringLiteral("N/A")), frame));
-        column->addWidget(staffDetailRow(QStringLiteral("Salary :"), c->accountSalaryText(), frame, "staffSalary"));
+        who->addWidget(staffDetailRow(QStringLiteral("Location :"), c->locationsText(), frame, "staffLocations"));
+        who->addWidget(staffDetailRow(QStringLiteral("Date of birth :"), s.dob.value_or(QString()), frame, "staffDob"));
+        who->addWidget(staffDetailRow(QStringLiteral("Blood Group :"), QStringLiteral("N/A"), frame));
+        who->addWidget(staffDetailRow(QStringLiteral("Phone No :"), staffDigitsOr(s.phone, QStringLiteral("N/A")), frame, "staffPhone"));
+        who->addWidget(staffDetailRow(QStringLiteral("Email id :"), s.mailId.value_or(QStringLiteral("N/A")), frame));
+        who->addWidget(staffDetailRow(QStringLiteral("Salary :"), c->accountSalaryText(), frame, "staffSalary"));
     }
     return frame;
 }
@@ -97,7 +122,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(12, 12, -12, -12);
+        const QRectF r = QRectF(rect()).adjusted(10, 10, -10, -10);
         p.setPen(QPen(withOpacity(ThemeHelper::primaryColor(), 0.2), 20, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(r, 0, 360 * 16);
         p.setPen(QPen(ThemeHelper::primaryColor(), 20, Qt::SolidLine, Qt::FlatCap));
@@ -105,51 +130,128 @@ protected:
     }
 };
 
-QWidget* leaveCard(QWidget* parent) {
+QWidget* leaveCard(bool large, QWidget* parent) {
     QFrame* frame = staffCard("leaveCard", 9, parent);
+    if (large) frame->setFixedHeight(180);
     auto* r = new QHBoxLayout(frame);
-    r->setContentsMargins(20, 16, 20, 16);
+    r->setContentsMargins(16, 12, 16, 12);
     auto* left = new QVBoxLayout;
     left->addWidget(new CustomText(QStringLiteral("Total Leave"), {.size = 15, .weight = 600}, frame));
-    const auto legend = [&](const QColor& colour, const QString& share) {
+    // The year choice has no entries: the panel's figures are a fixed picture.
+    auto* year = new CustomDropDownList(QStringLiteral("Year"), {}, [](const QString&, FocusNode*) {},
+                                        {.fillColor = getThemeStatus() ? std::optional<QColor>(QColor(Qt::white)) : std::nullopt}, frame);
+    year->setObjectName(QStringLiteral("staffLeaveYear"));
+    year->setFixedSize(150, 35);
+    left->addWidget(year);
+    const auto legend = [&](const QColor& colour, const QString& share, const QString& caption) {
         auto* line = new QHBoxLayout;
         auto* mark = new QFrame(frame);
         mark->setFixedSize(12, 12);
         mark->setStyleSheet(QStringLiteral("background: %1;").arg(colour.name(QColor::HexArgb)));
         line->addWidget(mark);
-        line->addWidget(new CustomText(share + QStringLiteral("  Present"), {.size = 12}, frame), 1);
+        line->addWidget(new CustomText(share, {.size = 12, .weight = 600}, frame));
+        line->addWidget(new CustomText(caption, {.size = 12}, frame), 1);
         left->addLayout(line);
     };
-    legend(ThemeHelper::primaryColor(), QStringLiteral("70 %"));
-    legend(withOpacity(ThemeHelper::primaryColor(), 0.2), QStringLiteral("30 %"));
+    legend(ThemeHelper::primaryColor(), QStringLiteral("70 %"), QStringLiteral("Present"));
+    legend(withOpacity(ThemeHelper::primaryColor(), 0.2), QStringLiteral("30 %"), QStringLiteral("Leave"));
     left->addStretch(1);
     r->addLayout(left, 1);
-    r->addWidget(new Ring(frame));
+    r->addWidget(new Ring(frame), 0, Qt::AlignVCenter);
     return frame;
+}
+
+// The dashed "Upload" box with its cloud.
+class UploadBox : public QWidget {
+public:
+    explicit UploadBox(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("staffUploadBox"));
+        setAccessibleName(QStringLiteral("Upload"));
+        setFixedHeight(110);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen pen(Qt::gray, 1);
+        pen.setDashPattern({4, 8});
+        p.setPen(pen);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        p.drawPixmap(QRect(width() / 2 - 16, height() / 2 - 30, 32, 32), iconPixmap(IconKind::download, ThemeHelper::primaryColor(), 32));
+        p.setPen(ThemeHelper::primaryColor());
+        p.setFont(appFont(13, 500));
+        p.drawText(QRect(0, height() / 2 + 8, width(), 24), Qt::AlignCenter, QStringLiteral("Upload"));
+    }
+};
+
+QWidget* attachArea(QWidget* parent) {
+    auto* area = new QWidget(parent);
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new CustomText(QStringLiteral("Attach File"), {.size = 13, .weight = 500}, area));
+    column->addWidget(new UploadBox(area));
+    column->addStretch(1);
+    auto* verified = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88), .titleColor = QColor(Qt::white), .title = QStringLiteral("All Documents Verified")}, area);
+    verified->setObjectName(QStringLiteral("staffAllVerified"));
+    verified->setFixedHeight(40);
+    column->addWidget(verified);
+    return area;
+}
+
+QWidget* sampleDocuments(QWidget* parent) {
+    auto* list = new QWidget(parent);
+    list->setObjectName(QStringLiteral("staffDocumentList"));
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) column->addWidget(dividerLine());
+        auto* sample = new QLabel;
+        sample->setPixmap(iconPixmap(IconKind::idCard, withOpacity(ThemeHelper::primaryColor(), 0.6), 64));
+        auto* verified = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
+                                           .title = QStringLiteral("Verified"), .icon = IconKind::check, .gap = 6});
+        auto* tile = new CustomExpansionTile(QStringLiteral("Aadhar Card"), {sample, verified}, {}, list);
+        tile->setObjectName(QStringLiteral("staffDocument"));
+        column->addWidget(tile);
+    }
+    column->addStretch(1);
+    return list;
 }
 
 QWidget* documentsCard(const HrmUserModel& s, bool large, QWidget* parent) {
     QFrame* frame = staffCard("documentsCard", 4, parent, true);
-    auto* column = new QVBoxLayout(frame);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->addWidget(new CustomText(QStringLiteral("Documents"), {.size = 15, .weight = 600}, frame));
-    if (large && s.attachments.isEmpty()) {
-        column->addWidget(new CustomText(QStringLiteral("No Attachments Found"), {.size = 13, .color = QColor(Qt::gray)}, frame));
-        column->addStretch(1);
+    if (!large) {
+        auto* column = new QVBoxLayout(frame);
+        column->setContentsMargins(16, 12, 16, 12);
+        column->addWidget(sampleDocuments(frame));
+        column->addWidget(attachArea(frame));
         return frame;
     }
-    for (int i = 0; i < 5; ++i) {
-        auto* sample = new QLabel(frame);
-        sample->setPixmap(iconPixmap(IconKind::idCard, withOpacity(ThemeHelper::primaryColor(), 0.6), 64));
-        auto* verified = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88), .titleColor = QColor(Qt::white), .title = QStringLiteral("Verified")});
-        column->addWidget(new CustomExpansionTile(QStringLiteral("Aadhar Card"), {sample, verified}, {}, frame));
+    frame->setFixedHeight(530);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->setSpacing(16);
+    if (s.attachments.isEmpty()) {
+        auto* none = new CustomText(QStringLiteral("No Attachments Found"), {.size = 13, .color = QColor(Qt::gray), .align = Qt::AlignCenter}, frame);
+        none->setObjectName(QStringLiteral("staffNoAttachments"));
+        row->addWidget(none, 3);
+    } else {
+        auto* scroll = new QScrollArea(frame);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        QWidget* list = sampleDocuments(scroll);
+        scroll->setWidget(list);
+        scroll->viewport()->setAutoFillBackground(false);
+        list->setAutoFillBackground(false);
+        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        row->addWidget(scroll, 3);
     }
-    column->addWidget(new CustomText(QStringLiteral("Attach File"), {.size = 13, .weight = 500}, frame));
-    auto* upload = new IconButtonV2({.bgColor = Qt::transparent, .title = QStringLiteral("Upload"), .icon = IconKind::download, .gap = 6, .showBorder = true});
-    upload->setMinimumHeight(60);
-    column->addWidget(upload);
-    column->addWidget(new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88), .titleColor = QColor(Qt::white), .title = QStringLiteral("All Documents Verified")}));
-    column->addStretch(1);
+    auto* divider = new QFrame(frame);
+    divider->setObjectName(QStringLiteral("staffDocumentsDivider"));
+    divider->setFixedWidth(1);
+    divider->setStyleSheet(QStringLiteral("#staffDocumentsDivider { background: %1; }").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    row->addWidget(divider);
+    row->addWidget(attachArea(frame), 2);
     return frame;
 }
 
@@ -157,33 +259,33 @@ QWidget* content(StaffDetailsController* c, bool large) {
     auto* body = new QWidget;
     body->setObjectName(large ? QStringLiteral("StaffDetailsLargeScreenView") : QStringLiteral("StaffDetailsSmallScreenView"));
     const HrmUserModel& s = c->staff();
+    auto* column = new QVBoxLayout(body);
     if (large) {
-        auto* grid = new QGridLayout(body);
-        grid->setContentsMargins(20, 10, 20, 20);
-        grid->setSpacing(16);
-        grid->addWidget(identityCard(c, true, body), 0, 0);
-        grid->addWidget(leaveCard(body), 1, 0);
-        auto* idTitle = new QVBoxLayout;
-        idTitle->addWidget(new CustomText(QStringLiteral("Id Proof"), {.size = 15, .weight = 600}, body));
-        idTitle->addWidget(hrm_kit::staffIdCard(s, body));
-        idTitle->addStretch(1);
-        grid->addLayout(idTitle, 0, 1, 2, 1);
-        grid->addWidget(documentsCard(s, true, body), 0, 2, 2, 1);
-        grid->setColumnStretch(0, 3);
-        grid->setColumnStretch(1, 2);
-        grid->setColumnStretch(2, 2);
-        grid->setRowStretch(2, 1);
+        column->setContentsMargins(20, 10, 20, 20);
+        column->setSpacing(16);
+        auto* top = new QHBoxLayout;
+        top->setSpacing(16);
+        top->addWidget(identityCard(c, true, body), 3);
+        top->addWidget(leaveCard(true, body), 1, Qt::AlignTop);
+        column->addLayout(top);
+        column->addWidget(new CustomText(QStringLiteral("Id Proof"), {.size = 15, .weight = 600}, body));
+        auto* proof = new QHBoxLayout;
+        proof->setSpacing(16);
+        QWidget* card = hrm_kit::staffIdCard(s, body);
+        card->setFixedWidth(320);
+        proof->addWidget(card, 0, Qt::AlignTop);
+        proof->addWidget(documentsCard(s, true, body), 1, Qt::AlignTop);
+        column->addLayout(proof);
     } else {
-        auto* column = new QVBoxLayout(body);
         column->setContentsMargins(10, 10, 10, 10);
         column->setSpacing(10);
         column->addWidget(identityCard(c, false, body));
-        column->addWidget(leaveCard(body));
+        column->addWidget(leaveCard(false, body));
         column->addWidget(new CustomText(QStringLiteral("Id Proof"), {.size = 15, .weight = 600}, body));
         column->addWidget(hrm_kit::staffIdCard(s, body), 0, Qt::AlignHCenter);
         column->addWidget(documentsCard(s, false, body));
-        column->addStretch(1);
     }
+    column->addStretch(1);
     return body;
 }
 

@@ -1,7 +1,8 @@
 // The HRM back office's state against the loopback server, without a window: today's absent staff
 // and counts, the staff page's and attendance's queries (fixed clock), the grid's cells, the session
 // registrations, the staff form (checks, body, upload, round trip through the details), the staff
-// details' requests and figures, and the departments; plus the absent-staff benchmark.
+// details' requests and figures and its page in a window, and the departments; plus the
+// absent-staff benchmark.
 #include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/add_hrm_department/controllers/add_hrm_department_controller.h"
@@ -13,6 +14,9 @@
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
 #include "app/modules/hrm/staff_details/controllers/staff_details_controller.h"
+#include "app/modules/hrm/staff_details/views/staff_details_view.h"
+#include "app/widgets/drop_downs.h"
+#include "tests/support/settled_grab.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -507,6 +511,68 @@ private Q_SLOTS:
         StaffDetailsController missing;
         test::await(missing.getData(QStringLiteral("nobody")));
         QCOMPARE(m_server->requestsTo(kAttendancePath).size(), qsizetype(1));
+    }
+
+    // The details page in a window, large and small: the profile's shift lines fall back to "N/A",
+    // the leave panel's empty "Year" choice, and the documents panel's list or "No Attachments
+    // Found" beside the attach area.
+    void staffDetailsScreen_data() {
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("shiftLines");  // salary type, shift, punch in, punch out; empty: small layout
+        QTest::addColumn<int>("documents");
+        const QJsonObject full{{"_id", "hu-1"}, {"firstName", "Asha"}, {"lastName", "Nair"}, {"uId", "4411"}, {"salaryType", "Monthly"},
+                               {"salary", 25000}, {"shift", QJsonObject{{"_id", "hs"}, {"name", "Day Shift"}, {"inTime", "9:0"}, {"outTime", "18:30"}}},
+                               {"attachments", QJsonArray{QJsonObject{{"type", "PAN"}}}}};
+        const QJsonObject bare{{"_id", "hu-1"}, {"firstName", "Ravi"}, {"attachments", QJsonArray{}}};
+        QTest::newRow("large, shift and papers") << full << QSize(1366, 768) << QStringList{"Monthly", "Day Shift", "09:00", "18:30"} << 5;
+        QTest::newRow("large, no shift, no papers") << bare << QSize(1366, 768) << QStringList{"N/A", "N/A", "N/A", "N/A"} << 0;
+        QTest::newRow("small, no papers") << bare << QSize(560, 800) << QStringList{} << 5;
+    }
+    void staffDetailsScreen() {
+        QFETCH(QJsonObject, record);
+        QFETCH(QSize, size);
+        QFETCH(QStringList, shiftLines);
+        QFETCH(int, documents);
+        m_server->on(QStringLiteral("/api/v1/hrm/user/get/single/hu-1"), ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", record}}));
+        test::HostWindow window;
+        QVERIFY(window.open({}, size));
+        auto* c = Registry::instance().putPermanent<StaffDetailsController>(Scope::Session);
+        c->setArguments(QVariantList{QStringLiteral("hu-1")});
+        QTRY_VERIFY(!c->loading());
+        auto* view = new staff_details::StaffDetailsView(window.host());
+        view->resize(size);
+        view->show();
+        const auto shownLabel = [view](const char* name) -> QLabel* {
+            for (QLabel* l : view->findChildren<QLabel*>(QString::fromLatin1(name)))
+                if (l->isVisibleTo(view)) return l;
+            return nullptr;
+        };
+        QTRY_VERIFY(shownLabel("staffName"));
+        if (!shiftLines.isEmpty()) {
+            QStringList shown;
+            for (const char* name : {"staffSalaryType", "staffShift", "staffPunchIn", "staffPunchOut"})
+                shown << (shownLabel(name) ? shownLabel(name)->text() : QStringLiteral("<none>"));
+            QCOMPARE(shown, shiftLines);
+        } else {
+            QVERIFY(!shownLabel("staffShift"));
+        }
+        auto* year = view->findChild<CustomDropDownList*>(QStringLiteral("staffLeaveYear"));
+        QVERIFY(year && year->isVisibleTo(view));
+        QCOMPARE(year->comboBox()->count(), 0);
+        QCOMPARE(year->size(), QSize(150, 35));
+        QCOMPARE(view->findChildren<QWidget*>(QStringLiteral("staffDocument")).size(), documents);
+        QCOMPARE(bool(shownLabel("staffNoAttachments")), documents == 0);
+        for (const char* name : {"staffUploadBox", "staffAllVerified"}) {
+            QWidget* w = view->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(w && w->isVisibleTo(view), name);
+        }
+        test::saveSettledAs(view, QStringLiteral("hrm_staff_details_%1_%2x%3")
+                                      .arg(QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 1).simplified().replace(QLatin1Char(' '), QLatin1Char('_')))
+                                      .arg(size.width())
+                                      .arg(size.height()));
+        delete view;
+        Registry::instance().remove<StaffDetailsController>(true);
     }
 
     // ---- departments ----

@@ -32,7 +32,10 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QUrlQuery>
 
 namespace tst_hrm_myportal {
@@ -511,6 +514,80 @@ private Q_SLOTS:
         QWidget* barcode = settings->findChild<QWidget*>(QStringLiteral("staffBarcode"));
         QVERIFY(barcode);
         QCOMPARE(test::readCode128(barcode->grab().toImage()), staff.value("uId").toString());
+    }
+
+    // The ID card's business-logo box: 150 x 50 with rounded corners, the application's logo while
+    // the business has none, the business's own once the settings carry it.
+    void idCardBusinessLogo() {
+        answerPortal();
+        openPortal(staffA());
+        m_f->window->resize(400, 1400);
+        auto* settings = new myportal_settings::MyportalSettingsView(m_f->window.get());
+        settings->resize(400, 1400);
+        settings->show();
+        const auto box = [settings]() -> QWidget* {
+            for (QWidget* w : settings->findChildren<QWidget*>(QStringLiteral("idCardBusinessLogo")))
+                if (w->isVisibleTo(settings)) return w;
+            return nullptr;
+        };
+        QTRY_VERIFY(box());
+        QCOMPARE(box()->size(), QSize(150, 50));
+        const QImage app = box()->grab().toImage();
+        QVERIFY(app.pixelColor(75, 25) != app.pixelColor(0, 0) || app.pixelColor(75, 25).alpha() > 0);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("logo.png"));
+        QImage red(300, 100, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(file));
+        m_f->state->settingsModel.update([&file](SettingsModel& d) { d.logoPath = file; });
+        QTRY_VERIFY(box() && box()->grab().toImage().pixelColor(75, 25) == QColor(Qt::red));
+        const QImage own = box()->grab().toImage();
+        // The corners are cut round: the corner pixel is not the logo's.
+        QVERIFY(own.pixelColor(0, 0) != QColor(Qt::red));
+        QCOMPARE(own.pixelColor(149, 25), QColor(Qt::red));
+        save(settings, QStringLiteral("settings_logo_400x1400"));
+    }
+
+    // The bottom bar's entries each carry an icon of their own, white on the chosen one.
+    void tabIcons() {
+        answerPortal();
+        openPortal(staffA());
+        auto* view = new hrm_myportal_landing::HrmMyportalLandingView(m_f->window.get());
+        view->resize(400, 800);
+        view->show();
+        QList<QToolButton*> tabs = view->findChildren<QToolButton*>(QStringLiteral("portalTab"));
+        QCOMPARE(tabs.size(), 4);
+        for (int chosen : {0, 3}) {
+            tabs.at(chosen)->click();
+            QList<QImage> icons;
+            for (int i = 0; i < 4; ++i) {
+                QToolButton* t = tabs.at(i);
+                QVERIFY(!t->icon().isNull());
+                QCOMPARE(t->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+                const QImage icon = t->icon().pixmap(20, 20).toImage();
+                QVERIFY(!icons.contains(icon));  // no two alike
+                icons << icon;
+                // The icon's ink (its commonest solid colour): white on the chosen entry, grey on the others.
+                QHash<QRgb, int> solid;
+                for (int y = 0; y < icon.height(); ++y)
+                    for (int x = 0; x < icon.width(); ++x)
+                        if (icon.pixelColor(x, y).alpha() == 255) ++solid[icon.pixelColor(x, y).rgb()];
+                QVERIFY(!solid.isEmpty());
+                QRgb ink = solid.cbegin().key();
+                for (auto it = solid.cbegin(); it != solid.cend(); ++it)
+                    if (it.value() > solid.value(ink)) ink = it.key();
+                if (i == chosen) {
+                    QCOMPARE(ink, QColor(Qt::white).rgb());
+                } else {
+                    // A neutral grey (darkened as far as the light ground needs to read it).
+                    const QColor c = QColor::fromRgb(ink);
+                    QVERIFY2(qAbs(c.red() - c.green()) < 8 && qAbs(c.green() - c.blue()) < 8 && c.red() > 60 && c.red() < 200,
+                             qPrintable(c.name()));
+                }
+            }
+        }
+        QVERIFY(!view->findChild<QToolButton*>(QStringLiteral("portalRefresh"))->icon().isNull());
+        QVERIFY(view->findChild<QToolButton*>(QStringLiteral("portalRefresh"))->text().isEmpty());
     }
 
     void theme_data() {

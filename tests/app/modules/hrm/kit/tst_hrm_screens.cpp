@@ -238,6 +238,10 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QLabel>(window, "staffName") && test::shown<QLabel>(window, "staffName")->text() == QLatin1String("Deepa Menon"));
         QCOMPARE(test::shown<QLabel>(window, "staffUid")->text(), QStringLiteral("ID: ") + uid);
         QCOMPARE(test::shown<QLabel>(window, "staffSalary")->text(), QStringLiteral("21000.0"));
+        // Left out of the form: the profile's shift lines and the card's e-mail read "N/A".
+        for (const char* name : {"staffShift", "staffPunchIn", "staffPunchOut", "idCardEmail", "idCardDob"})
+            QCOMPARE(test::shown<QLabel>(window, name)->text(), QStringLiteral("N/A"));
+        QVERIFY(test::shown(window, "staffNoAttachments"));
         QWidget* barcode = test::shown(window, "staffBarcode");
         QVERIFY(barcode);
         QCOMPARE(test::readCode128(barcode->grab().toImage()), uid);
