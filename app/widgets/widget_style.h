@@ -75,6 +75,10 @@ enum class IconKind {
     eye,
     print,
     send,
+    eyeOff,
+    bluetooth,
+    network,
+    usb,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).
