@@ -174,6 +174,8 @@ private Q_SLOTS:
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QWidget>(batches, "addBatchLine"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->batchEntry.variationLines.size(), 1);
         // The line's values read as they will be saved; its figures stay editable.
         QTRY_VERIFY(shownChild<QLineEdit>(batches, "batch0_value1"));
