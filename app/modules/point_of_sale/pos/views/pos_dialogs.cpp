@@ -2,7 +2,9 @@
 
 #include "app/data/constant.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
+#include "app/widgets/buttons.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
@@ -107,11 +109,17 @@ private:
     std::function<void()> m_open;
 };
 
-QPushButton* dialogButton(const QString& text, const QString& name, bool primary = false) {
-    auto* b = new QPushButton(text);
+// The program's own buttons: the primary one filled with the theme's main colour, the others light
+// with the caption in that colour; `icon` goes before the caption.
+QAbstractButton* dialogButton(const QString& text, const QString& name, bool primary = false, IconKind icon = IconKind::none) {
+    auto* b = new IconButtonV2({.bgColor = primary ? ThemeHelper::primaryColor() : QColor::fromRgba(0xFFEBECF1u),
+                                .titleColor = primary ? QColor(Qt::white) : ThemeHelper::primaryColor(),
+                                .iconColor = primary ? QColor(Qt::white) : ThemeHelper::primaryColor(),
+                                .title = text, .size = 13, .titleWeight = 500, .icon = icon, .gap = icon == IconKind::none ? 0 : 6,
+                                .horizontalPadding = 16});
     b->setObjectName(name);
-    b->setMinimumHeight(40);
-    if (primary) b->setStyleSheet("background: #1f6feb; color: white; padding: 0 16px;");
+    b->setMinimumHeight(45);
+    if (icon != IconKind::none) b->setIcon(makeIcon(icon, primary ? QColor(Qt::white) : ThemeHelper::primaryColor(), 16));
     return b;
 }
 
@@ -136,10 +144,9 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
         Q_UNUSED(task);
     };
     connect(phone, &QLineEdit::returnPressed, this, search);
-    auto* find = new QPushButton(QStringLiteral("🔍"));
+    auto* find = new FormIconButton(IconKind::search, search);
     find->setObjectName("customerSearchButton");
-    find->setFixedWidth(40);
-    connect(find, &QPushButton::clicked, this, search);
+    find->setToolTip(QStringLiteral("Search"));
     auto* phoneRow = new QHBoxLayout;
     phoneRow->addWidget(phone, 1);
     phoneRow->addWidget(find);
@@ -191,14 +198,14 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
     auto* cancel = dialogButton(QStringLiteral("Cancel"), "customerCancelButton");
     auto* save = dialogButton(QStringLiteral("Save"), "customerSaveButton", true);
     dialogFocus(save, &c->customerSaveFocusNode);
-    connect(cancel, &QPushButton::clicked, this, [] { closeDialog(); });
+    connect(cancel, &QAbstractButton::clicked, this, [] { closeDialog(); });
     auto confirm = [alive] {
         closeDialog();
         if (!alive) return;
         auto task = alive->saveStep2Handler();
         Q_UNUSED(task);
     };
-    connect(save, &QPushButton::clicked, this, confirm);
+    connect(save, &QAbstractButton::clicked, this, confirm);
 
     QLineEdit* stateCode = nullptr;
     if (!small) {
@@ -421,11 +428,10 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     auto* bank = dialogButton(QStringLiteral("Bank Sale (Alt+B)"), "bankSaleButton");
     // The save button: its caption is its key, so a mark and a tip say that it saves (on to the
     // payment lines).
-    auto* lines = dialogButton(QStringLiteral("(Alt+Enter)"), "paymentLinesButton", true);
-    lines->setIcon(makeIcon(IconKind::check, Qt::white, 16));
+    auto* lines = dialogButton(QStringLiteral("(Alt+Enter)"), "paymentLinesButton", true, IconKind::check);
     lines->setToolTip(QStringLiteral("Save"));
     lines->setAccessibleName(QStringLiteral("Save"));
-    for (QPushButton* b : {cancel, due, cash, bank, lines}) buttons->addWidget(b);
+    for (QAbstractButton* b : {cancel, due, cash, bank, lines}) buttons->addWidget(b);
     column->addLayout(buttons);
     auto dueSale = [alive] { if (alive) { auto t = alive->saveSaleHandler(); Q_UNUSED(t); } };
     auto cashSale = [alive] { if (alive) { auto t = alive->quickSaveHandler(QStringLiteral("Cash Sale")); Q_UNUSED(t); } };
@@ -434,11 +440,11 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
         closeDialog();
         if (alive && PosController::showPaymentDialogue) PosController::showPaymentDialogue();
     };
-    connect(cancel, &QPushButton::clicked, this, [] { closeDialog(); });
-    connect(due, &QPushButton::clicked, this, dueSale);
-    connect(cash, &QPushButton::clicked, this, cashSale);
-    connect(bank, &QPushButton::clicked, this, bankSale);
-    connect(lines, &QPushButton::clicked, this, toLines);
+    connect(cancel, &QAbstractButton::clicked, this, [] { closeDialog(); });
+    connect(due, &QAbstractButton::clicked, this, dueSale);
+    connect(cash, &QAbstractButton::clicked, this, cashSale);
+    connect(bank, &QAbstractButton::clicked, this, bankSale);
+    connect(lines, &QAbstractButton::clicked, this, toLines);
     dialogKey(this, QKeySequence(Qt::Key_Escape), [] { closeDialog(); });
     dialogKey(this, QKeySequence(Qt::ALT | Qt::Key_D), dueSale);
     dialogKey(this, QKeySequence(Qt::ALT | Qt::Key_C), cashSale);
@@ -449,7 +455,7 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     c->isLoading.subscribe(this, [self, due, cash, bank, lines] {
         if (!self) return;
         const bool busy = self->m_c->isLoading.value();
-        for (QPushButton* b : {due, cash, bank, lines}) b->setEnabled(!busy);
+        for (QAbstractButton* b : {due, cash, bank, lines}) b->setEnabled(!busy);
     });
     // ... and the whole dialog is under the veil with the program's icon meanwhile.
     (new kemora::LoadingOverlay(c->isLoading, this))->setObjectName(QStringLiteral("saleLoadingOverlay"));
@@ -503,8 +509,8 @@ SalePaymentLinesView::SalePaymentLinesView(PosController* c, QWidget* parent) : 
     buttons->addWidget(save);
     column->addLayout(buttons);
     auto saveSale = [alive] { if (alive) { auto t = alive->saveSaleHandler(); Q_UNUSED(t); } };
-    connect(cancel, &QPushButton::clicked, this, [] { closeDialog(); });
-    connect(save, &QPushButton::clicked, this, saveSale);
+    connect(cancel, &QAbstractButton::clicked, this, [] { closeDialog(); });
+    connect(save, &QAbstractButton::clicked, this, saveSale);
     dialogKey(this, QKeySequence(Qt::ALT | Qt::Key_Return), saveSale);
     dialogKey(this, QKeySequence(Qt::ALT | Qt::Key_Enter), saveSale);
     dialogKey(this, QKeySequence(Qt::SHIFT | Qt::Key_Escape), [] { closeDialog(); });
@@ -520,9 +526,11 @@ void SalePaymentLinesView::rebuild() {
     for (QWidget* w : m_table->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->deleteLater();
     auto* grid = new QGridLayout(m_table);
     const QList<int> stretch{1, 4, 2, 1};
-    const QStringList heads{"S/n", "Account", "Amount", "⋯"};
+    const QStringList heads{"S/n", "Account", "Amount", ""};
     for (int i = 0; i < 4; ++i) {
         auto* h = new QLabel(heads[i]);
+        // The last column's head is a picture only: the payment's wallet.
+        if (i == 3) h->setPixmap(iconPixmap(IconKind::cash, ThemeHelper::primaryColor(), 18, devicePixelRatioF()));
         h->setStyleSheet("font-weight: 600;");
         grid->addWidget(h, 0, i);
         grid->setColumnStretch(i, stretch[i]);
@@ -535,9 +543,11 @@ void SalePaymentLinesView::rebuild() {
         auto* amount = new QLabel(QString::number(lines[i].amount.value_or(0), 'f', places));
         amount->setObjectName(QStringLiteral("paymentAmount_%1").arg(i));
         grid->addWidget(amount, i + 1, 2);
-        auto* remove = new QPushButton(QStringLiteral("⊖"));
+        auto* remove = new RoundedIconButton(IconKind::minusCircle, {.iconColor = QColor(0xf6, 0x76, 0x1a), .circleColor = Qt::transparent,
+                                                                     .iconSize = 20, .padding = 4,
+                                                                     .onTap = [alive, i] { if (alive) alive->removePaymentLine(i); }});
         remove->setObjectName(QStringLiteral("removePayment_%1").arg(i));
-        connect(remove, &QPushButton::clicked, m_table, [alive, i] { if (alive) alive->removePaymentLine(i); });
+        remove->setToolTip(QStringLiteral("Remove"));
         grid->addWidget(remove, i + 1, 3);
     }
     const int row = static_cast<int>(lines.size()) + 1;
@@ -566,13 +576,13 @@ void SalePaymentLinesView::rebuild() {
         QTimer::singleShot(timing::scaled(100), alive, [alive] { if (alive) alive->paymentAccountFocusNode.requestFocus(); });
     });
     grid->addWidget(amount, row, 2);
-    auto* add = new QPushButton(QStringLiteral("✓"));
-    add->setObjectName("addPaymentButton");
-    connect(add, &QPushButton::clicked, m_table, [alive] {
+    auto* add = new IconButtonV2({.bgColor = QColor(0x2e, 0x9d, 0x4d), .iconColor = QColor(Qt::white), .onTap = [alive] {
         if (!alive) return;
         alive->addPaymentLine();
         alive->paymentAccountFocusNode.requestFocus();
-    });
+    }, .icon = IconKind::check, .iconsize = 16});
+    add->setObjectName("addPaymentButton");
+    add->setToolTip(QStringLiteral("Add"));
     grid->addWidget(add, row, 3);
     grid->setRowStretch(row + 1, 1);
     m_usable->setText(QStringLiteral("Amount Usable: ") + QString::number(c->grandTotal(), 'f', places));

@@ -486,7 +486,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("quick_sale_whole"));
         const QStringList cut = cutTexts(quick);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
-        auto* lines = test::shown<QPushButton>(quick, "paymentLinesButton");
+        auto* lines = test::shown<QAbstractButton>(quick, "paymentLinesButton");
         QVERIFY(lines);
         QVERIFY2(!lines->icon().isNull(), "the payment-lines button shows no mark of what it does");
         QCOMPARE(lines->text(), QStringLiteral("(Alt+Enter)"));
@@ -526,7 +526,7 @@ private Q_SLOTS:
         QVERIFY(veilOf(screen)->isVisible());
         QCOMPARE(veil->geometry(), quick->rect());
         // What a click on "Cash Sale" reaches is the veil, not the button.
-        auto* cash = test::shown<QPushButton>(quick, "cashSaleButton");
+        auto* cash = test::shown<QAbstractButton>(quick, "cashSaleButton");
         QVERIFY(cash);
         const QPoint onCash = cash->mapTo(quick, cash->rect().center());
         QWidget* hit = quick->childAt(onCash);
@@ -630,7 +630,7 @@ private Q_SLOTS:
         state->setCurrentIndex(delhi);
         Q_EMIT state->activated(delhi);
         QCOMPARE(test::shown<QLineEdit>(bill, "customerStateCode")->text(), QStringLiteral("07"));
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QPushButton>(bill, "customerSaveButton"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QAbstractButton>(bill, "customerSaveButton"));
         save(window, QStringLiteral("bill_to"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!test::shown<pos::CustomerDialog>(window));
