@@ -104,12 +104,17 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     auto* logo = new QLabel;
     logo->setObjectName("businessLogo");
     logo->setFixedHeight(40);
-    logo->setMaximumWidth(160);
-    logo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     {
+        // 40 high, as wide as its proportions give, a very wide picture cut at 160.
         const QString path = s ? s->settingsModel.value().logoPath.value_or(QString()) : QString();
         const QImage image = SettingsHelper::getBusinessLogo(path);
-        if (!image.isNull()) logo->setPixmap(QPixmap::fromImage(image.scaledToHeight(40, Qt::SmoothTransformation)));
+        if (!image.isNull()) {
+            const QPixmap pixmap = QPixmap::fromImage(image.scaledToHeight(40, Qt::SmoothTransformation));
+            logo->setPixmap(pixmap);
+            logo->setFixedWidth(std::min(pixmap.width(), 160));
+        } else {
+            logo->setFixedWidth(0);
+        }
     }
     top->addWidget(logo);
     top->addStretch(1);
