@@ -127,6 +127,11 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(PurchaseBatchEntry* ent
     buttonBar->setLayout(buttons);
     root->addWidget(buttonBar);
 
+    if (m_entry->keyboardTable) bindKeys();
+    rebuild();
+}
+
+void SelectVariationPurchaseView::bindKeys() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] { cancel(); });
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -138,7 +143,6 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(PurchaseBatchEntry* ent
     connect(up, &QShortcut::activated, this, [this] { focusNextPrevChild(false); });
     auto* down = new QShortcut(QKeySequence(Qt::Key_Down), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(down, &QShortcut::activated, this, [this] { focusNextPrevChild(true); });
-    rebuild();
 }
 
 void SelectVariationPurchaseView::rebuild() {
@@ -333,7 +337,8 @@ void SelectVariationPurchaseView::rebuild() {
         connect(edit, &QLineEdit::returnPressed, next, [next] { next->setFocus(Qt::OtherFocusReason); });
     }
     // A text field of the table selects its whole text when tapped.
-    for (QLineEdit* edit : table->findChildren<QLineEdit*>()) edit->installEventFilter(this);
+    if (m_entry->keyboardTable)
+        for (QLineEdit* edit : table->findChildren<QLineEdit*>()) edit->installEventFilter(this);
 
     // The rows keep their own heights; the space below the table stays empty.
     auto* holder = new QWidget;
@@ -343,6 +348,7 @@ void SelectVariationPurchaseView::rebuild() {
     holderBox->addStretch(1);
     swapScrollContent(m_scroll, holder);
     // First focus: the first value when it is typed, else the quantity.
+    if (!m_entry->keyboardTable) return;
     QPointer<QWidget> target(firstTyped ? static_cast<QWidget*>(firstTyped) : quantity);
     QTimer::singleShot(0, this, [target] {
         if (target) target->setFocus();

@@ -532,6 +532,10 @@ private Q_SLOTS:
         QVERIFY(lineColour);
         QCOMPARE(lineColour->value(), QStringLiteral("Red"));
         QCOMPARE(wide.findChild<QLineEdit*>("batch0_quantity")->placeholderText(), QStringLiteral("Enter quantity"));
+        // A tap on a field of the table selects its whole text.
+        auto* lineQuantity = wide.findChild<QLineEdit*>("batch0_quantity");
+        QTest::mouseClick(lineQuantity, Qt::LeftButton, {}, lineQuantity->rect().center());
+        QTRY_COMPARE(lineQuantity->selectedText(), QStringLiteral("4"));
 
         // The entry row: typed, fixed, neither.
         QCOMPARE(wide.findChild<QLabel*>("batchSlot1Label")->text(), QStringLiteral("1: Size"));
