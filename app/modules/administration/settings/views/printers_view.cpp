@@ -94,7 +94,8 @@ QWidget* printerRow(SettingsController* c, int index, const PrinterModel& p, boo
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
     auto* name = new QLabel(p.name.value_or(QString()));
-    name->setFont(appFont(11, 500));
+    name->setObjectName(QStringLiteral("printerName"));
+    name->setFont(appFont(14, 600));
     texts->addWidget(name);
     auto* under = new QHBoxLayout;
     under->setSpacing(10);
@@ -105,7 +106,7 @@ QWidget* printerRow(SettingsController* c, int index, const PrinterModel& p, boo
     under->addStretch(1);
     texts->addLayout(under);
     head->addLayout(texts, 1);
-    box->addLayout(head, 1);
+    box->addLayout(head, small ? 0 : 1);
     auto stepper = [&](const QString& label, qint64 value, const QString& key, const std::function<void(int)>& step) {
         auto* row = new QHBoxLayout;
         row->setSpacing(6);
@@ -117,6 +118,7 @@ QWidget* printerRow(SettingsController* c, int index, const PrinterModel& p, boo
         shown->setAlignment(Qt::AlignCenter);
         row->addWidget(shown);
         row->addWidget(stepButton(IconKind::add, key + QStringLiteral("Plus"), [step] { step(1); }));
+        if (small) row->addStretch(1);  // the stepper kept together at the card's left
         box->addLayout(row);
     };
     stepper(QStringLiteral("Method"), p.method.value_or(0), QStringLiteral("method"), [c, index](int d) { c->stepPrinterMethod(index, d); });

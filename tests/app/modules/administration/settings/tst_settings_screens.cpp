@@ -311,6 +311,45 @@ private Q_SLOTS:
         QVERIFY(SharedPref::readString("printers").value_or(QString()).contains("\"isForBarcode\":true"));
     }
 
+    // The small printer list: icon-only bar buttons, a card per printer with its name, address and
+    // the three type icons, the method stepper only, and the role and delete buttons two by two.
+    void printersListSmall() {
+        ScreenFixture f;
+        QVERIFY(f.open({500, 900}));
+        QListWidget* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QListWidget*>(f.visible(QStringLiteral("settingsMenu")))) != nullptr);
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(3)).center());
+        QWidget* printers = nullptr;
+        QTRY_VERIFY((printers = f.visible(QStringLiteral("Printers"))));
+        QTest::mouseClick(printers, Qt::LeftButton);
+        QTRY_VERIFY(f.visible(QStringLiteral("PrintersViewSmallScreen")));
+        QTRY_VERIFY(f.visible(QStringLiteral("printer_0")));
+        QWidget* row = f.visible(QStringLiteral("printer_0"));
+        QVERIFY(!row->findChild<QLabel*>(QStringLiteral("printerIcon")));
+        for (const char* type : {"bluetooth", "network", "usb"}) {
+            auto* l = row->findChild<QLabel*>(QStringLiteral("type_") + QString::fromLatin1(type));
+            QVERIFY2(l && l->isVisible() && !l->pixmap().isNull(), type);
+        }
+        QVERIFY(row->findChild<QWidget*>(QStringLiteral("methodPlus")));
+        QVERIFY(!row->findChild<QWidget*>(QStringLiteral("billTypePlus")));
+        int previous = -1;
+        for (const char* name : {"Add Printer", "Disconnect All", "Connect All", "Save Changes"}) {
+            auto* b = qobject_cast<IconButtonV2*>(f.visible(QString::fromLatin1(name)));
+            QVERIFY2(b && b->options().icon != IconKind::none && b->text().isEmpty(), name);
+            QVERIFY2(b->mapToGlobal(QPoint()).x() > previous, name);
+            previous = b->mapToGlobal(QPoint()).x();
+        }
+        // Two columns: Invoice and Barcode side by side, Reports under Invoice, the delete button last.
+        auto at = [row](const char* name) { return row->findChild<QWidget*>(QString::fromLatin1(name))->mapTo(row, QPoint()); };
+        QTRY_VERIFY(at("Invoice").y() == at("Barcode").y() && at("Invoice").x() < at("Barcode").x());
+        QVERIFY(at("Reports").x() == at("Invoice").x() && at("Reports").y() > at("Invoice").y());
+        QVERIFY(at("delete").y() > at("KOT").y());
+        f.save(QStringLiteral("PrintersView_500x900"));
+        // A tap on the add button opens the add-printer page.
+        QTest::mouseClick(f.visible(QStringLiteral("Add Printer")), Qt::LeftButton);
+        QTRY_VERIFY(!f.visible(QStringLiteral("PrintersViewSmallScreen")));
+    }
+
     void about_data() {
         QTest::addColumn<bool>("partner");
         QTest::newRow("no partner: artwork") << false;
