@@ -275,8 +275,12 @@ private Q_SLOTS:
         QTest::mouseClick(static_cast<QAbstractButton*>(shown("dayRegisterExport")), Qt::LeftButton);
         QTRY_VERIFY(shown("exportToPdf") && shown("exportToExcel"));
         QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/day_registers_export_sheet_600x900.png")));
-        host.nav()->back();
+        // A choice closes the sheet and starts its export: the PDF page opens.
+        QTest::mouseClick(static_cast<QAbstractButton*>(shown("exportToPdf")), Qt::LeftButton);
         QTRY_VERIFY(!shown("exportToPdf"));
+        QTRY_VERIFY(shown("pdfExportView"));
+        host.nav()->back();
+        QTRY_VERIFY(!shown("pdfExportView"));
     }
 
     void listPagesOnTheClient() {
