@@ -98,7 +98,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     // In the screen's layout first: what the bar holds belongs to the screen from the start, so no
     // part of it is shown as a window of its own.
     root->addLayout(top);
-    top->setContentsMargins(12, 8, 12, 8);
+    top->setContentsMargins(12, 4, 12, 4);
     top->setSpacing(8);
     top->addWidget(backControl());
     auto* logo = new QLabel;
