@@ -3,6 +3,7 @@
 #include "app/data/constant.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
@@ -13,6 +14,7 @@
 #include "app/session/session_state.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -135,6 +137,11 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
     auto* title = new QLabel(QStringLiteral("Bill To"));
     title->setStyleSheet("font-size: 16px; font-weight: 600;");
     column->addWidget(title);
+    if (small) {
+        QWidget* divider = dividerLine();
+        divider->setObjectName("billToDivider");
+        column->addWidget(divider);
+    }
 
     auto* phone = dialogField(&c->customerPhoneController, &c->customerPhoneFocusNode, "customerPhone", "Phone No");
     phone->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), phone));
@@ -157,17 +164,34 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
     auto* name = dialogField(&c->customerNameController, &c->customerNameFocusNode, "customerName", "Name");
     const bool gst = TaxHelpers::sessionTaxSwitches().gst;
     QComboBox* treatment = nullptr;
+    QWidget* treatmentCell = nullptr;
     if (gst) {
         treatment = new QComboBox;
         treatment->setObjectName("customerTreatment");
         treatment->setPlaceholderText(QStringLiteral("B2C/B2B"));
         treatment->addItems({"B2C", "B2B"});
         dialogFocus(treatment, &c->customerTreatmentFocusNode);
-        auto show = [c, treatment] {
+        // The large layout's cell: while a search runs, a small spinner stands in for the picker.
+        Spinner* spinner = nullptr;
+        treatmentCell = treatment;
+        if (!small) {
+            treatmentCell = new QWidget;
+            auto* cell = new QHBoxLayout(treatmentCell);
+            cell->setContentsMargins(0, 0, 0, 0);
+            spinner = new Spinner(20, 2.5);
+            spinner->setObjectName("customerTreatmentSpinner");
+            spinner->setColor(ThemeHelper::primaryColor());
+            cell->addWidget(treatment, 1);
+            cell->addWidget(spinner, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        auto show = [c, treatment, spinner] {
             const QSignalBlocker quiet(treatment);
             treatment->setCurrentIndex(treatment->findText(c->customerTreatment()));
-            // The search is running: the treatment waits for its answer.
-            treatment->setEnabled(!c->isLoading.value());
+            const bool busy = c->isLoading.value();
+            if (spinner) {
+                treatment->setVisible(!busy);
+                spinner->setVisible(busy);
+            }
         };
         c->refreshSignal.subscribe(treatment, show);
         c->isLoading.subscribe(treatment, show);
@@ -185,15 +209,16 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
     auto* address = dialogField(&c->customerAddressController, &c->customerAddressFocusNode, "customerAddress", "Address");
     auto* pin = dialogField(&c->customerPinCodeController, &c->customerPinCodeFocusNode, "customerPinCode", "Pincode");
     pin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), pin));
-    auto* country = dialogField(&c->customerCountryController, &c->customerCountryFocusNode, "customerCountry", "Country");
-    connect(country, &QLineEdit::returnPressed, this, [alive] { if (alive) alive->customerStateFocusNode.requestFocus(); });
-    auto* state = new QComboBox;
+    // The country and state pickers of the account forms: a pick moves on, a state also writes its code.
+    auto* country = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), &c->customerCountryFocusNode,
+                                                        &c->customerStateFocusNode, &c->customerCountryController);
+    country->setObjectName("customerCountry");
+    QStringList states;
+    for (const auto& [code, stateName] : indianStateList()) states << stateName;
+    auto* state = accounts_kit::StateDropdownSearch(states, indianStateList(), &c->customerStateCodeController, &c->customerStateController,
+                                                    &c->customerStateFocusNode,
+                                                    small ? &c->customerPinCodeFocusNode : &c->customerSaveFocusNode);
     state->setObjectName("customerState");
-    state->setEditable(false);
-    state->setPlaceholderText(QStringLiteral("State"));
-    for (const auto& [code, stateName] : indianStateList()) state->addItem(stateName, code);
-    state->setCurrentIndex(state->findText(c->customerStateController.text.value()));
-    dialogFocus(state, &c->customerStateFocusNode);
 
     auto* cancel = dialogButton(QStringLiteral("Cancel"), "customerCancelButton");
     auto* save = dialogButton(QStringLiteral("Save"), "customerSaveButton", true);
@@ -213,7 +238,7 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
         grid->setHorizontalSpacing(12);
         grid->addLayout(dialogTitled("Phone No", phoneBox), 0, 0);
         grid->addLayout(dialogTitled("Name", name), 0, 1);
-        if (treatment) grid->addLayout(dialogTitled("Tax Treatment", treatment), 0, 2);
+        if (treatmentCell) grid->addLayout(dialogTitled("Tax Treatment", treatmentCell), 0, 2);
         grid->addLayout(dialogTitled("Address", address), 1, 0);
         auto* address2 = dialogField(&c->customerAddress2Controller, &c->customerAddress2FocusNode, "customerAddress2", "Address 2");
         grid->addLayout(dialogTitled("Address 2", address2), 1, 1);
@@ -243,18 +268,12 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
         column->addLayout(dialogTitled("Pincode", pin));
         connect(address, &QLineEdit::returnPressed, this, [alive] { if (alive) alive->customerCountryFocusNode.requestFocus(); });
     }
-    connect(state, &QComboBox::activated, this, [alive, state, small](int index) {
-        if (!alive || index < 0) return;
-        alive->customerStateController.setText(state->itemText(index));
-        alive->customerStateCodeController.setText(state->itemData(index).toString());
-        if (small) alive->customerPinCodeFocusNode.requestFocus();
-        else alive->customerSaveFocusNode.requestFocus();
-    });
-    c->customerStateController.text.subscribe(state, [state, c] {
-        const QSignalBlocker quiet(state);
-        state->setCurrentIndex(state->findText(c->customerStateController.text.value()));
-    });
     column->addStretch(1);
+    if (!small) {
+        QWidget* divider = dividerLine();
+        divider->setObjectName("billToDivider");
+        column->addWidget(divider);
+    }
     auto* buttons = new QHBoxLayout;
     if (!small) buttons->addStretch(1);
     buttons->addWidget(cancel, small ? 1 : 0);

@@ -5,6 +5,7 @@
 #include "tests/support/sign_in_window.h"
 
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
@@ -38,6 +39,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QDate>
 #include <QCoreApplication>
 #include <QLabel>
@@ -719,12 +722,32 @@ private Q_SLOTS:
         QCOMPARE(c->customerTreatment(), QStringLiteral("B2B"));
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QComboBox>(bill, "customerTreatment"));
         QCOMPARE(test::shown<QComboBox>(bill, "customerTreatment")->currentText(), QStringLiteral("B2B"));
-        auto* state = test::shown<QComboBox>(bill, "customerState");
-        const int delhi = state->findText(QStringLiteral("Delhi"));
-        QVERIFY(delhi >= 0);
-        state->setCurrentIndex(delhi);
-        Q_EMIT state->activated(delhi);
+        // While a search runs the treatment gives way to a spinner.
+        c->isLoading.set(true);
+        QTRY_VERIFY(test::shown<QWidget>(bill, "customerTreatmentSpinner") && !test::shown<QComboBox>(bill, "customerTreatment"));
+        c->isLoading.set(false);
+        QTRY_VERIFY(!test::shown<QWidget>(bill, "customerTreatmentSpinner") && test::shown<QComboBox>(bill, "customerTreatment"));
+        // The country picker offers the countries as typed and moves on to the state picker, whose
+        // pick writes the state's code and moves on to Save.
+        auto* country = test::shown<accounts_kit::DropDownSearchField>(bill, "customerCountry");
+        QVERIFY(country);
+        country->completer()->setCompletionPrefix(QStringLiteral("indi"));
+        QAbstractItemModel* offered = country->completer()->completionModel();
+        QStringList names;
+        for (int i = 0; i < offered->rowCount(); ++i) names << offered->index(i, 0).data().toString();
+        QVERIFY2(names.contains(QStringLiteral("India")), qPrintable(names.join(QLatin1Char(','))));
+        country->take(QStringLiteral("India"));
+        QTRY_COMPARE(c->customerCountryController.text.value(), QStringLiteral("India"));
+        auto* state = test::shown<accounts_kit::DropDownSearchField>(bill, "customerState");
+        QVERIFY(state);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(state->lineEdit()));
+        state->take(QStringLiteral("Delhi"));
         QCOMPARE(test::shown<QLineEdit>(bill, "customerStateCode")->text(), QStringLiteral("07"));
+        // A divider above the buttons.
+        QWidget* divider = test::shown<QWidget>(bill, "billToDivider");
+        QVERIFY(divider);
+        QVERIFY(divider->mapTo(bill, QPoint()).y() < test::shown<QWidget>(bill, "customerSaveButton")->mapTo(bill, QPoint()).y());
+        QVERIFY(divider->mapTo(bill, QPoint()).y() > state->mapTo(bill, QPoint()).y());
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QAbstractButton>(bill, "customerSaveButton"));
         save(window, QStringLiteral("bill_to"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
