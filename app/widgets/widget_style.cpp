@@ -107,6 +107,9 @@ QByteArray glyph(IconKind kind) {
     case IconKind::bluetooth: return "<path d='M7 7l10 10-5 4V3l5 4L7 17'/>";
     case IconKind::network:
         return "<path d='M2 9a15 15 0 0 1 20 0M5 12.5a10 10 0 0 1 14 0M8.5 16a5 5 0 0 1 7 0'/><circle cx='12' cy='19.5' r='1'/>";
+    case IconKind::chevronRight: return "<path d='M10 6l6 6-6 6'/>";
+    case IconKind::minus: return "<path d='M5 12h14'/>";
+    case IconKind::chevronUp: return "<path d='M6 15l6-6 6 6'/>";
     case IconKind::usb:
         return "<path d='M12 21V4M9 6l3-3 3 3M12 17l-5-3v-3M12 15l5-3V9'/><circle cx='12' cy='21' r='1'/><circle cx='7' cy='10' r='1'/>"
                "<rect x='16' y='7' width='2' height='2'/>";

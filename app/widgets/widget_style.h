@@ -79,6 +79,9 @@ enum class IconKind {
     bluetooth,
     network,
     usb,
+    chevronRight,
+    minus,
+    chevronUp,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

@@ -1,6 +1,7 @@
 #include "app/modules/sales/add_sales_return/views/add_sale_return_mobile_view.h"
 
 #include "app/helpers/tax_helpers.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
@@ -67,6 +68,15 @@ QPushButton* sheetButton(const QString& text, const QString& name, bool primary)
     return b;
 }
 
+// A button that shows only its icon, in `color`, `size` across.
+void iconFace(QPushButton* b, IconKind icon, const QColor& color, int size, const QString& tip) {
+    b->setText(QString());
+    b->setIcon(makeIcon(icon, color, size));
+    b->setIconSize(QSize(size, size));
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+}
+
 }  // namespace
 
 AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnController* controller, QWidget* parent)
@@ -96,8 +106,10 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     root->addLayout(bar);
 
     QPointer<AddSalesReturnController> c(m_c);
-    auto* search = new QPushButton(QStringLiteral("🔍  Search product.."));
+    auto* search = new QPushButton(QStringLiteral("Search product.."));
     search->setObjectName(QStringLiteral("productSearchBar"));
+    search->setIcon(makeIcon(IconKind::search, QColor(Qt::gray), 18));
+    search->setIconSize(QSize(18, 18));
     search->setStyleSheet(QStringLiteral("text-align: left; padding: 10px; color: grey; border: 1px solid rgba(128,128,128,80); border-radius: 8px;"));
     connect(search, &QPushButton::clicked, this, [c] {
         if (c) openReturnProductSearch(c);
@@ -122,7 +134,8 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     auto* fab = new QPushButton(QStringLiteral("+"));
     fab->setObjectName(QStringLiteral("addFab"));
     fab->setFixedSize(52, 52);
-    fab->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 26px; border-radius: 26px; border: none;"));
+    fab->setStyleSheet(QStringLiteral("background: %1; border-radius: 26px; border: none;").arg(ThemeHelper::primaryColor().name()));
+    iconFace(fab, IconKind::add, Qt::white, 26, QStringLiteral("Add Product"));
     connect(fab, &QPushButton::clicked, this, [c] {
         if (c) openReturnProductSearch(c);
     });
@@ -360,6 +373,8 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
     auto* clear = new QPushButton(QStringLiteral("✕"));
     clear->setObjectName(QStringLiteral("clearSearch"));
     clear->setFixedWidth(32);
+    clear->setFlat(true);
+    iconFace(clear, IconKind::close, inkColor(), 18, QStringLiteral("Clear"));
     connect(clear, &QPushButton::clicked, this, [c, field] {
         field->clearFocus();
         if (!c) return;
@@ -370,6 +385,8 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
     auto* scan = new QPushButton(QStringLiteral("▥"));
     scan->setObjectName(QStringLiteral("scanButton"));
     scan->setFixedWidth(36);
+    scan->setFlat(true);
+    iconFace(scan, IconKind::qrCode, ThemeHelper::primaryColor(), 20, QStringLiteral("Scan"));
     connect(scan, &QPushButton::clicked, this, [c] {
         if (c) fire(c->scanBarcodeSku());
     });
@@ -406,6 +423,9 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
     m_bottom = new QPushButton;
     m_bottom->setObjectName(QStringLiteral("searchBottomBar"));
     m_bottom->setFixedHeight(52);
+    // The arrow after the figures.
+    m_bottom->setLayoutDirection(Qt::RightToLeft);
+    static_cast<QPushButton*>(m_bottom)->setIcon(makeIcon(IconKind::arrowRight, Qt::white, 18));
     m_bottom->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 16px; border: none;"));
     connect(static_cast<QPushButton*>(m_bottom), &QPushButton::clicked, this, [this] { leave(); });
     root->addWidget(m_bottom);
@@ -434,7 +454,7 @@ void AddSaleReturnProductSearchView::rebuildBottom() {
     if (!m_c) return;
     m_bottom->setVisible(!m_c->itemLines.isEmpty());
     static_cast<QPushButton*>(m_bottom)->setText(AddSalesReturnController::plain(m_c->qtyTotal()) + QStringLiteral(" Qty") +
-                                                 QStringLiteral("        ") + m_c->grandTotalText(true) + QStringLiteral("  →"));
+                                                 QStringLiteral("        ") + m_c->grandTotalText(true) + QStringLiteral("  "));
 }
 
 void AddSaleReturnProductSearchView::rebuildBody() {
@@ -479,14 +499,16 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             texts->addWidget(out);
         } else {
             const ProductVariationModel& first = batches.first();
-            auto* price = new QPushButton(symbol + QStringLiteral(" ") + AddSalesReturnController::plain(first.salePriceInc.value_or(0)) +
-                                          (m_c->isPriceExpanded.value() ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
+            auto* price = new QPushButton(symbol + QStringLiteral(" ") + AddSalesReturnController::plain(first.salePriceInc.value_or(0)));
             price->setObjectName(QStringLiteral("priceToggle"));
+            // The chevron after the price says whether the details are unfolded.
+            price->setLayoutDirection(Qt::RightToLeft);
+            price->setIcon(makeIcon(m_c->isPriceExpanded.value() ? IconKind::chevronUp : IconKind::chevronDown, inkColor(), 14));
             price->setFlat(true);
             connect(price, &QPushButton::clicked, price, [c] {
                 if (c) c->isPriceExpanded.set(!c->isPriceExpanded.value());
             });
-            texts->addWidget(price, 0, Qt::AlignLeft);
+            texts->addWidget(price, 0, Qt::AlignLeft | Qt::AlignAbsolute);
             texts->addWidget(new QLabel(QStringLiteral("Stock: ") + AddSalesReturnController::plain(p.inStock.value_or(0))));
             if (m_c->isPriceExpanded.value()) {
                 texts->addWidget(new QLabel(QStringLiteral("PP ") + AddSalesReturnController::plain(first.purchasePriceExc.value_or(0))));
@@ -508,6 +530,7 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             auto* minus = new QPushButton(QStringLiteral("−"));
             minus->setObjectName(QStringLiteral("cardMinus"));
             minus->setFixedWidth(32);
+            iconFace(minus, IconKind::minus, ThemeHelper::primaryColor(), 16, QStringLiteral("Less"));
             connect(minus, &QPushButton::clicked, minus, [c, id = p.id.value_or(QString())] {
                 if (c && c->lineOfProduct(id) >= 0) c->decrement(c->lineOfProduct(id));
             });
@@ -519,6 +542,7 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             auto* plus = new QPushButton(QStringLiteral("+"));
             plus->setObjectName(QStringLiteral("cardPlus"));
             plus->setFixedWidth(32);
+            iconFace(plus, IconKind::add, ThemeHelper::primaryColor(), 16, QStringLiteral("More"));
             connect(plus, &QPushButton::clicked, plus, [c, id = p.id.value_or(QString())] {
                 if (c && c->lineOfProduct(id) >= 0) c->increment(c->lineOfProduct(id));
             });
@@ -534,6 +558,7 @@ void AddSaleReturnProductSearchView::rebuildBody() {
         auto* pagerRow = new QHBoxLayout(pager);
         auto* prev = new QPushButton(QStringLiteral("‹"));
         prev->setObjectName(QStringLiteral("prevPage"));
+        iconFace(prev, IconKind::chevronLeft, inkColor(), 18, QStringLiteral("Previous"));
         connect(prev, &QPushButton::clicked, prev, [c] {
             if (c) c->prevPageHandler();
         });
@@ -541,6 +566,7 @@ void AddSaleReturnProductSearchView::rebuildBody() {
         number->setObjectName(QStringLiteral("pageNumber"));
         auto* next = new QPushButton(QStringLiteral("›"));
         next->setObjectName(QStringLiteral("nextPage"));
+        iconFace(next, IconKind::chevronRight, inkColor(), 18, QStringLiteral("Next"));
         connect(next, &QPushButton::clicked, next, [c] {
             if (c) c->nextPageHandler();
         });

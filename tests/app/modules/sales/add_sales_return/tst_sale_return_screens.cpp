@@ -222,7 +222,11 @@ private Q_SLOTS:
         QVERIFY(app.navigator()->back());
         QTRY_VERIFY(!test::shown<QAbstractButton>(window, "checkoutConfirm"));
 
-        // The product search: typed text, one card per product found.
+        // The product search: typed text, one card per product found. The bar and the floating
+        // button carry their icons.
+        QVERIFY(!test::shown<QPushButton>(window, "productSearchBar")->icon().isNull());
+        QCOMPARE(test::shown<QPushButton>(window, "productSearchBar")->text(), QStringLiteral("Search product.."));
+        QVERIFY(!test::shown<QPushButton>(window, "addFab")->icon().isNull() && test::shown<QPushButton>(window, "addFab")->text().isEmpty());
         QTest::mouseClick(test::shown<QPushButton>(window, "productSearchBar"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<add_sales_return::AddSaleReturnProductSearchView>(window));
         QTRY_VERIFY(test::shown<QLabel>(window, "noProducts"));
@@ -233,6 +237,17 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QPushButton>(window, "addProduct"), Qt::LeftButton);
         QTRY_COMPARE(c->itemLines.size(), 2);
         QTRY_VERIFY(test::shown<QLineEdit>(window, "cardQty"));
+        // The page's controls are drawn as icons, not glyphs.
+        for (const char* name : {"clearSearch", "scanButton", "cardMinus", "cardPlus"}) {
+            auto* b = test::shown<QPushButton>(window, name);
+            QVERIFY2(b && !b->icon().isNull() && b->text().isEmpty(), name);
+        }
+        // The price's chevron and the bottom bar's arrow are icons after their texts.
+        for (const char* name : {"priceToggle", "searchBottomBar"}) {
+            auto* b = test::shown<QPushButton>(window, name);
+            QVERIFY2(b && !b->icon().isNull(), name);
+            QVERIFY2(!b->text().contains(QChar(0x25BC)) && !b->text().contains(QChar(0x2192)), qPrintable(b->text()));
+        }
         save(window, "mobile_search");
         QTest::mouseClick(test::shown<QPushButton>(window, "cardMinus"), Qt::LeftButton);
         QTRY_COMPARE(c->itemLines.size(), 1);
