@@ -64,7 +64,7 @@ QPushButton* sheetButton(const QString& text, const QString& name, bool primary)
     auto* b = new QPushButton(text);
     b->setObjectName(name);
     b->setMinimumHeight(40);
-    if (primary) b->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; border: none; border-radius: 6px; font-weight: 600;"));
+    if (primary) b->setStyleSheet(QStringLiteral("background: %1; color: white; border: none; border-radius: 6px; font-weight: 600;").arg(ThemeHelper::primaryColor().name()));
     return b;
 }
 
@@ -155,7 +155,7 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     auto* save = new QPushButton(QStringLiteral("Save"));
     save->setObjectName(QStringLiteral("mobileSave"));
     save->setMinimumHeight(56);
-    save->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 18px; border: none;"));
+    save->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 18px; border: none;").arg(ThemeHelper::primaryColor().name()));
     connect(save, &QPushButton::clicked, this, [c] {
         if (c) openReturnCheckoutSheet(c);
     });
@@ -426,7 +426,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
     // The arrow after the figures.
     m_bottom->setLayoutDirection(Qt::RightToLeft);
     static_cast<QPushButton*>(m_bottom)->setIcon(makeIcon(IconKind::arrowRight, Qt::white, 18));
-    m_bottom->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 16px; border: none;"));
+    m_bottom->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 16px; border: none;").arg(ThemeHelper::primaryColor().name()));
     connect(static_cast<QPushButton*>(m_bottom), &QPushButton::clicked, this, [this] { leave(); });
     root->addWidget(m_bottom);
     if (m_c) {
@@ -489,7 +489,7 @@ void AddSaleReturnProductSearchView::rebuildBody() {
         const int line = m_c->lineOfProduct(p.id.value_or(QString()));
         auto* name = new QLabel(p.name.value_or(QString()));
         name->setObjectName(QStringLiteral("productName"));
-        name->setStyleSheet(line >= 0 ? QStringLiteral("font-weight: 700; color: #1f6feb;") : QStringLiteral("font-weight: 700;"));
+        name->setStyleSheet(line >= 0 ? QStringLiteral("font-weight: 700; color: %1;").arg(ThemeHelper::primaryColor().name()) : QStringLiteral("font-weight: 700;"));
         texts->addWidget(name);
         texts->addWidget(new QLabel(QStringLiteral("SKU : ") + p.sku.value_or(QString())));
         const auto batches = p.variationLines.value_or(QList<ProductVariationModel>{});
