@@ -106,6 +106,17 @@ QByteArray glyph(IconKind kind) {
     case IconKind::eye: return "<path d='M2 12s4-7 10-7 10 7 10 7-4 7-10 7S2 12 2 12z'/><circle cx='12' cy='12' r='3'/>";
     case IconKind::print: return "<path d='M7 8V3h10v5M7 17H4V9h16v8h-3'/><rect x='7' y='13' width='10' height='8'/>";
     case IconKind::send: return "<path d='M21 3L10 14M21 3l-7 18-4-7-7-4z'/>";
+    case IconKind::eyeOff:
+        return "<path d='M2 12s4-7 10-7c2 0 3.8.8 5.3 1.8M22 12s-4 7-10 7c-2 0-3.8-.8-5.3-1.8'/><path d='M9.9 9.9a3 3 0 0 0 4.2 4.2'/>"
+               "<path d='M3 3l18 18'/>";
+    case IconKind::bluetooth: return "<path d='M7 7l10 10-5 4V3l5 4L7 17'/>";
+    case IconKind::network:
+        return "<path d='M2 9a15 15 0 0 1 20 0M5 12.5a10 10 0 0 1 14 0M8.5 16a5 5 0 0 1 7 0'/><circle cx='12' cy='19.5' r='1'/>";
+    case IconKind::chevronRight: return "<path d='M10 6l6 6-6 6'/>";
+    case IconKind::chevronUp: return "<path d='M6 15l6-6 6 6'/>";
+    case IconKind::usb:
+        return "<path d='M12 21V4M9 6l3-3 3 3M12 17l-5-3v-3M12 15l5-3V9'/><circle cx='12' cy='21' r='1'/><circle cx='7' cy='10' r='1'/>"
+               "<rect x='16' y='7' width='2' height='2'/>";
     }
     return {};
 }

@@ -80,6 +80,12 @@ enum class IconKind {
     addBox,
     minus,
     barcode,
+    eyeOff,
+    bluetooth,
+    network,
+    usb,
+    chevronRight,
+    chevronUp,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

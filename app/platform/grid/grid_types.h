@@ -50,6 +50,7 @@ struct GridColumn {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     Qt::Alignment titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     GridFormatter formatter;
+    std::optional<QRgb> textColor;  // the cells' text colour, in place of the grid's
     GridCellPainter painter;
     // The text a painted cell shows when it is not the text the filters and exports read (a status
     // drawn "In-Active" over the value "Inactive"). The column's painter draws `cellShownText`, and

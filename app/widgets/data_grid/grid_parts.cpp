@@ -455,7 +455,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         col.painter(*painter, option.rect, value, row);
     } else {
         painter->setFont(s.cellFont);
-        painter->setPen(s.text);
+        painter->setPen(col.textColor ? QColor::fromRgba(*col.textColor) : s.text);
         const QString text = index.data(Qt::DisplayRole).toString();
         if (!drawsLaidOut(text)) {
             painter->drawText(content, int(col.alignment), painter->fontMetrics().elidedText(text, Qt::ElideRight, content.width()));

@@ -17,6 +17,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSvgRenderer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #ifndef KEMORA_VERSION_TEXT
@@ -44,6 +46,27 @@ QPushButton* linkButton(const QString& text, const QString& address) {
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
     QObject::connect(b, &QPushButton::clicked, b, [address] { openLink(address); });
+    return b;
+}
+
+// One of the maker's pages: its picture, 28 across, opening the page.
+QToolButton* socialButton(const QString& name, const QString& picture, const QString& address) {
+    auto* b = new QToolButton;
+    b->setObjectName(name);
+    b->setToolTip(name);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    const qreal ratio = 2.0;  // drawn sharp on high-density screens too
+    QPixmap pixmap(QSize(28, 28) * ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter p(&pixmap);
+        QSvgRenderer(QStringLiteral(":/") + picture).render(&p, QRectF(0, 0, 28 * ratio, 28 * ratio));
+    }
+    pixmap.setDevicePixelRatio(ratio);
+    b->setIcon(QIcon(pixmap));
+    b->setIconSize(QSize(28, 28));
+    QObject::connect(b, &QToolButton::clicked, b, [address] { openLink(address); });
     return b;
 }
 
@@ -188,17 +211,33 @@ QWidget* supportCard(bool small) {
     phoneItem->setFlat(true);
     QObject::connect(phoneItem, &QPushButton::clicked, phoneItem, [phone] { openLink(QStringLiteral("tel://") + phone); });
     contact->addWidget(phoneItem);
-    auto* mail = new QLabel(installation::contactValue(QStringLiteral("supportEmail")));  // no action
+    // A divider, then the e-mail item: its icon and the address, with no action.
+    auto* divider = new QFrame;
+    divider->setObjectName(QStringLiteral("supportDivider"));
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFixedHeight(22);
+    divider->setStyleSheet(QStringLiteral("color: rgba(128, 128, 128, 120);"));
+    contact->addWidget(divider);
+    auto* mailIcon = new QLabel;
+    mailIcon->setObjectName(QStringLiteral("supportEmailIcon"));
+    mailIcon->setPixmap(iconPixmap(IconKind::mail, Qt::darkGray, 16, mailIcon->devicePixelRatioF()));
+    contact->addWidget(mailIcon);
+    auto* mail = new QLabel(installation::contactValue(QStringLiteral("supportEmail")));
     mail->setObjectName(QStringLiteral("supportEmail"));
     contact->addWidget(mail);
     contact->addStretch();
     middle->addLayout(contact);
     auto* social = new QHBoxLayout;
     social->addWidget(new QLabel(QStringLiteral("Follow us on : ")));
-    social->addWidget(linkButton(QStringLiteral("Facebook"), installation::contactValue(QStringLiteral("facebookUrl"))));
-    social->addWidget(linkButton(QStringLiteral("Instagram"), installation::contactValue(QStringLiteral("instagramUrl"))));
-    social->addWidget(linkButton(QStringLiteral("YouTube"), installation::contactValue(QStringLiteral("youtubeUrl"))));
-    social->addWidget(linkButton(QStringLiteral("WhatsApp"), installation::contactValue(QStringLiteral("whatsappLink"))));
+    const std::tuple<const char*, const char*, const char*> pages[] = {
+        {"Facebook", "assets/svg/facebook.svg", "facebookUrl"},
+        {"Instagram", "assets/svg/instagram.svg", "instagramUrl"},
+        {"YouTube", "assets/svg/youtube.svg", "youtubeUrl"},
+        {"WhatsApp", "assets/svg/whatsapp.svg", "whatsappLink"},
+    };
+    for (const auto& [name, picture, key] : pages)
+        social->addWidget(socialButton(QString::fromLatin1(name), QString::fromLatin1(picture),
+                                       installation::contactValue(QString::fromLatin1(key))));
     social->addStretch();
     middle->addLayout(social);
     middle->addStretch();

@@ -122,8 +122,11 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget* parent) : QWidge
     page->addWidget(new CustomText(QStringLiteral("Items Booked"), {.size = 15, .weight = 600}));
     auto* table = new QVBoxLayout;
     table->setSpacing(4);
+    // The actions column is headed by the menu icon.
+    QLabel* actionsHead = bookingCell(QString(), "bookingActionsHead");
+    actionsHead->setPixmap(iconPixmap(IconKind::menu, inkColor(), 16, actionsHead->devicePixelRatioF()));
     table->addWidget(bookingTableRow({bookingCell("Sn", nullptr, 600), bookingCell("SKU", nullptr, 600), bookingCell("Item", nullptr, 600),
-                                      bookingCell("Qty", nullptr, 600), bookingCell("☰", nullptr, 600)},
+                                      bookingCell("Qty", nullptr, 600), actionsHead},
                                      "bookingTableHeader", true));
     m_linesHolder = new QWidget;
     m_linesHolder->setObjectName(QStringLiteral("bookingLines"));

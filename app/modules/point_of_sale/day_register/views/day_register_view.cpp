@@ -27,9 +27,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kemora::day_register {
@@ -128,34 +126,29 @@ DayRegisterView::DayRegisterView(QWidget* parent) : QWidget(parent) {
     bar->addWidget(pdf);
     bar->addWidget(excel);
     // A small window: a filter icon and one export button whose sheet offers both exports.
-    auto* smallFilter = new QToolButton;
+    auto* smallFilter = new FilterButtonMobile([self] { if (self) openFilterMenuHandler(self); });
     smallFilter->setObjectName(QStringLiteral("dayRegisterFilterIcon"));
     smallFilter->setToolTip(QStringLiteral("Filter"));
-    smallFilter->setIcon(makeIcon(IconKind::filter, inkColor(), 20));
-    connect(smallFilter, &QToolButton::clicked, this, [self] { if (self) openFilterMenuHandler(self); });
-    auto* exportButton = new QToolButton;
-    exportButton->setObjectName(QStringLiteral("dayRegisterExport"));
-    exportButton->setToolTip(QStringLiteral("Export"));
-    exportButton->setIcon(makeIcon(IconKind::download, inkColor(), 20));
-    connect(exportButton, &QToolButton::clicked, this, [self] {
+    auto* exportButton = new FilterButtonMobile([self] {
         customBottomSheetMobile([self] {
-            QList<QWidget*> rows;
-            const auto row = [&](const QString& label, const char* name, std::function<void()> run) {
-                auto* b = new QPushButton(label);
-                b->setObjectName(QString::fromLatin1(name));
-                b->setMinimumHeight(44);
-                QObject::connect(b, &QPushButton::clicked, b, [run = std::move(run)] {
+            const auto row = [](const QString& label, IconKind icon, const char* name, std::function<void()> run) {
+                auto* tile = new MobileBottomSheetOptionTile(label, icon, [run = std::move(run)] {
                     navigatorBack();
                     run();
                 });
-                rows << b;
+                tile->setObjectName(QString::fromLatin1(name));
+                return tile;
             };
-            row(QStringLiteral("Export to PDF"), "exportToPdf",
-                [self] { if (self) fire(plutoToPdf(QStringLiteral("Day Registers"), self->grid.gridState())); });
-            row(QStringLiteral("Export to Excel"), "exportToExcel", [self] { if (self) fire(registersToExcel(self->grid.gridState())); });
-            return rows;
+            return QList<QWidget*>{
+                row(QStringLiteral("Export to PDF"), IconKind::pdf, "exportToPdf",
+                    [self] { if (self) fire(plutoToPdf(QStringLiteral("Day Registers"), self->grid.gridState())); }),
+                dividerLine(),
+                row(QStringLiteral("Export to Excel"), IconKind::excel, "exportToExcel",
+                    [self] { if (self) fire(registersToExcel(self->grid.gridState())); })};
         });
-    });
+    }, IconKind::download);
+    exportButton->setObjectName(QStringLiteral("dayRegisterExport"));
+    exportButton->setToolTip(QStringLiteral("Export"));
     bar->addWidget(smallFilter);
     bar->addWidget(exportButton);
     m_wideActions = {filter, pdf, excel};

@@ -77,15 +77,21 @@ QList<GridColumn> DayRegisterController::registerColumns() {
     sn.format = QStringLiteral("#,###");
     sn.frozen = GridFrozen::start;
     sn.alignment = sn.titleAlignment = Qt::AlignCenter;
+    // The register's opening in green, its closing in orange.
+    constexpr QRgb green = 0xFF2E9D4D, orange = 0xFFF6761A;
     GridColumn start = column("startDate", GridColumnKind::text, 25);
+    start.textColor = green;
     start.frozen = GridFrozen::start;
     start.alignment = start.titleAlignment = Qt::AlignCenter;
     GridColumn end = column("endDate", GridColumnKind::text, 25);
+    end.textColor = orange;
     end.frozen = GridFrozen::start;
     end.alignment = end.titleAlignment = Qt::AlignCenter;
     GridColumn open = column("open", GridColumnKind::number, 20);
     open.format = QStringLiteral("#,###.##");
+    open.textColor = green;
     GridColumn close = column("close", GridColumnKind::number, 20);
+    close.textColor = orange;
     // Whole numbers without grouping, unlike the opening balance.
     close.formatter = [](const QVariant& v, const GridRow&) { return QString::number(qRound64(v.toDouble())); };
     GridColumn added = column("addedBy", GridColumnKind::text, 25);

@@ -3,6 +3,7 @@
 #include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/text_binding.h"
 
@@ -35,25 +36,23 @@ void buildRegisterDialog(QWidget* self, DayRegisterController* c, bool opening) 
     column->addLayout(row);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-    auto* save = new QPushButton(QStringLiteral("Save"));
-    save->setObjectName("saveButton");
-    save->setDefault(true);
-    buttons->addWidget(cancel);
-    buttons->addWidget(save);
-    column->addLayout(buttons);
-    QObject::connect(cancel, &QPushButton::clicked, self, [] {
+    auto* cancel = new CancelButton([] {
         if (Navigator* nav = Navigator::instance()) nav->back();
-    });
+    }, QStringLiteral("Cancel"), {.width = 120, .height = 40});
+    cancel->setObjectName("cancelButton");
     QPointer<DayRegisterController> alive(c);
-    QObject::connect(save, &QPushButton::clicked, self, [alive, opening] {
+    auto* save = new SaveButton(QStringLiteral("Save"), [alive, opening] {
         if (!alive) return;
         // The request is sent before the dialog (and maybe the controller with it) goes away.
         auto task = opening ? alive->openRegister() : alive->closeRegister();
         Q_UNUSED(task);
         if (Navigator* nav = Navigator::instance()) nav->back();
-    });
-    QObject::connect(field, &QLineEdit::returnPressed, save, &QPushButton::click);
+    }, {.width = 120, .height = 40});
+    save->setObjectName("saveButton");
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    column->addLayout(buttons);
+    QObject::connect(field, &QLineEdit::returnPressed, save, &QAbstractButton::click);
     field->setFocus();
 }
 

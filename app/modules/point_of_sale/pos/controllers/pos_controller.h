@@ -61,6 +61,7 @@ public:
     FocusNode voucherSeriesFocusNode;
     FocusNode customerFocusNode;
     FocusNode taxTypeFocusNode;
+    FocusNode salePriceTypeFocusNode;
     QString draftId;
     SaleModel saleModel;
 

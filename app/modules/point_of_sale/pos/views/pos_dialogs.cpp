@@ -2,7 +2,10 @@
 
 #include "app/data/constant.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/widgets/auth_widgets.h"
+#include "app/widgets/buttons.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
@@ -11,6 +14,7 @@
 #include "app/session/session_state.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -107,11 +111,17 @@ private:
     std::function<void()> m_open;
 };
 
-QPushButton* dialogButton(const QString& text, const QString& name, bool primary = false) {
-    auto* b = new QPushButton(text);
+// The program's own buttons: the primary one filled with the theme's main colour, the others light
+// with the caption in that colour; `icon` goes before the caption.
+QAbstractButton* dialogButton(const QString& text, const QString& name, bool primary = false, IconKind icon = IconKind::none) {
+    auto* b = new IconButtonV2({.bgColor = primary ? ThemeHelper::primaryColor() : QColor::fromRgba(0xFFEBECF1u),
+                                .titleColor = primary ? QColor(Qt::white) : ThemeHelper::primaryColor(),
+                                .iconColor = primary ? QColor(Qt::white) : ThemeHelper::primaryColor(),
+                                .title = text, .size = 13, .titleWeight = 500, .icon = icon, .gap = icon == IconKind::none ? 0 : 6,
+                                .horizontalPadding = 16});
     b->setObjectName(name);
-    b->setMinimumHeight(40);
-    if (primary) b->setStyleSheet("background: #1f6feb; color: white; padding: 0 16px;");
+    b->setMinimumHeight(45);
+    if (icon != IconKind::none) b->setIcon(makeIcon(icon, primary ? QColor(Qt::white) : ThemeHelper::primaryColor(), 16));
     return b;
 }
 
@@ -127,6 +137,11 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
     auto* title = new QLabel(QStringLiteral("Bill To"));
     title->setStyleSheet("font-size: 16px; font-weight: 600;");
     column->addWidget(title);
+    if (small) {
+        QWidget* divider = dividerLine();
+        divider->setObjectName("billToDivider");
+        column->addWidget(divider);
+    }
 
     auto* phone = dialogField(&c->customerPhoneController, &c->customerPhoneFocusNode, "customerPhone", "Phone No");
     phone->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), phone));
@@ -136,10 +151,9 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
         Q_UNUSED(task);
     };
     connect(phone, &QLineEdit::returnPressed, this, search);
-    auto* find = new QPushButton(QStringLiteral("🔍"));
+    auto* find = new FormIconButton(IconKind::search, search);
     find->setObjectName("customerSearchButton");
-    find->setFixedWidth(40);
-    connect(find, &QPushButton::clicked, this, search);
+    find->setToolTip(QStringLiteral("Search"));
     auto* phoneRow = new QHBoxLayout;
     phoneRow->addWidget(phone, 1);
     phoneRow->addWidget(find);
@@ -150,17 +164,34 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
     auto* name = dialogField(&c->customerNameController, &c->customerNameFocusNode, "customerName", "Name");
     const bool gst = TaxHelpers::sessionTaxSwitches().gst;
     QComboBox* treatment = nullptr;
+    QWidget* treatmentCell = nullptr;
     if (gst) {
         treatment = new QComboBox;
         treatment->setObjectName("customerTreatment");
         treatment->setPlaceholderText(QStringLiteral("B2C/B2B"));
         treatment->addItems({"B2C", "B2B"});
         dialogFocus(treatment, &c->customerTreatmentFocusNode);
-        auto show = [c, treatment] {
+        // The large layout's cell: while a search runs, a small spinner stands in for the picker.
+        Spinner* spinner = nullptr;
+        treatmentCell = treatment;
+        if (!small) {
+            treatmentCell = new QWidget;
+            auto* cell = new QHBoxLayout(treatmentCell);
+            cell->setContentsMargins(0, 0, 0, 0);
+            spinner = new Spinner(20, 2.5);
+            spinner->setObjectName("customerTreatmentSpinner");
+            spinner->setColor(ThemeHelper::primaryColor());
+            cell->addWidget(treatment, 1);
+            cell->addWidget(spinner, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        auto show = [c, treatment, spinner] {
             const QSignalBlocker quiet(treatment);
             treatment->setCurrentIndex(treatment->findText(c->customerTreatment()));
-            // The search is running: the treatment waits for its answer.
-            treatment->setEnabled(!c->isLoading.value());
+            const bool busy = c->isLoading.value();
+            if (spinner) {
+                treatment->setVisible(!busy);
+                spinner->setVisible(busy);
+            }
         };
         c->refreshSignal.subscribe(treatment, show);
         c->isLoading.subscribe(treatment, show);
@@ -178,27 +209,28 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
     auto* address = dialogField(&c->customerAddressController, &c->customerAddressFocusNode, "customerAddress", "Address");
     auto* pin = dialogField(&c->customerPinCodeController, &c->customerPinCodeFocusNode, "customerPinCode", "Pincode");
     pin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), pin));
-    auto* country = dialogField(&c->customerCountryController, &c->customerCountryFocusNode, "customerCountry", "Country");
-    connect(country, &QLineEdit::returnPressed, this, [alive] { if (alive) alive->customerStateFocusNode.requestFocus(); });
-    auto* state = new QComboBox;
+    // The country and state pickers of the account forms: a pick moves on, a state also writes its code.
+    auto* country = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), &c->customerCountryFocusNode,
+                                                        &c->customerStateFocusNode, &c->customerCountryController);
+    country->setObjectName("customerCountry");
+    QStringList states;
+    for (const auto& [code, stateName] : indianStateList()) states << stateName;
+    auto* state = accounts_kit::StateDropdownSearch(states, indianStateList(), &c->customerStateCodeController, &c->customerStateController,
+                                                    &c->customerStateFocusNode,
+                                                    small ? &c->customerPinCodeFocusNode : &c->customerSaveFocusNode);
     state->setObjectName("customerState");
-    state->setEditable(false);
-    state->setPlaceholderText(QStringLiteral("State"));
-    for (const auto& [code, stateName] : indianStateList()) state->addItem(stateName, code);
-    state->setCurrentIndex(state->findText(c->customerStateController.text.value()));
-    dialogFocus(state, &c->customerStateFocusNode);
 
     auto* cancel = dialogButton(QStringLiteral("Cancel"), "customerCancelButton");
     auto* save = dialogButton(QStringLiteral("Save"), "customerSaveButton", true);
     dialogFocus(save, &c->customerSaveFocusNode);
-    connect(cancel, &QPushButton::clicked, this, [] { closeDialog(); });
+    connect(cancel, &QAbstractButton::clicked, this, [] { closeDialog(); });
     auto confirm = [alive] {
         closeDialog();
         if (!alive) return;
         auto task = alive->saveStep2Handler();
         Q_UNUSED(task);
     };
-    connect(save, &QPushButton::clicked, this, confirm);
+    connect(save, &QAbstractButton::clicked, this, confirm);
 
     QLineEdit* stateCode = nullptr;
     if (!small) {
@@ -206,7 +238,7 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
         grid->setHorizontalSpacing(12);
         grid->addLayout(dialogTitled("Phone No", phoneBox), 0, 0);
         grid->addLayout(dialogTitled("Name", name), 0, 1);
-        if (treatment) grid->addLayout(dialogTitled("Tax Treatment", treatment), 0, 2);
+        if (treatmentCell) grid->addLayout(dialogTitled("Tax Treatment", treatmentCell), 0, 2);
         grid->addLayout(dialogTitled("Address", address), 1, 0);
         auto* address2 = dialogField(&c->customerAddress2Controller, &c->customerAddress2FocusNode, "customerAddress2", "Address 2");
         grid->addLayout(dialogTitled("Address 2", address2), 1, 1);
@@ -236,18 +268,12 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
         column->addLayout(dialogTitled("Pincode", pin));
         connect(address, &QLineEdit::returnPressed, this, [alive] { if (alive) alive->customerCountryFocusNode.requestFocus(); });
     }
-    connect(state, &QComboBox::activated, this, [alive, state, small](int index) {
-        if (!alive || index < 0) return;
-        alive->customerStateController.setText(state->itemText(index));
-        alive->customerStateCodeController.setText(state->itemData(index).toString());
-        if (small) alive->customerPinCodeFocusNode.requestFocus();
-        else alive->customerSaveFocusNode.requestFocus();
-    });
-    c->customerStateController.text.subscribe(state, [state, c] {
-        const QSignalBlocker quiet(state);
-        state->setCurrentIndex(state->findText(c->customerStateController.text.value()));
-    });
     column->addStretch(1);
+    if (!small) {
+        QWidget* divider = dividerLine();
+        divider->setObjectName("billToDivider");
+        column->addWidget(divider);
+    }
     auto* buttons = new QHBoxLayout;
     if (!small) buttons->addStretch(1);
     buttons->addWidget(cancel, small ? 1 : 0);
@@ -423,11 +449,10 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     auto* bank = dialogButton(QStringLiteral("Bank Sale (Alt+B)"), "bankSaleButton");
     // The save button: its caption is its key, so a mark and a tip say that it saves (on to the
     // payment lines).
-    auto* lines = dialogButton(QStringLiteral("(Alt+Enter)"), "paymentLinesButton", true);
-    lines->setIcon(makeIcon(IconKind::check, Qt::white, 16));
+    auto* lines = dialogButton(QStringLiteral("(Alt+Enter)"), "paymentLinesButton", true, IconKind::check);
     lines->setToolTip(QStringLiteral("Save"));
     lines->setAccessibleName(QStringLiteral("Save"));
-    for (QPushButton* b : {cancel, due, cash, bank, lines}) buttons->addWidget(b);
+    for (QAbstractButton* b : {cancel, due, cash, bank, lines}) buttons->addWidget(b);
     column->addLayout(buttons);
     auto dueSale = [alive] { if (alive) { auto t = alive->saveSaleHandler(); Q_UNUSED(t); } };
     auto cashSale = [alive] { if (alive) { auto t = alive->quickSaveHandler(QStringLiteral("Cash Sale")); Q_UNUSED(t); } };
@@ -436,11 +461,11 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
         closeDialog();
         if (alive && PosController::showPaymentDialogue) PosController::showPaymentDialogue();
     };
-    connect(cancel, &QPushButton::clicked, this, [] { closeDialog(); });
-    connect(due, &QPushButton::clicked, this, dueSale);
-    connect(cash, &QPushButton::clicked, this, cashSale);
-    connect(bank, &QPushButton::clicked, this, bankSale);
-    connect(lines, &QPushButton::clicked, this, toLines);
+    connect(cancel, &QAbstractButton::clicked, this, [] { closeDialog(); });
+    connect(due, &QAbstractButton::clicked, this, dueSale);
+    connect(cash, &QAbstractButton::clicked, this, cashSale);
+    connect(bank, &QAbstractButton::clicked, this, bankSale);
+    connect(lines, &QAbstractButton::clicked, this, toLines);
     dialogKey(this, QKeySequence(Qt::Key_Escape), [] { closeDialog(); });
     dialogKey(this, QKeySequence(Qt::ALT | Qt::Key_D), dueSale);
     dialogKey(this, QKeySequence(Qt::ALT | Qt::Key_C), cashSale);
@@ -451,7 +476,7 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     c->isLoading.subscribe(this, [self, due, cash, bank, lines] {
         if (!self) return;
         const bool busy = self->m_c->isLoading.value();
-        for (QPushButton* b : {due, cash, bank, lines}) b->setEnabled(!busy);
+        for (QAbstractButton* b : {due, cash, bank, lines}) b->setEnabled(!busy);
     });
     // ... and the whole dialog is under the veil with the program's icon meanwhile.
     (new kemora::LoadingOverlay(c->isLoading, this))->setObjectName(QStringLiteral("saleLoadingOverlay"));
@@ -505,8 +530,8 @@ SalePaymentLinesView::SalePaymentLinesView(PosController* c, QWidget* parent) : 
     buttons->addWidget(save);
     column->addLayout(buttons);
     auto saveSale = [alive] { if (alive) { auto t = alive->saveSaleHandler(); Q_UNUSED(t); } };
-    connect(cancel, &QPushButton::clicked, this, [] { closeDialog(); });
-    connect(save, &QPushButton::clicked, this, saveSale);
+    connect(cancel, &QAbstractButton::clicked, this, [] { closeDialog(); });
+    connect(save, &QAbstractButton::clicked, this, saveSale);
     dialogKey(this, QKeySequence(Qt::ALT | Qt::Key_Return), saveSale);
     dialogKey(this, QKeySequence(Qt::ALT | Qt::Key_Enter), saveSale);
     dialogKey(this, QKeySequence(Qt::SHIFT | Qt::Key_Escape), [] { closeDialog(); });
@@ -522,9 +547,11 @@ void SalePaymentLinesView::rebuild() {
     for (QWidget* w : m_table->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->deleteLater();
     auto* grid = new QGridLayout(m_table);
     const QList<int> stretch{1, 4, 2, 1};
-    const QStringList heads{"S/n", "Account", "Amount", "⋯"};
+    const QStringList heads{"S/n", "Account", "Amount", ""};
     for (int i = 0; i < 4; ++i) {
         auto* h = new QLabel(heads[i]);
+        // The last column's head is a picture only: the payment's wallet.
+        if (i == 3) h->setPixmap(iconPixmap(IconKind::cash, ThemeHelper::primaryColor(), 18, devicePixelRatioF()));
         h->setStyleSheet("font-weight: 600;");
         grid->addWidget(h, 0, i);
         grid->setColumnStretch(i, stretch[i]);
@@ -537,9 +564,11 @@ void SalePaymentLinesView::rebuild() {
         auto* amount = new QLabel(QString::number(lines[i].amount.value_or(0), 'f', places));
         amount->setObjectName(QStringLiteral("paymentAmount_%1").arg(i));
         grid->addWidget(amount, i + 1, 2);
-        auto* remove = new QPushButton(QStringLiteral("⊖"));
+        auto* remove = new RoundedIconButton(IconKind::minusCircle, {.iconColor = QColor(0xf6, 0x76, 0x1a), .circleColor = Qt::transparent,
+                                                                     .iconSize = 20, .padding = 4,
+                                                                     .onTap = [alive, i] { if (alive) alive->removePaymentLine(i); }});
         remove->setObjectName(QStringLiteral("removePayment_%1").arg(i));
-        connect(remove, &QPushButton::clicked, m_table, [alive, i] { if (alive) alive->removePaymentLine(i); });
+        remove->setToolTip(QStringLiteral("Remove"));
         grid->addWidget(remove, i + 1, 3);
     }
     const int row = static_cast<int>(lines.size()) + 1;
@@ -568,13 +597,13 @@ void SalePaymentLinesView::rebuild() {
         QTimer::singleShot(timing::scaled(100), alive, [alive] { if (alive) alive->paymentAccountFocusNode.requestFocus(); });
     });
     grid->addWidget(amount, row, 2);
-    auto* add = new QPushButton(QStringLiteral("✓"));
-    add->setObjectName("addPaymentButton");
-    connect(add, &QPushButton::clicked, m_table, [alive] {
+    auto* add = new IconButtonV2({.bgColor = QColor(0x2e, 0x9d, 0x4d), .iconColor = QColor(Qt::white), .onTap = [alive] {
         if (!alive) return;
         alive->addPaymentLine();
         alive->paymentAccountFocusNode.requestFocus();
-    });
+    }, .icon = IconKind::check, .iconsize = 16});
+    add->setObjectName("addPaymentButton");
+    add->setToolTip(QStringLiteral("Add"));
     grid->addWidget(add, row, 3);
     grid->setRowStretch(row + 1, 1);
     m_usable->setText(QStringLiteral("Amount Usable: ") + QString::number(c->grandTotal(), 'f', places));

@@ -1,6 +1,15 @@
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
 
+#include "app/widgets/account_menu.h"
 #include "app/widgets/auth_widgets.h"
+#include "app/widgets/back_control.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/session_drop_downs.h"
+#include "app/widgets/top_bars.h"
+#include "app/widgets/widget_style.h"
+#include "app/helpers/settings_helper.h"
+#include "app/helpers/theme_helper.h"
+#include "app/session/ui/navigation_shell_host.h"
 #include "app/widgets/banded_scroll_bar.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/widgets/pos_totals_bar.h"
@@ -32,6 +41,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kemora::pos {
@@ -51,6 +61,8 @@ namespace {
 
 // What the grid keeps in view above and below the cursor's row.
 constexpr int kRowMargin = 12;
+// Below this width the top bar's buttons show their icons alone.
+constexpr int kWideBar = 1100;
 
 QLabel* posHeading(const QString& text) {
     auto* l = new QLabel(text);
@@ -80,25 +92,59 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    // Top bar.
+    // Top bar: the business logo at the left; the location, the sale-price type, the price group, the
+    // register's close, the sales list, a new product and the account menu at the right.
     auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    auto* back = new QPushButton(QStringLiteral("←"));
-    back->setObjectName("backButton");
-    back->setFocusPolicy(Qt::NoFocus);
-    back->setFixedWidth(36);
-    connect(back, &QPushButton::clicked, this, guardedBack);
-    top->addWidget(back);
-    auto* title = new QLabel(QStringLiteral("Point of Sale"));
-    title->setStyleSheet("font-size: 18px; font-weight: 600;");
-    top->addWidget(title);
+    // In the screen's layout first: what the bar holds belongs to the screen from the start, so no
+    // part of it is shown as a window of its own.
+    root->addLayout(top);
+    top->setContentsMargins(12, 4, 12, 4);
+    top->setSpacing(8);
+    top->addWidget(backControl());
+    auto* logo = new QLabel;
+    logo->setObjectName("businessLogo");
+    logo->setFixedHeight(40);
+    {
+        // 40 high, as wide as its proportions give, a very wide picture cut at 160.
+        const QString path = s ? s->settingsModel.value().logoPath.value_or(QString()) : QString();
+        const QImage image = SettingsHelper::getBusinessLogo(path);
+        if (!image.isNull()) {
+            const QPixmap pixmap = QPixmap::fromImage(image.scaledToHeight(40, Qt::SmoothTransformation));
+            logo->setPixmap(pixmap);
+            logo->setFixedWidth(std::min(pixmap.width(), 160));
+        } else {
+            logo->setFixedWidth(0);
+        }
+    }
+    top->addWidget(logo);
     top->addStretch(1);
+    {
+        LocationDropDownOptions o;
+        if (m_c->selectedLocation.value().id) o.selected = m_c->selectedLocation.value();
+        QPointer<PosController> c(m_c);
+        auto* location = LocationDropDown(
+            [c](const LocationModel& l, FocusNode*) {
+                if (c && l.id) c->selectedLocation.set(l);
+            },
+            o);
+        location->setObjectName("posLocation");
+        location->setMinimumWidth(120);
+        location->setMaximumWidth(200);
+        location->setFocusPolicy(Qt::NoFocus);
+        top->addWidget(location);
+    }
     auto* salePrice = new QComboBox;
     salePrice->setObjectName("salePriceType");
+    salePrice->setPlaceholderText(QStringLiteral("Sale Price"));
+    salePrice->setToolTip(QStringLiteral("Sale Price"));
+    salePrice->setFixedWidth(130);
+    auto* salePriceLabel = new QLabel(QStringLiteral("Sale Price"));
+    m_wideBar << salePriceLabel;
+    top->addWidget(salePriceLabel);
     salePrice->addItems({"Inclusive", "Exclusive"});
     salePrice->setCurrentText(m_c->itemPriceTaxType.value());
+    bindPosFocus(salePrice, &m_c->salePriceTypeFocusNode);
     connect(salePrice, &QComboBox::textActivated, this, [this](const QString& t) { m_c->handleItemPriceTaxTypeChange(t); });
-    top->addWidget(new QLabel(QStringLiteral("Sale Price")));
     top->addWidget(salePrice);
     // Decided once, when the screen is built: the setting and the right together.
     if (s && s->settingsModel.value().isPriceGroupActive.value_or(false) && m_c->isPriceGroupAllowed()) {
@@ -115,28 +161,39 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
                  if (c) c->clearPriceGroup();
              }});
         group->setObjectName("priceGroupPicker");
-        group->setFixedWidth(200);
+        group->setMinimumWidth(120);
+        group->setMaximumWidth(200);
         top->addWidget(group);
     }
     if (s && s->dayRegister.value().id && !s->dayRegister.value().id->isEmpty()) {
-        auto* close = new QPushButton(QStringLiteral("Close"));
-        close->setObjectName("closeRegisterButton");
-        connect(close, &QPushButton::clicked, this, [this] {
-            auto task = m_c->closeRegisterHandler();
+        QPointer<PosController> c(m_c);
+        addBarButton(top, QStringLiteral("Close"), IconKind::close, [c] {
+            if (!c) return;
+            auto task = c->closeRegisterHandler();
             Q_UNUSED(task);
-        });
-        top->addWidget(close);
+        }, QStringLiteral("closeRegisterButton"));
     }
-    auto* sales = new QPushButton(QStringLiteral("Sales"));
-    sales->setFocusPolicy(Qt::NoFocus);
-    connect(sales, &QPushButton::clicked, this, [] {
+    addBarButton(top, QStringLiteral("Sales"), IconKind::document, [] {
         if (Navigator* nav = Navigator::instance()) {
             auto task = nav->pushNamed(QStringLiteral("/sales"));
             Q_UNUSED(task);
         }
-    });
-    top->addWidget(sales);
-    root->addLayout(top);
+    }, QStringLiteral("salesButton"));
+    auto* newProduct = new AppbarIconButton([] {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/add-product"));
+            Q_UNUSED(task);
+        }
+    }, {.icon = IconKind::add});
+    newProduct->setObjectName("addProductButton");
+    newProduct->setToolTip(QStringLiteral("Add Product"));
+    newProduct->setFocusPolicy(Qt::NoFocus);
+    top->addWidget(newProduct);
+    auto* account = new AccountButtonLarge({.width = 32, .height = 32}, navigationShellHost());
+    account->setObjectName("accountButton");
+    account->setFocusPolicy(Qt::NoFocus);
+    top->addWidget(account);
+    fitBar();
 
     // Header band: Date, Voucher Series, Customer, Tax.
     auto* header = new QHBoxLayout;
@@ -169,15 +226,14 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     m_customer = customer;
     customer->lineEdit()->installEventFilter(this);
     header->addLayout(posLabelled("Customer", customer), 2);
-    auto* addCustomer = new QPushButton(QStringLiteral("+"));
-    addCustomer->setObjectName("addCustomerButton");
-    addCustomer->setFocusPolicy(Qt::NoFocus);
-    addCustomer->setFixedWidth(36);
-    connect(addCustomer, &QPushButton::clicked, this, [cc] {
+    auto* addCustomer = new FormIconButton(IconKind::user, [cc] {
         accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [cc](const AccountModel& account) {
             if (cc) cc->handleCustomerSelecion(account);
         });
-    });
+    }, {.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .iconColor = ThemeHelper::primaryColor()});
+    addCustomer->setObjectName("addCustomerButton");
+    addCustomer->setToolTip(QStringLiteral("Add Customer"));
+    addCustomer->setFocusPolicy(Qt::NoFocus);
     header->addLayout(posLabelled(" ", addCustomer));
     auto* tax = new QComboBox;
     tax->setObjectName("taxType");
@@ -285,6 +341,34 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     });
 }
 
+// A button of the top bar: its icon and caption on a wide window, the icon alone on a narrow one,
+// so the one layout of every width keeps its whole bar.
+void PosLargeScreenView::addBarButton(QHBoxLayout* bar, const QString& label, IconKind icon, std::function<void()> onTap,
+                                      const QString& name) {
+    auto* wide = new AppBarButton(label, icon, onTap);
+    wide->setObjectName(name);
+    wide->setFocusPolicy(Qt::NoFocus);
+    auto* narrow = new AppBarButtonMobile(icon, onTap);
+    narrow->setObjectName(name + QStringLiteral("Icon"));
+    narrow->setToolTip(label);
+    narrow->setFocusPolicy(Qt::NoFocus);
+    bar->addWidget(wide);
+    bar->addWidget(narrow);
+    m_wideBar << wide;
+    m_narrowBar << narrow;
+}
+
+void PosLargeScreenView::fitBar() {
+    const bool narrow = width() < kWideBar;
+    for (QWidget* w : std::as_const(m_wideBar)) w->setVisible(!narrow);
+    for (QWidget* w : std::as_const(m_narrowBar)) w->setVisible(narrow);
+}
+
+void PosLargeScreenView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitBar();
+}
+
 bool PosLargeScreenView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -348,11 +432,10 @@ QWidget* PosLargeScreenView::actionsCell(QWidget* a, QWidget* b) {
 
 // The note of the entry row or of line `index`: a small dialog bound to the note's text, closed by
 // "Done"; what is typed stays however it is closed.
-QPushButton* PosLargeScreenView::noteButton(bool entry, int index) {
-    auto* note = new QPushButton(QStringLiteral("✎"));
-    note->setObjectName(entry ? QStringLiteral("entry_note") : QStringLiteral("%1_note").arg(index));
+QAbstractButton* PosLargeScreenView::noteButton(bool entry, int index) {
     QPointer<PosController> alive(m_c);
-    connect(note, &QPushButton::clicked, this, [alive, entry, index] {
+    auto* note = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .iconColor = ThemeHelper::primaryColor(),
+                                   .onTap = [alive, entry, index] {
         if (!alive) return;
         TextController* text = entry ? &alive->entryLine.text("sellLineNote") : &alive->lineFields.text("sellLineNote", index);
         const int width = Navigator::instance() && Navigator::instance()->host() ? Navigator::instance()->host()->width() * 3 / 10 : 400;
@@ -368,16 +451,18 @@ QPushButton* PosLargeScreenView::noteButton(bool entry, int index) {
             if (!entry) field->setPlaceholderText(QStringLiteral("Add IMEI / SN / Note..."));
             bindLineEdit(field, text);
             column->addLayout(posLabelled("Add IMEI / SN / Note", field));
-            auto* done = new QPushButton(QStringLiteral("Done"));
-            QObject::connect(done, &QPushButton::clicked, box, [] {
+            auto* done = new SaveButton(QStringLiteral("Done"), [] {
                 if (Navigator* nav = Navigator::instance()) nav->back();
-            });
-            QObject::connect(field, &QLineEdit::returnPressed, done, &QPushButton::click);
+            }, {.width = 120, .height = 40});
+            done->setObjectName("noteDoneButton");
+            QObject::connect(field, &QLineEdit::returnPressed, done, &QAbstractButton::click);
             column->addWidget(done, 0, Qt::AlignRight);
             QTimer::singleShot(0, field, [field] { field->setFocus(); });
             return box;
         }, {}, std::max(width, 280), 180);
-    });
+    }, .icon = IconKind::edit, .iconsize = 15});
+    note->setObjectName(entry ? QStringLiteral("entry_note") : QStringLiteral("%1_note").arg(index));
+    note->setToolTip(QStringLiteral("Note"));
     return note;
 }
 
@@ -474,14 +559,15 @@ void PosLargeScreenView::lineReplaced(int index) {
         rebuildLines();
         return;
     }
-    if (auto* eye = row->findChild<QPushButton*>(QStringLiteral("hide_%1").arg(index))) showHidden(eye, m_c->itemLines.value()[index].isHidden.value_or(false));
+    if (auto* eye = row->findChild<QToolButton*>(QStringLiteral("hide_%1").arg(index))) showHidden(eye, m_c->itemLines.value()[index].isHidden.value_or(false));
     if (auto* cost = row->findChild<QLabel*>(QStringLiteral("%1_cost").arg(index))) cost->setText(m_c->purchaseCostText(index));
     ++m_rowsUpdated;
 }
 
-void PosLargeScreenView::showHidden(QPushButton* eye, bool hidden) {
-    eye->setText(hidden ? QStringLiteral("◌") : QStringLiteral("◉"));
-    eye->setStyleSheet(hidden ? "color: #f6761a; border: none;" : "color: #8a8a8a; border: none;");
+void PosLargeScreenView::showHidden(QToolButton* eye, bool hidden) {
+    eye->setIcon(makeIcon(hidden ? IconKind::eyeOff : IconKind::eye, hidden ? QColor(0xf6, 0x76, 0x1a) : QColor(0x8a, 0x8a, 0x8a), 16));
+    eye->setToolTip(hidden ? QStringLiteral("Hidden") : QStringLiteral("Shown"));
+    eye->setProperty("hiddenLine", hidden);
 }
 
 QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
@@ -514,12 +600,14 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
             sn->setReadOnly(true);
             bindPosFocus(sn, &m_c->lineFields.focus("skuFocusNode", i));
             // The hide toggle beside the number: closed and orange while the line is hidden.
-            auto* eye = new QPushButton;
+            auto* eye = new QToolButton;
             eye->setObjectName(QStringLiteral("hide_%1").arg(i));
             eye->setFocusPolicy(Qt::NoFocus);
-            eye->setFixedWidth(24);
+            eye->setAutoRaise(true);
+            eye->setIconSize(QSize(16, 16));
+            eye->setFixedSize(24, 24);
             showHidden(eye, m_c->itemLines.value()[i].isHidden.value_or(false));
-            connect(eye, &QPushButton::clicked, this, [this, i] { m_c->handleHideProduct(i); });
+            connect(eye, &QToolButton::clicked, this, [this, i] { m_c->handleHideProduct(i); });
             auto* snCell = new QWidget;
             auto* snRow = new QHBoxLayout(snCell);
             snRow->setContentsMargins(0, 0, 0, 0);
@@ -599,15 +687,17 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
                 auto task = run(self, m_c, sku);
                 Q_UNUSED(task);
             });
-            auto* add = new QPushButton(QStringLiteral("+"));
+            auto* add = new IconButtonV2({.bgColor = QColor(0x2e, 0x9d, 0x4d), .iconColor = QColor(Qt::white),
+                                          .onTap = [this] { m_c->handleInputSummitHandler(true, -1, "discount"); },
+                                          .icon = IconKind::add, .iconsize = 15});
             add->setObjectName("addLineButton");
-            connect(add, &QPushButton::clicked, this, [this] { m_c->handleInputSummitHandler(true, -1, "discount"); });
+            add->setToolTip(QStringLiteral("Add"));
             addCell(row, actionsCell(noteButton(true, -1), add), col);
         } else {
-            auto* remove = new QPushButton(QStringLiteral("✕"));
+            auto* remove = new IconButtonV2({.bgColor = QColor(0xf6, 0x76, 0x1a), .iconColor = QColor(Qt::white),
+                                             .onTap = [this, i] { m_c->removeProduct(i); }, .icon = IconKind::remove, .iconsize = 15});
             remove->setObjectName(QStringLiteral("remove_%1").arg(i));
-            remove->setStyleSheet("color: #f6761a;");
-            connect(remove, &QPushButton::clicked, this, [this, i] { m_c->removeProduct(i); });
+            remove->setToolTip(QStringLiteral("Remove"));
             addCell(row, actionsCell(noteButton(false, i), remove), col);
         }
     }

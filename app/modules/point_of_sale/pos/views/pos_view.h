@@ -2,7 +2,10 @@
 // every window width.
 #pragma once
 
+#include "app/widgets/widget_style.h"
+
 #include <QWidget>
+#include <functional>
 
 class QHBoxLayout;
 class QVBoxLayout;
@@ -10,6 +13,8 @@ class QLineEdit;
 class QComboBox;
 class QScrollArea;
 class QPushButton;
+class QToolButton;
+class QAbstractButton;
 
 namespace kemora {
 class PosController;
@@ -41,8 +46,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void addBarButton(QHBoxLayout* bar, const QString& label, IconKind icon, std::function<void()> onTap, const QString& name);
+    void fitBar();
     void rebuildLines();
     void linesAdded(int first, int count);
     void linesRemoved(int first, int count);
@@ -53,13 +61,13 @@ private:
     void scrollAheadOfAdd(int room);
     // After an add: the entry row, where the cursor waits for the next line, once the grid is placed.
     void showEntryRowSoon();
-    static void showHidden(QPushButton* eye, bool hidden);
+    static void showHidden(QToolButton* eye, bool hidden);
     // The row of line `i` (or the entry row): its own widget, laid out by the columns' shares.
     QWidget* buildRow(int i, bool entry);
     QList<int> columnStretch() const;
     void addCell(QHBoxLayout* row, QWidget* cell, int column);
     QWidget* actionsCell(QWidget* a, QWidget* b);
-    QPushButton* noteButton(bool entry, int index);
+    QAbstractButton* noteButton(bool entry, int index);
     QLineEdit* lineCell(QHBoxLayout* row, int column, bool entry, int index, const QString& key,
                         const QString& focusKey, const QString& placeholder, bool editable);
     PosController* m_c;
@@ -69,6 +77,7 @@ private:
     QComboBox* m_series = nullptr;
     QComboBox* m_tax = nullptr;
     PickerCore* m_customer = nullptr;
+    QList<QWidget*> m_wideBar, m_narrowBar;  // the top bar's captions, and its icons that stand in for them
     int m_shownLines = 0;
     int m_gridBuilds = 0;
     int m_rowsBuilt = 0;

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/helpers/theme_helper.h"
+#include "app/widgets/buttons.h"
+
 namespace kemora::pos {
 
 namespace {
@@ -37,20 +40,22 @@ BottomTotalArea::BottomTotalArea(PosController* controller, std::function<void()
     m_total->setObjectName("grandTotal");
     m_total->setStyleSheet("color: #2e9d4d; font-size: 22px; font-weight: 600;");
     row->addWidget(m_total);
-    auto* done = new QPushButton(QStringLiteral("✓"));
+    // The theme's main colour with a white tick, as high as the bar.
+    auto* done = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .iconColor = QColor(Qt::white), .onTap = [onDone] {
+                                       if (onDone) onDone();
+                                   }, .icon = IconKind::check, .iconsize = 30, .radius = 0});
     done->setObjectName("doneButton");
+    done->setToolTip(QStringLiteral("Save"));
     done->setFixedSize(150, 70);
     done->setFocusPolicy(Qt::NoFocus);
-    done->setStyleSheet("background: #1f6feb; color: white; font-size: 24px; border: none;");
-    connect(done, &QPushButton::clicked, this, [onDone] {
-        if (onDone) onDone();
-    });
     row->addWidget(done);
     controller->itemLines.subscribe(this, [this] { redraw(); });
     controller->refreshSignal.subscribe(this, [this] { redraw(); });
     controller->discountController.text.subscribe(this, [this] { redraw(); });
     controller->freightController.text.subscribe(this, [this] { redraw(); });
     controller->discountType.subscribe(this, [this] { redraw(); });
+    // The currency follows the sale's location.
+    controller->selectedLocation.subscribe(this, [this] { redraw(); });
     redraw();
 }
 

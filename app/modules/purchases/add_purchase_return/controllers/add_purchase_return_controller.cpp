@@ -32,6 +32,7 @@ AddPurchaseReturnController::AddPurchaseReturnController(QObject* parent)
     if (const SessionState* s = SessionState::current()) decimalPoints = s->decimal.value();
     batchEntry.requireAllFigures = true;
     batchEntry.lineValuesReadOnly = true;
+    batchEntry.keyboardTable = false;
 }
 
 QStringList AddPurchaseReturnController::getPermissions(bool isEdit) {

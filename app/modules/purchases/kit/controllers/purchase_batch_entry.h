@@ -45,6 +45,9 @@ public:
     // The return form shows the variation values of the lines added as they will be saved: they
     // are not edited in place there.
     bool lineValuesReadOnly = false;
+    // The purchase form's batch table is worked from the keyboard: its keys (arrows, Alt+Enter,
+    // Escape), a first focus and the whole text selected on a tap. The return form's has none of them.
+    bool keyboardTable = true;
 
     // The batch being typed; outlives an entry, cleared after every added line.
     std::shared_ptr<BatchFields> variationStaticLine;

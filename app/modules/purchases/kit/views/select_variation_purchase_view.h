@@ -13,8 +13,8 @@
 #include <functional>
 #include <optional>
 
-class QGridLayout;
 class QLineEdit;
+class QScrollArea;
 
 namespace kemora {
 class PurchaseBatchEntry;
@@ -29,7 +29,11 @@ public:
     SelectVariationPurchaseView(PurchaseBatchEntry* entry, ProductModel product, std::function<void(QVariantList)> close,
                                 QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void bindKeys();
     void rebuild();
     void add();
     void save();
@@ -38,8 +42,7 @@ private:
     PurchaseBatchEntry* m_entry;
     ProductModel m_product;
     std::function<void(QVariantList)> m_close;
-    QGridLayout* m_grid = nullptr;
-    QWidget* m_table = nullptr;
+    QScrollArea* m_scroll = nullptr;
 };
 
 // Opens the batch-wise entry over `entry` (already loaded): a sheet as large as the window on wide

@@ -381,12 +381,18 @@ void AddQuotationLargeScreenView::rebuildGrid() {
     const bool mrp = !m_c->isMrpDisabled();
     QStringList heads{"S/n", "Item Name", "Qty"};
     if (mrp) heads << "Mrp";
-    heads << "Price" << "Discount" << "Tax" << "SubTotal" << "✕";
+    heads << "Price" << "Discount" << "Tax" << "SubTotal" << QString();
     QList<int> widths{1, 5, 2};
     if (mrp) widths << 2;
     widths << 2 << 2 << 2 << 3 << 2;
     for (int i = 0; i < heads.size(); ++i) {
-        grid->addWidget(quoteHeading(heads[i]), 0, i);
+        QLabel* head = quoteHeading(heads[i]);
+        if (i + 1 == heads.size()) {
+            // The remove buttons' column is headed by the close symbol.
+            head->setObjectName(QStringLiteral("removeHead"));
+            head->setPixmap(iconPixmap(IconKind::close, inkColor(), 16, head->devicePixelRatioF()));
+        }
+        grid->addWidget(head, 0, i);
         grid->setColumnStretch(i, widths[i]);
     }
     const int n = int(m_c->itemLines.size());

@@ -1,10 +1,10 @@
 #include "app/modules/sales/add_sales_return/views/add_sale_return_mobile_view.h"
 
 #include "app/helpers/tax_helpers.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
-#include "app/widgets/form_pieces.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -64,8 +64,17 @@ QPushButton* sheetButton(const QString& text, const QString& name, bool primary)
     auto* b = new QPushButton(text);
     b->setObjectName(name);
     b->setMinimumHeight(40);
-    if (primary) b->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; border: none; border-radius: 6px; font-weight: 600;"));
+    if (primary) b->setStyleSheet(QStringLiteral("background: %1; color: white; border: none; border-radius: 6px; font-weight: 600;").arg(ThemeHelper::primaryColor().name()));
     return b;
+}
+
+// A button that shows only its icon, in `color`, `size` across.
+void iconFace(QPushButton* b, IconKind icon, const QColor& color, int size, const QString& tip) {
+    b->setText(QString());
+    b->setIcon(makeIcon(icon, color, size));
+    b->setIconSize(QSize(size, size));
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
 }
 
 }  // namespace
@@ -78,7 +87,7 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     root->setSpacing(0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 8, 8, 8);
-    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
+    auto* back = new QPushButton(QStringLiteral("←"));
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
     connect(back, &QPushButton::clicked, this, [] { guardedBack(); });
@@ -97,8 +106,10 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     root->addLayout(bar);
 
     QPointer<AddSalesReturnController> c(m_c);
-    auto* search = new QPushButton(QStringLiteral("🔍  Search product.."));
+    auto* search = new QPushButton(QStringLiteral("Search product.."));
     search->setObjectName(QStringLiteral("productSearchBar"));
+    search->setIcon(makeIcon(IconKind::search, QColor(Qt::gray), 18));
+    search->setIconSize(QSize(18, 18));
     search->setStyleSheet(QStringLiteral("text-align: left; padding: 10px; color: grey; border: 1px solid rgba(128,128,128,80); border-radius: 8px;"));
     connect(search, &QPushButton::clicked, this, [c] {
         if (c) openReturnProductSearch(c);
@@ -120,10 +131,11 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     auto* fabRow = new QHBoxLayout;
     fabRow->setContentsMargins(12, 4, 12, 8);
     fabRow->addStretch(1);
-    auto* fab = new IconPushButton(IconKind::add, QStringLiteral("Add product"), 26, QColor(Qt::white));
+    auto* fab = new QPushButton(QStringLiteral("+"));
     fab->setObjectName(QStringLiteral("addFab"));
     fab->setFixedSize(52, 52);
-    fab->setStyleSheet(QStringLiteral("QPushButton { background: #1f6feb; border-radius: 26px; border: none; }"));
+    fab->setStyleSheet(QStringLiteral("background: %1; border-radius: 26px; border: none;").arg(ThemeHelper::primaryColor().name()));
+    iconFace(fab, IconKind::add, Qt::white, 26, QStringLiteral("Add Product"));
     connect(fab, &QPushButton::clicked, this, [c] {
         if (c) openReturnProductSearch(c);
     });
@@ -143,7 +155,7 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     auto* save = new QPushButton(QStringLiteral("Save"));
     save->setObjectName(QStringLiteral("mobileSave"));
     save->setMinimumHeight(56);
-    save->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 18px; border: none;"));
+    save->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 18px; border: none;").arg(ThemeHelper::primaryColor().name()));
     connect(save, &QPushButton::clicked, this, [c] {
         if (c) openReturnCheckoutSheet(c);
     });
@@ -202,12 +214,6 @@ void openReturnLineSheet(AddSalesReturnController* controller, int index) {
         grid->addWidget(sheetField(QStringLiteral("Discount"), t("lineDiscountAmount"), QStringLiteral("sheetDiscount"), true, true), 1, 1);
         grid->addWidget(sheetField(QStringLiteral("Tax"), t("itemTax"), QStringLiteral("sheetTax"), false, false), 2, 0);
         grid->addWidget(sheetField(QStringLiteral("Subtotal"), t("subTotal"), QStringLiteral("sheetSubtotal"), false, false), 2, 1);
-        // A figure changed and left (Tab, a click elsewhere) works the line out at once.
-        for (const char* name : {"sheetQty", "sheetPrice", "sheetDiscount"})
-            if (auto* edit = form->findChild<QLineEdit*>(QLatin1String(name)))
-                reworkWhenLeft(edit, [c, index] {
-                    if (c) c->subTotalAmountHandler(false, index);
-                });
         if (auto* edit = qty->findChild<QLineEdit*>()) edit->setFocus();
         form->setMinimumHeight(250);
         out << form;
@@ -349,7 +355,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
     root->setSpacing(6);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 8, 8, 0);
-    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
+    auto* back = new QPushButton(QStringLiteral("←"));
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
     connect(back, &QPushButton::clicked, this, [this] { leave(); });
@@ -364,9 +370,11 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
         if (c) fire(c->searchProductsHandler(QString(), text));
     });
     bar->addWidget(field, 1);
-    auto* clear = new IconPushButton(IconKind::close, QStringLiteral("Clear"), 18);
+    auto* clear = new QPushButton(QStringLiteral("✕"));
     clear->setObjectName(QStringLiteral("clearSearch"));
     clear->setFixedWidth(32);
+    clear->setFlat(true);
+    iconFace(clear, IconKind::close, inkColor(), 18, QStringLiteral("Clear"));
     connect(clear, &QPushButton::clicked, this, [c, field] {
         field->clearFocus();
         if (!c) return;
@@ -374,9 +382,11 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
         fire(c->searchProductsHandler());
     });
     bar->addWidget(clear);
-    auto* scan = new IconPushButton(IconKind::barcode, QStringLiteral("Scan"), 20);
+    auto* scan = new QPushButton(QStringLiteral("▥"));
     scan->setObjectName(QStringLiteral("scanButton"));
     scan->setFixedWidth(36);
+    scan->setFlat(true);
+    iconFace(scan, IconKind::qrCode, ThemeHelper::primaryColor(), 20, QStringLiteral("Scan"));
     connect(scan, &QPushButton::clicked, this, [c] {
         if (c) fire(c->scanBarcodeSku());
     });
@@ -410,7 +420,13 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
 
     m_body = new QVBoxLayout;
     root->addLayout(m_body, 1);
-    m_bottom = searchFootBar(QStringLiteral("searchBottomBar"), QColor(0x1f6feb));
+    m_bottom = new QPushButton;
+    m_bottom->setObjectName(QStringLiteral("searchBottomBar"));
+    m_bottom->setFixedHeight(52);
+    // The arrow after the figures.
+    m_bottom->setLayoutDirection(Qt::RightToLeft);
+    static_cast<QPushButton*>(m_bottom)->setIcon(makeIcon(IconKind::arrowRight, Qt::white, 18));
+    m_bottom->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 16px; border: none;").arg(ThemeHelper::primaryColor().name()));
     connect(static_cast<QPushButton*>(m_bottom), &QPushButton::clicked, this, [this] { leave(); });
     root->addWidget(m_bottom);
     if (m_c) {
@@ -438,7 +454,7 @@ void AddSaleReturnProductSearchView::rebuildBottom() {
     if (!m_c) return;
     m_bottom->setVisible(!m_c->itemLines.isEmpty());
     static_cast<QPushButton*>(m_bottom)->setText(AddSalesReturnController::plain(m_c->qtyTotal()) + QStringLiteral(" Qty") +
-                                                 QStringLiteral("        ") + m_c->grandTotalText(true));
+                                                 QStringLiteral("        ") + m_c->grandTotalText(true) + QStringLiteral("  "));
 }
 
 void AddSaleReturnProductSearchView::rebuildBody() {
@@ -473,7 +489,7 @@ void AddSaleReturnProductSearchView::rebuildBody() {
         const int line = m_c->lineOfProduct(p.id.value_or(QString()));
         auto* name = new QLabel(p.name.value_or(QString()));
         name->setObjectName(QStringLiteral("productName"));
-        name->setStyleSheet(line >= 0 ? QStringLiteral("font-weight: 700; color: #1f6feb;") : QStringLiteral("font-weight: 700;"));
+        name->setStyleSheet(line >= 0 ? QStringLiteral("font-weight: 700; color: %1;").arg(ThemeHelper::primaryColor().name()) : QStringLiteral("font-weight: 700;"));
         texts->addWidget(name);
         texts->addWidget(new QLabel(QStringLiteral("SKU : ") + p.sku.value_or(QString())));
         const auto batches = p.variationLines.value_or(QList<ProductVariationModel>{});
@@ -483,14 +499,16 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             texts->addWidget(out);
         } else {
             const ProductVariationModel& first = batches.first();
-            auto* price = new QPushButton(symbol + QStringLiteral(" ") + AddSalesReturnController::plain(first.salePriceInc.value_or(0)) +
-                                          (m_c->isPriceExpanded.value() ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
+            auto* price = new QPushButton(symbol + QStringLiteral(" ") + AddSalesReturnController::plain(first.salePriceInc.value_or(0)));
             price->setObjectName(QStringLiteral("priceToggle"));
+            // The chevron after the price says whether the details are unfolded.
+            price->setLayoutDirection(Qt::RightToLeft);
+            price->setIcon(makeIcon(m_c->isPriceExpanded.value() ? IconKind::chevronUp : IconKind::chevronDown, inkColor(), 14));
             price->setFlat(true);
             connect(price, &QPushButton::clicked, price, [c] {
                 if (c) c->isPriceExpanded.set(!c->isPriceExpanded.value());
             });
-            texts->addWidget(price, 0, Qt::AlignLeft);
+            texts->addWidget(price, 0, Qt::AlignLeft | Qt::AlignAbsolute);
             texts->addWidget(new QLabel(QStringLiteral("Stock: ") + AddSalesReturnController::plain(p.inStock.value_or(0))));
             if (m_c->isPriceExpanded.value()) {
                 texts->addWidget(new QLabel(QStringLiteral("PP ") + AddSalesReturnController::plain(first.purchasePriceExc.value_or(0))));
@@ -509,10 +527,10 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             });
             row->addWidget(add);
         } else {
-            auto* minus = new IconPushButton(IconKind::minus, QStringLiteral("Less"), 16);
-            minus->setFramed();
+            auto* minus = new QPushButton(QStringLiteral("−"));
             minus->setObjectName(QStringLiteral("cardMinus"));
             minus->setFixedWidth(32);
+            iconFace(minus, IconKind::minus, ThemeHelper::primaryColor(), 16, QStringLiteral("Less"));
             connect(minus, &QPushButton::clicked, minus, [c, id = p.id.value_or(QString())] {
                 if (c && c->lineOfProduct(id) >= 0) c->decrement(c->lineOfProduct(id));
             });
@@ -521,10 +539,10 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             qty->setAlignment(Qt::AlignCenter);
             qty->setFixedWidth(56);
             bindLineEdit(qty, &m_c->lineFields.text(QStringLiteral("quantity"), line));
-            auto* plus = new IconPushButton(IconKind::add, QStringLiteral("More"), 16);
-            plus->setFramed();
+            auto* plus = new QPushButton(QStringLiteral("+"));
             plus->setObjectName(QStringLiteral("cardPlus"));
             plus->setFixedWidth(32);
+            iconFace(plus, IconKind::add, ThemeHelper::primaryColor(), 16, QStringLiteral("More"));
             connect(plus, &QPushButton::clicked, plus, [c, id = p.id.value_or(QString())] {
                 if (c && c->lineOfProduct(id) >= 0) c->increment(c->lineOfProduct(id));
             });
@@ -540,6 +558,7 @@ void AddSaleReturnProductSearchView::rebuildBody() {
         auto* pagerRow = new QHBoxLayout(pager);
         auto* prev = new QPushButton(QStringLiteral("‹"));
         prev->setObjectName(QStringLiteral("prevPage"));
+        iconFace(prev, IconKind::chevronLeft, inkColor(), 18, QStringLiteral("Previous"));
         connect(prev, &QPushButton::clicked, prev, [c] {
             if (c) c->prevPageHandler();
         });
@@ -547,6 +566,7 @@ void AddSaleReturnProductSearchView::rebuildBody() {
         number->setObjectName(QStringLiteral("pageNumber"));
         auto* next = new QPushButton(QStringLiteral("›"));
         next->setObjectName(QStringLiteral("nextPage"));
+        iconFace(next, IconKind::chevronRight, inkColor(), 18, QStringLiteral("Next"));
         connect(next, &QPushButton::clicked, next, [c] {
             if (c) c->nextPageHandler();
         });

@@ -5,8 +5,10 @@
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sale_return_mobile_view.h"
 #include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
-#include "app/widgets/form_pieces.h"
 #include "app/widgets/auth_widgets.h"
+#include "app/helpers/theme_helper.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/widget_style.h"
 #include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -116,7 +118,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(12, 8, 12, 8);
-    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
+    auto* back = new QPushButton(QStringLiteral("←"));
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
     connect(back, &QPushButton::clicked, this, [] { guardedBack(); });
@@ -169,15 +171,16 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
                                             {.hintText = QStringLiteral("Select Account")});
     customer->setObjectName(QStringLiteral("returnCustomer"));
     header->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer, {.isRequired = true}), 3);
-    auto* addAccount = new IconPushButton(IconKind::userAdd, QStringLiteral("Add Account"), 20);
-    addAccount->setFramed();
+    auto* addAccount = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .iconColor = ThemeHelper::primaryColor(),
+                                         .onTap = [c] {
+                                             accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
+                                                 if (c) c->handleCustomerSelecion(account);
+                                             });
+                                         },
+                                         .icon = IconKind::user, .iconsize = 18, .showBorder = true});
     addAccount->setObjectName(QStringLiteral("addAccountButton"));
+    addAccount->setToolTip(QStringLiteral("Add Customer"));
     addAccount->setFixedSize(36, 36);
-    connect(addAccount, &QPushButton::clicked, this, [c] {
-        accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
-            if (c) c->handleCustomerSelecion(account);
-        });
-    });
     header->addWidget(new FormChildWithTitle(QString(), addAccount));
     auto taxChoice = [c](const QString& value, FocusNode*) {
         if (!c) return;
@@ -265,14 +268,8 @@ QLineEdit* AddSaleReturnLargescreenViewView::lineCell(int row, int column, bool 
     edit->installEventFilter(this);
     edit->setReadOnly(!editable);
     if (!editable && (!entry || focusKey.isEmpty())) edit->setFocusPolicy(entry ? Qt::TabFocus : Qt::NoFocus);
-    if (editable && key != QLatin1String("skuController")) {
+    if (editable && key != QLatin1String("skuController"))
         edit->setValidator(new QRegularExpressionValidator(decimalPattern(), edit));
-        // Left by Tab or a click as by Enter, the line is worked out again: never a stale figure.
-        QPointer<AddSalesReturnController> c(m_c);
-        reworkWhenLeft(edit, [c, entry, index] {
-            if (c) c->subTotalAmountHandler(entry, entry ? -1 : index);
-        });
-    }
     if (entry) edit->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
     m_grid->addWidget(edit, row, column);
     return edit;
@@ -308,10 +305,16 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
     const bool mrp = mrpShown();
     QStringList heads{"SKU", "Item Name", "Qty"};
     if (mrp) heads << "Mrp";
-    heads << "Price" << "Discount" << "Tax" << "SubTotal" << QStringLiteral("✕");
+    heads << "Price" << "Discount" << "Tax" << "SubTotal" << QString();
     const QList<int> stretch = mrp ? QList<int>{1, 5, 2, 2, 2, 2, 2, 3, 2} : QList<int>{1, 5, 2, 2, 2, 2, 3, 2};
     for (int i = 0; i < heads.size(); ++i) {
-        m_grid->addWidget(returnHeading(heads[i]), 0, i);
+        QLabel* head = returnHeading(heads[i]);
+        if (i + 1 == heads.size()) {
+            // The action column is headed by the close symbol.
+            head->setObjectName(QStringLiteral("actionsHead"));
+            head->setPixmap(iconPixmap(IconKind::close, inkColor(), 16, head->devicePixelRatioF()));
+        }
+        m_grid->addWidget(head, 0, i);
         m_grid->setColumnStretch(i, stretch[i]);
     }
     QPointer<AddSalesReturnController> c(m_c);
@@ -396,22 +399,22 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
         auto* actions = new QHBoxLayout;
         actions->setSpacing(2);
         if (entry) {
-            auto* note = new IconPushButton(IconKind::edit, QStringLiteral("Note"), 18);
+            auto* note = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .iconColor = ThemeHelper::primaryColor(),
+                                           .onTap = [c] { if (c) c->setSellLineNoteHandler(); }, .icon = IconKind::edit, .iconsize = 15});
             note->setObjectName(QStringLiteral("noteButton"));
-            connect(note, &QPushButton::clicked, this, [c] {
-                if (c) c->setSellLineNoteHandler();
-            });
+            note->setToolTip(QStringLiteral("Note"));
             actions->addWidget(note);
-            auto* add = new IconPushButton(IconKind::add, QStringLiteral("Add"), 20, QColor(0x2e9d4d));
+            auto* add = new IconButtonV2({.bgColor = QColor(0x2e, 0x9d, 0x4d), .iconColor = QColor(Qt::white),
+                                          .onTap = [this] { addEntryRow(); }, .icon = IconKind::add, .iconsize = 15});
             add->setObjectName(QStringLiteral("addLineButton"));
-            connect(add, &QPushButton::clicked, this, [this] { addEntryRow(); });
+            add->setToolTip(QStringLiteral("Add"));
             actions->addWidget(add);
         } else {
-            auto* remove = new IconPushButton(IconKind::minusCircle, QStringLiteral("Remove"), 20, QColor(0xf2994a));
+            auto* remove = new RoundedIconButton(IconKind::minusCircle, {.iconColor = QColor(0xf6, 0x76, 0x1a), .circleColor = Qt::transparent,
+                                                                         .iconSize = 20, .padding = 4,
+                                                                         .onTap = [c, i] { if (c) c->removeProduct(i); }});
             remove->setObjectName(QStringLiteral("remove_%1").arg(i));
-            connect(remove, &QPushButton::clicked, this, [c, i] {
-                if (c) c->removeProduct(i);
-            });
+            remove->setToolTip(QStringLiteral("Remove"));
             actions->addWidget(remove);
         }
         m_grid->addLayout(actions, row, col);

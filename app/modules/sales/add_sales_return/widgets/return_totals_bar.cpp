@@ -1,13 +1,12 @@
 #include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/widgets/buttons.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
-#include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 namespace kemora::add_sales_return {
 
@@ -46,19 +45,13 @@ BottomTotalArea::BottomTotalArea(AddSalesReturnController* controller, std::func
     m_total->setStyleSheet(QStringLiteral("color: #2e9d4d; font-size: 20px; font-weight: 500;"));
     row->addWidget(m_total);
     row->addSpacing(38);
-    // A white check mark on the primary colour.
-    m_save = new QPushButton;
-    m_save->setIcon(makeIcon(IconKind::check, Qt::white, 30));
-    m_save->setIconSize(QSize(30, 30));
-    m_save->setToolTip(QStringLiteral("Save"));
-    m_save->setAccessibleName(QStringLiteral("Save"));
+    // The theme's main colour with a white check mark, as high as the bar.
+    m_save = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .iconColor = QColor(Qt::white), .onTap = [onSave] {
+                                   if (onSave) onSave();
+                               }, .icon = IconKind::check, .iconsize = 30, .radius = 5});
     m_save->setObjectName(QStringLiteral("saveButton"));
+    m_save->setToolTip(QStringLiteral("Save"));
     m_save->setFixedSize(150, 70);
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 5px; }")
-                              .arg(ThemeHelper::primaryColor().name()));
-    connect(m_save, &QPushButton::clicked, this, [onSave] {
-        if (onSave) onSave();
-    });
     row->addWidget(m_save);
     controller->itemLines.subscribe(this, [this] { redraw(); });
     controller->refreshSignal.subscribe(this, [this] { redraw(); });

@@ -6,7 +6,7 @@
 #include <functional>
 
 class QLabel;
-class QPushButton;
+class QAbstractButton;
 
 namespace kemora {
 class AddSalesReturnController;
@@ -21,7 +21,7 @@ public:
     // One label and its value: the label at half strength, the value semi-bold.
     static QString subtotalText(const QString& label, const QString& value);
     QString grandTotalText() const;
-    QPushButton* saveButton() const { return m_save; }
+    QAbstractButton* saveButton() const { return m_save; }
 
 private:
     void redraw();
@@ -31,7 +31,7 @@ private:
     QLabel* m_tax;
     QLabel* m_taxable;
     QLabel* m_total;
-    QPushButton* m_save;
+    QAbstractButton* m_save;
 };
 
 }  // namespace kemora::add_sales_return

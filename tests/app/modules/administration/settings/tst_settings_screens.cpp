@@ -15,6 +15,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/search_picker/picker_core.h"
@@ -26,6 +27,7 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -274,16 +276,78 @@ private Q_SLOTS:
         QTest::mouseClick(printers, Qt::LeftButton);
         QTRY_VERIFY(f.visible(QStringLiteral("PrintersViewLargeScreen")));
         QTRY_VERIFY(f.visible(QStringLiteral("printer_0")));
-        QTest::mouseClick(f.visible(QStringLiteral("printer_0"))->findChild<QPushButton*>(QStringLiteral("Barcode")), Qt::LeftButton);
+        {
+            // The row's printer icon and its three ways, the printer's own (USB) highlighted; the
+            // bar's buttons drawn with their icons.
+            QWidget* row = f.visible(QStringLiteral("printer_0"));
+            auto* icon = row->findChild<QLabel*>(QStringLiteral("printerIcon"));
+            QVERIFY(icon && !icon->pixmap().isNull());
+            for (const char* type : {"bluetooth", "network", "usb"}) {
+                auto* l = row->findChild<QLabel*>(QStringLiteral("type_") + QString::fromLatin1(type));
+                QVERIFY2(l && l->isVisible() && !l->pixmap().isNull(), type);
+                QCOMPARE(l->property("highlighted").toBool(), QByteArray(type) == "usb");
+            }
+            QVERIFY(!row->findChildren<QLabel*>().isEmpty());
+            for (QLabel* l : row->findChildren<QLabel*>()) QVERIFY2(!l->text().contains(QLatin1Char('[')), qPrintable(l->text()));
+            auto* invoice = row->findChild<IconButtonV2*>(QStringLiteral("Invoice"));
+            auto* barcode = row->findChild<IconButtonV2*>(QStringLiteral("Barcode"));
+            QVERIFY(invoice && barcode);
+            QVERIFY(invoice->options().bgColor != barcode->options().bgColor);  // green has the role, orange not
+            QCOMPARE(row->findChild<IconButtonV2*>(QStringLiteral("delete"))->options().icon, IconKind::remove);
+            for (const char* name : {"Add Printer", "Disconnect All", "Connect All", "Save Changes"}) {
+                auto* b = qobject_cast<IconButtonV2*>(f.visible(QString::fromLatin1(name)));
+                QVERIFY2(b && b->options().icon != IconKind::none && b->text() == QLatin1String(name), name);
+            }
+        }
+        QTest::mouseClick(f.visible(QStringLiteral("printer_0"))->findChild<QAbstractButton*>(QStringLiteral("Barcode")), Qt::LeftButton);
         QTRY_VERIFY(f.session->printers.at(0).isForBarcode.value_or(false));
         QTRY_VERIFY(f.visible(QStringLiteral("printer_0")));
-        QTest::mouseClick(f.visible(QStringLiteral("printer_0"))->findChild<QPushButton*>(QStringLiteral("methodMinus")), Qt::LeftButton);
+        QTest::mouseClick(f.visible(QStringLiteral("printer_0"))->findChild<QAbstractButton*>(QStringLiteral("methodMinus")), Qt::LeftButton);
         QCOMPARE(f.session->printers.at(0).method, 0);
         f.save(QStringLiteral("PrintersView_1366x768"));
         QTest::mouseClick(f.visible(QStringLiteral("Save Changes")), Qt::LeftButton);
         QTRY_VERIFY(f.toasts.messages().contains(QStringLiteral("Printers Saved")));
         QTRY_VERIFY(f.visible(QStringLiteral("PrinterSettingsView")));
         QVERIFY(SharedPref::readString("printers").value_or(QString()).contains("\"isForBarcode\":true"));
+    }
+
+    // The small printer list: icon-only bar buttons, a card per printer with its name, address and
+    // the three type icons, the method stepper only, and the role and delete buttons two by two.
+    void printersListSmall() {
+        ScreenFixture f;
+        QVERIFY(f.open({500, 900}));
+        QListWidget* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QListWidget*>(f.visible(QStringLiteral("settingsMenu")))) != nullptr);
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(3)).center());
+        QWidget* printers = nullptr;
+        QTRY_VERIFY((printers = f.visible(QStringLiteral("Printers"))));
+        QTest::mouseClick(printers, Qt::LeftButton);
+        QTRY_VERIFY(f.visible(QStringLiteral("PrintersViewSmallScreen")));
+        QTRY_VERIFY(f.visible(QStringLiteral("printer_0")));
+        QWidget* row = f.visible(QStringLiteral("printer_0"));
+        QVERIFY(!row->findChild<QLabel*>(QStringLiteral("printerIcon")));
+        for (const char* type : {"bluetooth", "network", "usb"}) {
+            auto* l = row->findChild<QLabel*>(QStringLiteral("type_") + QString::fromLatin1(type));
+            QVERIFY2(l && l->isVisible() && !l->pixmap().isNull(), type);
+        }
+        QVERIFY(row->findChild<QWidget*>(QStringLiteral("methodPlus")));
+        QVERIFY(!row->findChild<QWidget*>(QStringLiteral("billTypePlus")));
+        int previous = -1;
+        for (const char* name : {"Add Printer", "Disconnect All", "Connect All", "Save Changes"}) {
+            auto* b = qobject_cast<IconButtonV2*>(f.visible(QString::fromLatin1(name)));
+            QVERIFY2(b && b->options().icon != IconKind::none && b->text().isEmpty(), name);
+            QVERIFY2(b->mapToGlobal(QPoint()).x() > previous, name);
+            previous = b->mapToGlobal(QPoint()).x();
+        }
+        // Two columns: Invoice and Barcode side by side, Reports under Invoice, the delete button last.
+        auto at = [row](const char* name) { return row->findChild<QWidget*>(QString::fromLatin1(name))->mapTo(row, QPoint()); };
+        QTRY_VERIFY(at("Invoice").y() == at("Barcode").y() && at("Invoice").x() < at("Barcode").x());
+        QVERIFY(at("Reports").x() == at("Invoice").x() && at("Reports").y() > at("Invoice").y());
+        QVERIFY(at("delete").y() > at("KOT").y());
+        f.save(QStringLiteral("PrintersView_500x900"));
+        // A tap on the add button opens the add-printer page.
+        QTest::mouseClick(f.visible(QStringLiteral("Add Printer")), Qt::LeftButton);
+        QTRY_VERIFY(!f.visible(QStringLiteral("PrintersViewSmallScreen")));
     }
 
     void about_data() {
@@ -313,12 +377,21 @@ private Q_SLOTS:
         QVERIFY(bool(f.visible(QStringLiteral("KemoraPartnerWidget"))) == partner);
         QVERIFY(bool(f.visible(QStringLiteral("KemoraUniqueWidget"))) == !partner);
         if (partner) QVERIFY(!f.visible(QStringLiteral("partnerWebsite")));  // none given: no row
+        // The support card: the e-mail item's icon after a divider, the pages as pictures.
+        QVERIFY(f.visible(QStringLiteral("supportDivider")));
+        auto* mailIcon = qobject_cast<QLabel*>(f.visible(QStringLiteral("supportEmailIcon")));
+        QVERIFY(mailIcon && !mailIcon->pixmap().isNull());
+        QVERIFY(f.visible(QStringLiteral("supportDivider"))->x() < mailIcon->x());
+        for (const char* page : {"Facebook", "Instagram", "YouTube", "WhatsApp"}) {
+            auto* b = qobject_cast<QAbstractButton*>(f.visible(QString::fromLatin1(page)));
+            QVERIFY2(b && !b->icon().isNull() && b->text().isEmpty(), page);
+        }
+        f.save(partner ? QStringLiteral("AboutSettingsView_partner_1366x768") : QStringLiteral("AboutSettingsView_1366x768"));
         QTest::mouseClick(f.visible(QStringLiteral("Facebook")), Qt::LeftButton);
         QTest::mouseClick(f.visible(QStringLiteral("supportPhone")), Qt::LeftButton);
         QTRY_COMPARE(links.links.size(), 2);
         QCOMPARE(links.links.at(0).toString(), QStringLiteral("https://facebook.example/kemora"));
         QCOMPARE(links.links.at(1).scheme(), QStringLiteral("tel"));
-        if (partner) f.save(QStringLiteral("AboutSettingsView_partner_1366x768"));
         LinkOpener::uninstall(&links);
         qunsetenv("KEMORA_FACEBOOK_URL");
         qunsetenv("KEMORA_SUPPORT_PHONE");

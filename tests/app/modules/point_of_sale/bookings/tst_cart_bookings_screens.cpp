@@ -237,6 +237,9 @@ private Q_SLOTS:
         QTRY_COMPARE(form->booking.value().itemLines.size(), qsizetype(1));
         QTRY_COMPARE(shownLabel(window, "lineQuantity"), QStringLiteral("3.0"));
         QCOMPARE(shownLabel(window, "bookingTotalQuantity"), QStringLiteral("3.0"));
+        // The actions column is headed by a picture, not a glyph.
+        auto* actionsHead = test::shown<QLabel>(window, "bookingActionsHead");
+        QVERIFY(actionsHead && !actionsHead->pixmap().isNull() && actionsHead->text().isEmpty());
         save(window, QStringLiteral("booking_form"));
         QTest::mouseClick(test::shown<QWidget>(window, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<bookings::BookingsLargeScreenView>(window) && !test::shown<add_bookings::AddBookingsLargeScreenView>(window));

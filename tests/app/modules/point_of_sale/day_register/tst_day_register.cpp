@@ -24,6 +24,7 @@
 #include <QJsonObject>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 namespace tst_day_register {
@@ -42,6 +43,24 @@ QJsonObject registerJson(int n, double opening, std::optional<double> closing, b
     if (closed) r.insert("endDate", QString("2026-11-%1T21:00:00").arg(n % 28 + 1, 2, 10, QChar('0')));
     if (closing) r.insert("closingBalance", *closing);
     return r;
+}
+
+// Whether the cell (row, key) of the grid, as drawn, holds text of about `ink` (the text is
+// smoothed: a pixel near the colour is enough).
+bool cellInked(DataGrid* grid, int row, const QString& key, const QColor& ink) {
+    const int column = columnIndex(grid->shown()->columns(), key);
+    for (QTableView* view : grid->findChildren<QTableView*>()) {
+        if (!view->isVisible() || view->isColumnHidden(column)) continue;
+        const QRect cell = view->visualRect(view->model()->index(row, column));
+        if (cell.width() <= 0 || cell.height() <= 0) continue;
+        const QImage image = view->viewport()->grab(cell).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - ink.red()) + qAbs(c.green() - ink.green()) + qAbs(c.blue() - ink.blue()) < 60) return true;
+            }
+    }
+    return false;
 }
 
 }  // namespace
@@ -256,8 +275,12 @@ private Q_SLOTS:
         QTest::mouseClick(static_cast<QAbstractButton*>(shown("dayRegisterExport")), Qt::LeftButton);
         QTRY_VERIFY(shown("exportToPdf") && shown("exportToExcel"));
         QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/day_registers_export_sheet_600x900.png")));
-        host.nav()->back();
+        // A choice closes the sheet and starts its export: the PDF page opens.
+        QTest::mouseClick(static_cast<QAbstractButton*>(shown("exportToPdf")), Qt::LeftButton);
         QTRY_VERIFY(!shown("exportToPdf"));
+        QTRY_VERIFY(shown("pdfExportView"));
+        host.nav()->back();
+        QTRY_VERIFY(!shown("pdfExportView"));
     }
 
     void listPagesOnTheClient() {
@@ -326,6 +349,17 @@ private Q_SLOTS:
         grid->setSort(QStringLiteral("open"), SortDirection::none);
         QCOMPARE(shown->rowCount(), 25);
         QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/day_registers_paged_1366x768.png")));
+        // The opening's date and balance in green, the closing's in orange; the rest in the grid's ink.
+        const QColor green(0x2E, 0x9D, 0x4D), orange(0xF6, 0x76, 0x1A);
+        for (const char* key : {"startDate", "open"}) {
+            QVERIFY2(cellInked(grid, 0, QString::fromLatin1(key), green), key);
+            QVERIFY2(!cellInked(grid, 0, QString::fromLatin1(key), orange), key);
+        }
+        for (const char* key : {"endDate", "close"}) {
+            QVERIFY2(cellInked(grid, 0, QString::fromLatin1(key), orange), key);
+            QVERIFY2(!cellInked(grid, 0, QString::fromLatin1(key), green), key);
+        }
+        QVERIFY(!cellInked(grid, 0, QStringLiteral("addedBy"), green) && !cellInked(grid, 0, QStringLiteral("addedBy"), orange));
 
         // The second register corrected: its row changes in place.
         QSignalSpy resets(shown, &QAbstractItemModel::modelReset);

@@ -5,6 +5,7 @@
 #include "tests/support/sign_in_window.h"
 
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
@@ -26,6 +27,7 @@
 #include "tests/support/shown_sign_in.h"
 #include "tests/support/cut_texts.h"
 #include "app/widgets/date_fields.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "tests/support/settled_grab.h"
@@ -37,10 +39,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QDate>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -318,6 +324,98 @@ private Q_SLOTS:
         QCOMPARE(registers->dateRangeText(), QString());
     }
 
+    // The top bar: the business logo, the location picker (a choice moves the sale), the sale-price
+    // type, "Close" and "Sales" (captions on a wide window, their icons alone on a narrow one), the
+    // add-product button and the account menu; each pressed in the window.
+    void topBarServesTheCashier_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("1366x768") << QSize(1366, 768) << true;
+        QTest::newRow("800x700") << QSize(800, 700) << false;
+    }
+    void topBarServesTheCashier() {
+        QFETCH(QSize, size);
+        QFETCH(bool, wide);
+        SignedIn program(m_standin.base());
+        if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
+        QWidget* window = app.window();
+        QTemporaryDir dir;
+        const QString logoFile = dir.filePath(QStringLiteral("logo.png"));
+        QImage picture(160, 80, QImage::Format_RGB32);
+        picture.fill(QColor(0xC0, 0x30, 0x30));
+        QVERIFY(picture.save(logoFile));
+        SettingsModel withLogo = program.f.state->settingsModel.value();
+        withLogo.logoPath = logoFile;
+        program.f.state->settingsModel.set(withLogo);
+        PosController* c = nullptr;
+        openPos(app, c, size);
+        if (QTest::currentTestFailed()) return;
+
+        auto* logo = test::shown<QLabel>(window, "businessLogo");
+        QVERIFY(logo);
+        QVERIFY(!logo->pixmap().isNull());
+        QCOMPARE(logo->pixmap().height(), 40);
+        QTRY_COMPARE(logo->size(), QSize(80, 40));  // the whole picture on show
+        QCOMPARE(logo->pixmap().toImage().pixelColor(10, 10), QColor(0xC0, 0x30, 0x30));
+        // Every item at the right of the logo, in the bar's order (once the bar is laid out for the
+        // window's width).
+        const QList<const char*> order{"posLocation", "salePriceType", wide ? "closeRegisterButton" : "closeRegisterButtonIcon",
+                                       wide ? "salesButton" : "salesButtonIcon", "addProductButton", "accountButton"};
+        for (const char* name : order) QVERIFY2(test::shown<QWidget>(window, name), name);
+        auto inOrder = [&] {
+            int x = logo->mapTo(window, QPoint()).x() + logo->width();
+            for (const char* name : order) {
+                QWidget* w = test::shown<QWidget>(window, name);
+                if (!w || w->mapTo(window, QPoint()).x() < x) return false;
+                x = w->mapTo(window, QPoint()).x() + w->width();
+            }
+            return x <= window->width();
+        };
+        QTRY_VERIFY(inOrder());
+        QVERIFY(!test::shown<QWidget>(window, wide ? "closeRegisterButtonIcon" : "closeRegisterButton"));
+        QVERIFY(!test::shown<QWidget>(window, wide ? "salesButtonIcon" : "salesButton"));
+        if (wide) {
+            QCOMPARE(test::shown<QAbstractButton>(window, "closeRegisterButton")->text(), QStringLiteral("Close"));
+            QCOMPARE(test::shown<QAbstractButton>(window, "salesButton")->text(), QStringLiteral("Sales"));
+        }
+        save(window, QStringLiteral("top_bar"));
+
+        // The location picker shows the sale's location; another choice becomes the sale's.
+        auto* location = test::shown<CustomDropDownList>(window, "posLocation");
+        QCOMPARE(location->comboBox()->currentText(), c->selectedLocation.value().name.value_or(QString()));
+        const int calicut = location->comboBox()->findText(QStringLiteral("Calicut Branch"));
+        QVERIFY(calicut >= 0);
+        location->comboBox()->setCurrentIndex(calicut);
+        Q_EMIT location->comboBox()->activated(calicut);
+        QTRY_COMPARE(c->selectedLocation.value().id.value_or(QString()), QStringLiteral("l-calicut"));
+
+        // "Sales" opens the sales list; the add-product button the product form.
+        QTest::mouseClick(test::shown<QWidget>(window, wide ? "salesButton" : "salesButtonIcon"), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->names().last(), QStringLiteral("/sales"));
+        QVERIFY(app.navigator()->back());
+        QTRY_VERIFY(test::shown<pos::PosLargeScreenView>(window));
+        QTest::mouseClick(test::shown<QWidget>(window, "addProductButton"), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->names().last(), QStringLiteral("/add-product"));
+        QVERIFY(app.navigator()->back());
+        QTRY_VERIFY(test::shown<pos::PosLargeScreenView>(window));
+
+        // The account menu opens under its button.
+        QTest::mouseClick(test::shown<QWidget>(window, "accountButton"), Qt::LeftButton);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QStringList entries;
+        for (QAction* a : menu->actions()) entries << a->text();
+        QVERIFY2(entries.contains(QStringLiteral("Logout")), qPrintable(entries.join(QLatin1Char(','))));
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        // "Close" leaves the sale and asks for the closing balance.
+        QTest::mouseClick(test::shown<QWidget>(window, wide ? "closeRegisterButton" : "closeRegisterButtonIcon"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<point_of_sale_kit::CloseDayRegisterView>(window));
+        QTRY_VERIFY(!test::shown<pos::PosLargeScreenView>(window));
+    }
+
     // Two lines, Alt+Enter (the default customer is applied), Alt+C: the sale is posted and tops the
     // sales list; then the "Bill To" dialog (found by phone, "Delhi" gives "07", Escape keeps the
     // typing) and the "Payments Entry" view; PNGs of the three dialogs and of the small sheet.
@@ -486,7 +584,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("quick_sale_whole"));
         const QStringList cut = cutTexts(quick);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
-        auto* lines = test::shown<QPushButton>(quick, "paymentLinesButton");
+        auto* lines = test::shown<QAbstractButton>(quick, "paymentLinesButton");
         QVERIFY(lines);
         QVERIFY2(!lines->icon().isNull(), "the payment-lines button shows no mark of what it does");
         QCOMPARE(lines->text(), QStringLiteral("(Alt+Enter)"));
@@ -526,7 +624,7 @@ private Q_SLOTS:
         QVERIFY(veilOf(screen)->isVisible());
         QCOMPARE(veil->geometry(), quick->rect());
         // What a click on "Cash Sale" reaches is the veil, not the button.
-        auto* cash = test::shown<QPushButton>(quick, "cashSaleButton");
+        auto* cash = test::shown<QAbstractButton>(quick, "cashSaleButton");
         QVERIFY(cash);
         const QPoint onCash = cash->mapTo(quick, cash->rect().center());
         QWidget* hit = quick->childAt(onCash);
@@ -635,13 +733,33 @@ private Q_SLOTS:
         QCOMPARE(c->customerTreatment(), QStringLiteral("B2B"));
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QComboBox>(bill, "customerTreatment"));
         QCOMPARE(test::shown<QComboBox>(bill, "customerTreatment")->currentText(), QStringLiteral("B2B"));
-        auto* state = test::shown<QComboBox>(bill, "customerState");
-        const int delhi = state->findText(QStringLiteral("Delhi"));
-        QVERIFY(delhi >= 0);
-        state->setCurrentIndex(delhi);
-        Q_EMIT state->activated(delhi);
+        // While a search runs the treatment gives way to a spinner.
+        c->isLoading.set(true);
+        QTRY_VERIFY(test::shown<QWidget>(bill, "customerTreatmentSpinner") && !test::shown<QComboBox>(bill, "customerTreatment"));
+        c->isLoading.set(false);
+        QTRY_VERIFY(!test::shown<QWidget>(bill, "customerTreatmentSpinner") && test::shown<QComboBox>(bill, "customerTreatment"));
+        // The country picker offers the countries as typed and moves on to the state picker, whose
+        // pick writes the state's code and moves on to Save.
+        auto* country = test::shown<accounts_kit::DropDownSearchField>(bill, "customerCountry");
+        QVERIFY(country);
+        country->completer()->setCompletionPrefix(QStringLiteral("indi"));
+        QAbstractItemModel* offered = country->completer()->completionModel();
+        QStringList names;
+        for (int i = 0; i < offered->rowCount(); ++i) names << offered->index(i, 0).data().toString();
+        QVERIFY2(names.contains(QStringLiteral("India")), qPrintable(names.join(QLatin1Char(','))));
+        country->take(QStringLiteral("India"));
+        QTRY_COMPARE(c->customerCountryController.text.value(), QStringLiteral("India"));
+        auto* state = test::shown<accounts_kit::DropDownSearchField>(bill, "customerState");
+        QVERIFY(state);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(state->lineEdit()));
+        state->take(QStringLiteral("Delhi"));
         QCOMPARE(test::shown<QLineEdit>(bill, "customerStateCode")->text(), QStringLiteral("07"));
-        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QPushButton>(bill, "customerSaveButton"));
+        // A divider above the buttons.
+        QWidget* divider = test::shown<QWidget>(bill, "billToDivider");
+        QVERIFY(divider);
+        QVERIFY(divider->mapTo(bill, QPoint()).y() < test::shown<QWidget>(bill, "customerSaveButton")->mapTo(bill, QPoint()).y());
+        QVERIFY(divider->mapTo(bill, QPoint()).y() > state->mapTo(bill, QPoint()).y());
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QAbstractButton>(bill, "customerSaveButton"));
         save(window, QStringLiteral("bill_to"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!test::shown<pos::CustomerDialog>(window));

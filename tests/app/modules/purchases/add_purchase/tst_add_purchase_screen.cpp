@@ -23,6 +23,7 @@
 #include "app/session/ui/userstate_controller.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/bench.h"
@@ -231,6 +232,9 @@ private Q_SLOTS:
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
+        // The sale price hands over to the add button; Enter there adds the batch.
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QWidget>(view, "addBatchLine"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->batchEntry.variationLines.size(), 1);
         QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(view, "batchValue1"));
         // The next batch starts from the last prices.
@@ -240,6 +244,8 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QWidget>(view, "addBatchLine"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->batchEntry.variationLines.size(), 2);
         save(window, QStringLiteral("batch_view"));
@@ -494,6 +500,101 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(closed.size(), 2);
         QCOMPARE(closed.at(1).at(0).toBool(), true);
+    }
+
+    // The wide batch table as the user meets it: the centred title and its back arrow, the header
+    // with its icon, a line's labelled slots (only the slots it has), the entry row last with a
+    // typed value, a drop-down of a fixed type's values and no input for a type that says neither,
+    // the number fields' hints and filter, the orange remove and green add buttons.
+    void batchTableShowsEveryElement() {
+        PurchaseBatchEntry e;
+        ProductModel p = ProductModel::fromJson(QJsonObject{
+            {"_id", "p-k"}, {"name", "Kurta"}, {"isVariable", true},
+            {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}, {"name", "Size"}, {"isFixed", false}},
+                                      QJsonObject{{"_id", "v-colour"}, {"name", "Colour"}, {"isFixed", true},
+                                                  {"itemLines", QJsonArray{"Blue", "Red"}}},
+                                      QJsonObject{{"_id", "v-mark"}, {"name", "Engraving"}}}}});
+        ProductVariationModel line;
+        product_variation_model::Variation colour;
+        colour.id = p.variations->at(1);
+        colour.value = QStringLiteral("Red");
+        line.variation2 = colour;
+        auto fields = std::make_shared<BatchFields>();
+        fields->values[1].setText("Red");
+        fields->quantityController.setText("4");
+        e.variationDependencies << fields;
+        e.variationLines.append(line);
+        QList<QVariantList> closed;
+        purchases_kit::SelectVariationPurchaseView wide(&e, p, [&closed](const QVariantList& answer) { closed << answer; });
+        wide.resize(1366, 768);
+        wide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wide));
+        auto* title = wide.findChild<QLabel*>("batchViewTitle");
+        QVERIFY(title && title->isVisible());
+        QCOMPARE(title->text(), QStringLiteral("Batch Wise Entry"));
+        QTRY_VERIFY(qAbs(title->mapTo(&wide, title->rect().center()).x() - wide.width() / 2) <= 2);
+        QVERIFY(wide.findChild<QLabel*>("batchHeaderIcon") && !wide.findChild<QLabel*>("batchHeaderIcon")->pixmap().isNull());
+        QStringList heads;
+        for (QLabel* l : wide.findChildren<QLabel*>())
+            if (l->isVisible() && QStringList{"S/n", "Variations", "Quantity", "MRP", "Sale Price"}.contains(l->text())) heads << l->text();
+        QCOMPARE(heads.size(), 5);
+
+        // The line: only its second slot, labelled "2: Colour", with the drop-down showing its value.
+        QVERIFY(!wide.findChild<QWidget*>("batch0_slot1"));
+        QCOMPARE(wide.findChild<QLabel*>("batch0_slot2Label")->text(), QStringLiteral("2: Colour"));
+        auto* lineColour = wide.findChild<CustomDropDownList*>("batch0_value2");
+        QVERIFY(lineColour);
+        QCOMPARE(lineColour->value(), QStringLiteral("Red"));
+        QCOMPARE(wide.findChild<QLineEdit*>("batch0_quantity")->placeholderText(), QStringLiteral("Enter quantity"));
+        // A tap on a field of the table selects its whole text.
+        auto* lineQuantity = wide.findChild<QLineEdit*>("batch0_quantity");
+        QTest::mouseClick(lineQuantity, Qt::LeftButton, {}, lineQuantity->rect().center());
+        QTRY_COMPARE(lineQuantity->selectedText(), QStringLiteral("4"));
+
+        // The entry row: typed, fixed, neither.
+        QCOMPARE(wide.findChild<QLabel*>("batchSlot1Label")->text(), QStringLiteral("1: Size"));
+        QCOMPARE(wide.findChild<QLabel*>("batchSlot2Label")->text(), QStringLiteral("2: Colour"));
+        QCOMPARE(wide.findChild<QLabel*>("batchSlot3Label")->text(), QStringLiteral("3: Engraving"));
+        QCOMPARE(wide.findChild<QLineEdit*>("batchValue1")->placeholderText(), QStringLiteral("Enter value"));
+        auto* choice = wide.findChild<CustomDropDownList*>("batchChoice2");
+        QVERIFY(choice);
+        QCOMPARE(choice->comboBox()->placeholderText(), QStringLiteral("Slect a value"));
+        QCOMPARE(choice->comboBox()->count(), 2);
+        QVERIFY(!wide.findChild<QWidget*>("batchValue3") && !wide.findChild<QWidget*>("batchChoice3"));
+        choice->comboBox()->setCurrentIndex(1);
+        Q_EMIT choice->comboBox()->activated(1);
+        QTRY_COMPARE(e.variationStaticLine->values[1].text.value(), QStringLiteral("Red"));
+        const QList<std::pair<const char*, const char*>> hints{{"batchQuantity", "Enter quantity"}, {"batchMrp", "MRP"}, {"batchSalePrice", "Sale Price"}};
+        for (const auto& [name, hint] : hints) QCOMPARE(wide.findChild<QLineEdit*>(name)->placeholderText(), QString::fromLatin1(hint));
+        // A letter or a second point is dropped.
+        auto* quantity = wide.findChild<QLineEdit*>("batchQuantity");
+        quantity->setFocus();
+        QTest::keyClicks(quantity, QStringLiteral("12a.5.3"));
+        QCOMPARE(quantity->text(), QStringLiteral("12.53"));
+        QCOMPARE(e.variationStaticLine->quantityController.text.value(), QStringLiteral("12.53"));
+        // The buttons: orange remove on the line, green add on the entry row, which the sale price hands over to.
+        auto* remove = wide.findChild<RoundedIconButton*>("removeBatch_0");
+        auto* add = wide.findChild<IconButtonV2*>("addBatchLine");
+        QVERIFY(remove && add);
+        QCOMPARE(remove->iconKind(), IconKind::remove);
+        QCOMPARE(add->options().icon, IconKind::add);
+        QCOMPARE(add->options().bgColor, QColor(0x2E, 0x9D, 0x4D));
+        auto* salePrice = wide.findChild<QLineEdit*>("batchSalePrice");
+        salePrice->setFocus();
+        QTest::keyClick(salePrice, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(add));
+        save(&wide, QStringLiteral("batch_table"));
+        wide.resize(800, 600);
+        QTRY_COMPARE(wide.size(), QSize(800, 600));
+        save(&wide, QStringLiteral("batch_table"));
+
+        // Removing the line; then the back arrow cancels.
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTRY_COMPARE(e.variationLines.size(), 0);
+        QTRY_VERIFY(!wide.findChild<QWidget*>("removeBatch_0") || !wide.findChild<QWidget*>("removeBatch_0")->isVisible());
+        QTest::mouseClick(wide.findChild<QAbstractButton*>("batchBackButton"), Qt::LeftButton);
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), true);
     }
 
     // A 1,000-row file imported against the stand-in: one product search per row, and the window

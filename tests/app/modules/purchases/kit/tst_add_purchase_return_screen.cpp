@@ -167,13 +167,29 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         purchases_kit::SelectVariationPurchaseView* batches = nullptr;
         QTRY_VERIFY((batches = shownChild<purchases_kit::SelectVariationPurchaseView>(window)) != nullptr);
-        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(batches, "batchValue1"));
+        // The return's table has no keys of its own, takes no first focus and selects nothing on a tap.
+        QCoreApplication::processEvents();
+        QVERIFY(!batches->isAncestorOf(QApplication::focusWidget()));
         // The batch starts from the line's quantity, 2.
-        QCOMPARE(shownChild<QLineEdit>(batches, "batchQuantity")->text(), QStringLiteral("2"));
+        auto* batchQuantity = shownChild<QLineEdit>(batches, "batchQuantity");
+        QCOMPARE(batchQuantity->text(), QStringLiteral("2"));
+        QTest::mouseClick(batchQuantity, Qt::LeftButton, {}, batchQuantity->rect().center());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(batchQuantity));
+        QCoreApplication::processEvents();
+        QVERIFY(!batchQuantity->hasSelectedText());
+        QTest::keyClick(batchQuantity, Qt::Key_Escape);
+        QTest::keyClick(batchQuantity, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(batchQuantity));
+        QVERIFY(shownChild<purchases_kit::SelectVariationPurchaseView>(window));
+        auto* firstValue = shownChild<QLineEdit>(batches, "batchValue1");
+        QTest::mouseClick(firstValue, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(firstValue));
         for (const char* typed : {"M", "Blue", "", "999", "899"}) {
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QWidget>(batches, "addBatchLine"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->batchEntry.variationLines.size(), 1);
         // The line's values read as they will be saved; its figures stay editable.
         QTRY_VERIFY(shownChild<QLineEdit>(batches, "batch0_value1"));

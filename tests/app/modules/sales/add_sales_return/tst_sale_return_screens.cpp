@@ -2,6 +2,7 @@
 // added by SKU, one removed), a refused save that keeps the form and its lines, a save that closes
 // the form alone, the list showing the return after a refresh; the touch layout's line sheet,
 // checkout sheet and product search; PNGs at 1366 x 768 and 400 x 800.
+#include "app/widgets/buttons.h"
 #include "tests/support/shown_sign_in.h"
 
 #include "app/data/api/services/pos_services.h"
@@ -134,10 +135,21 @@ private Q_SLOTS:
         QCOMPARE(test::shown<QLineEdit>(window, "1_subTotal")->text(), QStringLiteral("240.00"));
         auto* totals = test::shown<add_sales_return::BottomTotalArea>(window);
         QVERIFY(totals);
+        // The action column: a close symbol over it, the note and green add on the entry row, the
+        // remove-circle on each line; the totals bar's save a check mark on the theme's colour.
+        auto* actionsHead = test::shown<QLabel>(window, "actionsHead");
+        QVERIFY(actionsHead && !actionsHead->pixmap().isNull() && actionsHead->text().isEmpty());
+        QCOMPARE(test::shown<IconButtonV2>(window, "noteButton")->options().icon, IconKind::edit);
+        QVERIFY(test::shown<IconButtonV2>(window, "addAccountButton")->options().showBorder);
+        QCOMPARE(test::shown<IconButtonV2>(window, "addLineButton")->options().icon, IconKind::add);
+        QCOMPARE(test::shown<RoundedIconButton>(window, "remove_0")->iconKind(), IconKind::minusCircle);
+        auto* saveMark = qobject_cast<IconButtonV2*>(totals->saveButton());
+        QVERIFY(saveMark && saveMark->options().icon == IconKind::check && saveMark->text().isEmpty());
+        QCOMPARE(saveMark->size(), QSize(150, 70));
         save(window, "form");
 
         // The sale's own line goes; the tea stays.
-        QTest::mouseClick(test::shown<QPushButton>(window, "remove_0"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(window, "remove_0"), Qt::LeftButton);
         QTRY_COMPARE(c->itemLines.size(), 1);
         QCOMPARE(c->lineFields.value("productName", 0), QStringLiteral("Masala Tea 250g"));
         QTRY_COMPARE(totals->grandTotalText(), QStringLiteral("₹ 240.00/-"));
@@ -227,7 +239,11 @@ private Q_SLOTS:
         QVERIFY(app.navigator()->back());
         QTRY_VERIFY(!test::shown<QAbstractButton>(window, "checkoutConfirm"));
 
-        // The product search: typed text, one card per product found.
+        // The product search: typed text, one card per product found. The bar and the floating
+        // button carry their icons.
+        QVERIFY(!test::shown<QPushButton>(window, "productSearchBar")->icon().isNull());
+        QCOMPARE(test::shown<QPushButton>(window, "productSearchBar")->text(), QStringLiteral("Search product.."));
+        QVERIFY(!test::shown<QPushButton>(window, "addFab")->icon().isNull() && test::shown<QPushButton>(window, "addFab")->text().isEmpty());
         QTest::mouseClick(test::shown<QPushButton>(window, "productSearchBar"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<add_sales_return::AddSaleReturnProductSearchView>(window));
         QTRY_VERIFY(test::shown<QLabel>(window, "noProducts"));
@@ -238,6 +254,17 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QPushButton>(window, "addProduct"), Qt::LeftButton);
         QTRY_COMPARE(c->itemLines.size(), 2);
         QTRY_VERIFY(test::shown<QLineEdit>(window, "cardQty"));
+        // The page's controls are drawn as icons, not glyphs.
+        for (const char* name : {"clearSearch", "scanButton", "cardMinus", "cardPlus"}) {
+            auto* b = test::shown<QPushButton>(window, name);
+            QVERIFY2(b && !b->icon().isNull() && b->text().isEmpty(), name);
+        }
+        // The price's chevron and the bottom bar's arrow are icons after their texts.
+        for (const char* name : {"priceToggle", "searchBottomBar"}) {
+            auto* b = test::shown<QPushButton>(window, name);
+            QVERIFY2(b && !b->icon().isNull(), name);
+            QVERIFY2(!b->text().contains(QChar(0x25BC)) && !b->text().contains(QChar(0x2192)), qPrintable(b->text()));
+        }
         save(window, "mobile_search");
         QTest::mouseClick(test::shown<QPushButton>(window, "cardMinus"), Qt::LeftButton);
         QTRY_COMPARE(c->itemLines.size(), 1);

@@ -118,6 +118,9 @@ private Q_SLOTS:
         QVERIFY(!c->itemLines.at(1).product);
         QTRY_VERIFY(test::shown<QLabel>(window, "line1_name") && test::shown<QLabel>(window, "line1_name")->text() == "Site visit");
         QTRY_COMPARE(test::shownText<QLabel>(window, "totalsText"), QStringLiteral("Total Volue: 740 From 2 Items"));
+        // The remove buttons' column is headed by a picture, not a glyph.
+        auto* removeHead = test::shown<QLabel>(window, "removeHead");
+        QVERIFY(removeHead && !removeHead->pixmap().isNull() && removeHead->text().isEmpty());
 
         // The customer as the picker hands it over.
         c->handleCustomerSelecion(test::anilKumar());
