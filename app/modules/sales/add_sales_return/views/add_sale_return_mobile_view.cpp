@@ -214,6 +214,12 @@ void openReturnLineSheet(AddSalesReturnController* controller, int index) {
         grid->addWidget(sheetField(QStringLiteral("Discount"), t("lineDiscountAmount"), QStringLiteral("sheetDiscount"), true, true), 1, 1);
         grid->addWidget(sheetField(QStringLiteral("Tax"), t("itemTax"), QStringLiteral("sheetTax"), false, false), 2, 0);
         grid->addWidget(sheetField(QStringLiteral("Subtotal"), t("subTotal"), QStringLiteral("sheetSubtotal"), false, false), 2, 1);
+        // A figure changed and left (Tab, a click elsewhere) works the line out at once.
+        for (const char* name : {"sheetQty", "sheetPrice", "sheetDiscount"})
+            if (auto* edit = form->findChild<QLineEdit*>(QLatin1String(name)))
+                reworkWhenLeft(edit, [c, index] {
+                    if (c) c->subTotalAmountHandler(false, index);
+                });
         if (auto* edit = qty->findChild<QLineEdit*>()) edit->setFocus();
         form->setMinimumHeight(250);
         out << form;

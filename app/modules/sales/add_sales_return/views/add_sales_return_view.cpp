@@ -268,8 +268,14 @@ QLineEdit* AddSaleReturnLargescreenViewView::lineCell(int row, int column, bool 
     edit->installEventFilter(this);
     edit->setReadOnly(!editable);
     if (!editable && (!entry || focusKey.isEmpty())) edit->setFocusPolicy(entry ? Qt::TabFocus : Qt::NoFocus);
-    if (editable && key != QLatin1String("skuController"))
+    if (editable && key != QLatin1String("skuController")) {
         edit->setValidator(new QRegularExpressionValidator(decimalPattern(), edit));
+        // Left by Tab or a click as by Enter, the line is worked out again: never a stale figure.
+        QPointer<AddSalesReturnController> c(m_c);
+        reworkWhenLeft(edit, [c, entry, index] {
+            if (c) c->subTotalAmountHandler(entry, entry ? -1 : index);
+        });
+    }
     if (entry) edit->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
     m_grid->addWidget(edit, row, column);
     return edit;
