@@ -4,6 +4,7 @@
 #include "app/modules/administration/settings/controllers/add_printer_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/filled_button.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/retire_widget.h"
 
 #include <QComboBox>
@@ -34,10 +35,8 @@ AddPrinterView::AddPrinterView(QWidget* parent) : QWidget(parent), m_controller(
     bar->setFixedHeight(56);
     bar->setStyleSheet(QStringLiteral("#appBar { background: %1; }").arg(primary.name()));
     auto* barRow = new QHBoxLayout(bar);
-    auto* back = new QPushButton(QStringLiteral("←"), bar);
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22, QColor(Qt::white), bar);
     back->setObjectName(QStringLiteral("back"));
-    back->setFlat(true);
-    back->setStyleSheet(QStringLiteral("color: white; font-size: 18px; border: none;"));
     connect(back, &QPushButton::clicked, this, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     });

@@ -1,6 +1,7 @@
 #include "app/modules/crm/crm_landing/views/leads_home.h"
 
 #include "app/widgets/board/stage_board.h"
+#include "app/widgets/form_pieces.h"
 
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "app/helpers/theme_helper.h"
@@ -532,11 +533,8 @@ QWidget* leadsHomeSmall(CrmLandingController* c, QWidget* parent) {
     QPointer<CrmLandingController> controller(c);
     const auto [page, column, barRow] = stagePage(QStringLiteral("LeadsHomeSmall"), QStringLiteral("leadsBar"), 65, parent);
     QWidget* bar = barRow->parentWidget();
-    auto* back = new QPushButton(QStringLiteral("←"), bar);
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22, std::nullopt, bar);
     back->setObjectName(QStringLiteral("back"));
-    back->setFlat(true);
-    back->setToolTip(QStringLiteral("Back"));
-    back->setStyleSheet(QStringLiteral("font-size: 18px; border: none; padding: 4px 6px;"));
     QObject::connect(back, &QPushButton::clicked, back, [] { guardedBack(); });
     barRow->addWidget(back);
     auto* title = new CustomText(QString(), {.size = 17, .weight = 600}, bar);

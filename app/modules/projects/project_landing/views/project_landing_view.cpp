@@ -2,22 +2,23 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/coming_soon_view.h"
-#include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/modules/projects/kit/widgets/area_shell_host.h"
+#include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/account_menu.h"
+#include "app/widgets/coming_soon_view.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/form_pieces.h"
+#include "app/widgets/landing_side_menu.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/shell_host.h"
-#include "app/widgets/landing_side_menu.h"
 #include "app/widgets/top_bars.h"
 
 #include <QFrame>
@@ -55,11 +56,8 @@ void open(const QString& route) {
 
 // The page is opened over the shell; its bar leads back to it.
 QPushButton* backButton(QWidget* parent) {
-    auto* back = new QPushButton(QStringLiteral("←"), parent);
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22, std::nullopt, parent);
     back->setObjectName(QStringLiteral("back"));
-    back->setFlat(true);
-    back->setToolTip(QStringLiteral("Back"));
-    back->setStyleSheet(QStringLiteral("font-size: 18px; border: none; padding: 4px 8px;"));
     QObject::connect(back, &QPushButton::clicked, back, [] {
         if (Navigator* nav = Navigator::instance()) nav->goBack();
     });
