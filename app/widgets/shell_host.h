@@ -26,4 +26,8 @@ private:
     }
 };
 
+// The shell as a page standing over it reaches it (an area such as the CRM, the repair desk or the
+// projects): the pages above the shell are closed first, then its drawer or page is shown.
+ShellHost* shellBelowPages();
+
 }  // namespace kemora

@@ -90,31 +90,6 @@ private:
     bool m_selected;
 };
 
-// The account menu's and the logo's way into the shell: the CRM is a page over the shell, so the
-// shell is shown again first.
-class CrmShellHost : public ShellHost {
-public:
-    void openDrawer() override {
-        if (backToShell()) ShellHost::app()->openDrawer();
-    }
-    void navigateTo(const QString& name) override {
-        if (backToShell()) ShellHost::app()->navigateTo(name);
-    }
-
-private:
-    static bool backToShell() {
-        Navigator* nav = Navigator::instance();
-        if (!nav || !ShellHost::app()) return false;
-        while (nav->depth() > 1 && nav->back()) {
-        }
-        return true;
-    }
-};
-
-ShellHost* crmShellHost() {
-    static CrmShellHost host;
-    return &host;
-}
 
 // The business logo in a 100 by 40 box; on medium windows a tap opens the shell's drawer (large
 // windows show the shell's menu beside it).
@@ -132,7 +107,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (rect().contains(event->position().toPoint()) && ResponsiveWidget::isMediumScreen(this)) crmShellHost()->openDrawer();
+        if (rect().contains(event->position().toPoint()) && ResponsiveWidget::isMediumScreen(this)) shellBelowPages()->openDrawer();
     }
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
@@ -294,7 +269,7 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
             b->setObjectName(QString::fromLatin1(name));
             s.actions->addWidget(b);
         }
-        auto* account = new AccountButtonMobile(crmShellHost(), AccountMenuActions::session(), s.page);
+        auto* account = new AccountButtonMobile(shellBelowPages(), AccountMenuActions::session(), s.page);
         account->setObjectName(QStringLiteral("crmAccount"));
         s.actions->addWidget(account);
     } else {
@@ -319,7 +294,7 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
             b->setObjectName(QString::fromLatin1(name));
             s.actions->addWidget(b);
         }
-        auto* account = new AccountButtonLarge({.width = 32, .height = 32}, crmShellHost(), AccountMenuActions::session(), s.page);
+        auto* account = new AccountButtonLarge({.width = 32, .height = 32}, shellBelowPages(), AccountMenuActions::session(), s.page);
         account->setObjectName(QStringLiteral("crmAccount"));
         s.actions->addWidget(account);
     }

@@ -4,7 +4,6 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
-#include "app/modules/projects/kit/widgets/area_shell_host.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
@@ -37,7 +36,6 @@ namespace kemora::project_landing {
 
 namespace {
 
-using projects_kit::areaShellHost;
 
 const QStringList kPages{QStringLiteral("Dashboard"), QStringLiteral("Projects"), QStringLiteral("Reports"), QStringLiteral("More")};
 
@@ -72,7 +70,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (rect().contains(event->position().toPoint()) && ResponsiveWidget::isMediumScreen(this)) areaShellHost()->openDrawer();
+        if (rect().contains(event->position().toPoint()) && ResponsiveWidget::isMediumScreen(this)) shellBelowPages()->openDrawer();
     }
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
@@ -212,7 +210,7 @@ QWidget* projectTopNav(bool small) {
         auto* cart = new AppBarButtonMobile(IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, bar);
         cart->setObjectName(QStringLiteral("projectPosButton"));
         row->addWidget(cart);
-        row->addWidget(new AccountButtonMobile(areaShellHost(), AccountMenuActions::session(), bar));
+        row->addWidget(new AccountButtonMobile(shellBelowPages(), AccountMenuActions::session(), bar));
         return bar;
     }
     auto* logo = new BarLogo(bar);
@@ -233,7 +231,7 @@ QWidget* projectTopNav(bool small) {
     add->setObjectName(QStringLiteral("projectNewButton"));
     row->addWidget(pos);
     row->addWidget(add);
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, areaShellHost(), AccountMenuActions::session(), bar));
+    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shellBelowPages(), AccountMenuActions::session(), bar));
     return bar;
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/coming_soon_view.h"
-#include "app/modules/projects/kit/widgets/area_shell_host.h"
 #include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task/views/task_board.h"
 #include "app/platform/registry.h"
@@ -36,7 +35,6 @@ namespace kemora::task {
 
 namespace {
 
-using projects_kit::areaShellHost;
 
 const QStringList kSections{QStringLiteral("Dashboard"), QStringLiteral("Task"), QStringLiteral("Group"), QStringLiteral("Settings")};
 
@@ -182,7 +180,7 @@ QWidget* smallBar() {
     row->setContentsMargins(8, 4, 12, 4);
     row->addWidget(backButton(bar));
     row->addWidget(new CustomText(QStringLiteral("Task"), {.size = 17, .weight = 600}, bar), 1);
-    row->addWidget(new AccountButtonMobile(areaShellHost(), AccountMenuActions::session(), bar));
+    row->addWidget(new AccountButtonMobile(shellBelowPages(), AccountMenuActions::session(), bar));
     return bar;
 }
 
@@ -276,7 +274,7 @@ QWidget* taskAppBarLargeScreen(QWidget* context) {
     }, {}, bar);
     add->setObjectName(QStringLiteral("addTaskButton"));
     row->addWidget(add);
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, areaShellHost(), AccountMenuActions::session(), bar));
+    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shellBelowPages(), AccountMenuActions::session(), bar));
     return bar;
 }
 

@@ -66,30 +66,6 @@ void openRoute(const QString& route, const QVariant& arguments = {}) {
     }
 }
 
-// The desk is a page over the shell: the shell's drawer is reached by going back to the shell first.
-class DeskShellHost : public ShellHost {
-public:
-    void openDrawer() override {
-        if (backToShell()) ShellHost::app()->openDrawer();
-    }
-    void navigateTo(const QString& name) override {
-        if (backToShell()) ShellHost::app()->navigateTo(name);
-    }
-
-private:
-    static bool backToShell() {
-        Navigator* nav = Navigator::instance();
-        if (!nav || !ShellHost::app()) return false;
-        while (nav->depth() > 1 && nav->back()) {
-        }
-        return true;
-    }
-};
-
-ShellHost* deskShellHost() {
-    static DeskShellHost host;
-    return &host;
-}
 
 // The business logo of the bar: a tap opens the shell's drawer, except on large windows, which show
 // the side menu beside the shell's pages.
@@ -99,7 +75,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (rect().contains(event->position().toPoint()) && !ResponsiveWidget::isLargeScreen(this)) deskShellHost()->openDrawer();
+        if (rect().contains(event->position().toPoint()) && !ResponsiveWidget::isLargeScreen(this)) shellBelowPages()->openDrawer();
     }
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
@@ -959,7 +935,7 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
     addNew->setAccessibleName(QStringLiteral("Add New"));
     s.actions->addWidget(addNew);
     for (QWidget* b : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(addNew)}) b->setMinimumWidth(1);
-    auto* account = new AccountButtonLarge({.width = 32, .height = 32}, deskShellHost());
+    auto* account = new AccountButtonLarge({.width = 32, .height = 32}, shellBelowPages());
     account->setObjectName(QStringLiteral("repairAccount"));
     s.actions->addWidget(account);
     // A narrow window: the repair caption as the title, the small refresh and account buttons.
@@ -967,7 +943,7 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
     smallRefresh->setObjectName(QStringLiteral("repairRefreshSmall"));
     smallRefresh->setToolTip(QStringLiteral("Refresh"));
     s.actions->addWidget(smallRefresh);
-    auto* smallAccount = new AccountButtonMobile(deskShellHost());
+    auto* smallAccount = new AccountButtonMobile(shellBelowPages());
     smallAccount->setObjectName(QStringLiteral("repairAccountSmall"));
     s.actions->addWidget(smallAccount);
     struct NarrowSwaps : QObject {

@@ -1,13 +1,12 @@
-#include "app/modules/projects/kit/widgets/area_shell_host.h"
-
-#include "app/platform/ui/navigator.h"
 #include "app/widgets/shell_host.h"
 
-namespace kemora::projects_kit {
+#include "app/platform/ui/navigator.h"
+
+namespace kemora {
 
 namespace {
 
-class AreaShellHost : public ShellHost {
+class ShellBelowPages : public ShellHost {
 public:
     void openDrawer() override {
         if (backToShell()) ShellHost::app()->openDrawer();
@@ -28,9 +27,9 @@ private:
 
 }  // namespace
 
-ShellHost* areaShellHost() {
-    static AreaShellHost host;
+ShellHost* shellBelowPages() {
+    static ShellBelowPages host;
     return &host;
 }
 
-}  // namespace kemora::projects_kit
+}  // namespace kemora
