@@ -161,56 +161,27 @@ QWidget* leaveCard(bool large, QWidget* parent) {
     return frame;
 }
 
-// The dashed "Upload" box with its cloud.
-class UploadBox : public QWidget {
-public:
-    explicit UploadBox(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("staffUploadBox"));
-        setAccessibleName(QStringLiteral("Upload"));
-        setFixedHeight(110);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPen pen(Qt::gray, 1);
-        pen.setDashPattern({4, 8});
-        p.setPen(pen);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        p.drawPixmap(QRect(width() / 2 - 16, height() / 2 - 30, 32, 32), iconPixmap(IconKind::download, ThemeHelper::primaryColor(), 32));
-        p.setPen(ThemeHelper::primaryColor());
-        p.setFont(appFont(13, 500));
-        p.drawText(QRect(0, height() / 2 + 8, width(), 24), Qt::AlignCenter, QStringLiteral("Upload"));
-    }
-};
-
-QWidget* attachArea(QWidget* parent) {
-    auto* area = new QWidget(parent);
-    auto* column = new QVBoxLayout(area);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new CustomText(QStringLiteral("Attach File"), {.size = 13, .weight = 500}, area));
-    column->addWidget(new UploadBox(area));
-    column->addStretch(1);
-    auto* verified = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88), .titleColor = QColor(Qt::white), .title = QStringLiteral("All Documents Verified")}, area);
-    verified->setObjectName(QStringLiteral("staffAllVerified"));
-    verified->setFixedHeight(40);
-    column->addWidget(verified);
-    return area;
-}
-
-QWidget* sampleDocuments(QWidget* parent) {
+// The staff member's own papers, one expandable entry each, titled by its kind; a verified one says
+// so. (No upload or verification is offered here: the service takes neither from this page.)
+QWidget* attachmentList(const HrmUserModel& s, QWidget* parent) {
     auto* list = new QWidget(parent);
     list->setObjectName(QStringLiteral("staffDocumentList"));
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < s.attachments.size(); ++i) {
+        const hrm_user_model::Attachment& paper = s.attachments.at(i);
         if (i > 0) column->addWidget(dividerLine());
-        auto* sample = new QLabel;
-        sample->setPixmap(iconPixmap(IconKind::idCard, withOpacity(ThemeHelper::primaryColor(), 0.6), 64));
-        auto* verified = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                           .title = QStringLiteral("Verified"), .icon = IconKind::check, .gap = 6});
-        auto* tile = new CustomExpansionTile(QStringLiteral("Aadhar Card"), {sample, verified}, {}, list);
+        QList<QWidget*> body;
+        const QString file = paper.file ? paper.file->name.value_or(QString()) : QString();
+        if (!file.isEmpty()) body << new CustomText(file, {.size = 13}, list);
+        if (paper.isVerified.value_or(false)) {
+            auto* verified = new QLabel(QStringLiteral("Verified"));
+            verified->setObjectName(QStringLiteral("staffDocumentVerified"));
+            verified->setStyleSheet(QStringLiteral("color: #3BCF88; font-weight: 600;"));
+            body << verified;
+        }
+        const QString kind = paper.type.value_or(QString());
+        auto* tile = new CustomExpansionTile(kind.isEmpty() ? QStringLiteral("Attachment") : kind, body, {}, list);
         tile->setObjectName(QStringLiteral("staffDocument"));
         column->addWidget(tile);
     }
@@ -220,38 +191,24 @@ QWidget* sampleDocuments(QWidget* parent) {
 
 QWidget* documentsCard(const HrmUserModel& s, bool large, QWidget* parent) {
     QFrame* frame = staffCard("documentsCard", 4, parent, true);
-    if (!large) {
-        auto* column = new QVBoxLayout(frame);
-        column->setContentsMargins(16, 12, 16, 12);
-        column->addWidget(sampleDocuments(frame));
-        column->addWidget(attachArea(frame));
-        return frame;
-    }
-    frame->setFixedHeight(530);
-    auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(16, 12, 16, 12);
-    row->setSpacing(16);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(16, 12, 16, 12);
+    if (large) frame->setFixedHeight(530);
     if (s.attachments.isEmpty()) {
         auto* none = new CustomText(QStringLiteral("No Attachments Found"), {.size = 13, .color = QColor(Qt::gray), .align = Qt::AlignCenter}, frame);
         none->setObjectName(QStringLiteral("staffNoAttachments"));
-        row->addWidget(none, 3);
-    } else {
-        auto* scroll = new QScrollArea(frame);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        QWidget* list = sampleDocuments(scroll);
-        scroll->setWidget(list);
-        scroll->viewport()->setAutoFillBackground(false);
-        list->setAutoFillBackground(false);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-        row->addWidget(scroll, 3);
+        column->addWidget(none, 1);
+        return frame;
     }
-    auto* divider = new QFrame(frame);
-    divider->setObjectName(QStringLiteral("staffDocumentsDivider"));
-    divider->setFixedWidth(1);
-    divider->setStyleSheet(QStringLiteral("#staffDocumentsDivider { background: %1; }").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
-    row->addWidget(divider);
-    row->addWidget(attachArea(frame), 2);
+    auto* scroll = new QScrollArea(frame);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    QWidget* list = attachmentList(s, scroll);
+    scroll->setWidget(list);
+    scroll->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    column->addWidget(scroll, 1);
     return frame;
 }
 

@@ -525,9 +525,10 @@ private Q_SLOTS:
                                {"salary", 25000}, {"shift", QJsonObject{{"_id", "hs"}, {"name", "Day Shift"}, {"inTime", "9:0"}, {"outTime", "18:30"}}},
                                {"attachments", QJsonArray{QJsonObject{{"type", "PAN"}}}}};
         const QJsonObject bare{{"_id", "hu-1"}, {"firstName", "Ravi"}, {"attachments", QJsonArray{}}};
-        QTest::newRow("large, shift and papers") << full << QSize(1366, 768) << QStringList{"Monthly", "Day Shift", "09:00", "18:30"} << 5;
+        QTest::newRow("large, shift and papers") << full << QSize(1366, 768) << QStringList{"Monthly", "Day Shift", "09:00", "18:30"} << 1;
         QTest::newRow("large, no shift, no papers") << bare << QSize(1366, 768) << QStringList{"N/A", "N/A", "N/A", "N/A"} << 0;
-        QTest::newRow("small, no papers") << bare << QSize(560, 800) << QStringList{} << 5;
+        QTest::newRow("small, no papers") << bare << QSize(560, 800) << QStringList{} << 0;
+        QTest::newRow("small, shift and papers") << full << QSize(560, 800) << QStringList{} << 1;
     }
     void staffDetailsScreen() {
         QFETCH(QJsonObject, record);
@@ -563,10 +564,10 @@ private Q_SLOTS:
         QCOMPARE(year->size(), QSize(150, 35));
         QCOMPARE(view->findChildren<QWidget*>(QStringLiteral("staffDocument")).size(), documents);
         QCOMPARE(bool(shownLabel("staffNoAttachments")), documents == 0);
-        for (const char* name : {"staffUploadBox", "staffAllVerified"}) {
-            QWidget* w = view->findChild<QWidget*>(QString::fromLatin1(name));
-            QVERIFY2(w && w->isVisibleTo(view), name);
-        }
+        // The staff member's own papers, titled by their kind: no sample stands in for them.
+        for (CustomExpansionTile* tile : view->findChildren<CustomExpansionTile*>(QStringLiteral("staffDocument")))
+            QCOMPARE(tile->header()->findChild<CustomText*>()->text(), QStringLiteral("PAN"));
+        QVERIFY(!view->findChild<QWidget*>(QStringLiteral("staffUploadBox")));
         test::saveSettledAs(view, QStringLiteral("hrm_staff_details_%1_%2x%3")
                                       .arg(QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 1).simplified().replace(QLatin1Char(' '), QLatin1Char('_')))
                                       .arg(size.width())
