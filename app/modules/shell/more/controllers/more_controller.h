@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/platform/controller.h"
+#include "app/widgets/widget_style.h"
 
 #include <QList>
 #include <QString>
@@ -13,7 +14,7 @@ namespace kemora {
 
 struct MoreListModel {
     QString title;
-    QString icon;                        // a theme icon name; none for a group
+    IconKind icon = IconKind::none;      // none for a group
     QList<MoreListModel> children;       // a group's entries
     QString route;                       // opened by name on the top-level navigation
     std::function<QWidget*()> page;      // opened directly when there is no route

@@ -20,6 +20,7 @@
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/router.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include "app/widgets/permission_checker_view.h"
@@ -27,6 +28,7 @@
 #include "app/widgets/top_bars.h"
 
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QImage>
 #include <QScopeGuard>
@@ -477,6 +479,39 @@ private Q_SLOTS:
         QVERIFY(waitUntil([this] { return f->window->findChild<PermissionCheckerView*>() != nullptr; }));
         QVERIFY(f->window->findChild<PermissionCheckerView*>());
         QVERIFY(!f->window->findChild<PermissionCheckerView*>()->isGranted());
+    }
+
+    // The More page in a real window: rows with the picture and the arrow on a small window, the
+    // grid of tiles once the window is widened past 768; a click on either opens its entry above
+    // the shell.
+    void morePageRowsAndTilesOpenTheirEntries() {
+        open({700, 900});
+        Registry::instance().find<LayoutController>()->indexHandler(3);
+        QCOMPARE(screen(), QStringLiteral("MoreView"));
+        const auto visibleButton = [this](const char* name, const QString& text) -> QAbstractButton* {
+            for (QAbstractButton* b : f->window->findChildren<QAbstractButton*>(QLatin1String(name)))
+                if (b->isVisible() && b->text() == text) return b;
+            return nullptr;
+        };
+        QAbstractButton* row = nullptr;
+        QVERIFY(waitUntil([&] { return (row = visibleButton("moreRow", QStringLiteral("Groups"))) != nullptr; }));
+        QVERIFY(!visibleButton("moreTile", QStringLiteral("Groups")));
+        QCOMPARE(row->height(), 44);
+        save(QStringLiteral("shell_more_rows_700x900.png"));
+        QTest::mouseClick(row, Qt::LeftButton);
+        QVERIFY(waitUntil([this] { return f->nav->currentName() == QLatin1String("/account-groups"); }));
+        auto back = f->nav->back();
+        Q_UNUSED(back);
+        QVERIFY(waitUntil([this] { return f->nav->currentName() == QLatin1String("/layout"); }));
+
+        f->window->resize(1366, 768);
+        QAbstractButton* tile = nullptr;
+        QVERIFY(waitUntil([&] { return (tile = visibleButton("moreTile", QStringLiteral("Brands"))) != nullptr; }));
+        QCOMPARE(tile->size(), QSize(180, 200));
+        QVERIFY(test::shown<QWidget>(f->window.get(), QStringLiteral("moreTopBar")));
+        save(QStringLiteral("shell_more_tiles_1366x768.png"));
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QVERIFY(waitUntil([this] { return f->nav->currentName() == QLatin1String("/brands"); }));
     }
 };
 
