@@ -6,25 +6,25 @@
 namespace kemora {
 
 namespace {
-MoreListModel entry(const char* title, const char* route, IconKind icon) {
-    return {QString::fromUtf8(title), icon, {}, QLatin1String(route), {}};
+MoreListModel entry(const char* title, const char* route, const char* icon) {
+    return {QString::fromUtf8(title), QLatin1String(icon), {}, QLatin1String(route), {}};
 }
 }  // namespace
 
 MoreController::MoreController(QObject* parent) : Controller(parent) {
     // The stand-alone customers-and-suppliers list keeps the permission rule of its route.
-    MoreListModel customers{QStringLiteral("Customer/Supplier"), IconKind::user, {}, {}, customersSuppliersPage};
+    MoreListModel customers{QStringLiteral("Customer/Supplier"), QStringLiteral("user"), {}, {}, customersSuppliersPage};
     // The catalogue's category page, as the side menu opens it.
-    MoreListModel category{QStringLiteral("Category"), IconKind::folder, {}, {}, ShellHooks::installed.categoryPage};
+    MoreListModel category{QStringLiteral("Category"), QStringLiteral("folder"), {}, {}, ShellHooks::installed.categoryPage};
     items = {
-        {QStringLiteral("Accounts"), {}, {entry("Accounts", "/accounts", IconKind::bank), customers, entry("Payment Accounts", "/payment-accounts", IconKind::cash), entry("Groups", "/account-groups", IconKind::grid)}, {}, {}},
-        {QStringLiteral("Sales"), {}, {entry("Sales", "/sales", IconKind::cart), entry("Drafts", "/draft-sales", IconKind::document), entry("Sale-Return", "/sale-returns", IconKind::swap)}, {}, {}},
-        {QStringLiteral("Purchases"), {}, {entry("Purchases", "/purchases", IconKind::box), entry("Purchases Returns", "/purchase-returns", IconKind::swap), entry("Expense Purchase", "/expense-purchases", IconKind::cash), entry("E.Purchases Returns", "/expense-purchase-returns", IconKind::swap)}, {}, {}},
-        {QStringLiteral("Products"), {}, {entry("All Products", "/inventry", IconKind::box), category, entry("Print Label", "/print-labels", IconKind::print), entry("Brands", "/brands", IconKind::table), entry("Variations", "/variations", IconKind::grid)}, {}, {}},
-        {QStringLiteral("Reports"), {}, {entry("All Reports", "/reports-landing-page", IconKind::chart)}, {}, {}},
-        {QStringLiteral("Vouchers"), {}, {entry("Payments", "/payments", IconKind::send), entry("Receipts", "/receipts", IconKind::download), entry("Journal", "/journal", IconKind::edit)}, {}, {}},
-        {QStringLiteral("Modules"), {}, {entry("CRM", "/crm-landing", IconKind::phone), entry("Repair", "/repairs", IconKind::wrench), entry("Projects", "/project-landing", IconKind::task), entry("Tables", "/tables", IconKind::table)}, {}, {}},
-        {QStringLiteral("Settings"), {}, {entry("Users", "/users", IconKind::user), entry("Locations", "/my-locations", IconKind::location), entry("Settings", "/settings", IconKind::settings)}, {}, {}},
+        {QStringLiteral("Accounts"), {}, {entry("Accounts", "/accounts", "bank"), customers, entry("Payment Accounts", "/payment-accounts", "cash"), entry("Groups", "/account-groups", "grid")}, {}, {}},
+        {QStringLiteral("Sales"), {}, {entry("Sales", "/sales", "cart"), entry("Drafts", "/draft-sales", "document"), entry("Sale-Return", "/sale-returns", "swap")}, {}, {}},
+        {QStringLiteral("Purchases"), {}, {entry("Purchases", "/purchases", "box"), entry("Purchases Returns", "/purchase-returns", "swap"), entry("Expense Purchase", "/expense-purchases", "cash"), entry("E.Purchases Returns", "/expense-purchase-returns", "swap")}, {}, {}},
+        {QStringLiteral("Products"), {}, {entry("All Products", "/inventry", "box"), category, entry("Print Label", "/print-labels", "print"), entry("Brands", "/brands", "table"), entry("Variations", "/variations", "grid")}, {}, {}},
+        {QStringLiteral("Reports"), {}, {entry("All Reports", "/reports-landing-page", "chart")}, {}, {}},
+        {QStringLiteral("Vouchers"), {}, {entry("Payments", "/payments", "send"), entry("Receipts", "/receipts", "download"), entry("Journal", "/journal", "edit")}, {}, {}},
+        {QStringLiteral("Modules"), {}, {entry("CRM", "/crm-landing", "phone"), entry("Repair", "/repairs", "wrench"), entry("Projects", "/project-landing", "task"), entry("Tables", "/tables", "table")}, {}, {}},
+        {QStringLiteral("Settings"), {}, {entry("Users", "/users", "user"), entry("Locations", "/my-locations", "location"), entry("Settings", "/settings", "settings")}, {}, {}},
     };
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/platform/controller.h"
-#include "app/widgets/widget_style.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +13,7 @@ namespace kemora {
 
 struct MoreListModel {
     QString title;
-    IconKind icon = IconKind::none;      // none for a group
+    QString icon;                        // the name of the entry's icon; none for a group
     QList<MoreListModel> children;       // a group's entries
     QString route;                       // opened by name on the top-level navigation
     std::function<QWidget*()> page;      // opened directly when there is no route

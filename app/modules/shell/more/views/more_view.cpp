@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -20,6 +21,23 @@
 namespace kemora::more {
 
 namespace {
+
+// The entries' icons by the names the controller gives them; a plus for an unknown one.
+IconKind iconNamed(const QString& name) {
+    static const QHash<QString, IconKind> kinds{
+        {QStringLiteral("bank"), IconKind::bank},         {QStringLiteral("user"), IconKind::user},
+        {QStringLiteral("cash"), IconKind::cash},         {QStringLiteral("grid"), IconKind::grid},
+        {QStringLiteral("cart"), IconKind::cart},         {QStringLiteral("document"), IconKind::document},
+        {QStringLiteral("swap"), IconKind::swap},         {QStringLiteral("box"), IconKind::box},
+        {QStringLiteral("folder"), IconKind::folder},     {QStringLiteral("print"), IconKind::print},
+        {QStringLiteral("table"), IconKind::table},       {QStringLiteral("chart"), IconKind::chart},
+        {QStringLiteral("send"), IconKind::send},         {QStringLiteral("download"), IconKind::download},
+        {QStringLiteral("edit"), IconKind::edit},         {QStringLiteral("phone"), IconKind::phone},
+        {QStringLiteral("wrench"), IconKind::wrench},     {QStringLiteral("task"), IconKind::task},
+        {QStringLiteral("location"), IconKind::location}, {QStringLiteral("settings"), IconKind::settings},
+    };
+    return kinds.value(name, IconKind::add);
+}
 
 QLabel* caption(const QString& text, double size, QWidget* parent) {
     return inkLabel(text, size, inkColor(), 400, parent);
@@ -144,8 +162,7 @@ QWidget* largeView(const QList<MoreListModel>& groups) {
         column->addSpacing(10);
         QList<QWidget*> tiles;
         for (const MoreListModel& entry : group.children) {
-            const IconKind icon = entry.icon == IconKind::none ? IconKind::add : entry.icon;
-            auto* tile = new ReportsButton(entry.title, icon, 20, 20, 15);
+            auto* tile = new ReportsButton(entry.title, iconNamed(entry.icon), 20, 20, 15);
             tile->setObjectName(QStringLiteral("moreTile"));
             QObject::connect(tile, &QAbstractButton::clicked, tile, [entry] { MoreController::open(entry); });
             tiles << tile;
