@@ -28,6 +28,7 @@
 #include "app/widgets/top_bars.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QAbstractButton>
 #include <QJsonArray>
 #include <QImage>
@@ -187,6 +188,38 @@ private Q_SLOTS:
                 for (int x = 0; x < glyph.width(); ++x) inked += qAlpha(glyph.pixel(x, y)) > 128;
             QVERIFY2(inked > 10, qPrintable(entry->text()));
         }
+    }
+
+    // The band shows the program's logo while no business logo is cached; a group's header opens
+    // it, and a click on the rest of its block (below the sub-entries) shows its page in the shell,
+    // leaving it open.
+    void sideMenuLogoAndGroupBlock() {
+        open({1366, 768});
+        auto* logo = test::shown<QLabel>(f->window.get(), QStringLiteral("sideMenuLogo"));
+        QVERIFY(logo);
+        QCOMPARE(logo->pixmap().deviceIndependentSize().height(), 40.0);
+        QVERIFY(!logo->pixmap().toImage().isNull());
+        const auto entry = [this](const QString& caption) -> QPushButton* {
+            for (QPushButton* b : test::shownAll<QPushButton>(f->window.get(), QStringLiteral("sideMenuEntry")))
+                if (b->text() == caption) return b;
+            return nullptr;
+        };
+        QPushButton* sales = entry(QStringLiteral("Sales"));
+        QVERIFY(sales);
+        QTest::mouseClick(sales, Qt::LeftButton);
+        UserstateController* s = f->state;
+        QVERIFY(s->salesMenuExpanded.value());
+        QWidget* block = nullptr;
+        QVERIFY(waitUntil([&] {
+            for (QWidget* b : test::shownAll<QWidget>(f->window.get(), QStringLiteral("sideMenuGroup")))
+                if (b->findChildren<QPushButton*>(QStringLiteral("sideMenuSubEntry")).size() == 6) block = b;
+            return block != nullptr;
+        }));
+        save(QStringLiteral("shell_side_menu_sales_open_1366x768.png"));
+        QCOMPARE(nav()->currentRoute.value(), QStringLiteral("/dashboard"));
+        QTest::mouseClick(block, Qt::LeftButton, {}, QPoint(block->width() / 2, block->height() - 3));
+        QCOMPARE(nav()->currentRoute.value(), QStringLiteral("/sales"));
+        QVERIFY(s->salesMenuExpanded.value());
     }
 
     void layoutByWidth_data() {
