@@ -28,6 +28,7 @@
 #include "app/widgets/top_bars.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -96,6 +97,14 @@ private Q_SLOTS:
             if (!line->property("item").toString().isEmpty()) shown << line->property("item").toString();
         QVERIFY(!shown.contains(QStringLiteral("Categories")));
         QCOMPARE(shown.size(), 7);
+        // The failed item carries the error picture.
+        QStringList errorPictures;
+        for (QWidget* line : shell->findChildren<QWidget*>(QStringLiteral("syncLine")))
+            if (line->property("item").toString() == QLatin1String("Users Master"))
+                for (QWidget* mark : line->findChildren<QWidget*>(QStringLiteral("statusMark")))
+                    errorPictures << mark->property("picture").toString();
+        QCOMPARE(errorPictures, QStringList{QStringLiteral("assets/svg/load_error.svg")});
+        QVERIFY(QFile::exists(QStringLiteral(":/assets/svg/load_error.svg")));
         QVERIFY(shell->findChild<QWidget*>(QStringLiteral("retryButton"))->isVisible());
         save(QStringLiteral("shell_sync_1366x768.png"));
         f->state->startupControllerModel.update([](StartupControllerModel& m) { m.isCompleted = true; });
