@@ -12,7 +12,6 @@
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QTextCharFormat>
@@ -76,9 +75,7 @@ QCoro::Task<> pickDateTime(TextController* controller) {
     if (!date) co_return;
     const std::optional<QTime> time = co_await pickTime();
     if (!time) co_return;
-    // The picked moment reads as a twelve-hour clock, "05/03/2025 09:30AM".
-    const QDateTime moment(*date, QTime(time->hour(), time->minute()));
-    if (controller) controller->setText(QLocale(QLocale::English).toString(moment, QStringLiteral("dd/MM/yyyy hh:mmAP")));
+    if (controller) controller->setText(dateTimeFieldText(QDateTime(*date, QTime(time->hour(), time->minute()))));
 }
 
 // ---- the fields --------------------------------------------------------------------------------

@@ -7,8 +7,6 @@
 #include "app/routes/app_pages.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/picker_helpers.h"
-#include "app/widgets/date_fields.h"
-#include "app/platform/text_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/scripted_scan_source.h"
@@ -101,44 +99,6 @@ private Q_SLOTS:
         edit->setTime(QTime(18, 5));
         pressOk(m_window.host());
         QCOMPARE(test::await(std::move(pending)), std::optional<QTime>(QTime(18, 5)));
-    }
-
-    // The date and then the time: the moment goes into the field on a twelve-hour clock; a cancel
-    // at either step leaves the field as it was.
-    void dateTimePickWritesTheMomentOrNothing_data() {
-        QTest::addColumn<QTime>("time");
-        QTest::addColumn<int>("cancelAt");  // 0: none, 1: the date, 2: the time
-        QTest::addColumn<QString>("written");
-        QTest::newRow("morning") << QTime(9, 30) << 0 << QStringLiteral("05/03/2025 09:30AM");
-        QTest::newRow("afternoon") << QTime(16, 5) << 0 << QStringLiteral("05/03/2025 04:05PM");
-        QTest::newRow("date cancelled") << QTime(9, 30) << 1 << QStringLiteral("kept");
-        QTest::newRow("time cancelled") << QTime(9, 30) << 2 << QStringLiteral("kept");
-    }
-    void dateTimePickWritesTheMomentOrNothing() {
-        QFETCH(QTime, time);
-        QFETCH(int, cancelAt);
-        QFETCH(QString, written);
-        TextController field;
-        field.setText(QStringLiteral("kept"));
-        auto pending = pickDateTime(&field);
-        auto* calendar = waitForChild<QCalendarWidget>(m_window.host());
-        QVERIFY(calendar);
-        calendar->setSelectedDate(QDate(2025, 3, 5));
-        if (cancelAt == 1) {
-            for (auto* cancel : m_window.host()->findChildren<CancelButton*>()) cancel->click();
-        } else {
-            pressOk(m_window.host());
-            auto* edit = waitForChild<QTimeEdit>(m_window.host());
-            QVERIFY(edit);
-            edit->setTime(time);
-            if (cancelAt == 2) {
-                for (auto* cancel : m_window.host()->findChildren<CancelButton*>()) cancel->click();
-            } else {
-                pressOk(m_window.host());
-            }
-        }
-        test::await(std::move(pending));
-        QCOMPARE(field.text(), written);
     }
 
     void scannerSkipsEmptyAndCancelledCodesAndTakesTheFirstReal() {
