@@ -52,15 +52,15 @@ struct TimeTextFormatter {
 };
 
 // What the fields write when a picker gives a value: "dd-MM-yyyy", zero-padded "HH:mm", and the
-// document date-time form "dd-MM-yyyy h:mm a" that the screens parse.
+// picked date-time form "dd/MM/yyyy hh:mma" that the screens parse.
 QString dateFieldText(const QDate& date);
 QString timeFieldText(const QTime& time);
 QString dateTimeFieldText(const QDateTime& moment);
 // The patterns, for the screens that parse the texts back.
 inline const QString kDateFieldPattern = QStringLiteral("dd-MM-yyyy");
 inline const QString kTimeFieldPattern = QStringLiteral("HH:mm");
-// "05-03-2025 9:30 AM" (read and written with the English locale).
-inline const QString kDateTimeFieldPattern = QStringLiteral("dd-MM-yyyy h:mm AP");
+// A picked moment on a twelve-hour clock, "05/03/2025 09:30AM" (read and written with the English locale).
+inline const QString kDateTimeFieldPattern = QStringLiteral("dd/MM/yyyy hh:mmAP");
 
 // A date field's "dd-MM-yyyy" and a time field's hours ":" minutes (one or two digits each, as typed
 // or as a picker writes them) read as one local moment; nothing when either does not read.

@@ -6,6 +6,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/scrolling_column.h"
+#include "app/widgets/widget_style.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -21,13 +22,18 @@ namespace kemora {
 namespace {
 const QColor kPreviewBarColor(0x32, 0x36, 0x39);
 
-QPushButton* previewBarButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
+// A white icon on the dark bar; what it does is its tooltip.
+QPushButton* previewBarButton(IconKind icon, const QString& tip, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
     b->setObjectName(name);
+    b->setIcon(makeIcon(icon, Qt::white, 22));
+    b->setIconSize({22, 22});
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
     b->setCursor(Qt::PointingHandCursor);
     b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; "
-                                    "padding: 6px 12px; font-size: 13px; } QPushButton:hover { background: #4a4f52; }"));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 6px; padding: 6px 10px; }"
+                                    " QPushButton:hover { background: #4a4f52; }"));
     return b;
 }
 // A bar on the preview's dark grey ground.
@@ -65,8 +71,14 @@ PdfPreviewCommon::PdfPreviewCommon(QByteArray pdf, QString title, bool showBars,
     m_pages->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pages->setSpacing(12);
     m_pages->setContentsMargins(12, 12, 12, 12);
-    m_loading = new QLabel(QStringLiteral("Loading…"), body);
+    // While the pages are drawn a ring turns on the bar's grey; the label says why none can be.
+    auto* rendering = new Spinner(48, 6, body);
+    rendering->setObjectName(QStringLiteral("renderingSpinner"));
+    rendering->setColor(kPreviewBarColor);
+    m_pages->addWidget(rendering, 0, Qt::AlignCenter);
+    m_loading = new QLabel(body);
     m_loading->setObjectName(QStringLiteral("loading"));
+    m_loading->hide();
     m_pages->addWidget(m_loading, 0, Qt::AlignCenter);
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
@@ -82,9 +94,13 @@ PdfPreviewCommon::PdfPreviewCommon(QByteArray pdf, QString title, bool showBars,
     plugins::PdfPagesPlugin* pdfPages = plugins::pdfPages();
     if (pdfPages) m_document = pdfPages->open(m_pdf);
     if (!pdfPages) {
+        rendering->hide();
         m_loading->setText(QStringLiteral("Showing PDF pages is not available on this machine"));
+        m_loading->show();
     } else if (!m_document || m_document->pageCount() == 0) {
+        rendering->hide();
         m_loading->setText(QStringLiteral("This document cannot be shown"));
+        m_loading->show();
     } else {
         rerender();
     }
@@ -100,8 +116,8 @@ QWidget* PdfPreviewCommon::buildTopBar() {
     QWidget* bar = previewDarkBar(QStringLiteral("topBar"), 56, this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 0, 12, 0);
-    auto* back = previewBarButton(QStringLiteral("←"), QStringLiteral("back"), bar);
-    back->setStyleSheet(back->styleSheet() + QStringLiteral("QPushButton { background: rgba(255,255,255,0.12); border-radius: 8px; font-size: 18px; }"));
+    auto* back = previewBarButton(IconKind::chevronLeft, QStringLiteral("Back"), QStringLiteral("back"), bar);
+    back->setStyleSheet(back->styleSheet() + QStringLiteral("QPushButton { background: rgba(255,255,255,0.12); border-radius: 8px; }"));
     connect(back, &QPushButton::clicked, this, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     });
@@ -117,9 +133,9 @@ QWidget* PdfPreviewCommon::buildTopBar() {
 QWidget* PdfPreviewCommon::buildActionBar() {
     QWidget* bar = previewDarkBar(QStringLiteral("actionBar"), 48, this);
     auto* row = new QHBoxLayout(bar);
-    auto* printButton = previewBarButton(QStringLiteral("Print"), QStringLiteral("print"), bar);
-    auto* shareButton = previewBarButton(QStringLiteral("Share"), QStringLiteral("share"), bar);
-    auto* saveButton = previewBarButton(QStringLiteral("Save"), QStringLiteral("save"), bar);
+    auto* printButton = previewBarButton(IconKind::print, QStringLiteral("Print"), QStringLiteral("print"), bar);
+    auto* shareButton = previewBarButton(IconKind::send, QStringLiteral("Share"), QStringLiteral("share"), bar);
+    auto* saveButton = previewBarButton(IconKind::download, QStringLiteral("Save"), QStringLiteral("save"), bar);
     m_format = new QComboBox(bar);
     m_format->setObjectName(QStringLiteral("format"));
     m_format->addItems({QStringLiteral("A4"), QStringLiteral("A5")});
@@ -190,7 +206,7 @@ void PdfPreviewCommon::rerender() {
 
 void PdfPreviewCommon::renderNext(int generation) {
     if (generation != m_generation || !m_document || m_rendered >= m_document->pageCount()) return;
-    m_loading->hide();
+    if (auto* rendering = findChild<QWidget*>(QStringLiteral("renderingSpinner"))) rendering->hide();
     const QSizeF points = m_document->pagePointSize(m_rendered);
     const double scale = points.width() > 0 ? m_renderWidth / points.width() : 1.0;
     const double ratio = devicePixelRatioF();

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -86,7 +87,22 @@ void EmptyDataWidget::paintEvent(QPaintEvent*) {
     const QColor tint = withOpacity(ThemeHelper::primaryColor(), 0.1);
     QSvgRenderer backdropSvg(QStringLiteral(":/assets/svg/circle_subtract.svg"));
     if (backdropSvg.isValid()) {
-        backdropSvg.render(&p, backdrop);
+        // Kept in its own proportions (so the circle stays round) and washed in the primary colour.
+        const QSizeF fitted = QSizeF(backdropSvg.defaultSize()).scaled(backdrop.size(), Qt::KeepAspectRatio);
+        const QRectF placed(backdrop.center().x() - fitted.width() / 2, backdrop.center().y() - fitted.height() / 2,
+                            fitted.width(), fitted.height());
+        const qreal ratio = devicePixelRatioF();
+        QPixmap layer((placed.size() * ratio).toSize().expandedTo(QSize(1, 1)));
+        layer.setDevicePixelRatio(ratio);
+        layer.fill(Qt::transparent);
+        {
+            QPainter lp(&layer);
+            lp.setRenderHint(QPainter::Antialiasing);
+            backdropSvg.render(&lp, QRectF(QPointF(0, 0), placed.size()));
+            lp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            lp.fillRect(QRectF(QPointF(0, 0), placed.size()), tint);
+        }
+        p.drawPixmap(placed.topLeft(), layer);
     } else {
         // The backdrop drawn by hand: a ring with a softer disc inside.
         p.setPen(Qt::NoPen);

@@ -5,10 +5,14 @@
 #include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/timing.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/widget_style.h"
+#include "app/helpers/theme_helper.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -79,6 +83,21 @@ ToastOverlay::~ToastOverlay() {
     if (toastSink() == this) setToastSink(nullptr);
 }
 
+QPixmap ToastOverlay::toastBadge(const QColor& color, int side, qreal ratio) {
+    QPixmap badge(QSize(side, side) * ratio);
+    badge.setDevicePixelRatio(ratio);
+    badge.fill(Qt::transparent);
+    QPainter p(&badge);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(0, 0, side, side));
+    // The product's logo in the middle of the circle.
+    const qreal logo = side * 0.6;
+    QSvgRenderer(QStringLiteral(":/assets/svg/brand_logo.svg")).render(&p, QRectF((side - logo) / 2, (side - logo) / 2, logo, logo));
+    return badge;
+}
+
 void ToastOverlay::showToast(const Toast& toast) {
     const bool small = ResponsiveWidget::isSmallScreen(m_window);
     auto* card = new QFrame(m_window);
@@ -99,15 +118,15 @@ void ToastOverlay::showToast(const Toast& toast) {
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 10, 6, 10);
     if (toast.type == AlertType::loading) {
-        auto* spinner = new QProgressBar(card);  // an indeterminate bar spins in every style
-        spinner->setRange(0, 0);
-        spinner->setFixedSize(kIconSide, 8);
+        auto* spinner = new Spinner(kIconSide - 8, 3, card);
+        spinner->setObjectName(QStringLiteral("toastSpinner"));
+        spinner->setColor(ThemeHelper::primaryColor());
         row->addWidget(spinner, 0, Qt::AlignVCenter);
     } else {
         auto* badge = new QLabel(card);
+        badge->setObjectName(QStringLiteral("toastBadge"));
         badge->setFixedSize(kIconSide, kIconSide);
-        badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 17px;")
-                                 .arg(badgeColor(toast.type, m_window->palette()).name()));
+        badge->setPixmap(toastBadge(badgeColor(toast.type, m_window->palette()), kIconSide, card->devicePixelRatioF()));
         row->addWidget(badge, 0, Qt::AlignVCenter);
     }
     row->addSpacing(kIconGap);

@@ -3,6 +3,8 @@
 // above pages and open dialogs.
 #pragma once
 
+#include <QPixmap>
+
 #include "app/platform/plugins/media_plugin.h"
 #include "app/platform/toasts.h"
 
@@ -33,6 +35,8 @@ public:
     QList<QWidget*> openCards() const;  // oldest first
     // How long a card stays at the least so that its message can be read whole.
     static int readingMs(const QString& message);
+    // The badge of a custom card: a circle of `color`, `side` across, holding the product's logo.
+    static QPixmap toastBadge(const QColor& color, int side, qreal ratio);
     int soundsPlayed() const { return m_soundsPlayed; }
 
 protected:

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -32,7 +33,12 @@ QHash<QString, std::function<void()>>& reloaders() {
 // The marks of the sync panel's lines.
 class StatusMark : public QWidget {
 public:
+    static constexpr const char* kErrorPicture = "assets/svg/load_error.svg";
+
     StatusMark(QString status, QWidget* parent) : QWidget(parent), m_status(std::move(status)) {
+        setObjectName(QStringLiteral("statusMark"));
+        setProperty("status", m_status);
+        if (m_status == QLatin1String("error")) setProperty("picture", QString::fromLatin1(kErrorPicture));
         setFixedSize(m_status == QLatin1String("loading") ? QSize(30, 30) : QSize(25, 25));
         if (m_status == QLatin1String("loading")) {
             auto* timer = new QTimer(this);
@@ -81,13 +87,7 @@ protected:
                 p.restore();
             }
         } else if (m_status == QLatin1String("error")) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xE5, 0x39, 0x35));
-            p.drawEllipse(box);
-            p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
-            const QPointF c = box.center();
-            p.drawLine(c + QPointF(0, -6), c + QPointF(0, 1.5));
-            p.drawPoint(c + QPointF(0, 5.5));
+            QSvgRenderer(QStringLiteral(":/") + QLatin1String(kErrorPicture)).render(&p, QRectF(0, 0, width(), height()));
         }
     }
 

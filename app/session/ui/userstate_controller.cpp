@@ -228,8 +228,36 @@ void UserstateController::clearSession() {
     dayRegister.set(DayRegisterModel{});
 }
 
+// The controllers that end with the session (its own, and those of the pages about to be cleared)
+// live on until their deferred deletion. Were they still listening when the session is cleared, a
+// location or business reset would make them load again with no token: requests sent after the
+// sign-out and a "Session expired" error for each. The run-long ones keep listening.
+static void detachEndingControllers(UserstateController& s) {
+    Registry& registry = Registry::instance();
+    QList<const RxNotifier*> fields{s.token.notifier(), s.userType.notifier(), s.user.notifier(), s.hrmUser.notifier(),
+                                    s.business.notifier(), s.allLocations.notifier(), s.selectedLocation.notifier(),
+                                    s.businessSettings.notifier(), s.defaultBarcodeTemplate.notifier(),
+                                    s.editingTemplate.notifier(), s.dayRegister.notifier()};
+    for (const RxList<TemplateModel>* list : {&s.invoiceTemplateList, &s.invoicePOSTemplateList, &s.kotPOSTemplateList,
+                                              &s.kotTemplateList, &s.jobsheetTemplateList, &s.jobsheetLabelTemplateList,
+                                              &s.barcodeTemplateList, &s.purchaseTemplateList, &s.paymentVoucherTemplateList})
+        fields << list->notifier();
+    for (const Rx<QString>* id : {&s.defaultKotPOSTemplateId, &s.defaultKotTemplateId, &s.defaultPaymentVoucherTemplateId,
+                                  &s.defaultInvoiceTemplateId, &s.defaultInvoicePOSTemplateId, &s.defaultJobsheetTemplateId,
+                                  &s.defaultPurchaseTemplateId})
+        fields << id->notifier();
+    for (const QByteArray& type : registry.registeredTypes()) {
+        if (!registry.isBuilt(type)) continue;
+        if (registry.scopeOf(type) != Scope::Session && registry.ownerOf(type) == 0) continue;
+        Controller* controller = registry.find(type);
+        if (!controller || controller == &s) continue;
+        for (const RxNotifier* field : fields) QObject::disconnect(field, nullptr, controller, nullptr);
+    }
+}
+
 QCoro::Task<> UserstateController::endSessionAndReturn() {
     QPointer<UserstateController> self(this);
+    detachEndingControllers(*this);
     handleModuleControllers(true);
     handleRemoveAllControllers();
     clearSession();
@@ -248,10 +276,10 @@ QCoro::Task<> UserstateController::logoutV2(bool saveSession) {
         for (qsizetype i = 0; i < stored.sessions.size(); ++i) {
             SessionModel& s = stored.sessions[i];
             if (s.userId.value_or(QString()) != userId) continue;
-            // "No" saves nothing: the account leaves the saved sign-ins, where a keyless entry would
-            // only lead to an empty sign-in page. "Yes" keeps it, no longer the default.
-            if (saveSession) s.isDefault = false;
-            else stored.sessions.removeAt(i);
+            // The account stays listed, no longer the default; "No" drops its key, so that choosing it
+            // again asks for a fresh sign-in.
+            s.isDefault = false;
+            if (!saveSession) s.authKey = QString();
             auto writeCall = SessionStore::write(storage, stored.sessions, stored.unreadable);
             ok = co_await std::move(writeCall);
             break;

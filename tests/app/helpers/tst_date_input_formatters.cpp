@@ -97,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(timeFieldText(QTime(14, 7)), QStringLiteral("14:07"));
         QCOMPARE(timeFieldText(QTime(9, 5)), QStringLiteral("09:05"));
         const QString moment = dateTimeFieldText(QDateTime(QDate(2025, 3, 5), QTime(9, 30)));
-        QCOMPARE(moment, QStringLiteral("05-03-2025 9:30 AM"));
+        QCOMPARE(moment, QStringLiteral("05/03/2025 09:30AM"));
         QCOMPARE(QLocale(QLocale::English).toDateTime(moment, kDateTimeFieldPattern), QDateTime(QDate(2025, 3, 5), QTime(9, 30)));
         QCOMPARE(QTime::fromString(timeFieldText(QTime(9, 5)), kTimeFieldPattern), QTime(9, 5));
     }

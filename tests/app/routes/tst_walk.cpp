@@ -938,8 +938,8 @@ class TestWalk : public QObject {
             doors << Door{QStringLiteral("product list"), QStringLiteral("/product-detail"), [this] {
                               openFirstProduct();
                           }};
-        // The product history from a product's detail: the right part of a line's action cell (the
-        // wide layouts' line grid).
+        // The product history from a product's detail: the right-hand round button of a line's
+        // action cell (the wide layouts' line grid).
         if (!narrow && SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Products")}))
             doors << Door{QStringLiteral("product detail"), QStringLiteral("/product-report"), [this] {
                               openFirstProduct();
@@ -960,7 +960,8 @@ class TestWalk : public QObject {
                               const QModelIndex index = view->model()->index(0, action);
                               view->scrollTo(index);
                               const QRect cell = view->visualRect(index);
-                              QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 6, cell.center().y()));
+                              // The report button: a circle of 30 that starts 4 right of the cell's middle.
+                              QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x() + 19, cell.center().y()));
                           },
                           QStringLiteral("/product-report")};
         // The journal form from the journal list's add button (the grid's bar, or the floating

@@ -123,7 +123,7 @@ private Q_SLOTS:
         edit->setTime(QTime(21, 30));
         pressOk(m_window.host());
         test::await(std::move(pending));
-        QCOMPARE(moment.text.value(), QStringLiteral("05-03-2025 9:30 PM"));
+        QCOMPARE(moment.text.value(), QStringLiteral("05/03/2025 09:30PM"));
         QCOMPARE(QLocale(QLocale::English).toDateTime(moment.text.value(), kDateTimeFieldPattern),
                  QDateTime(QDate(2025, 3, 5), QTime(21, 30)));
         // A cancel at the time step leaves the text as it was.
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(waitForChild<QTimeEdit>(m_window.host()));
         pressCancel(m_window.host());
         test::await(std::move(again));
-        QCOMPARE(moment.text.value(), QStringLiteral("05-03-2025 9:30 PM"));
+        QCOMPARE(moment.text.value(), QStringLiteral("05/03/2025 09:30PM"));
     }
 
     void emptyRequiredFieldsAreRefused() {

@@ -4,6 +4,7 @@
 #include "app/helpers/customer_card_fields.h"
 #include "app/widgets/followup_log_widget.h"
 #include "app/helpers/scanner_geometry.h"
+#include "app/helpers/theme_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/widgets/media_widget.h"
@@ -90,6 +91,26 @@ private Q_SLOTS:
         QCOMPARE(sweep->state(), QAbstractAnimation::Stopped);
         page.show();
         QCOMPARE(sweep->state(), QAbstractAnimation::Running);
+    }
+
+    // The empty-data backdrop stays a circle in a square box and is washed in the primary colour.
+    void emptyDataBackdropIsRoundAndTinted() {
+        EmptyDataWidget empty(QStringLiteral("assets/svg/no_activity.svg"));
+        empty.resize(260, 260);
+        QImage shot(260, 260, QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::transparent);
+        empty.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        QVERIFY(shot.save(test::screenshotDir() + QStringLiteral("/empty_data_widget.png")));
+        // As far in from the middle to the left as upwards: inside the disc both ways, outside it
+        // both ways a little further out.
+        for (const QPoint inside : {QPoint(130 - 75, 130), QPoint(130, 130 - 75)}) {
+            const QColor c = shot.pixelColor(inside);
+            QVERIFY2(c.alpha() > 0, qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+            const QColor primary = ThemeHelper::primaryColor();
+            QVERIFY(qAbs(c.hue() - primary.hue()) <= 8);
+        }
+        for (const QPoint outside : {QPoint(130 - 90, 130), QPoint(130, 130 - 90)})
+            QCOMPARE(shot.pixelColor(outside).alpha(), 0);
     }
 
     void attachmentKinds_data() {

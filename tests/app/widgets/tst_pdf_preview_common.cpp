@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QLabel>
+#include <QPushButton>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -118,6 +119,34 @@ private Q_SLOTS:
             const double difference = meanDifference(poppler, shown);
             QVERIFY2(difference < 2.0, qPrintable(QStringLiteral("page %1 differs by %2").arg(i + 1).arg(difference)));
         }
+    }
+
+    // With its bars: "#" and the title on the dark top bar beside the back arrow, white icons on the
+    // action bar; a ring turns until the pages are drawn.
+    void barsAndRenderingRing_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("400x800") << QSize(400, 800);
+    }
+    void barsAndRenderingRing() {
+        QFETCH(QSize, size);
+        PdfPreviewCommon preview(twoPages(), QStringLiteral("Profit and Loss V2"), true);
+        preview.resize(size);
+        preview.show();
+        QWidget* ring = preview.findChild<QWidget*>(QStringLiteral("renderingSpinner"));
+        QVERIFY(ring);
+        QVERIFY(ring->isVisible());
+        QVERIFY(!preview.findChild<QLabel*>(QStringLiteral("loading"))->isVisible());
+        QCOMPARE(preview.findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("#Profit and Loss V2"));
+        QCOMPARE(preview.documentName(), QStringLiteral("#Profit and Loss V2"));
+        for (const char* name : {"back", "print", "share", "save"}) {
+            auto* button = preview.findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY2(button && button->isVisible(), name);
+            QVERIFY2(button->text().isEmpty() && !button->icon().isNull(), name);
+        }
+        QTRY_VERIFY(preview.renderedPages() == 2 && !preview.isLoading());
+        QVERIFY(!ring->isVisible());
+        QVERIFY(preview.grab().save(test::screenshotDir() + QStringLiteral("/pdf_preview_%1x%2.png").arg(size.width()).arg(size.height())));
     }
 
     void saysWhyNoPagesShow_data() {

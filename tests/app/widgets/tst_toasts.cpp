@@ -79,6 +79,45 @@ private Q_SLOTS:
         QCOMPARE(card->property("smallScreen").toBool(), centred);
     }
 
+    // The four custom cards carry a round badge in their colour with the product's logo in white;
+    // the loading toast turns a round spinner instead.
+    void badgesAndSpinner_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("400x800") << QSize(400, 800);
+    }
+    void badgesAndSpinner() {
+        QFETCH(QSize, size);
+        QMainWindow window;
+        window.resize(size);
+        window.show();
+        ToastOverlay overlay(&window);
+        const QList<QPair<AlertType, QColor>> kinds{{AlertType::success, QColor(0x3B, 0xCF, 0x88)},
+                                                    {AlertType::error, QColor(0xEB, 0x63, 0x63)},
+                                                    {AlertType::warning, QColor(0xF6, 0x76, 0x1A)}};
+        for (const auto& [type, colour] : kinds) snackbarV2(type, QStringLiteral("Saved"));
+        snackbarV2(AlertType::loading, QStringLiteral("Printing"));
+        const QList<QWidget*> cards = overlay.openCards();
+        QCOMPARE(cards.size(), 4);
+        for (int i = 0; i < 3; ++i) {
+            auto* badge = cards.at(i)->findChild<QLabel*>(QStringLiteral("toastBadge"));
+            QVERIFY(badge);
+            const QImage picture = badge->pixmap().toImage();
+            const qreal ratio = picture.devicePixelRatio();
+            // The rim in the type's colour, the middle partly white: the logo.
+            QCOMPARE(QColor(picture.pixel(int(17 * ratio), int(2 * ratio))).rgb(), kinds.at(i).second.rgb());
+            int white = 0;
+            for (int y = int(10 * ratio); y < int(25 * ratio); ++y)
+                for (int x = int(10 * ratio); x < int(25 * ratio); ++x) white += picture.pixelColor(x, y) == QColor(Qt::white);
+            QVERIFY2(white > 10, qPrintable(QString::number(white)));
+        }
+        QWidget* spinner = cards.at(3)->findChild<QWidget*>(QStringLiteral("toastSpinner"));
+        QVERIFY(spinner);
+        QCOMPARE(spinner->width(), spinner->height());
+        QVERIFY(!cards.at(3)->findChild<QLabel*>(QStringLiteral("toastBadge")));
+        QVERIFY(window.grab().save(test::screenshotDir() + QStringLiteral("/toasts_%1x%2.png").arg(size.width()).arg(size.height())));
+    }
+
     void twoToastsCloseIndependently() {
         QMainWindow window;
         window.resize(1200, 700);

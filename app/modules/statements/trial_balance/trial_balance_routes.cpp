@@ -19,7 +19,6 @@ void registerRoutes(ScreenRoutes& routes) {
         if (Navigator* nav = Navigator::instance())
             fire(nav->push([pdf, name] {
                 auto* preview = new PdfPreviewCommon(pdf, name, true);
-                preview->setDocumentName(name);
                 return preview;
             }));
     };

@@ -16,7 +16,14 @@ QCoro::Task<> runProductForm(QPointer<InventryController> c, QVariant product) {
     co_await nav->pushNamed(QStringLiteral("/add-product"), QVariantList{QVariant(), product});
     if (c) c->getProducts();
 }
+QCoro::Task<> runProductFormFor(QVariant product) {
+    Navigator* nav = Navigator::instance();
+    if (!nav) co_return;
+    co_await nav->pushNamed(QStringLiteral("/add-product"), QVariantList{QVariant(), product});
+}
 }  // namespace
+
+void openProductFormFor(const QVariant& product) { fire(runProductFormFor(product)); }
 
 void openProductForm(InventryController* c, const QString& productId) {
     QVariant product;

@@ -1,69 +1,73 @@
 #include "app/modules/hrm/hrm_myportal_dashboard/views/punch_response_widgets.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/widget_style.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kemora::hrm_myportal_dashboard {
 namespace {
 
 struct Face {
-    QStyle::StandardPixmap picture;
+    QString picture;
     QString title;
+    double titleSize;
     QString body;
     QString detail;  // the server's words, when any
     QString button;
+    bool retry;      // the wide failure's "Retry": a refresh icon, white on the primary colour
+    QSizeF share;    // of the window's width and height
 };
 
 QWidget* faceWidget(const Face& face) {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("punchDialog"));
-    box->setMinimumWidth(300);
-    box->setMaximumWidth(420);
-    box->setAutoFillBackground(true);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#punchDialog { background: %1; border-radius: 6px; }")
+                           .arg(getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(2).name()));
+    if (QWidget* host = Navigator::instance() ? Navigator::instance()->host() : nullptr)
+        box->setFixedSize(qRound(host->width() * face.share.width()), qRound(host->height() * face.share.height()));
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(12);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(10);
+    layout->addStretch(1);
+    auto* picture = new SvgPicture(face.picture, QSize(120, 140));
+    picture->setObjectName(QStringLiteral("punchPicture"));
+    layout->addWidget(picture, 0, Qt::AlignHCenter);
 
-    auto* picture = new QLabel;
-    // The style may hold only a small face of its icon: drawn at one size for both dialogs.
-    const QPixmap pixmap = QApplication::style()->standardIcon(face.picture).pixmap(96, 96);
-    picture->setPixmap(pixmap.width() < 96 ? pixmap.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                           : pixmap);
-    picture->setAlignment(Qt::AlignCenter);
-    layout->addWidget(picture);
-
-    auto addText = [layout](const QString& text, bool strong) {
+    auto addText = [layout](const QString& text, double size, int weight) {
         if (text.isEmpty()) return;
         auto* label = new QLabel(text);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
         label->setTextFormat(Qt::PlainText);  // the server's words are shown, never interpreted
-        if (strong) {
-            QFont f = label->font();
-            f.setBold(true);
-            f.setPointSizeF(f.pointSizeF() * 1.3);
-            label->setFont(f);
-        }
+        label->setFont(appFont(size, weight));
         layout->addWidget(label);
     };
-    addText(face.title, true);
-    addText(face.body, false);
-    addText(face.detail, false);
+    addText(face.title, face.titleSize, 500);
+    addText(face.body, 12, 400);
+    addText(face.detail, 12, 400);
 
     auto* button = new QPushButton(face.button);
     button->setObjectName(QStringLiteral("punchDialogButton"));
+    button->setFixedSize(150, 45);
+    button->setCursor(Qt::PointingHandCursor);
+    if (face.retry) {
+        button->setIcon(makeIcon(IconKind::refresh, Qt::white, 18));
+        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; }")
+                                  .arg(ThemeHelper::primaryColor().name()));
+    }
     QObject::connect(button, &QPushButton::clicked, box, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     });
-    layout->addWidget(button);
+    layout->addWidget(button, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
     return box;
 }
 
@@ -82,21 +86,23 @@ void show(QWidget* (*content)(const QString&, bool), const QString& message) {
 }  // namespace
 
 QWidget* successCheckInContent(const QString& message, bool smallScreen) {
+    const QString picture = QStringLiteral("assets/svg/success_checkin.svg");
     if (smallScreen)
-        return faceWidget({QStyle::SP_DialogApplyButton, message,
-                           QStringLiteral("You Have Successfully Made a Check of Your Present. Have A Nice Day"),
-                           QString(), QStringLiteral("OK")});
-    return faceWidget({QStyle::SP_DialogApplyButton, QStringLiteral("Successfully Check In"),
+        return faceWidget({picture, message, 20, QStringLiteral("You Have Successfully Made a Check of Your Present. Have A Nice Day"),
+                           QString(), QStringLiteral("OK"), false, {0.9, 0.41}});
+    // The wide face has no button of its own to close it; "OK" does, as on small windows.
+    return faceWidget({picture, QStringLiteral("Successfully Check In"), 20,
                        QStringLiteral("You Have Successfully Check out of your present Have a nice day"), QString(),
-                       QStringLiteral("OK")});
+                       QStringLiteral("OK"), false, {0.4, 0.55}});
 }
 
 QWidget* errorCheckInContent(const QString& message, bool smallScreen) {
+    const QString picture = QStringLiteral("assets/svg/qr_error_state.svg");
     if (smallScreen)
-        return faceWidget({QStyle::SP_MessageBoxCritical, QStringLiteral("Punch Failed"),
-                           QStringLiteral("Please try again later."), message, QStringLiteral("Retry")});
-    return faceWidget({QStyle::SP_MessageBoxCritical, QStringLiteral("Oops! Something Went Wrong"), QString(), message,
-                       QStringLiteral("Retry")});
+        return faceWidget({picture, QStringLiteral("Punch Failed"), 20, QStringLiteral("Please try again later."), message,
+                           QStringLiteral("Retry"), false, {0.9, 0.45}});
+    return faceWidget({picture, QStringLiteral("Oops! Something Went Wrong"), 22, QStringLiteral("Please try again later."),
+                       message, QStringLiteral("Retry"), true, {0.4, 0.55}});
 }
 
 void successCheckInDialog(const QString& message) { show(&successCheckInContent, message); }

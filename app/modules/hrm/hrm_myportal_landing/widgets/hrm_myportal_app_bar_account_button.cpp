@@ -6,6 +6,7 @@
 #include "app/session/ui/navigation_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,8 +44,9 @@ QWidget* portalLogoutDialog() {
         card->setFixedWidth(qRound(host->width() * 0.9));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 20, 16, 20);
-    column->addWidget(new kemora::SvgPicture(QStringLiteral("assets/svg/exit_illu.svg"), {200, 140}), 0,
-                      Qt::AlignHCenter);
+    auto* picture = new kemora::SvgPicture(QStringLiteral("assets/svg/exit_svg.svg"), {140, 140});
+    picture->setObjectName(QStringLiteral("logoutPicture"));
+    column->addWidget(picture, 0, Qt::AlignHCenter);
     auto* question = new QLabel(QStringLiteral("Do you want to save this account?"), card);
     question->setAlignment(Qt::AlignCenter);
     question->setWordWrap(true);
@@ -112,20 +114,21 @@ QMenu* HrmMyPortalAppBarAccountButton::buildMenu(QWidget* parent) {
     menu->setStyleSheet(QStringLiteral("QMenu { background: %1; padding: 4px; } QMenu::item { padding: 8px 24px; }")
                             .arg(light ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(4).name()));
     const QStringList captions = entryCaptions();
-    menu->addAction(captions.at(0), menu, [] {
+    const QColor ink = light ? QColor(0x11, 0x11, 0x11) : QColor(Qt::white);
+    menu->addAction(makeIcon(IconKind::bell, ink, 18), captions.at(0), menu, [] {
         if (Navigator* nav = Navigator::instance()) {
             auto opening = nav->pushNamed(QStringLiteral("/notifications"));
             Q_UNUSED(opening);
         }
     });
-    menu->addAction(captions.at(1), menu, [] {
+    menu->addAction(makeIcon(light ? IconKind::moon : IconKind::sun, ink, 18), captions.at(1), menu, [] {
         if (UserstateController* s = portalButtonSession()) s->toggleDarkMode();
     });
     // A portal session has no shell: the route is recorded and shows once a shell opens.
-    menu->addAction(captions.at(2), menu, [] {
+    menu->addAction(makeIcon(IconKind::settings, ink, 18), captions.at(2), menu, [] {
         Registry::instance().put<NavigationController>()->navigateTo(QStringLiteral("/settings"));
     });
-    menu->addAction(captions.at(3), menu, [] { openLogoutQuestion(); });
+    menu->addAction(makeIcon(IconKind::logout, ink, 18), captions.at(3), menu, [] { openLogoutQuestion(); });
     return menu;
 }
 

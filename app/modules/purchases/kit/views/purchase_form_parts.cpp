@@ -7,6 +7,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/auth_widgets.h"
+#include "app/widgets/empty_result_animation.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/leave_guard.h"
@@ -455,10 +456,7 @@ QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, c
         return nullptr;
     }
     if (empty) {
-        auto* none = new QLabel(QStringLiteral("No Products Found"));
-        none->setObjectName(QStringLiteral("noProducts"));
-        none->setStyleSheet(QStringLiteral("color: grey;"));
-        body->addWidget(none, 1, Qt::AlignCenter);
+        body->addWidget(emptyResultBlock(QStringLiteral("No Products Found"), QStringLiteral("noProducts")), 1, Qt::AlignCenter);
         return nullptr;
     }
     const ScrollingColumn pane = scrollingColumn();

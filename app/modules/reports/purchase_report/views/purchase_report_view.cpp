@@ -274,7 +274,6 @@ void openPurchaseReportPrintOptions(PurchaseReportController* c) {
                                          const QByteArray bytes = saved.bytes;
                                          fire(nav->push([bytes] {
                                              auto* preview = new PdfPreviewCommon(bytes, QStringLiteral("Purchase Report"), true);
-                                             preview->setDocumentName(QStringLiteral("Purchase Report"));
                                              preview->setObjectName(QStringLiteral("purchaseA4Preview"));
                                              return preview;
                                          }));

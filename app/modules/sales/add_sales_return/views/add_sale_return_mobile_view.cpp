@@ -5,6 +5,7 @@
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/widgets/empty_result_animation.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -471,10 +472,7 @@ void AddSaleReturnProductSearchView::rebuildBody() {
         return;
     }
     if (m_c->searchedProducts.isEmpty()) {
-        auto* none = new QLabel(QStringLiteral("No Products Found"));
-        none->setObjectName(QStringLiteral("noProducts"));
-        none->setStyleSheet(QStringLiteral("color: grey;"));
-        m_body->addWidget(none, 1, Qt::AlignCenter);
+        m_body->addWidget(emptyResultBlock(QStringLiteral("No Products Found"), QStringLiteral("noProducts")), 1, Qt::AlignCenter);
         return;
     }
     const ScrollingColumn pane = scrollingColumnToFill();

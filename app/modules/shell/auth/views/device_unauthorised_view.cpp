@@ -12,7 +12,11 @@
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScrollArea>
@@ -36,34 +40,83 @@ QString DeviceUnauthorisedView::lineFor(const UserDeviceModel& device) {
 }
 
 namespace {
+
+// Keeps `target` at `share` of the window's height while `page` is shown.
+class WindowHeightShare : public QObject {
+public:
+    WindowHeightShare(QWidget* target, double share, QWidget* page) : QObject(page), m_target(target), m_share(share) {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+            if (QWidget* w = qobject_cast<QWidget*>(watched)->window())
+                m_target->setFixedHeight(qRound(w->height() * m_share));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_target;
+    double m_share;
+};
+
+// The user's picture at the right of the bar: it opens the account menu.
+QIcon userPicture(int size) {
+    QPixmap picture(size * 2, size * 2);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath round;
+    round.addEllipse(QRectF(0, 0, size, size));
+    p.setClipPath(round);
+    QSvgRenderer(getThemeStatus() ? QStringLiteral(":/assets/svg/user_light.svg") : QStringLiteral(":/assets/svg/user_dark.svg"))
+        .render(&p, QRectF(0, 0, size, size));
+    return QIcon(picture);
+}
+
 QWidget* accountMenu(QWidget* page) {
     auto* button = new QToolButton;
     button->setObjectName(QStringLiteral("accountMenu"));
-    button->setText(QStringLiteral("Account"));
-    button->setIcon(makeIcon(IconKind::settings, ThemeHelper::primaryColor(), 20));
-    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolTip(QStringLiteral("Account"));
+    button->setAccessibleName(QStringLiteral("Account"));
+    button->setIcon(userPicture(36));
+    button->setIconSize({36, 36});
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
     auto* menu = new QMenu(button);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, page] {
+    menu->setObjectName(QStringLiteral("accountMenuEntries"));
+    const auto fill = [menu, page] {
         menu->clear();
         auto* state = Registry::instance().find<UserstateController>();
         if (!state) return;
-        menu->addAction(getThemeStatus() ? QStringLiteral("Dark Theme") : QStringLiteral("Light Theme"), state,
+        const QColor ink = inkColor();
+        const bool light = getThemeStatus();
+        menu->addAction(makeIcon(light ? IconKind::moon : IconKind::sun, ink, 18),
+                        light ? QStringLiteral("Dark Theme") : QStringLiteral("Light Theme"), state,
                         [state] { state->toggleDarkMode(); });
-        menu->addAction(QStringLiteral("Switch Business"), state, [page] {
+        menu->addAction(makeIcon(IconKind::swap, ink, 18), QStringLiteral("Switch Business"), state, [page] {
             Registry& registry = Registry::instance();
             registry.lazyPutIfMissing<BusinessSwitchController>(Scope::Session);
             if (auto* c = registry.find<BusinessSwitchController>())
                 c->switchToBusinessDialog(ResponsiveWidget::isSmallScreen(page));
         });
-        menu->addAction(QStringLiteral("Logout"), state, [state] {
+        menu->addAction(makeIcon(IconKind::logout, ink, 18), QStringLiteral("Logout"), state, [state] {
             if (!Navigator::instance() || !UserstateController::logoutQuestionView) return;
             auto dialog = Navigator::instance()->showDialog([state] { return UserstateController::logoutQuestionView(state); },
                                                             {.dismissible = false});
             Q_UNUSED(dialog);
         });
+    };
+    // Opened beside the picture without holding up the caller, as the other account menus are.
+    QObject::connect(button, &QToolButton::clicked, menu, [button, menu, fill] {
+        fill();
+        menu->popup(button->mapToGlobal(QPoint(button->width() - menu->sizeHint().width(), button->height())));
     });
-    button->setMenu(menu);
     return button;
 }
 }  // namespace
@@ -87,7 +140,13 @@ DeviceUnauthorisedView::DeviceUnauthorisedView(UserDeviceModel device, QWidget* 
     auto* body = pane.body;
     auto* column = pane.column;
     column->setAlignment(Qt::AlignHCenter);
-    column->addSpacing(60);
+    // A free space of a tenth of the window's height above the picture, following its resizes.
+    auto* gap = new QWidget;
+    gap->setObjectName(QStringLiteral("deviceTopGap"));
+    gap->setFixedHeight(60);
+    column->addWidget(gap);
+    auto* follow = new WindowHeightShare(gap, 0.1, this);
+    Q_UNUSED(follow);
     column->addWidget(new SvgPicture(QStringLiteral("assets/svg/device_unauthorised.svg"), {220, 165}), 0,
                       Qt::AlignHCenter);
     auto* title = authText(titleFor(device), 22, 600, Qt::AlignCenter);

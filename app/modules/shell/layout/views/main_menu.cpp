@@ -12,6 +12,11 @@
 #include "app/widgets/widget_style.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -36,12 +41,79 @@ SideMenuEntry direct(const char* title, std::function<QWidget*()> screen) {
     return {QString::fromUtf8(title), {}, IconKind::arrowRight, true, std::move(screen), {}, nullptr};
 }
 
-QString entryStyle(bool selected) {
-    return QStringLiteral("QPushButton { text-align: left; padding: 6px 10px; border: none; border-radius: 10px; "
-                          "font-size: 14px; color: %1; background: %2; }")
-        .arg(selected ? ThemeHelper::getSelectedTitleColor().name() : ThemeHelper::getUnSelectedTitleColor().name(),
-             selected ? ThemeHelper::getSelectedTitleBgColor().name(QColor::HexArgb) : QStringLiteral("transparent"));
-}
+// One entry's block: the icon in its 33 circle, the caption, and for a group the arrow (the
+// unselected title colour while open, grey while closed). Filled only while selected.
+class EntryButton : public QPushButton {
+public:
+    EntryButton(const QString& title, const QIcon& icon, bool selected, const Rx<bool>* expanded, QWidget* parent)
+        : QPushButton(icon, title, parent), m_selected(selected), m_expanded(expanded) {
+        setObjectName(QStringLiteral("sideMenuEntry"));
+        setProperty("selected", selected);
+        setIconSize(QSize(25, 25));
+        setFont(appFont(14));
+        setCursor(Qt::PointingHandCursor);
+        setFixedHeight(45);
+        setFlat(true);
+    }
+    QSize sizeHint() const override { return {220, 45}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (m_selected) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ThemeHelper::getSelectedTitleBgColor());
+            p.drawRoundedRect(QRectF(rect()), 10, 10);
+        } else if (underMouse()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(withOpacity(ThemeHelper::getSelectedTitleBgColor(), 0.5));
+            p.drawRoundedRect(QRectF(rect()), 10, 10);
+        }
+        const QRectF circle(8, (height() - 33) / 2.0, 33, 33);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_selected ? ThemeHelper::getSelectedIconBgColor() : ThemeHelper::getUnSelectedIconBgColor());
+        p.drawEllipse(circle);
+        const QPixmap glyph = icon().pixmap(iconSize(), devicePixelRatioF());
+        p.drawPixmap(QPointF(circle.center().x() - 12.5, circle.center().y() - 12.5), glyph);
+        p.setPen(m_selected ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor());
+        p.setFont(font());
+        const int right = m_expanded ? 36 : 8;
+        p.drawText(QRect(52, 0, width() - 52 - right, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+        if (!m_expanded) return;
+        const bool open = m_expanded->value();
+        const QColor arrow = open ? ThemeHelper::getUnSelectedTitleColor() : QColor(0x9E, 0x9E, 0x9E);
+        const QPixmap chevron = iconPixmap(IconKind::chevronDown, arrow, 20, devicePixelRatioF());
+        p.save();
+        p.translate(width() - 20, height() / 2.0);
+        if (!open) p.rotate(-90);  // closed: the arrow points at the caption's end
+        p.drawPixmap(QPointF(-10, -10), chevron);
+        p.restore();
+    }
+
+private:
+    bool m_selected;
+    const Rx<bool>* m_expanded;
+};
+
+// A group's block: its header, its sub-entries and the gap below them. A click on the block
+// outside the header and the sub-entries shows the group's page in the shell.
+class GroupBlock : public QWidget {
+public:
+    GroupBlock(std::function<void()> onRest, QWidget* parent) : QWidget(parent), m_onRest(std::move(onRest)) {
+        setObjectName(QStringLiteral("sideMenuGroup"));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onRest) m_onRest();
+    }
+
+private:
+    std::function<void()> m_onRest;
+};
 
 }  // namespace
 
@@ -119,6 +191,31 @@ void SideMenu::tap(const SideMenuEntry& entry, bool isSubEntry) {
     }
 }
 
+QPixmap SideMenu::programLogo(int height, qreal ratio) {
+    QSvgRenderer renderer(QStringLiteral(":/assets/icons/icon.svg"));
+    const QSizeF natural = renderer.defaultSize().isEmpty() ? QSizeF(1, 1) : QSizeF(renderer.defaultSize());
+    const QSize size(qRound(height * natural.width() / natural.height()), height);
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    return picture;
+}
+
+QPixmap SideMenu::roundedCorners(const QPixmap& picture, qreal radius) {
+    QPixmap out(picture.size());
+    out.setDevicePixelRatio(picture.devicePixelRatio());
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), radius, radius);
+    p.setClipPath(clip);
+    p.drawPixmap(0, 0, picture);
+    return out;
+}
+
 QString SideMenu::supportPhone() { return installation::contactValue(QStringLiteral("supportPhone")); }
 
 SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
@@ -134,12 +231,16 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
     logo->setObjectName(QStringLiteral("sideMenuLogo"));
     logo->setAlignment(Qt::AlignCenter);
     logo->setFixedHeight(47);
-    if (s) {
-        const QString path = s->settingsModel.value().logoPath.value_or(QString());
+    const auto drawLogo = [logo, s] {
+        const QString path = s ? s->settingsModel.value().logoPath.value_or(QString()) : QString();
         const QImage image = path.isEmpty() ? QImage() : SettingsHelper::getBusinessLogo(path);
-        if (!image.isNull()) logo->setPixmap(QPixmap::fromImage(image).scaledToHeight(40, Qt::SmoothTransformation));
-        else logo->setText(s->business.value().name.value_or(QString()));
-    }
+        // The program's own logo stands in until the business's is cached.
+        const QPixmap shown = image.isNull() ? programLogo(40, logo->devicePixelRatioF())
+                                             : QPixmap::fromImage(image).scaledToHeight(40, Qt::SmoothTransformation);
+        logo->setPixmap(roundedCorners(shown, 10));
+    };
+    drawLogo();
+    if (s) s->settingsModel.subscribe(logo, drawLogo);
     column->addWidget(logo);
 
     // The location switch.
@@ -210,7 +311,7 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
 }
 
 QIcon SideMenu::entryIcon(const SideMenuEntry& entry, bool selected) {
-    return makeIcon(entry.icon, selected ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor(), 20);
+    return makeIcon(entry.icon, selected ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor(), 25);
 }
 
 void SideMenu::applyTheme() {
@@ -235,19 +336,22 @@ void SideMenu::rebuild() {
     const QString current = n ? n->currentRoute.value() : QString();
     for (const SideMenuEntry& entry : entries()) {
         const bool selected = !entry.route.isEmpty() && entry.route == current;
-        auto* button = new QPushButton(entryIcon(entry, selected), entry.title, m_list);
-        button->setIconSize(QSize(20, 20));
-        button->setObjectName(QStringLiteral("sideMenuEntry"));
-        button->setProperty("selected", selected);
-        button->setStyleSheet(entryStyle(selected));
-        button->setMinimumHeight(40);
-        column->addWidget(button);
         if (!entry.expanded) {
+            auto* button = new EntryButton(entry.title, entryIcon(entry, selected), selected, nullptr, m_list);
             connect(button, &QPushButton::clicked, this, [entry] { tap(entry, false); });
+            column->addWidget(button);
             continue;
         }
+        // The rest of the block shows the group's page, collapsing nothing.
+        const QString route = entry.route;
+        auto* block = new GroupBlock([route] { if (NavigationController* n = navigation()) n->navigateTo(route); }, m_list);
+        auto* blockColumn = new QVBoxLayout(block);
+        blockColumn->setContentsMargins(0, 0, 0, 0);
+        blockColumn->setSpacing(0);
+        auto* button = new EntryButton(entry.title, entryIcon(entry, selected), selected, entry.expanded, block);
+        blockColumn->addWidget(button);
+        column->addWidget(block);
         const bool open = entry.expanded->value();
-        button->setText(entry.title + (open ? QStringLiteral("  ▾") : QStringLiteral("  ▸")));
         Rx<bool>* expanded = entry.expanded;
         const QString title = entry.title;
         connect(button, &QPushButton::clicked, this, [expanded, title] {
@@ -257,17 +361,22 @@ void SideMenu::rebuild() {
         });
         if (!open) continue;
         for (const SideMenuEntry& sub : entry.subItems) {
-            auto* subButton = new QPushButton(sub.title, m_list);
+            auto* subButton = new QPushButton(sub.title, block);
             subButton->setObjectName(QStringLiteral("sideMenuSubEntry"));
+            subButton->setCursor(Qt::PointingHandCursor);
             // While the group's page is shown, its sub-entries are drawn selected.
             subButton->setProperty("selected", selected);
-            subButton->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; padding: 7px 0 7px 57px; font-size: 13px; color: %1; }")
+            subButton->setFont(appFont(13));
+            subButton->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; padding: 7px 0; color: %1; }")
                                          .arg(selected ? ThemeHelper::getSelectedTitleColor().name()
                                                        : ThemeHelper::getUnSelectedTitleColor().name()));
             connect(subButton, &QPushButton::clicked, this, [sub] { tap(sub, true); });
-            column->addWidget(subButton);
+            auto* indented = new QHBoxLayout;
+            indented->setContentsMargins(57, 0, 0, 0);
+            indented->addWidget(subButton);
+            blockColumn->addLayout(indented);
         }
-        column->addSpacing(7);
+        blockColumn->addSpacing(7);
     }
     column->addStretch();
 }

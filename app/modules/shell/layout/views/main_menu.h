@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPixmap;
+
 namespace kemora {
 
 template <class T>
@@ -42,6 +44,10 @@ public:
 
     // The glyph of an entry in the entry's colour (selected or not) as the menu draws it.
     static QIcon entryIcon(const SideMenuEntry& entry, bool selected);
+    // The program's logo `height` high, shown while no business logo is cached; a picture with
+    // its corners rounded to `radius`.
+    static QPixmap programLogo(int height, qreal ratio);
+    static QPixmap roundedCorners(const QPixmap& picture, qreal radius);
     // Takes the colours of the theme in force again (after a switch of light and dark).
     void applyTheme();
 

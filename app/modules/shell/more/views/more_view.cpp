@@ -5,72 +5,186 @@
 #include "app/platform/registry.h"
 #include "app/widgets/responsive_widget.h"
 
+#include "app/widgets/reports_button.h"
+#include "app/widgets/widget_style.h"
+
+#include <QAbstractButton>
 #include <QFrame>
-#include <QGridLayout>
-#include <QIcon>
+#include <QHash>
 #include <QLabel>
-#include <QPushButton>
+#include <QPainter>
 #include <QScrollArea>
-#include <QToolButton>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kemora::more {
 
 namespace {
 
-QLabel* caption(const QString& text, int size, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setPointSize(size);
-    l->setFont(f);
-    return l;
+// The entries' icons by the names the controller gives them; a plus for an unknown one.
+IconKind iconNamed(const QString& name) {
+    static const QHash<QString, IconKind> kinds{
+        {QStringLiteral("bank"), IconKind::bank},         {QStringLiteral("user"), IconKind::user},
+        {QStringLiteral("cash"), IconKind::cash},         {QStringLiteral("grid"), IconKind::grid},
+        {QStringLiteral("cart"), IconKind::cart},         {QStringLiteral("document"), IconKind::document},
+        {QStringLiteral("swap"), IconKind::swap},         {QStringLiteral("box"), IconKind::box},
+        {QStringLiteral("folder"), IconKind::folder},     {QStringLiteral("print"), IconKind::print},
+        {QStringLiteral("table"), IconKind::table},       {QStringLiteral("chart"), IconKind::chart},
+        {QStringLiteral("send"), IconKind::send},         {QStringLiteral("download"), IconKind::download},
+        {QStringLiteral("edit"), IconKind::edit},         {QStringLiteral("phone"), IconKind::phone},
+        {QStringLiteral("wrench"), IconKind::wrench},     {QStringLiteral("task"), IconKind::task},
+        {QStringLiteral("location"), IconKind::location}, {QStringLiteral("settings"), IconKind::settings},
+    };
+    return kinds.value(name, IconKind::add);
 }
 
-QWidget* scrolling(QWidget* content) {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
+QLabel* caption(const QString& text, double size, QWidget* parent) {
+    return inkLabel(text, size, inkColor(), 400, parent);
+}
+
+// The large layout's bar: empty, in the bar colour with its line along the bottom.
+class EmptyTopBar : public QWidget {
+public:
+    EmptyTopBar() {
+        setObjectName(QStringLiteral("moreTopBar"));
+        setFixedHeight(56);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2));
+        p.fillRect(QRect(0, height() - 1, width(), 1), getBorderColor(getThemeStatus(), false));
+    }
+};
+
+// The generic picture of every small-layout row, drawn white in the dark theme.
+QPixmap rowPicture(int size, qreal ratio) {
+    QPixmap picture(QSize(size, size) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    QSvgRenderer(QStringLiteral(":/assets/svg/more_icon.svg")).render(&p, QRectF(0, 0, size, size));
+    if (!getThemeStatus()) {
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(QRectF(0, 0, size, size), Qt::white);
+    }
+    return picture;
+}
+
+// One entry of a small-layout card: picture, caption, arrow; a thin line under it but the last.
+class MoreRow : public QAbstractButton {
+public:
+    MoreRow(const QString& text, bool lined, QWidget* parent) : QAbstractButton(parent), m_lined(lined) {
+        setObjectName(QStringLiteral("moreRow"));
+        setText(text);
+        setAccessibleName(text);
+        setFont(appFont(13));
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return {200, 44}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool light = getThemeStatus();
+        const int middle = height() / 2;
+        p.drawPixmap(0, middle - 12, rowPicture(24, devicePixelRatioF()));
+        p.setPen(inkColor());
+        p.setFont(font());
+        p.drawText(QRect(36, 0, width() - 36 - 28, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+        const QColor arrow = light ? QColor(0x1F, 0x1D, 0x2C) : QColor(Qt::white);
+        p.drawPixmap(width() - 18, middle - 9, iconPixmap(IconKind::arrowRight, arrow, 18, devicePixelRatioF()));
+        if (m_lined) {
+            const QColor line = light ? QColor(0x1F, 0x1D, 0x2C, 0x1A) : withOpacity(Qt::white, 0.5);
+            p.fillRect(QRectF(0, height() - 0.5, width(), 0.5), line);
+        }
+    }
+
+private:
+    bool m_lined;
+};
+
+QScrollArea* scrolling(QWidget* content) {
+    auto* scroll = plainScroll(content, nullptr);
+    scroll->setObjectName(QStringLiteral("moreScroll"));
     return scroll;
 }
 
+// Tiles of at most 180 wide, nine tenths as wide as high, as many to a row as the width holds.
+class TileGrid : public QWidget {
+public:
+    explicit TileGrid(QList<QWidget*> tiles, QWidget* parent) : QWidget(parent), m_tiles(std::move(tiles)) {
+        for (QWidget* t : m_tiles) t->setParent(this);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override {
+        const int columns = columnsFor(w);
+        const int rows = (static_cast<int>(m_tiles.size()) + columns - 1) / columns;
+        return rows * kTileHeight + std::max(0, rows - 1) * kGap;
+    }
+    QSize sizeHint() const override { return {kTileWidth * 4, heightForWidth(kTileWidth * 4 + kGap * 3)}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const int columns = columnsFor(width());
+        for (qsizetype i = 0; i < m_tiles.size(); ++i) {
+            const int row = static_cast<int>(i) / columns;
+            const int column = static_cast<int>(i) % columns;
+            m_tiles.at(i)->setGeometry(column * (kTileWidth + kGap), row * (kTileHeight + kGap), kTileWidth, kTileHeight);
+        }
+    }
+
+private:
+    static constexpr int kTileWidth = 180;
+    static constexpr int kTileHeight = 200;  // 180 / 0.9
+    static constexpr int kGap = 10;
+    static int columnsFor(int w) { return std::max(1, (w + kGap) / (kTileWidth + kGap)); }
+    QList<QWidget*> m_tiles;
+};
+
 QWidget* largeView(const QList<MoreListModel>& groups) {
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("moreLargeScreen"));
+    auto* outer = new QVBoxLayout(view);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(new EmptyTopBar);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(10, 10, 10, 0);
+    column->setSpacing(0);
     for (const MoreListModel& group : groups) {
         column->addWidget(caption(group.title, 15, content));
-        auto* grid = new QGridLayout;
-        grid->setSpacing(10);
-        int i = 0;
+        column->addSpacing(10);
+        QList<QWidget*> tiles;
         for (const MoreListModel& entry : group.children) {
-            auto* tile = new QToolButton(content);
+            auto* tile = new ReportsButton(entry.title, iconNamed(entry.icon), 20, 20, 15);
             tile->setObjectName(QStringLiteral("moreTile"));
-            tile->setText(entry.title);
-            tile->setIcon(QIcon::fromTheme(entry.icon.isEmpty() ? QStringLiteral("list-add") : entry.icon));
-            tile->setIconSize({32, 32});
-            tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            tile->setFixedSize(180, 200);
-            tile->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 10px; padding: 15px 0; font-weight: 600; }")
-                                    .arg(ThemeHelper::getCommenBorderColor().name()));
-            QObject::connect(tile, &QToolButton::clicked, tile, [entry] { MoreController::open(entry); });
-            grid->addWidget(tile, i / 6, i % 6, Qt::AlignLeft);
-            ++i;
+            QObject::connect(tile, &QAbstractButton::clicked, tile, [entry] { MoreController::open(entry); });
+            tiles << tile;
         }
-        grid->setColumnStretch(6, 1);
-        column->addLayout(grid);
-        auto* line = new QFrame(content);
-        line->setFrameShape(QFrame::HLine);
+        column->addWidget(new TileGrid(tiles, content));
+        column->addSpacing(10);
+        auto* line = filledArea(getBorderColor(getThemeStatus(), false), content);
+        line->setFixedHeight(1);
         column->addWidget(line);
+        column->addSpacing(10);
     }
     column->addStretch();
-    return scrolling(content);
+    outer->addWidget(scrolling(content), 1);
+    return view;
 }
 
 QWidget* smallView(const QList<MoreListModel>& groups) {
     auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("moreSmallScreen"));
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(10, 10, 10, 0);
+    column->setSpacing(10);
     const bool dark = !getThemeStatus();
     for (const MoreListModel& group : groups) {
         auto* card = new QFrame(content);
@@ -79,17 +193,12 @@ QWidget* smallView(const QList<MoreListModel>& groups) {
                                 .arg(dark ? ThemeHelper::getDarkThemeColor(2).name() : QStringLiteral("white")));
         auto* rows = new QVBoxLayout(card);
         rows->setContentsMargins(10, 10, 10, 10);
+        rows->setSpacing(0);
         rows->addWidget(caption(group.title, 15, card));
         for (qsizetype i = 0; i < group.children.size(); ++i) {
             const MoreListModel& entry = group.children.at(i);
-            auto* row = new QPushButton(QIcon::fromTheme(QStringLiteral("go-next")), entry.title, card);
-            row->setObjectName(QStringLiteral("moreRow"));
-            row->setFlat(true);
-            row->setStyleSheet(QStringLiteral("text-align: left; padding: 8px 2px; border: none; %1")
-                                   .arg(i + 1 < group.children.size()
-                                            ? QStringLiteral("border-bottom: 0.5px solid rgba(31, 29, 44, 26);")
-                                            : QString()));
-            QObject::connect(row, &QPushButton::clicked, row, [entry] { MoreController::open(entry); });
+            auto* row = new MoreRow(entry.title, i + 1 < group.children.size(), card);
+            QObject::connect(row, &QAbstractButton::clicked, row, [entry] { MoreController::open(entry); });
             rows->addWidget(row);
         }
         column->addWidget(card);

@@ -147,7 +147,7 @@ private Q_SLOTS:
         PdfPreviewCommon* preview = nullptr;
         QTRY_VERIFY((preview = test::shown<PdfPreviewCommon>(window)) != nullptr);
         QTRY_VERIFY(preview->pageCount() == 1 && preview->renderedPages() == 1);
-        QCOMPARE(preview->documentName(), QStringLiteral("Asha Traders"));
+        QCOMPARE(preview->documentName(), QStringLiteral("#Asha Traders"));
         save(window, QStringLiteral("ledger_print_1366x768"));
         nav->back();
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/ledger"));

@@ -8,7 +8,9 @@
 #include "tests/support/signed_in_program.h"
 
 #include "app/session/ui/userstate_controller.h"
+#include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
@@ -26,6 +28,7 @@
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/report_menu.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
@@ -35,6 +38,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,7 +71,8 @@ bool clickActionCell(QWidget* root, int row) {
         QCoreApplication::processEvents();
         const QRect cell = view->visualRect(index);
         if (!cell.isValid() || !view->viewport()->rect().intersects(cell)) continue;
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        // The cell's two round buttons sit side by side in its centre: edit at the left.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center() - QPoint(19, 0));
         return true;
     }
     return false;
@@ -321,6 +326,129 @@ private Q_SLOTS:
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/product_detail_end_to_end_1366x768.png")));
     }
 
+    // The small layout: the exports behind "more" in a sheet that stays open; a line's card opens
+    // to its facts ("N/A" where a line has none), its badge green or red by stock; a tap on the stock
+    // segment already chosen reloads.
+    void smallLayout() {
+        auto* c = openDetail({420, 800});
+        QVERIFY(c);
+        QWidget* host = m_window.host();
+        QTRY_VERIFY(test::shown<QWidget>(host, "ProductDetailMobileView"));
+        save(QStringLiteral("420x800_info"));
+        QTRY_COMPARE(test::shownText(host, "detailTitle"), QStringLiteral("Product Info"));
+        QCOMPARE(test::shownText(host, "skuText"), QStringLiteral("Sku: SKU-1001"));
+        QTest::mouseClick(test::shown<QWidget>(host, "tab:Variation"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(host, "lineCard"));
+        QCOMPARE(test::shownText(host, "variationsTag"), QStringLiteral("Batch / Variations Details"));
+        QList<QWidget*> cards;
+        for (QWidget* w : host->findChildren<QWidget*>(QStringLiteral("lineCard")))
+            if (w->isVisible()) cards << w;
+        QCOMPARE(cards.size(), 2);
+        QCOMPARE(test::shownText(cards.at(0), "lineStockBadge"), QStringLiteral(" : 12.0"));
+        QVERIFY(!test::shown<QWidget>(cards.at(1), "lineCardBody"));
+        QTest::mouseClick(test::shown<QWidget>(cards.at(1), "lineCardHead"), Qt::LeftButton, {}, QPoint(4, 4));
+        QTRY_VERIFY(test::shown<QWidget>(cards.at(1), "lineCardBody"));
+        const QList<std::pair<const char*, QString>> facts{{"lineFact:Batch", "B-22"}, {"lineFact:Stock Qty", "5.00"},
+                                                           {"lineFact:Unit Cost", "420.00"}, {"lineFact:MRP", "949.00"},
+                                                           {"lineFact:Sale Price", "849.00"}, {"lineFact:Location", "N/A"}};
+        for (const auto& [name, text] : facts) QCOMPARE(test::shownText(cards.at(1), name), text);
+        save(QStringLiteral("420x800_card_open"));
+
+        // The segment already chosen loads again.
+        const int loads = int(m_server->requestsTo(kApi + "product/info/p1").size());
+        QTest::mouseClick(test::shown<QWidget>(host, "stockFilter:In Stock"), Qt::LeftButton);
+        QTRY_COMPARE(int(m_server->requestsTo(kApi + "product/info/p1").size()), loads + 1);
+        QTRY_VERIFY(!c->isLoading() && test::shown<QWidget>(host, "lineCard"));
+
+        QTest::mouseClick(test::shown<QWidget>(host, "moreButton"), Qt::LeftButton);
+        QWidget* pdf = nullptr;
+        QTRY_VERIFY((pdf = test::shown<QWidget>(m_window.host()->window(), "exportPdfEntry")) != nullptr);
+        QCOMPARE(qobject_cast<QAbstractButton*>(pdf)->text(), QStringLiteral("Export to PDF"));
+        auto* excel = qobject_cast<QAbstractButton*>(test::shown<QWidget>(m_window.host()->window(), "exportExcelEntry"));
+        QVERIFY(excel);
+        QCOMPARE(excel->text(), QStringLiteral("Export to Excel"));
+        save(QStringLiteral("420x800_more"), m_window.host()->window());
+    }
+
+    // The large layout: the SKU copied by a long press, with its toast.
+    void skuLongPressCopies() {
+        ToastRecorder toasts;
+        QVERIFY(openDetail({1366, 768}));
+        QWidget* host = m_window.host();
+        QWidget* sku = nullptr;
+        QTRY_VERIFY((sku = test::shown<QWidget>(host, "skuValue")) != nullptr);
+        QGuiApplication::clipboard()->clear();
+        QTest::mousePress(sku, Qt::LeftButton, {}, QPoint(3, 3));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("SKU-1001"));
+        QTest::mouseRelease(sku, Qt::LeftButton, {}, QPoint(3, 3));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Copied to clipboard")));
+    }
+
+    // "Edit" from a product reached through a report, where the product list never loaded: the form
+    // opens in edit mode with the product shown (it had opened as a new product). From the sales
+    // profit report's item name, then from the stock report's item cell.
+    void editFromReports() {
+        test::StandinProcess standin;  // ended when the test ends
+        QVERIFY2(standin.start(), qPrintable(standin.error()));
+        m_window.close();
+        Registry::instance().reset();
+        SignedInProgram prog(standin.base(), Toasts::recorded);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = prog.window;
+        const auto editShowsTheProduct = [&] {
+            auto* c = Registry::instance().find<ProductDetailController>();
+            QTRY_VERIFY(c && !c->isLoading() && c->product.value().id);
+            const QString name = c->product.value().name.value_or(QString());
+            QVERIFY(!name.isEmpty());
+            QTRY_VERIFY(test::shown<QWidget>(window, "editProductButton"));
+            QTest::mouseClick(test::shown<QWidget>(window, "editProductButton"), Qt::LeftButton);
+            QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-product"));
+            AddProductController* form = nullptr;
+            QTRY_VERIFY((form = Registry::instance().isRegistered<AddProductController>() ? Registry::instance().find<AddProductController>() : nullptr) != nullptr);
+            QVERIFY(form->isEdit());
+            QCOMPARE(form->nameController.text(), name);
+            QCOMPARE(form->product.value().id, c->product.value().id);
+            QTRY_COMPARE(test::shownText(window, "pageTitle"), QStringLiteral("Edit Product"));
+        };
+
+        test::openReportTile(window, QStringLiteral("Sales Reports"), QStringLiteral("/sales-profit-report"));
+        if (QTest::currentTestFailed()) return;
+        SalesProfitReportController* report = nullptr;
+        QTRY_VERIFY((report = Registry::instance().isRegistered<SalesProfitReportController>() ? Registry::instance().find<SalesProfitReportController>() : nullptr) != nullptr);
+        // The demo's bills span the last months.
+        report->setDateRange(QDate::currentDate().addYears(-2).toString(QStringLiteral("dd-MM-yyyy")), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+        test::await(report->getReports());
+        QLabel* item = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((item = test::shown<QLabel>(window, "itemName")) != nullptr, 10000);
+        QTest::mouseClick(item, Qt::LeftButton);
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/product-detail"));
+        // The list's current page holds other products (here: none).
+        if (Registry::instance().isRegistered<InventryController>()) Registry::instance().find<InventryController>()->productList.assign({});
+        editShowsTheProduct();
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/product_detail_edit_from_report_1366x768.png")));
+
+        prog.nav->back();
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/product-detail"));
+        prog.nav->back();
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/sales-profit-report"));
+        prog.nav->back();
+        test::openReportTile(window, QStringLiteral("Stock Reports"), QStringLiteral("/stock-report"));
+        if (QTest::currentTestFailed()) return;
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->shownCount() > 0, 10000);
+        int itemColumn = -1;
+        for (int i = 0; i < grid->shown()->columnCount(); ++i)
+            if (grid->shown()->headerData(i, Qt::Horizontal, Qt::UserRole).toString() == u"item" ||
+                grid->shown()->headerData(i, Qt::Horizontal).toString() == u"Item")
+                itemColumn = i;
+        QVERIFY(itemColumn >= 0);
+        QTableView* view = grid->view(DataGrid::middlePane);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(grid->shown()->index(0, itemColumn)).center());
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/product-detail"));
+        editShowsTheProduct();
+    }
+
     // A product of 5,000 lines: its rows come in one reset, the grid shows them all, the footers
     // sum them; the time from the answer's request to the grid shown is printed.
     void fiveThousandLines() {
@@ -467,7 +595,11 @@ private Q_SLOTS:
         const QModelIndex index = view->model()->index(0, action);
         view->scrollTo(index);
         const QRect cell = view->visualRect(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 6, cell.center().y()));
+        // Between the two buttons nothing opens; the right-hand one is the report.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_window.nav()->currentName(), QStringLiteral("/product-detail"));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center() + QPoint(19, 0));
         QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/product-report"));
         QVERIFY(!test::shown<QWidget>(host, "editVariationDialog"));
     }

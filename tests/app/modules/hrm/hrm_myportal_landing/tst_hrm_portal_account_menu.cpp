@@ -1,5 +1,6 @@
 // The staff portal's account button: its menu's entries and what each does, and the sign-out
 // question that only its own buttons close.
+#include "app/widgets/auth_widgets.h"
 #include "tests/support/auth_fixture.h"
 
 #include "app/helpers/theme_helper.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
         HrmMyPortalAppBarAccountButton button(f.window.get());
         std::unique_ptr<QMenu> menu(button.buildMenu(nullptr));
         QCOMPARE(menu->actions().size(), 4);
+        for (QAction* a : menu->actions()) QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
 
         entry(menu.get(), QStringLiteral("Notifications"))->trigger();
         QVERIFY(waitUntil([&] { return f.nav->currentName() == QLatin1String("/notifications"); }));
@@ -76,6 +78,9 @@ private Q_SLOTS:
         QWidget* question = f.nav->currentWidget()->findChild<QWidget*>(QStringLiteral("hrmPortalLogoutDialog"));
         QVERIFY(question);
         QCOMPARE(question->width(), 360);  // 90 % of the window
+        auto* picture = question->findChild<SvgPicture*>(QStringLiteral("logoutPicture"));
+        QVERIFY(picture);
+        QCOMPARE(picture->asset(), QStringLiteral("assets/svg/exit_svg.svg"));
         QVERIFY(test::grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/hrm_portal_logout_400x800.png")));
         QVERIFY(!f.nav->dismissTopDialog());  // a click outside leaves it open
         QVERIFY(f.nav->isDialogOnTop());

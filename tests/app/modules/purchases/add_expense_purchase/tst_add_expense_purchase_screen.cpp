@@ -1,6 +1,7 @@
 // The expense purchase form in a real window on the stand-in: two lines typed through the entry
 // row, the split over two projects, a payment line in the "Payment Entry" dialog and the save that
 // the stand-in keeps; then the small layout with its split sheet and payment page. PNGs of each.
+#include "app/widgets/empty_result_animation.h"
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
@@ -100,6 +101,7 @@ class TestAddExpensePurchaseScreen : public QObject {
         QTRY_VERIFY((page = shownChild<AddExpensePurchaseProductSearchView>(window)) != nullptr);
         // Nothing was searched yet; the foot bar waits for a line.
         QVERIFY(shownChild<QLabel>(page, "noProducts"));
+        QVERIFY(shownChild<EmptyResultAnimation>(page, "emptyResultAnimation"));
         QVERIFY(!shownChild<QWidget>(page, "searchFootBar"));
         QLineEdit* field = shownChild<QLineEdit>(page, "searchField");
         QTRY_COMPARE(QApplication::focusWidget(), field);

@@ -203,7 +203,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("trial_balance_expanded_1366x768"));
 
         // "Print PDF": the preview of the statement.
-        checkPrintPreview(window, nav, QStringLiteral("Trial Balance"), QStringLiteral("trial_balance_print_1366x768"), QStringLiteral("/trial-balance"));
+        checkPrintPreview(window, nav, QStringLiteral("#Trial Balance"), QStringLiteral("trial_balance_print_1366x768"), QStringLiteral("/trial-balance"));
         if (QTest::currentTestFailed()) return;
 
         // The filter panel: "Locations" over its button, no chips while none is ticked. "Filter" with
@@ -344,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(c->reportQuery().value(QStringLiteral("location")), here + QLatin1Char(',') + c->selectedLocations.at(1).value.toString());
 
         // "Print PDF": the preview.
-        checkPrintPreview(window, nav, QStringLiteral("Balance Sheet"), QStringLiteral("balance_sheet_print_1366x768"), QStringLiteral("/balance-sheet"));
+        checkPrintPreview(window, nav, QStringLiteral("#Balance Sheet"), QStringLiteral("balance_sheet_print_1366x768"), QStringLiteral("/balance-sheet"));
         if (QTest::currentTestFailed()) return;
 
         // The small layout: the two sections, closed; opened, the Liabilities table.
@@ -402,7 +402,7 @@ private Q_SLOTS:
         nav->back();
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
 
-        checkPrintPreview(window, nav, QStringLiteral("Profit and Loss V2"), QStringLiteral("profit_loss_print_1366x768"), QStringLiteral("/profit-loss-2"));
+        checkPrintPreview(window, nav, QStringLiteral("#Profit and Loss V2"), QStringLiteral("profit_loss_print_1366x768"), QStringLiteral("/profit-loss-2"));
         if (QTest::currentTestFailed()) return;
 
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);

@@ -555,7 +555,7 @@ private Q_SLOTS:
             if (b->text() == QLatin1String("Print")) b->click();
         PdfPreviewCommon* preview = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((preview = window->findChild<PdfPreviewCommon*>("purchaseA4Preview")) && preview->isVisible(), 10000);
-        QCOMPARE(preview->documentName(), QStringLiteral("Purchase Report"));
+        QCOMPARE(preview->documentName(), QStringLiteral("#Purchase Report"));
         QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() >= 1, 10000);
         QVERIFY(nav->goBack());
         QTRY_COMPARE(nav->currentWidget(), page);

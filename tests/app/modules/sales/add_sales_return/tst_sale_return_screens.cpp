@@ -3,6 +3,7 @@
 // the form alone, the list showing the return after a refresh; the touch layout's line sheet,
 // checkout sheet and product search; PNGs at 1366 x 768 and 400 x 800.
 #include "app/widgets/buttons.h"
+#include "app/widgets/empty_result_animation.h"
 #include "tests/support/shown_sign_in.h"
 
 #include "app/data/api/services/pos_services.h"
@@ -247,6 +248,13 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QPushButton>(window, "productSearchBar"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<add_sales_return::AddSaleReturnProductSearchView>(window));
         QTRY_VERIFY(test::shown<QLabel>(window, "noProducts"));
+        // The empty result: the moving magnifier above the line.
+        auto* moving = test::shown<EmptyResultAnimation>(window);
+        QVERIFY(moving);
+        QVERIFY(moving->isRunning());
+        QCOMPARE(moving->size(), QSize(200, 200));
+        QVERIFY(moving->mapTo(window, QPoint(0, 200)).y() <= test::shown<QLabel>(window, "noProducts")->mapTo(window, QPoint()).y());
+        save(window, "mobile_search_empty");
         auto* field = test::shown<QLineEdit>(window, "productSearchField");
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("rice"));

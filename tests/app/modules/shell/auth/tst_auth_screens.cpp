@@ -27,6 +27,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QToolButton>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -136,6 +138,48 @@ private Q_SLOTS:
         if (size.width() >= 768) QVERIFY(phoneRect.left() > size.width() / 2);
         const QImage shot = shoot(w, QStringLiteral("auth_login_%1x%2").arg(size.width()).arg(size.height()));
         QCOMPARE(shot.size(), size);
+    }
+
+    // The device page: a tenth of the window's height above the picture; the user's picture opens
+    // the account menu, each entry with its icon, the theme entry naming the other theme.
+    void devicePage_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("400x800") << QSize(400, 800);
+    }
+    void devicePage() {
+        QFETCH(QSize, size);
+        AuthFixture f(size);
+        f.window->show();
+        UserDeviceModel device;
+        device.isBlacklisted = false;
+        device.isWhitelisted = false;
+        f.nav->push([device] { return auth::createDeviceUnauthorisedView(device); });
+        QWidget* w = f.window.get();
+        QTRY_VERIFY(visibleChild(w, "deviceTitle"));
+        QTRY_COMPARE(w->findChild<QWidget*>(QStringLiteral("deviceTopGap"))->height(), qRound(size.height() * 0.1));
+        auto* account = qobject_cast<QToolButton*>(w->findChild<QWidget*>(QStringLiteral("accountMenu")));
+        QVERIFY(account);
+        QVERIFY(account->text().isEmpty() || account->toolButtonStyle() == Qt::ToolButtonIconOnly);
+        QVERIFY(!account->icon().isNull());
+        shoot(w, QStringLiteral("auth_device_%1x%2").arg(size.width()).arg(size.height()));
+
+        QTest::mouseClick(account, Qt::LeftButton);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QStringList entries;
+        for (QAction* a : menu->actions()) {
+            entries << a->text();
+            QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
+        }
+        const bool light = getThemeStatus();
+        QCOMPARE(entries, (QStringList{light ? "Dark Theme" : "Light Theme", "Switch Business", "Logout"}));
+        shoot(menu, QStringLiteral("auth_device_menu_%1x%2").arg(size.width()).arg(size.height()));
+        menu->actions().first()->trigger();
+        menu->close();
+        QCOMPARE(getThemeStatus(), !light);
+        f.state->toggleDarkMode();
+        QCOMPARE(getThemeStatus(), light);
     }
 
     // The demo's sign-in line shows under the form only when the demo says its number and code and

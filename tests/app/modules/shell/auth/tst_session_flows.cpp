@@ -101,14 +101,13 @@ private Q_SLOTS:
         await(f.store->write(QStringLiteral("authKey"), QStringLiteral("x")));
         signIn(f, type);
         await(f.state->logoutV2(keep));
-        // "Yes" keeps the account, no longer the default; "No" saves nothing: the account is gone from
-        // the saved sign-ins, the others stay as they were.
+        // Either answer keeps the account listed, no longer the default; "No" empties its key, so
+        // that choosing it again asks for a sign-in. The others stay as they were.
         const QList<SessionModel> saved = f.stored();
-        QCOMPARE(saved.size(), keep ? 2 : 1);
-        if (keep) {
-            QCOMPARE(saved.at(1).isDefault, std::optional<bool>(false));
-            QCOMPARE(saved.at(1).authKey.value_or(QString()), QStringLiteral("k1"));
-        }
+        QCOMPARE(saved.size(), 2);
+        QCOMPARE(saved.at(1).userId.value_or(QString()), QStringLiteral("u1"));
+        QCOMPARE(saved.at(1).isDefault, std::optional<bool>(false));
+        QCOMPARE(saved.at(1).authKey.value_or(QStringLiteral("<absent>")), keep ? QStringLiteral("k1") : QString());
         QCOMPARE(saved.at(0).userId.value_or(QString()), QStringLiteral("u0"));
         QCOMPARE(saved.at(0).authKey.value_or(QString()), QStringLiteral("k0"));
         QVERIFY(!f.store->contains(QStringLiteral("isLogin")) && !f.store->contains(QStringLiteral("authKey")));

@@ -20,6 +20,7 @@
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/router.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include "app/widgets/permission_checker_view.h"
@@ -27,6 +28,9 @@
 #include "app/widgets/top_bars.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QImage>
 #include <QScopeGuard>
@@ -93,6 +97,14 @@ private Q_SLOTS:
             if (!line->property("item").toString().isEmpty()) shown << line->property("item").toString();
         QVERIFY(!shown.contains(QStringLiteral("Categories")));
         QCOMPARE(shown.size(), 7);
+        // The failed item carries the error picture.
+        QStringList errorPictures;
+        for (QWidget* line : shell->findChildren<QWidget*>(QStringLiteral("syncLine")))
+            if (line->property("item").toString() == QLatin1String("Users Master"))
+                for (QWidget* mark : line->findChildren<QWidget*>(QStringLiteral("statusMark")))
+                    errorPictures << mark->property("picture").toString();
+        QCOMPARE(errorPictures, QStringList{QStringLiteral("assets/svg/load_error.svg")});
+        QVERIFY(QFile::exists(QStringLiteral(":/assets/svg/load_error.svg")));
         QVERIFY(shell->findChild<QWidget*>(QStringLiteral("retryButton"))->isVisible());
         save(QStringLiteral("shell_sync_1366x768.png"));
         f->state->startupControllerModel.update([](StartupControllerModel& m) { m.isCompleted = true; });
@@ -185,6 +197,38 @@ private Q_SLOTS:
                 for (int x = 0; x < glyph.width(); ++x) inked += qAlpha(glyph.pixel(x, y)) > 128;
             QVERIFY2(inked > 10, qPrintable(entry->text()));
         }
+    }
+
+    // The band shows the program's logo while no business logo is cached; a group's header opens
+    // it, and a click on the rest of its block (below the sub-entries) shows its page in the shell,
+    // leaving it open.
+    void sideMenuLogoAndGroupBlock() {
+        open({1366, 768});
+        auto* logo = test::shown<QLabel>(f->window.get(), QStringLiteral("sideMenuLogo"));
+        QVERIFY(logo);
+        QCOMPARE(logo->pixmap().deviceIndependentSize().height(), 40.0);
+        QVERIFY(!logo->pixmap().toImage().isNull());
+        const auto entry = [this](const QString& caption) -> QPushButton* {
+            for (QPushButton* b : test::shownAll<QPushButton>(f->window.get(), QStringLiteral("sideMenuEntry")))
+                if (b->text() == caption) return b;
+            return nullptr;
+        };
+        QPushButton* sales = entry(QStringLiteral("Sales"));
+        QVERIFY(sales);
+        QTest::mouseClick(sales, Qt::LeftButton);
+        UserstateController* s = f->state;
+        QVERIFY(s->salesMenuExpanded.value());
+        QWidget* block = nullptr;
+        QVERIFY(waitUntil([&] {
+            for (QWidget* b : test::shownAll<QWidget>(f->window.get(), QStringLiteral("sideMenuGroup")))
+                if (b->findChildren<QPushButton*>(QStringLiteral("sideMenuSubEntry")).size() == 6) block = b;
+            return block != nullptr;
+        }));
+        save(QStringLiteral("shell_side_menu_sales_open_1366x768.png"));
+        QCOMPARE(nav()->currentRoute.value(), QStringLiteral("/dashboard"));
+        QTest::mouseClick(block, Qt::LeftButton, {}, QPoint(block->width() / 2, block->height() - 3));
+        QCOMPARE(nav()->currentRoute.value(), QStringLiteral("/sales"));
+        QVERIFY(s->salesMenuExpanded.value());
     }
 
     void layoutByWidth_data() {
@@ -477,6 +521,39 @@ private Q_SLOTS:
         QVERIFY(waitUntil([this] { return f->window->findChild<PermissionCheckerView*>() != nullptr; }));
         QVERIFY(f->window->findChild<PermissionCheckerView*>());
         QVERIFY(!f->window->findChild<PermissionCheckerView*>()->isGranted());
+    }
+
+    // The More page in a real window: rows with the picture and the arrow on a small window, the
+    // grid of tiles once the window is widened past 768; a click on either opens its entry above
+    // the shell.
+    void morePageRowsAndTilesOpenTheirEntries() {
+        open({700, 900});
+        Registry::instance().find<LayoutController>()->indexHandler(3);
+        QCOMPARE(screen(), QStringLiteral("MoreView"));
+        const auto visibleButton = [this](const char* name, const QString& text) -> QAbstractButton* {
+            for (QAbstractButton* b : f->window->findChildren<QAbstractButton*>(QLatin1String(name)))
+                if (b->isVisible() && b->text() == text) return b;
+            return nullptr;
+        };
+        QAbstractButton* row = nullptr;
+        QVERIFY(waitUntil([&] { return (row = visibleButton("moreRow", QStringLiteral("Groups"))) != nullptr; }));
+        QVERIFY(!visibleButton("moreTile", QStringLiteral("Groups")));
+        QCOMPARE(row->height(), 44);
+        save(QStringLiteral("shell_more_rows_700x900.png"));
+        QTest::mouseClick(row, Qt::LeftButton);
+        QVERIFY(waitUntil([this] { return f->nav->currentName() == QLatin1String("/account-groups"); }));
+        auto back = f->nav->back();
+        Q_UNUSED(back);
+        QVERIFY(waitUntil([this] { return f->nav->currentName() == QLatin1String("/layout"); }));
+
+        f->window->resize(1366, 768);
+        QAbstractButton* tile = nullptr;
+        QVERIFY(waitUntil([&] { return (tile = visibleButton("moreTile", QStringLiteral("Brands"))) != nullptr; }));
+        QCOMPARE(tile->size(), QSize(180, 200));
+        QVERIFY(test::shown<QWidget>(f->window.get(), QStringLiteral("moreTopBar")));
+        save(QStringLiteral("shell_more_tiles_1366x768.png"));
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QVERIFY(waitUntil([this] { return f->nav->currentName() == QLatin1String("/brands"); }));
     }
 };
 
