@@ -13,6 +13,7 @@
 #include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/screen_routes.h"
 
+#include <QLocale>
 #include <QJsonDocument>
 #include <QPointer>
 
@@ -252,12 +253,16 @@ GridRow TaskController::taskRow(const TaskModel& task, qsizetype index) const {
                     {QStringLiteral("project"), QString()}});
 }
 
+QString TaskController::momentText(const QDateTime& moment) {
+    return QLocale(QLocale::English).toString(moment.toLocalTime(), QStringLiteral("dd-MM-yyyy h:mm AP"));
+}
+
 QString TaskController::startChipText(const TaskModel& task) {
-    return task.createdAt && task.createdAt->isValid() ? dateTimeFieldText(task.createdAt->toLocalTime()) : QString();
+    return task.createdAt && task.createdAt->isValid() ? momentText(*task.createdAt) : QString();
 }
 
 QString TaskController::deadlineChipText(const TaskModel& task) {
-    return task.deadline && task.deadline->isValid() ? dateTimeFieldText(task.deadline->toLocalTime()) : QStringLiteral("No deadline");
+    return task.deadline && task.deadline->isValid() ? momentText(*task.deadline) : QStringLiteral("No deadline");
 }
 
 const TaskModel* TaskController::taskById(const QString& id) const {

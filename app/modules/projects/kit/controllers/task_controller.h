@@ -114,6 +114,8 @@ public:
     GridRow taskRow(const TaskModel& task, qsizetype index) const;
     const TaskModel* taskById(const QString& id) const;
     // The table's chips: the creation time, and the deadline or "No deadline" ("dd-MM-yyyy h:mm a").
+    // A task's moment as the board and the editor show it, "05-03-2025 4:30 PM".
+    static QString momentText(const QDateTime& moment);
     static QString startChipText(const TaskModel& task);
     static QString deadlineChipText(const TaskModel& task);
 

@@ -294,7 +294,7 @@ QWidget* editorBody(QPointer<AddTaskItemController> c, bool small) {
                 if (c) c->removeTagsHandler(i);
             }, QStringLiteral("tagChip"), body);
         fillChips(tagChips, tagList);
-        deadline->lineEdit()->setText(now.deadline ? dateTimeFieldText(now.deadline->toLocalTime()) : QString());
+        deadline->lineEdit()->setText(now.deadline ? TaskController::momentText(*now.deadline) : QString());
         // The check lines are rebuilt when items come or go; a typed title keeps its field.
         if (*shownChecks != now.checkLists.size() || c->showErrors.value()) {
             *shownChecks = int(now.checkLists.size());
